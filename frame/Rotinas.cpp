@@ -1,0 +1,198 @@
+#include "frame/Rotinas.h"
+
+#include <array>
+#include <unordered_map>
+
+#include "frame/TextoUtf8.h"
+
+namespace {
+
+using frame::utf8::Codifica;
+using frame::utf8::Decodifica;
+
+const std::array<const char*, 12> NomesMeses = {
+    "Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho",
+    "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+
+// What each character becomes on the dot-matrix printers; every character not
+// listed is copied as it is (Ü and ü among them).
+const std::unordered_map<char32_t, char32_t>& MapaAcentos()
+{
+    static const std::unordered_map<char32_t, char32_t> mapa = [] {
+        std::unordered_map<char32_t, char32_t> m;
+        auto faixa = [&m](char32_t de, char32_t ate, char32_t para) {
+            for (char32_t c = de; c <= ate; ++c)
+                m[c] = para;
+        };
+        for (char32_t c : {U'\u0022', U'\u0027', U'\u00A3', U'\u00A4', U'\u00A9', U'\u00AC',
+                           U'\u00B1', U'\u00B6', U'\u00BC', U'\u00BD', U'\u00BE', U'\u00BF',
+                           U'\u00DE', U'\u00F7', U'\u00FE', U'\u201D', U'\u2020', U'\u2021'})
+            m[c] = U' ';
+        faixa(0x00C0, 0x00C6, U'A');
+        m[0x00A6] = U'a';
+        m[0x00AA] = U'a';
+        faixa(0x00E0, 0x00E6, U'a');
+        m[0x00C7] = U'C';
+        m[0x00A2] = U'c';
+        m[0x00E7] = U'c';
+        m[0x00D0] = U'D';
+        faixa(0x00C8, 0x00CB, U'E');
+        faixa(0x00E8, 0x00EB, U'e');
+        m[0x00A1] = U'I';
+        faixa(0x00CC, 0x00CF, U'I');
+        faixa(0x00EC, 0x00EF, U'i');
+        m[0x00D1] = U'N';
+        m[0x00F1] = U'n';
+        faixa(0x00D2, 0x00D6, U'O');
+        m[0x00D8] = U'O';
+        m[0x00A7] = U'o';
+        m[0x00B0] = U'o';
+        m[0x00BA] = U'o';
+        faixa(0x00F2, 0x00F6, U'o');
+        m[0x00F8] = U'o';
+        faixa(0x00D9, 0x00DB, U'U');
+        m[0x00B5] = U'u';
+        faixa(0x00F9, 0x00FB, U'u');
+        m[0x00DD] = U'Y';
+        m[0x0178] = U'Y';
+        m[0x00A5] = U'y';
+        m[0x00FD] = U'y';
+        m[0x00FF] = U'y';
+        m[0x00DF] = U'b';
+        m[0x00B2] = U'2';
+        m[0x00B3] = U'3';
+        m[0x0152] = U'R';
+        m[0x0153] = U'S';
+        m[0x0160] = U'S';
+        m[0x017D] = U'Z';
+        m[0x017E] = U'z';
+        m[0x0192] = U'f';
+        return m;
+    }();
+    return mapa;
+}
+
+const std::unordered_map<char32_t, char32_t>& MapaAcentosMaiusculas()
+{
+    static const std::unordered_map<char32_t, char32_t> mapa = [] {
+        std::unordered_map<char32_t, char32_t> m;
+        auto faixa = [&m](char32_t de, char32_t ate, char32_t para) {
+            for (char32_t c = de; c <= ate; ++c)
+                m[c] = para;
+        };
+        faixa(0x00C0, 0x00C4, U'A');
+        faixa(0x00E0, 0x00E4, U'a');
+        m[0x00C7] = U'C';
+        m[0x00E7] = U'c';
+        faixa(0x00C8, 0x00CB, U'E');
+        faixa(0x00E8, 0x00EB, U'e');
+        faixa(0x00CC, 0x00CF, U'I');
+        faixa(0x00EC, 0x00EF, U'i');
+        m[0x00D1] = U'N';
+        m[0x00F1] = U'n';
+        faixa(0x00D2, 0x00D6, U'O');
+        faixa(0x00F2, 0x00F6, U'o');
+        faixa(0x00D9, 0x00DC, U'U');
+        faixa(0x00F9, 0x00FC, U'u');
+        return m;
+    }();
+    return mapa;
+}
+
+std::string Mapeia(const std::string& Texto, const std::unordered_map<char32_t, char32_t>& mapa)
+{
+    std::u32string s = Decodifica(Texto);
+    for (char32_t& c : s) {
+        auto it = mapa.find(c);
+        if (it != mapa.end())
+            c = it->second;
+    }
+    return Codifica(s);
+}
+
+} // namespace
+
+std::string SoNumeros(const std::string& Texto)
+{
+    std::string r;
+    for (char c : Texto)
+        if (c >= '0' && c <= '9')
+            r += c;
+    return r;
+}
+
+std::string RetiraBrancos(const std::string& Texto)
+{
+    // Only U+0020 counts here, so bytes will do: no other character of UTF-8
+    // holds the byte 0x20.
+    std::string::size_type fim = Texto.find_last_not_of(' ');
+    if (fim == std::string::npos)
+        return {};
+    std::string::size_type inicio = Texto.find_first_not_of(' ');
+    return Texto.substr(inicio, fim - inicio + 1);
+}
+
+std::string GeraEspacos(int N)
+{
+    return N > 0 ? std::string(static_cast<std::size_t>(N), ' ') : std::string();
+}
+
+std::string PreencheEsquerda(const std::string& Texto, int Largura)
+{
+    // The blanks are counted on the untrimmed text, so leading or trailing
+    // blanks make the result that much shorter than the width.
+    return GeraEspacos(Largura - static_cast<int>(frame::utf8::Comprimento(Texto))) + RetiraBrancos(Texto);
+}
+
+std::string PreencheDireita(const std::string& Texto, int Largura)
+{
+    return RetiraBrancos(Texto) + GeraEspacos(Largura - static_cast<int>(frame::utf8::Comprimento(Texto)));
+}
+
+std::string CompletaEsquerda(const std::string& Texto, int Largura)
+{
+    return GeraEspacos(Largura - static_cast<int>(frame::utf8::Comprimento(Texto))) + Texto;
+}
+
+std::string ReplicaCaractere(char32_t C, int N)
+{
+    return ReplicaTexto(Codifica(std::u32string(1, C)), N);
+}
+
+std::string ReplicaTexto(const std::string& Texto, int N)
+{
+    std::string r;
+    if (N > 0) {
+        r.reserve(Texto.size() * static_cast<std::size_t>(N));
+        for (int i = 0; i < N; ++i)
+            r += Texto;
+    }
+    return r;
+}
+
+std::string MesExtenso(int Mes)
+{
+    // The table has twelve names; a month outside it would read past the table.
+    if (Mes < 1 || Mes > 12)
+        return {};
+    return NomesMeses[static_cast<std::size_t>(Mes - 1)];
+}
+
+std::string RemoveAcentos(const std::string& Texto)
+{
+    return Mapeia(Texto, MapaAcentos());
+}
+
+std::string RemoveAcentosMaiusculas(const std::string& Texto)
+{
+    return Mapeia(Texto, MapaAcentosMaiusculas());
+}
+
+std::string TrocaCaractere(const std::string& Texto, char32_t De, char32_t Para)
+{
+    std::u32string s = Decodifica(Texto);
+    for (char32_t& c : s)
+        if (c == De)
+            c = Para;
+    return Codifica(s);
+}

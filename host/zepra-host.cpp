@@ -1,0 +1,165 @@
+// zepra-host: stands in for the host application of the system. It opens the
+// database connection, leaves the connection parameters in the session table,
+// loads the module, lends it the connection through DBSync and calls one
+// entry point.
+#include "host/contract/EntryPoints.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <dlfcn.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Options {
+    std::string module;
+    std::string conninfo;
+    std::string language = "1";
+    std::string company = "1";
+    std::string entry;
+    bool modal = true;
+    int autoCloseMs = -1;
+};
+
+[[noreturn]] void fail(const std::string& line)
+{
+    std::fprintf(stderr, "zepra-host: %s\n", line.c_str());
+    std::exit(2);
+}
+
+void usage()
+{
+    std::fprintf(stderr,
+        "usage: zepra-host [--module PATH] [--conninfo STR] [--language N] [--company N]\n"
+        "                  [--non-modal] [--auto-close MS] [ENTRY-POINT]\n"
+        "The connection comes from libpq's settings (PG* variables) unless --conninfo is given.\n"
+        "Without an entry point the host only runs DBSync and LibExit.\n");
+}
+
+Options parse(int argc, char** argv)
+{
+    Options o;
+    o.module = "libquarion.so";
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) fail("option " + a + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--module") o.module = value();
+        else if (a == "--conninfo") o.conninfo = value();
+        else if (a == "--language") o.language = value();
+        else if (a == "--company") o.company = value();
+        else if (a == "--non-modal") o.modal = false;
+        else if (a == "--auto-close") o.autoCloseMs = std::atoi(value().c_str());
+        else if (a == "--help" || a == "-h") { usage(); std::exit(0); }
+        else if (!a.empty() && a[0] == '-') { usage(); fail("unknown option " + a); }
+        else if (o.entry.empty()) o.entry = a;
+        else fail("only one entry point per run");
+    }
+    return o;
+}
+
+struct ConnCloser { void operator()(PGconn* c) const { PQfinish(c); } };
+using Conn = std::unique_ptr<PGconn, ConnCloser>;
+
+// The host leaves its connection parameters for the module, one row each,
+// named "*BDE*" followed by the parameter name. The password is not left
+// there: the module works on the lent connection and never needs it.
+void writeSession(PGconn* c, const Options& o)
+{
+    const char* host = PQhost(c);
+    const char* db = PQdb(c);
+    const char* user = PQuser(c);
+    std::vector<std::pair<std::string, std::string>> rows = {
+        {"SERVER NAME", host ? host : ""},
+        {"DATABASE NAME", db ? db : ""},
+        {"USER NAME", user ? user : ""},
+        {"LANGUAGE", o.language},
+        {"DEFAULT COMPANY", o.company},
+    };
+    int n = 0;
+    for (const auto& [name, value] : rows) {
+        std::string fullName = "*BDE*" + name;
+        std::string order = std::to_string(++n);
+        const char* params[3] = {fullName.c_str(), value.c_str(), order.c_str()};
+        PGresult* r = PQexecParams(c,
+            "insert into zepra.zepra_session (name, c_value, n_value) values ($1, $2, $3::numeric)",
+            3, nullptr, params, nullptr, nullptr, 0);
+        bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        std::string err = ok ? "" : PQresultErrorMessage(r);
+        PQclear(r);
+        if (!ok) fail("cannot write the session parameters: " + err);
+    }
+}
+
+template <class F>
+F symbol(void* lib, const char* name)
+{
+    void* s = dlsym(lib, name);
+    if (!s) fail(std::string("the module has no entry point ") + name);
+    return reinterpret_cast<F>(s);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options o = parse(argc, argv);
+    QApplication app(argc, argv);
+
+    Conn conn(PQconnectdb(o.conninfo.c_str()));
+    if (PQstatus(conn.get()) != CONNECTION_OK) {
+        std::string msg = PQerrorMessage(conn.get());
+        while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+        fail("cannot connect to the database: " + msg);
+    }
+
+    void* lib = dlopen(o.module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) fail(std::string("cannot load the module: ") + dlerror());
+
+    auto dbSync = symbol<DBSync_t>(lib, "DBSync");
+    auto libExit = symbol<LibExit_t>(lib, "LibExit");
+    void* entry = nullptr;
+    if (!o.entry.empty()) {
+        entry = dlsym(lib, o.entry.c_str());
+        if (!entry) fail("unknown entry point " + o.entry);
+    }
+
+    writeSession(conn.get(), o);
+
+    if (o.autoCloseMs >= 0) {
+        // Unattended runs: close whatever the module shows once it is up.
+        auto* timer = new QTimer(&app);
+        QObject::connect(timer, &QTimer::timeout, [&app] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) w->close();
+        });
+        timer->start(o.autoCloseMs);
+    }
+
+    int rc = 0;
+    try {
+        dbSync(nullptr, conn.get(), nullptr);
+        if (o.entry == "ex_entidade2") {
+            reinterpret_cast<ex_entidade2_t>(entry)(nullptr, o.modal);
+            if (!o.modal) rc = app.exec();
+        } else if (entry) {
+            fail("the host does not know how to call " + o.entry);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zepra-host: %s: %s\n", o.entry.empty() ? "DBSync" : o.entry.c_str(), e.what());
+        rc = 1;
+    }
+    libExit();
+    std::printf("zepra-host: %s done\n", o.entry.empty() ? "DBSync" : o.entry.c_str());
+    return rc;
+}
