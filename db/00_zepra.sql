@@ -46,7 +46,7 @@ CREATE TABLE zepra.preferencia_usuario (
 );
 
 -- The session's formats as the module expects them.
-CREATE PROCEDURE zepra.set_nls_parameters()
+CREATE FUNCTION zepra.set_nls_parameters() RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
   PERFORM set_config('DateStyle', 'ISO, DMY', false);

@@ -2,6 +2,7 @@
 // database connection, leaves the connection parameters in the session table,
 // loads the module, lends it the connection through DBSync and calls one
 // entry point.
+#include "host/Host.h"
 #include "host/contract/EntryPoints.h"
 
 #include <QApplication>
@@ -17,30 +18,58 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace host {
 
-struct Options {
-    std::string module;
-    std::string conninfo;
-    std::string language = "1";
-    std::string company = "1";
-    std::string entry;
-    bool modal = true;
-    int autoCloseMs = -1;
-};
+std::vector<EntryKind>& Kinds()
+{
+    static std::vector<EntryKind> kinds;
+    return kinds;
+}
 
-[[noreturn]] void fail(const std::string& line)
+bool RegisterEntryKind(EntryKind kind)
+{
+    Kinds().push_back(std::move(kind));
+    return true;
+}
+
+void Fail(const std::string& line)
 {
     std::fprintf(stderr, "zepra-host: %s\n", line.c_str());
     std::exit(2);
 }
 
+void WriteSelection(PGconn* c, const std::vector<std::string>& keys, int chave)
+{
+    const std::string ch = std::to_string(chave);
+    const char* del[1] = {ch.c_str()};
+    PQclear(PQexecParams(c, "delete from zepra.clausula_in where chave = $1::numeric", 1, nullptr, del,
+                         nullptr, nullptr, 0));
+    for (const auto& k : keys) {
+        const char* p[2] = {k.c_str(), ch.c_str()};
+        PGresult* r = PQexecParams(c, "insert into zepra.clausula_in (numero, chave) values ($1::numeric, $2::numeric)",
+                                   2, nullptr, p, nullptr, nullptr, 0);
+        bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        std::string err = ok ? "" : PQresultErrorMessage(r);
+        PQclear(r);
+        if (!ok) Fail("cannot select document " + k + ": " + err);
+    }
+}
+
+} // namespace host
+
+namespace {
+
+using host::Fail;
+using host::Options;
+
 void usage()
 {
     std::fprintf(stderr,
         "usage: zepra-host [--module PATH] [--conninfo STR] [--language N] [--company N]\n"
-        "                  [--non-modal] [--auto-close MS] [ENTRY-POINT]\n"
+        "                  [--non-modal] [--auto-close MS] [--key N]... [--output KIND]\n"
+        "                  [--set NAME=VALUE]... [ENTRY-POINT]\n"
         "The connection comes from libpq's settings (PG* variables) unless --conninfo is given.\n"
+        "Outputs: dump (standard output), dump:PATH, preview, port:PATH, spool.\n"
         "Without an entry point the host only runs DBSync and LibExit.\n");
 }
 
@@ -51,7 +80,7 @@ Options parse(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= argc) fail("option " + a + " needs a value");
+            if (i + 1 >= argc) Fail("option " + a + " needs a value");
             return argv[++i];
         };
         if (a == "--module") o.module = value();
@@ -60,10 +89,18 @@ Options parse(int argc, char** argv)
         else if (a == "--company") o.company = value();
         else if (a == "--non-modal") o.modal = false;
         else if (a == "--auto-close") o.autoCloseMs = std::atoi(value().c_str());
+        else if (a == "--key") o.keys.push_back(value());
+        else if (a == "--output") o.output = value();
+        else if (a == "--set") {
+            std::string kv = value();
+            auto eq = kv.find('=');
+            if (eq == std::string::npos) Fail("--set needs NAME=VALUE");
+            o.settings[kv.substr(0, eq)] = kv.substr(eq + 1);
+        }
         else if (a == "--help" || a == "-h") { usage(); std::exit(0); }
-        else if (!a.empty() && a[0] == '-') { usage(); fail("unknown option " + a); }
+        else if (!a.empty() && a[0] == '-') { usage(); Fail("unknown option " + a); }
         else if (o.entry.empty()) o.entry = a;
-        else fail("only one entry point per run");
+        else Fail("only one entry point per run");
     }
     return o;
 }
@@ -97,7 +134,7 @@ void writeSession(PGconn* c, const Options& o)
         bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
         std::string err = ok ? "" : PQresultErrorMessage(r);
         PQclear(r);
-        if (!ok) fail("cannot write the session parameters: " + err);
+        if (!ok) Fail("cannot write the session parameters: " + err);
     }
 }
 
@@ -105,7 +142,7 @@ template <class F>
 F symbol(void* lib, const char* name)
 {
     void* s = dlsym(lib, name);
-    if (!s) fail(std::string("the module has no entry point ") + name);
+    if (!s) Fail(std::string("the module has no entry point ") + name);
     return reinterpret_cast<F>(s);
 }
 
@@ -120,18 +157,18 @@ int main(int argc, char** argv)
     if (PQstatus(conn.get()) != CONNECTION_OK) {
         std::string msg = PQerrorMessage(conn.get());
         while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
-        fail("cannot connect to the database: " + msg);
+        Fail("cannot connect to the database: " + msg);
     }
 
     void* lib = dlopen(o.module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!lib) fail(std::string("cannot load the module: ") + dlerror());
+    if (!lib) Fail(std::string("cannot load the module: ") + dlerror());
 
     auto dbSync = symbol<DBSync_t>(lib, "DBSync");
     auto libExit = symbol<LibExit_t>(lib, "LibExit");
     void* entry = nullptr;
     if (!o.entry.empty()) {
         entry = dlsym(lib, o.entry.c_str());
-        if (!entry) fail("unknown entry point " + o.entry);
+        if (!entry) Fail("unknown entry point " + o.entry);
     }
 
     writeSession(conn.get(), o);
@@ -153,7 +190,12 @@ int main(int argc, char** argv)
             reinterpret_cast<ex_entidade2_t>(entry)(nullptr, o.modal);
             if (!o.modal) rc = app.exec();
         } else if (entry) {
-            fail("the host does not know how to call " + o.entry);
+            const host::EntryKind* kind = nullptr;
+            for (const auto& k : host::Kinds())
+                if (k.matches(o.entry)) kind = &k;
+            if (!kind) Fail("the host does not know how to call " + o.entry);
+            host::Call call{conn.get(), o, entry};
+            rc = kind->run(call);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zepra-host: %s: %s\n", o.entry.empty() ? "DBSync" : o.entry.c_str(), e.what());

@@ -1,13 +1,15 @@
 #pragma once
 // The dynamically typed value of the system: Null, integer, number, text,
 // date-time or Boolean. Date-times are days since 1899-12-30 (TDateTime).
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 
-namespace rtl {
+#include "platform/rtl/DateUtils.h"
 
-using TDateTime = double;
+namespace rtl {
 
 struct DateTimeValue {
     TDateTime value = 0;
@@ -33,7 +35,11 @@ public:
 
     // Conversions follow the run time: Null gives 0 / "" / false; text is
     // parsed with the module's format settings (decimal comma) and raises
-    // EConvertError when it is not a number.
+    // EConvertError when it is not a number. A number becomes an integer by
+    // rounding half to even; true is -1 as a number; numbers, date-times and
+    // Booleans become text as FloatToStr, DateTimeToStr and "True"/"False"
+    // write them; text is true or false by its name ("True", "False", any
+    // letter case) or by its number not being zero.
     std::int64_t AsInteger() const;
     double AsFloat() const;
     std::string AsString() const;

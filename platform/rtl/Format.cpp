@@ -1,0 +1,386 @@
+#include "platform/rtl/Format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace rtl {
+
+namespace {
+
+// A value as decimal digits: 0.Digits × 10^Exponent, without trailing zeros;
+// no digits for zero.
+struct FloatRec {
+    int Exponent = 0;
+    bool Negative = false;
+    std::string Digits;
+};
+
+constexpr int AnyDecimals = 9999;
+
+// Binary fractions are written back as the decimals they stand for by first
+// rounding to 15 significant digits: 2.675 is held as 2.67499999999999982...
+// and must still round to 2,68, as the amounts were typed.
+constexpr int SignificantDigits = 15;
+
+// Keeps the first keep digits, rounding half away from zero.
+void RoundAt(std::string& digits, int& exponent, int keep)
+{
+    if (keep < 0 || static_cast<std::size_t>(keep) >= digits.size())
+        return;
+    const bool up = digits[static_cast<std::size_t>(keep)] >= '5';
+    digits.resize(static_cast<std::size_t>(keep));
+    if (!up)
+        return;
+    int i = keep - 1;
+    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
+        digits[static_cast<std::size_t>(i)] = '0';
+        --i;
+    }
+    if (i < 0) {
+        digits.insert(digits.begin(), '1');
+        ++exponent;
+    } else {
+        ++digits[static_cast<std::size_t>(i)];
+    }
+}
+
+// precision: significant digits; decimals: digits kept after the point.
+FloatRec FloatToDecimal(double value, int precision, int decimals)
+{
+    FloatRec r;
+    if (value == 0)
+        return r;
+    // Enough exact digits of the binary value to round it correctly.
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%.40e", std::fabs(value));
+    const char* e = std::strchr(buf, 'e');
+    std::string digits;
+    for (const char* p = buf; p < e; ++p)
+        if (*p != '.')
+            digits += *p;
+    int exponent = std::atoi(e + 1) + 1;
+
+    RoundAt(digits, exponent, std::clamp(precision, 1, SignificantDigits));
+    if (decimals < AnyDecimals) {
+        const int keep = exponent + decimals;
+        if (keep < 0)
+            digits.clear();
+        else
+            RoundAt(digits, exponent, keep);
+    }
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    if (digits.empty())
+        return r;
+    r.Digits = digits;
+    r.Exponent = exponent;
+    r.Negative = value < 0;
+    return r;
+}
+
+const char* NonFinite(double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    return nullptr;
+}
+
+std::string General(double value, const FormatSettings& fs)
+{
+    if (const char* s = NonFinite(value))
+        return s;
+    const FloatRec rec = FloatToDecimal(value, SignificantDigits, AnyDecimals);
+    if (rec.Digits.empty())
+        return "0";
+    std::string out = rec.Negative ? "-" : "";
+    const std::string& d = rec.Digits;
+    const int e = rec.Exponent;
+    const auto size = static_cast<int>(d.size());
+    if (e > SignificantDigits || e < -3) {
+        out += d[0];
+        if (size > 1) {
+            out += fs.DecimalSeparator;
+            out.append(d, 1);
+        }
+        out += 'E';
+        out += std::to_string(e - 1);
+    } else if (e <= 0) {
+        out += '0';
+        out += fs.DecimalSeparator;
+        out.append(static_cast<std::size_t>(-e), '0');
+        out += d;
+    } else {
+        out.append(d, 0, static_cast<std::size_t>(std::min(e, size)));
+        if (size < e)
+            out.append(static_cast<std::size_t>(e - size), '0');
+        if (size > e) {
+            out += fs.DecimalSeparator;
+            out.append(d, static_cast<std::size_t>(e));
+        }
+    }
+    return out;
+}
+
+// Index just past the literal that opens at i (or the end of the text).
+std::size_t SkipQuoted(std::string_view s, std::size_t i)
+{
+    const char quote = s[i];
+    std::size_t j = i + 1;
+    while (j < s.size() && s[j] != quote)
+        ++j;
+    return j < s.size() ? j + 1 : j;
+}
+
+// Up to three sections; ';' inside a literal does not split.
+std::vector<std::string_view> Sections(std::string_view mask)
+{
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < mask.size() && out.size() < 2) {
+        if (mask[i] == '"' || mask[i] == '\'') {
+            i = SkipQuoted(mask, i);
+        } else if (mask[i] == ';') {
+            out.push_back(mask.substr(start, i - start));
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    // The last section ends at the next ';' (anything after it is unused).
+    i = start;
+    while (i < mask.size() && mask[i] != ';')
+        i = (mask[i] == '"' || mask[i] == '\'') ? SkipQuoted(mask, i) : i + 1;
+    out.push_back(mask.substr(start, i - start));
+    return out;
+}
+
+bool IsExponentAt(std::string_view s, std::size_t i)
+{
+    return (s[i] == 'E' || s[i] == 'e') && i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-');
+}
+
+// What a section asks for.
+struct Picture {
+    int DigitCount = 0;   // placeholders
+    int DecimalIndex = 0; // placeholders before the decimal point
+    int FirstDigit = 0;   // integer places always shown (from the leftmost 0)
+    int LastDigit = 0;    // minus the decimal places always shown (to the rightmost 0)
+    bool ThousandSep = false;
+    bool Scientific = false;
+};
+
+Picture Scan(std::string_view section)
+{
+    Picture p;
+    int decimalIndex = -1;
+    int firstZero = -1;
+    int lastZeroEnd = 0;
+    for (std::size_t i = 0; i < section.size();) {
+        const char c = section[i];
+        if (c == '"' || c == '\'') {
+            i = SkipQuoted(section, i);
+            continue;
+        }
+        if (IsExponentAt(section, i)) {
+            p.Scientific = true;
+            i += 2;
+            while (i < section.size() && section[i] == '0')
+                ++i;
+            continue;
+        }
+        switch (c) {
+        case ',': p.ThousandSep = true; break;
+        case '.': if (decimalIndex < 0) decimalIndex = p.DigitCount; break;
+        case '#': ++p.DigitCount; break;
+        case '0':
+            if (firstZero < 0)
+                firstZero = p.DigitCount;
+            ++p.DigitCount;
+            lastZeroEnd = p.DigitCount;
+            break;
+        default: break;
+        }
+        ++i;
+    }
+    p.DecimalIndex = decimalIndex < 0 ? p.DigitCount : decimalIndex;
+    p.FirstDigit = firstZero < 0 ? 0 : std::max(0, p.DecimalIndex - firstZero);
+    p.LastDigit = std::min(0, p.DecimalIndex - lastZeroEnd);
+    return p;
+}
+
+FloatRec Convert(double value, const Picture& p)
+{
+    return p.Scientific ? FloatToDecimal(value, p.DigitCount, AnyDecimals)
+                        : FloatToDecimal(value, SignificantDigits, p.DigitCount - p.DecimalIndex);
+}
+
+// Writes the value through one section, placeholder by placeholder.
+class Writer {
+public:
+    Writer(const Picture& p, const FloatRec& rec, const FormatSettings& fs)
+        : p_(p), rec_(rec), fs_(fs)
+    {
+        if (p.Scientific) {
+            place_ = p.DecimalIndex;
+            delta_ = 0;
+        } else {
+            delta_ = rec.Exponent - p.DecimalIndex;
+            place_ = delta_ > 0 ? rec.Exponent : p.DecimalIndex;
+        }
+    }
+
+    std::string Write(std::string_view section, bool minus)
+    {
+        if (minus)
+            out_ += '-';
+        for (std::size_t i = 0; i < section.size();) {
+            const char c = section[i];
+            if (c == '"' || c == '\'') {
+                const std::size_t end = SkipQuoted(section, i);
+                const std::size_t close = end > i + 1 && section[end - 1] == c ? end - 1 : end;
+                out_.append(section.substr(i + 1, close - i - 1));
+                i = end;
+            } else if (p_.Scientific && IsExponentAt(section, i)) {
+                i = Exponent(section, i);
+            } else {
+                if (c == '#' || c == '0')
+                    Placeholder();
+                else if (c != '.' && c != ',')
+                    out_ += c;
+                ++i;
+            }
+        }
+        return out_;
+    }
+
+private:
+    // place_ counts the integer places still to write; it reaches 0 at the
+    // decimal point and goes negative through the decimals.
+    void Put(char digit)
+    {
+        if (place_ == 0)
+            out_ += fs_.DecimalSeparator;
+        out_ += digit;
+        --place_;
+        if (p_.ThousandSep && place_ > 1 && place_ % 3 == 0)
+            out_ += fs_.ThousandSeparator;
+    }
+
+    void NextDigit()
+    {
+        if (next_ < rec_.Digits.size())
+            Put(rec_.Digits[next_++]);
+        else if (place_ <= p_.LastDigit)
+            --place_;
+        else
+            Put('0');
+    }
+
+    void Placeholder()
+    {
+        if (delta_ < 0) {
+            // A place left of the value's first digit: a zero when the
+            // picture forces it, otherwise nothing.
+            ++delta_;
+            if (place_ <= p_.FirstDigit)
+                Put('0');
+            else
+                --place_;
+        } else {
+            // The first placeholder takes every integer digit the picture
+            // has no place for.
+            for (; delta_ > 0; --delta_)
+                NextDigit();
+            NextDigit();
+        }
+    }
+
+    std::size_t Exponent(std::string_view section, std::size_t i)
+    {
+        out_ += section[i];
+        const char sign = section[i + 1];
+        i += 2;
+        int zeros = 0;
+        while (i < section.size() && section[i] == '0') {
+            ++zeros;
+            ++i;
+        }
+        int exponent = rec_.Digits.empty() ? 0 : rec_.Exponent - p_.DecimalIndex;
+        if (exponent < 0) {
+            out_ += '-';
+            exponent = -exponent;
+        } else if (sign == '+') {
+            out_ += '+';
+        }
+        std::string text = std::to_string(exponent);
+        const auto width = static_cast<std::size_t>(std::min(zeros, 4));
+        if (text.size() < width)
+            text.insert(0, width - text.size(), '0');
+        out_ += text;
+        return i;
+    }
+
+    const Picture& p_;
+    const FloatRec& rec_;
+    const FormatSettings& fs_;
+    std::string out_;
+    int place_ = 0;
+    int delta_ = 0;
+    std::size_t next_ = 0;
+};
+
+} // namespace
+
+std::string FormatFloat(const std::string& mask, double value, const FormatSettings& settings)
+{
+    if (const char* s = NonFinite(value))
+        return s;
+    const std::vector<std::string_view> sections = Sections(mask);
+    auto present = [&](std::size_t k) { return k < sections.size() && !sections[k].empty(); };
+
+    std::size_t k = value > 0 ? 0 : value < 0 ? 1 : 2;
+    if (!present(k))
+        k = 0;
+    if (!present(k))
+        return General(value, settings);
+
+    Picture picture = Scan(sections[k]);
+    FloatRec rec = Convert(value, picture);
+    if (!picture.Scientific && rec.Exponent > 18)
+        return General(value, settings);
+    if (rec.Digits.empty() && value != 0) {
+        // Shown as zero, so formatted as zero, and without a minus.
+        if (present(2))
+            k = 2;
+        else if (present(0))
+            k = 0;
+        picture = Scan(sections[k]);
+    }
+    Writer writer(picture, rec, settings);
+    return writer.Write(sections[k], rec.Negative && k == 0);
+}
+
+std::string FormatFloat(const std::string& mask, double value)
+{
+    return FormatFloat(mask, value, DefaultFormatSettings());
+}
+
+std::string FloatToStr(double value, const FormatSettings& settings)
+{
+    return General(value, settings);
+}
+
+std::string FloatToStr(double value)
+{
+    return General(value, DefaultFormatSettings());
+}
+
+} // namespace rtl

@@ -1,0 +1,16 @@
+#pragma once
+// Texts are UTF-8 std::string, while the Pascal routines count characters.
+// These turn a text into its characters and back. A byte that is not part of
+// a well-formed sequence becomes one character of its own (a lone low
+// surrogate, U+DC80 to U+DCFF, which no well-formed text decodes to) and is
+// written back as the same byte, so nothing read from the database is lost.
+#include <cstddef>
+#include <string>
+
+namespace rtl {
+
+std::u32string Utf8Decode(const std::string& s);
+std::string Utf8Encode(const std::u32string& chars);
+std::string Utf8Encode(char32_t c);
+
+} // namespace rtl

@@ -1,0 +1,10 @@
+# Fails when the given shared library needs any Qt library.
+execute_process(COMMAND readelf -d ${LIBRARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "readelf could not read ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "\\[libQt[^]]*\\]" qt "${dynamic}")
+if(qt)
+  message(FATAL_ERROR "${LIBRARY} links Qt: ${qt}")
+endif()
+message(STATUS "${LIBRARY} needs no Qt library")
