@@ -3,12 +3,11 @@
 #include <array>
 #include <unordered_map>
 
-#include "frame/TextoUtf8.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
-
-using frame::utf8::Codifica;
-using frame::utf8::Decodifica;
 
 const std::array<const char*, 12> NomesMeses = {
     "Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho",
@@ -101,13 +100,13 @@ const std::unordered_map<char32_t, char32_t>& MapaAcentosMaiusculas()
 
 std::string Mapeia(const std::string& Texto, const std::unordered_map<char32_t, char32_t>& mapa)
 {
-    std::u32string s = Decodifica(Texto);
+    std::u32string s = rtl::Utf8Decode(Texto);
     for (char32_t& c : s) {
         auto it = mapa.find(c);
         if (it != mapa.end())
             c = it->second;
     }
-    return Codifica(s);
+    return rtl::Utf8Encode(s);
 }
 
 } // namespace
@@ -141,22 +140,22 @@ std::string PreencheEsquerda(const std::string& Texto, int Largura)
 {
     // The blanks are counted on the untrimmed text, so leading or trailing
     // blanks make the result that much shorter than the width.
-    return GeraEspacos(Largura - static_cast<int>(frame::utf8::Comprimento(Texto))) + RetiraBrancos(Texto);
+    return GeraEspacos(Largura - rtl::Length(Texto)) + RetiraBrancos(Texto);
 }
 
 std::string PreencheDireita(const std::string& Texto, int Largura)
 {
-    return RetiraBrancos(Texto) + GeraEspacos(Largura - static_cast<int>(frame::utf8::Comprimento(Texto)));
+    return RetiraBrancos(Texto) + GeraEspacos(Largura - rtl::Length(Texto));
 }
 
 std::string CompletaEsquerda(const std::string& Texto, int Largura)
 {
-    return GeraEspacos(Largura - static_cast<int>(frame::utf8::Comprimento(Texto))) + Texto;
+    return GeraEspacos(Largura - rtl::Length(Texto)) + Texto;
 }
 
 std::string ReplicaCaractere(char32_t C, int N)
 {
-    return ReplicaTexto(Codifica(std::u32string(1, C)), N);
+    return rtl::StringOfChar(C, N);
 }
 
 std::string ReplicaTexto(const std::string& Texto, int N)
@@ -190,9 +189,35 @@ std::string RemoveAcentosMaiusculas(const std::string& Texto)
 
 std::string TrocaCaractere(const std::string& Texto, char32_t De, char32_t Para)
 {
-    std::u32string s = Decodifica(Texto);
+    std::u32string s = rtl::Utf8Decode(Texto);
     for (char32_t& c : s)
         if (c == De)
             c = Para;
-    return Codifica(s);
+    return rtl::Utf8Encode(s);
+}
+
+void DecompoeDataHora(TPartesDataHora& Partes, rtl::TDateTime D)
+{
+    const rtl::TDateTimeParts p = rtl::DecodeDateTime(D);
+    Partes.Ano = static_cast<std::uint16_t>(p.Year);
+    Partes.Mes = static_cast<std::uint16_t>(p.Month);
+    Partes.Dia = static_cast<std::uint16_t>(p.Day);
+    Partes.Hora = static_cast<std::uint16_t>(p.Hour);
+    Partes.Minuto = static_cast<std::uint16_t>(p.Minute);
+    Partes.Segundo = static_cast<std::uint16_t>(p.Second);
+    Partes.Milissegundo = static_cast<std::uint16_t>(p.MilliSecond);
+}
+
+double TextoParaNumero(const std::string& Texto, double Padrao)
+{
+    const rtl::FormatSettings& formato = rtl::DefaultFormatSettings();
+    // Texts are typed with the decimal comma, points grouping the thousands.
+    // Under other settings the settings' own thousands separator is dropped.
+    const char milhar = formato.DecimalSeparator == ',' ? '.' : formato.ThousandSeparator;
+    std::string numero;
+    for (char c : Texto)
+        if (c != milhar)
+            numero += c;
+    double valor;
+    return rtl::TryStrToFloat(numero, valor, formato) ? valor : Padrao;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/DateUtils.h"
 
 // The seven parts of a date and time, in this order.
 struct TPartesDataHora {
