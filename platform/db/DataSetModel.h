@@ -1,0 +1,42 @@
+#pragma once
+// A Qt item model over a dataset: columns are its fields (titled by their
+// display labels), rows its records. It follows the dataset's changes; which
+// row is current is the grid's business, through CurrentRow/SetCurrentRow
+// and currentRowChanged.
+#include <QAbstractTableModel>
+
+#include "platform/db/Query.h"
+
+namespace db {
+
+class TDataSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TDataSetModel(TQuery* dataSet = nullptr, QObject* parent = nullptr);
+    ~TDataSetModel() override;
+
+    void SetDataSet(TQuery* dataSet);
+    TQuery* DataSet() const { return ds_; }
+
+    // 0-based row of the dataset's current record, -1 when closed or empty.
+    int CurrentRow() const;
+    void SetCurrentRow(int row);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+signals:
+    void currentRowChanged(int row);
+
+private:
+    void OnDataEvent(const TDataEvent& e);
+    TQuery* ds_ = nullptr;
+    int observer_ = 0;
+    int rows_ = 0;
+    int columns_ = 0;
+};
+
+} // namespace db

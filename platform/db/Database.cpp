@@ -1,0 +1,220 @@
+#include "platform/db/Database.h"
+
+#include <algorithm>
+
+#include "platform/db/Internal.h"
+#include "platform/db/Query.h"
+
+namespace db {
+
+namespace {
+
+std::vector<TDatabase*>& Registry()
+{
+    static std::vector<TDatabase*> all;
+    return all;
+}
+
+// Notices are the server's chatter; the system's server had none.
+void IgnoreNotice(void*, const char*) {}
+
+} // namespace
+
+TDatabase::TDatabase() { Registry().push_back(this); }
+
+TDatabase::TDatabase(std::string alias) : DatabaseName(std::move(alias)) { Registry().push_back(this); }
+
+TDatabase::~TDatabase()
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+TDatabase* TDatabase::FindByAlias(const std::string& alias)
+{
+    // The oldest one of an alias answers: the data module's database comes
+    // before any object a dialog opens on the same alias.
+    for (TDatabase* d : Registry())
+        if (detail::SameText(d->DatabaseName, alias))
+            return d;
+    return nullptr;
+}
+
+void TDatabase::SetParams(const TStringList& params)
+{
+    if (HandleAttached())
+        throw EDatabaseError("Cannot change the parameters of a database while a handle is attached");
+    params_ = params;
+}
+
+void TDatabase::AttachHandle(PGconn* handle)
+{
+    if (!handle || PQstatus(handle) != CONNECTION_OK)
+        throw EDatabaseError("Invalid database handle", "08003");
+    if (Connected())
+        throw EDatabaseError("Database " + DatabaseName + " is already connected");
+    for (TDatabase* d : Registry())
+        if (d != this && d->owned_ && d->conn_ == handle)
+            throw EDatabaseError("The handle belongs to another database object");
+    conn_ = handle;
+    owned_ = false;
+    baseTypes_.clear();
+    callIsProc_.clear();
+}
+
+void TDatabase::DetachHandle()
+{
+    if (owned_)
+        throw EDatabaseError("Database " + DatabaseName + " has no attached handle");
+    conn_ = nullptr;
+}
+
+void TDatabase::Open()
+{
+    if (Connected())
+        return;
+    std::vector<const char*> keys, values;
+    std::string server = ParamValue("SERVER NAME"), user = ParamValue("USER NAME"),
+                password = ParamValue("PASSWORD"), database = ParamValue("DATABASE NAME");
+    // A conninfo or URI is expanded by libpq as the first dbname; the
+    // parameters after it win.
+    bool conninfo = server.find('=') != std::string::npos || server.rfind("postgresql://", 0) == 0 ||
+                    server.rfind("postgres://", 0) == 0;
+    if (!server.empty()) {
+        keys.push_back(conninfo ? "dbname" : "host");
+        values.push_back(server.c_str());
+    }
+    if (!user.empty()) {
+        keys.push_back("user");
+        values.push_back(user.c_str());
+    }
+    if (!password.empty()) {
+        keys.push_back("password");
+        values.push_back(password.c_str());
+    }
+    if (!database.empty()) {
+        keys.push_back("dbname");
+        values.push_back(database.c_str());
+    }
+    keys.push_back("fallback_application_name");
+    values.push_back("quarion");
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* c = PQconnectdbParams(keys.data(), values.data(), conninfo ? 1 : 0);
+    if (!c || PQstatus(c) != CONNECTION_OK) {
+        std::string message = c ? PQerrorMessage(c) : "out of memory";
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+            message.pop_back();
+        PQfinish(c);
+        throw EDatabaseError(message, "08001");
+    }
+    PQsetNoticeProcessor(c, IgnoreNotice, nullptr);
+    conn_ = c;
+    owned_ = true;
+    baseTypes_.clear();
+    callIsProc_.clear();
+    if (AfterConnect)
+        AfterConnect(*this);
+}
+
+void TDatabase::Close()
+{
+    CloseDataSets();
+    if (owned_ && conn_)
+        PQfinish(conn_);
+    conn_ = nullptr;
+    owned_ = false;
+}
+
+void TDatabase::CheckConnected() const
+{
+    if (!conn_)
+        throw EDatabaseError("Database " + DatabaseName + " is not connected", "08003");
+}
+
+bool TDatabase::InTransaction() const
+{
+    if (!conn_)
+        return false;
+    PGTransactionStatusType s = PQtransactionStatus(conn_);
+    return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+void TDatabase::StartTransaction()
+{
+    CheckConnected();
+    if (InTransaction())
+        throw EDatabaseError("A transaction is already active");
+    detail::Simple(conn_, "BEGIN");
+}
+
+void TDatabase::Commit()
+{
+    CheckConnected();
+    if (!InTransaction())
+        throw EDatabaseError("No transaction active");
+    detail::Result r(PQexec(conn_, "COMMIT"));
+    ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (st != PGRES_COMMAND_OK)
+        throw detail::ErrorOf(r.get(), conn_);
+    // The server answers COMMIT of a failed transaction with a rollback.
+    if (std::string(PQcmdStatus(r.get())) == "ROLLBACK")
+        throw EDatabaseError("The transaction was rolled back: a statement in it had failed",
+                             "25P02");
+}
+
+void TDatabase::Rollback()
+{
+    CheckConnected();
+    if (!InTransaction())
+        throw EDatabaseError("No transaction active");
+    detail::Simple(conn_, "ROLLBACK");
+}
+
+void TDatabase::CloseDataSets()
+{
+    std::vector<TQuery*> open = dataSets_;
+    for (TQuery* q : open)
+        q->Close();
+    dataSets_.clear();
+}
+
+void TDatabase::AddDataSet(TQuery* q)
+{
+    if (std::find(dataSets_.begin(), dataSets_.end(), q) == dataSets_.end())
+        dataSets_.push_back(q);
+}
+
+void TDatabase::RemoveDataSet(TQuery* q)
+{
+    dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), q), dataSets_.end());
+}
+
+void TDatabase::CallProc(const std::string& name, const std::vector<rtl::Variant>& args)
+{
+    detail::Call(*this, name, args, false);
+}
+
+rtl::Variant TDatabase::CallFunc(const std::string& name, const std::vector<rtl::Variant>& args)
+{
+    return detail::Call(*this, name, args, true);
+}
+
+std::int64_t TDatabase::NextVal(const std::string& sequence)
+{
+    CheckConnected();
+    // Validated and folded like any object name, then handed to nextval as
+    // a value, never pasted into the statement.
+    std::string name = detail::FunctionName(sequence);
+    name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
+    detail::Bind b;
+    b.AddUntyped(rtl::Variant(name));
+    detail::Result r = detail::Exec(*this, "SELECT pg_catalog.nextval($1::text::regclass)", b);
+    return std::strtoll(PQgetvalue(r.get(), 0, 0), nullptr, 10);
+}
+
+} // namespace db

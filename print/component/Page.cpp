@@ -1,0 +1,122 @@
+#include "print/component/Page.h"
+
+#include <algorithm>
+
+namespace printgrid {
+
+int NormalizaEstilo(int estilo)
+{
+    const int passo = estilo & BitsDePasso;
+    const int menor = passo & -passo;   // lowest pitch bit
+    return (estilo & BitsDeAtributo) | menor;
+}
+
+int LarguraCaractere120(int estilo)
+{
+    int largura = 12;
+    switch (NormalizaEstilo(estilo) & BitsDePasso) {
+    case Cpi12: largura = 10; break;
+    case Cpi15: largura = 8; break;
+    case Cpi17: largura = 7; break;
+    case Cpi20: largura = 6; break;
+    default: break;
+    }
+    return (estilo & Expandido) ? largura * 2 : largura;
+}
+
+std::string NomeEstilo(int estilo)
+{
+    estilo = NormalizaEstilo(estilo);
+    std::string nome;
+    auto junta = [&nome](const char* palavra) {
+        if (!nome.empty())
+            nome += ' ';
+        nome += palavra;
+    };
+    if (estilo & Negrito) junta("bold");
+    if (estilo & Italico) junta("italic");
+    if (estilo & Sublinhado) junta("underline");
+    if (estilo & Expandido) junta("expanded");
+    switch (estilo & BitsDePasso) {
+    case Cpi10: junta("10cpi"); break;
+    case Cpi12: junta("12cpi"); break;
+    case Cpi15: junta("15cpi"); break;
+    case Cpi17: junta("17cpi"); break;
+    case Cpi20: junta("20cpi"); break;
+    default: junta("10cpi"); break;
+    }
+    return nome;
+}
+
+void Page::Place(int linha, int coluna, std::u32string texto, int estilo)
+{
+    for (char32_t& c : texto)
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            c = U' ';
+    textos_.push_back({linha, coluna, std::move(texto), NormalizaEstilo(estilo), int(textos_.size())});
+}
+
+int Page::UltimaLinha() const
+{
+    int ultima = 0;
+    for (const Texto& t : textos_)
+        if (!t.texto.empty())
+            ultima = std::max(ultima, t.linha);
+    return ultima;
+}
+
+std::vector<LinhaResolvida> Page::Resolve() const
+{
+    std::vector<const Texto*> ordem;
+    for (const Texto& t : textos_)
+        if (!t.texto.empty())
+            ordem.push_back(&t);
+    std::sort(ordem.begin(), ordem.end(), [](const Texto* a, const Texto* b) {
+        if (a->linha != b->linha) return a->linha < b->linha;
+        if (a->coluna != b->coluna) return a->coluna < b->coluna;
+        return a->ordem < b->ordem;
+    });
+
+    struct Celula {
+        char32_t c = 0;
+        int estilo = -1;   // -1: no text here
+    };
+    std::vector<LinhaResolvida> linhas;
+    for (std::size_t i = 0; i < ordem.size();) {
+        const int numero = ordem[i]->linha;
+        std::vector<Celula> celulas;
+        for (; i < ordem.size() && ordem[i]->linha == numero; ++i) {
+            const Texto& t = *ordem[i];
+            const std::size_t inicio = std::size_t(t.coluna - 1);
+            if (celulas.size() < inicio + t.texto.size())
+                celulas.resize(inicio + t.texto.size());
+            for (std::size_t k = 0; k < t.texto.size(); ++k)
+                celulas[inicio + k] = {t.texto[k], t.estilo};
+        }
+        LinhaResolvida linha{numero, {}};
+        for (std::size_t k = 0; k < celulas.size(); ++k) {
+            if (celulas[k].estilo < 0)
+                continue;
+            if (linha.trechos.empty() || linha.trechos.back().estilo != celulas[k].estilo
+                || std::size_t(linha.trechos.back().coluna - 1) + linha.trechos.back().texto.size() != k)
+                linha.trechos.push_back({int(k) + 1, {}, celulas[k].estilo});
+            linha.trechos.back().texto += celulas[k].c;
+        }
+        linhas.push_back(std::move(linha));
+    }
+    return linhas;
+}
+
+std::vector<int> PaginasAImprimir(const Documento& documento, const Intervalo& intervalo)
+{
+    const int total = int(documento.paginas.size());
+    const int primeira = std::max(1, intervalo.primeira);
+    const int ultima = intervalo.ultima <= 0 ? total : std::min(total, intervalo.ultima);
+    std::vector<int> paginas;
+    for (int copia = 0; copia < std::max(1, intervalo.copias); ++copia)
+        for (int p = primeira; p <= ultima; ++p)
+            paginas.push_back(p - 1);
+    return paginas;
+}
+
+} // namespace printgrid

@@ -1,0 +1,101 @@
+#include "Golden.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace golden {
+namespace {
+
+std::filesystem::path PathOf(const std::string& name)
+{
+    return std::filesystem::path(QUARION_FIXTURES_DIR) / "print" / "component" / name;
+}
+
+bool Updating()
+{
+    const char* v = std::getenv("UPDATE_GOLDEN");
+    return v && std::string(v) == "1";
+}
+
+// False when the file is missing.
+bool Read(const std::filesystem::path& path, std::string& content)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    content = s.str();
+    return true;
+}
+
+::testing::AssertionResult Prepare(const std::string& got, const std::string& name, std::string& expected)
+{
+    const auto path = PathOf(name);
+    if (Updating()) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << got;
+    }
+    if (!Read(path, expected))
+        return ::testing::AssertionFailure()
+            << "golden " << path << " is missing; run with UPDATE_GOLDEN=1 to write it";
+    return ::testing::AssertionSuccess();
+}
+
+std::string Hex(const std::string& bytes, std::size_t from, std::size_t count)
+{
+    std::string out;
+    for (std::size_t i = from; i < bytes.size() && i < from + count; ++i) {
+        char b[4];
+        std::snprintf(b, sizeof b, "%02X ", static_cast<unsigned char>(bytes[i]));
+        out += b;
+    }
+    return out;
+}
+
+} // namespace
+
+::testing::AssertionResult TextMatches(const std::string& got, const std::string& name)
+{
+    std::string expected;
+    if (auto ready = Prepare(got, name, expected); !ready)
+        return ready;
+    if (got == expected)
+        return ::testing::AssertionSuccess();
+    std::istringstream g(got), e(expected);
+    std::string gl, el;
+    for (int line = 1;; ++line) {
+        const bool hasG = bool(std::getline(g, gl));
+        const bool hasE = bool(std::getline(e, el));
+        if (!hasG && !hasE)
+            break;
+        if (!hasG || !hasE || gl != el)
+            return ::testing::AssertionFailure()
+                << name << ": first difference at line " << line << "\n     got: "
+                << (hasG ? "[" + gl + "]" : "(end of text)") << "\nexpected: "
+                << (hasE ? "[" + el + "]" : "(end of text)");
+    }
+    return ::testing::AssertionFailure() << name << ": texts differ in their line ends";
+}
+
+::testing::AssertionResult BytesMatch(const std::string& got, const std::string& name)
+{
+    std::string expected;
+    if (auto ready = Prepare(got, name, expected); !ready)
+        return ready;
+    if (got == expected)
+        return ::testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at])
+        ++at;
+    const std::size_t from = at < 8 ? 0 : at - 8;
+    return ::testing::AssertionFailure()
+        << name << ": first difference at byte " << at << " (got " << got.size() << " bytes, expected "
+        << expected.size() << ")\n     got from " << from << ": " << Hex(got, from, 24)
+        << "\nexpected from " << from << ": " << Hex(expected, from, 24);
+}
+
+} // namespace golden

@@ -1,0 +1,24 @@
+#pragma once
+// The database of one test binary: cloned from the template quarion_template
+// on first use, owned by the login zepra, dropped when the binary ends.
+// The server's socket folder and the login's passfile come from PGHOST and
+// PGPASSFILE, else from the checkout's var/pg.
+#include <libpq-fe.h>
+
+#include <string>
+
+namespace quarion::test {
+
+// The cloned database's name (cloning it on the first call).
+std::string DatabaseName();
+// A libpq conninfo for the login zepra on that database.
+std::string ConnInfo();
+// A new connection as zepra; the helper closes it when the binary ends.
+PGconn* Connect();
+// Runs fixture SQL (several statements allowed) as zepra on a connection of
+// the helper's own; a failure throws std::runtime_error with the server's text.
+void Exec(const std::string& sql);
+// The first column of the first row as text ("" for no row or NULL).
+std::string Scalar(const std::string& sql);
+
+} // namespace quarion::test
