@@ -37,12 +37,14 @@ CREATE TABLE zepra.config_zepra (
   valida_ruc_registro_exterior   numeric
 );
 
--- User preferences: the checked state of a screen's check boxes, as INI text.
+-- User preferences: the checked state of a screen's check boxes, as INI text
+-- in the 8-bit code page, one row per database user and screen key.
+CREATE SEQUENCE zepra.sq_preferencia_usuario;
 CREATE TABLE zepra.preferencia_usuario (
-  usuario    varchar(30)  NOT NULL,
-  formulario varchar(100) NOT NULL,
-  preferencia text,
-  PRIMARY KEY (usuario, formulario)
+  id_preferencia_usuario numeric PRIMARY KEY,
+  username    varchar(30)  NOT NULL,
+  form        varchar(100) NOT NULL,
+  preferencia bytea
 );
 
 -- The session's formats as the module expects them.

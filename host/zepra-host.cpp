@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,7 +36,17 @@ bool RegisterEntryKind(EntryKind kind)
 
 void Fail(const std::string& line)
 {
-    std::fprintf(stderr, "zepra-host: %s\n", line.c_str());
+    // One line, whatever the library said.
+    std::string one;
+    for (char ch : line) {
+        if (ch == '\n' || ch == '\r' || ch == '\t') {
+            if (!one.empty() && one.back() != ' ') one += ' ';
+        } else {
+            one += ch;
+        }
+    }
+    while (!one.empty() && one.back() == ' ') one.pop_back();
+    std::fprintf(stderr, "zepra-host: %s\n", one.c_str());
     std::exit(2);
 }
 
@@ -151,13 +163,17 @@ F symbol(void* lib, const char* name)
 int main(int argc, char** argv)
 {
     Options o = parse(argc, argv);
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        // Qt wants a private runtime folder and complains on every run without one.
+        std::string dir = "/tmp/runtime-" + std::to_string(getuid());
+        mkdir(dir.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
+    }
     QApplication app(argc, argv);
 
     Conn conn(PQconnectdb(o.conninfo.c_str()));
     if (PQstatus(conn.get()) != CONNECTION_OK) {
-        std::string msg = PQerrorMessage(conn.get());
-        while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
-        Fail("cannot connect to the database: " + msg);
+        Fail(std::string("cannot connect to the database: ") + PQerrorMessage(conn.get()));
     }
 
     void* lib = dlopen(o.module.c_str(), RTLD_NOW | RTLD_LOCAL);

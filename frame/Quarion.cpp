@@ -1,0 +1,109 @@
+#include "frame/Quarion.h"
+
+#include "frame/U_Datamodule_Library.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SysUtils.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace quarion {
+namespace {
+
+QObject* gApplication = nullptr;
+ExceptionHandler gHandler;
+int gArgc = 1;
+char gArg0[] = "quarion";
+char* gArgv[] = {gArg0, nullptr};
+
+// Rows the host left in the session table, as "NAME=value" lines in n_value
+// order; the rows are deleted. No commit: the host's transaction mode rules.
+db::TStringList LerSessaoHost()
+{
+    db::TStringList linhas;
+    auto q = std::make_unique<db::TQuery>("data_base");
+    q->SQL.Add("select * from zepra.zepra_session where name like '*BDE*%' order by n_value");
+    q->Open();
+    for (; !q->Eof(); q->Next()) {
+        const std::string nome = rtl::StringReplace(q->FieldByName("name").AsString(), "*BDE*", "",
+                                                    rtl::rfReplaceAll);
+        linhas.Add(nome + "=" + q->FieldByName("c_value").AsString());
+    }
+    q->Close();
+    q->SQL.Clear();
+    q->SQL.Add("delete from zepra.zepra_session where name like '*BDE*%'");
+    q->ExecSQL();
+    return linhas;
+}
+
+template <class T>
+void Libera(T*& global)
+{
+    // The reference goes first, then its object.
+    T* objeto = global;
+    global = nullptr;
+    delete objeto;
+}
+
+} // namespace
+
+QObject* Application() { return gApplication; }
+
+void SetExceptionHandler(ExceptionHandler handler) { gHandler = std::move(handler); }
+
+void HandleException(QObject* sender, const std::exception& e)
+{
+    if (dynamic_cast<const rtl::EAbort*>(&e)) return;
+    if (gHandler) gHandler(sender, e);
+    else std::fprintf(stderr, "quarion: %s\n", e.what());
+}
+
+void CarregaModulo()
+{
+    if (gApplication) return;
+    // Without a host application the module makes its own; it lives as long
+    // as the process, since Qt cannot be torn down safely at exit.
+    if (!QCoreApplication::instance()) new QApplication(gArgc, gArgv);
+    gApplication = new QObject();
+    gApplication->setObjectName("Application");
+    DataModule_Library = new TDataModule_Library(gApplication);
+    rtl::DefaultFormatSettings().ShortDateFormat = "dd/mm/yyyy";
+}
+
+void DescarregaModulo()
+{
+    // Whatever LibExit left (lists opened without waiting) goes with the
+    // application object.
+    QObject* app = gApplication;
+    gApplication = nullptr;
+    delete app;
+}
+
+} // namespace quarion
+
+void DBSync(void* /*unused1*/, PGconn* handle, void* /*unused3*/)
+{
+    TDataModule_Library& dm = *DataModule_Library;
+    db::TDatabase& banco = dm.Database1;
+    // The error form's Translate is installed here once it exists.
+
+    banco.CloseDataSets();
+    banco.Close();
+    banco.AttachHandle(handle);
+    // A failure here leaves the database attached with the parameters it had.
+    const db::TStringList parametros = quarion::LerSessaoHost();
+    banco.DetachHandle();
+    banco.SetParams(parametros);
+    banco.AttachHandle(handle);
+    dm.siLangDispatcher_Main.SetActiveLanguage(rtl::StrToIntDef(banco.ParamValue("LANGUAGE"), 1));
+}
+
+void LibExit()
+{
+    quarion::SetExceptionHandler(nullptr);
+    quarion::Libera(DataModule_Library);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The module's lifetime: what runs at load, DBSync, LibExit and the entity
+// registry entry point, and the module-wide objects they manage.
+#include "frame/Export.h"
+
+#include <QObject>
+#include <libpq-fe.h>
+
+#include <exception>
+#include <functional>
+
+class TF_Entidade2;
+
+namespace quarion {
+
+// The module's application object: owner of the module-wide forms. It exists
+// from load until the module is unloaded.
+QObject* Application();
+
+// The handler of exceptions raised while a screen of the module runs; DBSync
+// installs the error form's Translate here. Without one the exception is
+// dropped after being written to standard error.
+using ExceptionHandler = std::function<void(QObject* sender, const std::exception& e)>;
+void SetExceptionHandler(ExceptionHandler handler);
+void HandleException(QObject* sender, const std::exception& e);
+
+// The module's main block: runs once when the library is loaded (or when a
+// test calls it); makes sure a QApplication exists first.
+void CarregaModulo();
+// Frees what the main block created; the unload step of the library.
+void DescarregaModulo();
+
+} // namespace quarion
+
+// The entry points, as the host calls them.
+QUARION_ENTRY void DBSync(void* unused1, PGconn* handle, void* unused3);
+QUARION_ENTRY void LibExit();
+QUARION_ENTRY void ex_entidade2(void* unused, bool modal);
+
+// Opens the entity list held by F_Entidade2, modally or not.
+void AbreEntidade2(bool modal);

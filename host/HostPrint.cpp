@@ -1,0 +1,53 @@
+#include "host/HostPrint.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/rtl/SysUtils.h"
+#include "print/component/Connector.h"
+
+namespace host {
+namespace {
+
+class StdoutConnector : public printgrid::Connector {
+public:
+    void Envia(std::string_view bytes) override
+    {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+            throw rtl::Exception("cannot write the page dump to standard output");
+    }
+};
+
+bool StartsWith(const std::string& s, std::string_view prefix)
+{
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+} // namespace
+
+void ConfigurePrintOutput(TPrintGrid& grid, const Options& options)
+{
+    const std::string& out = options.output;
+    grid.DesviaSaida(printgrid::TFormatoSaida::Despejo, nullptr);
+    if (out == "dump") {
+        grid.DesviaSaida(printgrid::TFormatoSaida::Despejo, std::make_shared<StdoutConnector>());
+    } else if (StartsWith(out, "dump:") && out.size() > 5) {
+        grid.DesviaSaida(printgrid::TFormatoSaida::Despejo,
+                         std::make_shared<printgrid::FileConnector>(out.substr(5), true));
+    } else if (out == "preview") {
+        grid.OpcoesPreview.Preview = true;
+    } else if (StartsWith(out, "port:") && out.size() > 5) {
+        grid.OpcoesPreview.Preview = false;
+        grid.UsaGerenciadorImpr = false;
+        grid.PortaComunicacao = out.substr(5);
+    } else if (out == "spool") {
+        grid.OpcoesPreview.Preview = false;
+        grid.UsaGerenciadorImpr = true;
+    } else {
+        Fail("unknown output " + out + " (dump, dump:PATH, preview, port:PATH, spool)");
+    }
+}
+
+} // namespace host

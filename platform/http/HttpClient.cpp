@@ -1,0 +1,175 @@
+#include "platform/http/HttpClient.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslError>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cctype>
+
+namespace http {
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+
+std::string ToStd(const QByteArray& b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
+
+// Errors that Qt raises for an answer the server gave, as opposed to a
+// transfer that failed.
+bool IsStatusError(QNetworkReply::NetworkError e)
+{
+    return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError)
+        || e == QNetworkReply::ProtocolInvalidOperationError
+        || (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+}
+
+std::string TlsMessage(const QList<QSslError>& errors, const QString& fallback)
+{
+    QString text = fallback;
+    if (!errors.isEmpty()) {
+        QStringList reasons;
+        for (const QSslError& e : errors)
+            reasons << e.errorString();
+        text = reasons.join("; ");
+    }
+    return "TLS handshake failed: " + text.toStdString();
+}
+
+} // namespace
+
+std::string THttpResponse::Header(std::string_view name) const
+{
+    for (const auto& [n, v] : Headers)
+        if (SameName(n, name))
+            return v;
+    return {};
+}
+
+THttpClient::THttpClient() = default;
+THttpClient::~THttpClient() = default;
+THttpClient::THttpClient(THttpClient&&) noexcept = default;
+THttpClient& THttpClient::operator=(THttpClient&&) noexcept = default;
+
+void THttpClient::ClearRequest()
+{
+    headers_.clear();
+    authorization_.clear();
+}
+
+void THttpClient::SetHeader(const std::string& name, const std::string& value)
+{
+    for (auto& [n, v] : headers_) {
+        if (SameName(n, name)) {
+            v = value;
+            return;
+        }
+    }
+    headers_.emplace_back(name, value);
+}
+
+void THttpClient::SetBasicAuthentication(const std::string& user, const std::string& password)
+{
+    authorization_ = "Basic " + ToStd(Bytes(user + ":" + password).toBase64());
+}
+
+void THttpClient::SetReadTimeout(int milliseconds) { readTimeout_ = std::max(0, milliseconds); }
+
+THttpResponse THttpClient::Get(const std::string& url) { return Send(url, nullptr, {}); }
+
+THttpResponse THttpClient::Post(const std::string& url, const std::string& body, const std::string& contentType)
+{
+    return Send(url, &body, contentType);
+}
+
+THttpResponse THttpClient::Send(const std::string& url, const std::string* body, const std::string& contentType)
+{
+    using TKind = EHttpError::TKind;
+    if (!QCoreApplication::instance())
+        throw EHttpError(TKind::Network, "The HTTP client needs a QCoreApplication");
+
+    const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != "http" && scheme != "https") || address.host().isEmpty())
+        throw EHttpError(TKind::Network, "Invalid URL"); // not the address itself: it may hold credentials
+
+    if (!manager_)
+        manager_ = std::make_unique<QNetworkAccessManager>();
+
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    for (const auto& [name, value] : headers_)
+        request.setRawHeader(Bytes(name), Bytes(value));
+    if (!authorization_.empty())
+        request.setRawHeader("Authorization", Bytes(authorization_));
+    if (body && !contentType.empty())
+        request.setRawHeader("Content-Type", Bytes(contentType));
+
+    std::unique_ptr<QNetworkReply> reply(body ? manager_->post(request, Bytes(*body)) : manager_->get(request));
+
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QList<QSslError> sslErrors;
+    QObject::connect(reply.get(), &QNetworkReply::sslErrors, &loop,
+                     [&sslErrors](const QList<QSslError>& errors) { sslErrors = errors; });
+
+    // The time-out counts from the start and from every byte that moves, not
+    // over the whole transfer: a long answer that keeps arriving is no failure.
+    QTimer timer;
+    bool timedOut = false;
+    if (readTimeout_ > 0) {
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(readTimeout_);
+        QObject::connect(&timer, &QTimer::timeout, &loop, [&timedOut, &reply] {
+            timedOut = true;
+            reply->abort();
+        });
+        const auto restart = [&timer] { timer.start(); };
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &timer, restart);
+        QObject::connect(reply.get(), &QNetworkReply::readyRead, &timer, restart);
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &timer, restart);
+        QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &timer, restart);
+        timer.start();
+    }
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    timer.stop();
+
+    THttpResponse response;
+    response.StatusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.ReasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
+    for (const auto& [name, value] : reply->rawHeaderPairs())
+        response.Headers.emplace_back(ToStd(name), ToStd(value));
+    if (reply->isOpen())
+        response.Body = ToStd(reply->readAll());
+
+    const QNetworkReply::NetworkError error = reply->error();
+    if (timedOut || error == QNetworkReply::TimeoutError)
+        throw EHttpError(TKind::Timeout, "Read timed out.");
+    if (error == QNetworkReply::ConnectionRefusedError)
+        throw EHttpError(TKind::ConnectionRefused, "Connection refused.");
+    if (error == QNetworkReply::SslHandshakeFailedError)
+        throw EHttpError(TKind::Tls, TlsMessage(sslErrors, reply->errorString()));
+    if (error != QNetworkReply::NoError && !(IsStatusError(error) && response.StatusCode != 0))
+        throw EHttpError(TKind::Network, reply->errorString().toStdString());
+    if (response.StatusCode < 200 || response.StatusCode > 299) {
+        const std::string message = "HTTP " + std::to_string(response.StatusCode) + " " + response.ReasonPhrase;
+        throw EHttpError(TKind::HttpStatus, message, std::move(response));
+    }
+    return response;
+}
+
+} // namespace http

@@ -1,0 +1,55 @@
+#pragma once
+// A synchronous HTTP client on Qt Network.
+//
+// Each request runs an event loop of its own until the reply has ended, so a
+// QCoreApplication (or QApplication) must exist, and the client is used on the
+// thread that created it. User input is held back while a request waits; other
+// events (timers, painting, other sockets) go on being delivered.
+//
+// Redirects are not followed: they come back as an HttpStatus error, so that
+// credentials set here never travel to another address. TLS certificates are
+// always verified against the system's trusted authorities.
+#include "platform/http/HttpError.h"
+#include "platform/http/HttpResponse.h"
+
+#include <memory>
+#include <string>
+
+class QNetworkAccessManager;
+
+namespace http {
+
+class THttpClient {
+public:
+    THttpClient();
+    ~THttpClient();
+    THttpClient(THttpClient&&) noexcept;
+    THttpClient& operator=(THttpClient&&) noexcept;
+
+    // Forgets the custom headers and the credentials; the read time-out stays.
+    void ClearRequest();
+    // Sent with every request until ClearRequest; a second call with the same
+    // name (without regard to case) replaces the value.
+    void SetHeader(const std::string& name, const std::string& value);
+    // Basic authentication, sent with the first request without waiting for
+    // the server to ask for it.
+    void SetBasicAuthentication(const std::string& user, const std::string& password);
+    // Milliseconds without any byte arriving after which a request fails with
+    // Timeout; 0 waits for ever.
+    void SetReadTimeout(int milliseconds);
+    int ReadTimeout() const { return readTimeout_; }
+
+    // Raise EHttpError for every failure, a status outside 2xx included.
+    THttpResponse Get(const std::string& url);
+    THttpResponse Post(const std::string& url, const std::string& body, const std::string& contentType);
+
+private:
+    THttpResponse Send(const std::string& url, const std::string* body, const std::string& contentType);
+
+    std::unique_ptr<QNetworkAccessManager> manager_;
+    THeaders headers_;
+    std::string authorization_;
+    int readTimeout_ = 0;
+};
+
+} // namespace http

@@ -1,0 +1,480 @@
+#include "platform/ui/DBCtrls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/EventGuard.h"
+
+namespace ui {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::vector<std::string> SplitValues(const std::string& s)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == ';') {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+const QDate kNullDate(1900, 1, 1);
+
+} // namespace
+
+// --- TDataSource -------------------------------------------------------------
+
+TDataSource::TDataSource(QObject* parent, db::TQuery* dataSet) : QObject(parent) { SetDataSet(dataSet); }
+
+TDataSource::~TDataSource()
+{
+    if (ds_) ds_->RemoveObserver(observer_);
+}
+
+void TDataSource::SetDataSet(db::TQuery* dataSet)
+{
+    if (ds_) ds_->RemoveObserver(observer_);
+    ds_ = dataSet;
+    observer_ = 0;
+    if (ds_)
+        observer_ = ds_->AddObserver([this](const db::TDataEvent& e) {
+            if (e.kind == db::TDataEvent::Destroyed) {
+                ds_ = nullptr;
+                observer_ = 0;
+            }
+            emit dataChanged(e.kind, e.row, e.field);
+        });
+    emit dataChanged(-1, -1, -1);
+}
+
+bool TDataSource::Edit()
+{
+    if (!ds_ || !ds_->Active()) return false;
+    if (ds_->State() == db::dsEdit || ds_->State() == db::dsInsert) return true;
+    if (!AutoEdit) return false;
+    if (ds_->IsEmpty()) ds_->Append();
+    else ds_->Edit();
+    return true;
+}
+
+db::TField* TFieldDataLink::Field() const
+{
+    if (!DataSource || !DataSource->DataSet() || !DataSource->DataSet()->Active() || DataField.empty())
+        return nullptr;
+    return DataSource->DataSet()->FindField(DataField);
+}
+
+bool TFieldDataLink::Editing() const
+{
+    if (!Field()) return false;
+    const auto st = DataSource->DataSet()->State();
+    return st == db::dsEdit || st == db::dsInsert;
+}
+
+// --- TDBControl ------------------------------------------------------------
+
+void TDBControl::SetDataSource(TDataSource* source)
+{
+    QObject::disconnect(connection_);
+    link_.DataSource = source;
+    if (source)
+        connection_ = QObject::connect(source, &TDataSource::dataChanged, self_, [this](int kind, int row, int field) {
+            if (storing_) return;
+            db::TQuery* ds = link_.DataSource->DataSet();
+            if (kind == db::TDataEvent::FieldChanged) {
+                db::TField* f = Field();
+                if (!f || f->Index() != field || !ds || ds->RecNo() - 1 != row) return;
+            }
+            if (kind == db::TDataEvent::RowChanged && ds && row >= 0 && ds->RecNo() - 1 != row) return;
+            Reload();
+        });
+    Reload();
+}
+
+void TDBControl::SetDataField(const std::string& field)
+{
+    link_.DataField = field;
+    Reload();
+}
+
+void TDBControl::Reload()
+{
+    modified_ = false;
+    loading_ = true;
+    Load(link_.Field());
+    loading_ = false;
+}
+
+bool TDBControl::BeginChange()
+{
+    if (loading_) return true;
+    // The dataset entering edit state must not reload what is being typed.
+    storing_ = true;
+    bool editing = false;
+    try {
+        editing = link_.Edit();
+    } catch (...) {
+        storing_ = false;
+        Reload();
+        throw;
+    }
+    storing_ = false;
+    if (!editing) {
+        Reload();
+        return false;
+    }
+    modified_ = true;
+    return true;
+}
+
+void TDBControl::UpdateRecord()
+{
+    if (!modified_) return;
+    db::TField* f = link_.Field();
+    if (!f || !link_.Editing()) {
+        Reload();
+        return;
+    }
+    storing_ = true;
+    try {
+        Store(*f);
+    } catch (...) {
+        storing_ = false;
+        throw;
+    }
+    storing_ = false;
+    modified_ = false;
+    // Show the field's value as it took it (an empty text became Null...).
+    Reload();
+}
+
+void TDBControl::FocusIn()
+{
+    if (OnEnter) Guard(self_, [this] { OnEnter(self_); });
+}
+
+void TDBControl::FocusOut()
+{
+    bool stored = false;
+    Guard(self_, [&] {
+        UpdateRecord();
+        stored = true;
+    });
+    if (!stored) {
+        // The field refused the value: the control keeps the focus.
+        self_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (OnExit) Guard(self_, [this] { OnExit(self_); });
+}
+
+// --- TDBEdit ---------------------------------------------------------------
+
+TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDBControl(this)
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { Guard(this, [this] { BeginChange(); }); });
+    connect(this, &QLineEdit::returnPressed, this, [this] { Guard(this, [this] { UpdateRecord(); }); });
+}
+
+void TDBEdit::Load(db::TField* field)
+{
+    setText(field ? Q(field->AsString()) : QString());
+    setMaxLength(field && field->DataType() == db::ftString && field->Size() > 0 ? field->Size() : 32767);
+}
+
+void TDBEdit::Store(db::TField& field) { field.AsString(text().toStdString()); }
+
+void TDBEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    FocusIn();
+}
+
+void TDBEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    FocusOut();
+}
+
+// --- TDBMemo ---------------------------------------------------------------
+
+TDBMemo::TDBMemo(QWidget* parent) : TMemo(parent), TDBControl(this)
+{
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { Guard(this, [this] { BeginChange(); }); });
+}
+
+void TDBMemo::Load(db::TField* field) { setPlainText(field ? Q(field->AsString()) : QString()); }
+
+void TDBMemo::Store(db::TField& field) { field.AsString(toPlainText().toStdString()); }
+
+void TDBMemo::focusInEvent(QFocusEvent* e)
+{
+    TMemo::focusInEvent(e);
+    FocusIn();
+}
+
+void TDBMemo::focusOutEvent(QFocusEvent* e)
+{
+    TMemo::focusOutEvent(e);
+    FocusOut();
+}
+
+// --- TDBCheckBox -----------------------------------------------------------
+
+TDBCheckBox::TDBCheckBox(QWidget* parent) : QCheckBox(parent), TDBControl(this)
+{
+    connect(this, &QCheckBox::clicked, this, [this] {
+        Guard(this, [this] {
+            if (BeginChange()) UpdateRecord();
+        });
+    });
+}
+
+void TDBCheckBox::Load(db::TField* field)
+{
+    bool checked = false;
+    if (field && !field->IsNull()) {
+        if (field->DataType() == db::ftBoolean) {
+            checked = field->AsBoolean();
+        } else {
+            const std::string text = rtl::AnsiUpperCase(field->AsString());
+            for (const auto& v : SplitValues(ValueChecked))
+                if (rtl::AnsiUpperCase(v) == text) checked = true;
+        }
+    }
+    setChecked(checked);
+}
+
+void TDBCheckBox::Store(db::TField& field)
+{
+    if (field.DataType() == db::ftBoolean) field.AsBoolean(isChecked());
+    else field.AsString(SplitValues(isChecked() ? ValueChecked : ValueUnchecked).front());
+}
+
+void TDBCheckBox::focusInEvent(QFocusEvent* e)
+{
+    QCheckBox::focusInEvent(e);
+    FocusIn();
+}
+
+void TDBCheckBox::focusOutEvent(QFocusEvent* e)
+{
+    QCheckBox::focusOutEvent(e);
+    FocusOut();
+}
+
+// --- TDBComboBox -----------------------------------------------------------
+
+TDBComboBox::TDBComboBox(QWidget* parent, TComboBoxStyle style) : QComboBox(parent), TDBControl(this)
+{
+    setEditable(style == csDropDown);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, [this] { Guard(this, [this] { BeginChange(); }); });
+    if (lineEdit()) connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Guard(this, [this] { BeginChange(); }); });
+}
+
+void TDBComboBox::SetItems(const std::vector<std::string>& items)
+{
+    loading_ = true;
+    clear();
+    for (const auto& i : items)
+        addItem(Q(i));
+    loading_ = false;
+    Reload();
+}
+
+void TDBComboBox::Load(db::TField* field)
+{
+    const QString text = field ? Q(field->AsString()) : QString();
+    if (isEditable()) {
+        setCurrentIndex(findText(text));
+        setEditText(text);
+    } else {
+        setCurrentIndex(text.isEmpty() ? -1 : findText(text));
+    }
+}
+
+void TDBComboBox::Store(db::TField& field) { field.AsString(currentText().toStdString()); }
+
+void TDBComboBox::focusInEvent(QFocusEvent* e)
+{
+    QComboBox::focusInEvent(e);
+    FocusIn();
+}
+
+void TDBComboBox::focusOutEvent(QFocusEvent* e)
+{
+    QComboBox::focusOutEvent(e);
+    FocusOut();
+}
+
+// --- TDBLookupComboBox -----------------------------------------------------
+
+TDBLookupComboBox::TDBLookupComboBox(QWidget* parent) : QComboBox(parent), TDBControl(this)
+{
+    connect(this, &QComboBox::activated, this, [this] { Guard(this, [this] { BeginChange(); }); });
+}
+
+void TDBLookupComboBox::SetListSource(TDataSource* source, const std::string& keyField, const std::string& listField)
+{
+    QObject::disconnect(listConnection_);
+    list_ = source;
+    keyField_ = keyField;
+    listField_ = listField;
+    if (list_)
+        listConnection_ = connect(list_, &TDataSource::dataChanged, this, [this](int kind, int, int) {
+            if (kind == -1 || kind == db::TDataEvent::Reset || kind == db::TDataEvent::RowInserted ||
+                kind == db::TDataEvent::RowRemoved || kind == db::TDataEvent::RowChanged)
+                FillList();
+        });
+    FillList();
+}
+
+void TDBLookupComboBox::FillList()
+{
+    loading_ = true;
+    clear();
+    keys_.clear();
+    db::TQuery* ds = list_ ? list_->DataSet() : nullptr;
+    db::TField* key = ds && ds->Active() ? ds->FindField(keyField_) : nullptr;
+    db::TField* shown = ds && ds->Active() ? ds->FindField(listField_) : nullptr;
+    if (key && shown) {
+        for (int r = 0; r < ds->RecordCount(); ++r) {
+            keys_.push_back(ds->RecordValue(r, key->Index()));
+            addItem(Q(ds->RecordText(r, shown->Index())));
+        }
+    }
+    loading_ = false;
+    Reload();
+}
+
+rtl::Variant TDBLookupComboBox::KeyValue() const
+{
+    const int i = currentIndex();
+    return i >= 0 && i < int(keys_.size()) ? keys_[std::size_t(i)] : rtl::Variant();
+}
+
+void TDBLookupComboBox::Load(db::TField* field)
+{
+    int found = -1;
+    if (field && !field->IsNull()) {
+        const std::string value = field->AsString();
+        for (std::size_t i = 0; i < keys_.size() && found < 0; ++i)
+            if (keys_[i].AsString() == value) found = int(i);
+    }
+    setCurrentIndex(found);
+}
+
+void TDBLookupComboBox::Store(db::TField& field) { field.AsVariant(KeyValue()); }
+
+void TDBLookupComboBox::focusInEvent(QFocusEvent* e)
+{
+    QComboBox::focusInEvent(e);
+    FocusIn();
+}
+
+void TDBLookupComboBox::focusOutEvent(QFocusEvent* e)
+{
+    QComboBox::focusOutEvent(e);
+    FocusOut();
+}
+
+// --- TcxDBDateEdit ---------------------------------------------------------
+
+TcxDBDateEdit::TcxDBDateEdit(QWidget* parent) : QDateEdit(parent), TDBControl(this)
+{
+    setDisplayFormat("dd/MM/yyyy");
+    setMinimumDate(kNullDate);
+    setSpecialValueText(" ");
+    setCalendarPopup(true);
+    connect(this, &QDateEdit::dateChanged, this, [this] { Guard(this, [this] { BeginChange(); }); });
+}
+
+bool TcxDBDateEdit::IsNull() const { return date() == kNullDate; }
+
+void TcxDBDateEdit::Clear()
+{
+    setDate(kNullDate);
+}
+
+void TcxDBDateEdit::Load(db::TField* field)
+{
+    if (!field || field->IsNull()) {
+        setDate(kNullDate);
+        return;
+    }
+    const rtl::TDateTimeParts p = rtl::DecodeDateTime(field->AsDateTime());
+    setDate(QDate(p.Year, p.Month, p.Day));
+}
+
+void TcxDBDateEdit::Store(db::TField& field)
+{
+    if (IsNull()) {
+        field.Clear();
+        return;
+    }
+    const QDate d = date();
+    field.AsDateTime(rtl::EncodeDate(d.year(), d.month(), d.day()));
+}
+
+void TcxDBDateEdit::focusInEvent(QFocusEvent* e)
+{
+    QDateEdit::focusInEvent(e);
+    FocusIn();
+}
+
+void TcxDBDateEdit::focusOutEvent(QFocusEvent* e)
+{
+    QDateEdit::focusOutEvent(e);
+    FocusOut();
+}
+
+// --- TcxDBCurrencyEdit -----------------------------------------------------
+
+TcxDBCurrencyEdit::TcxDBCurrencyEdit(QWidget* parent) : QLineEdit(parent), TDBControl(this)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textEdited, this, [this] { Guard(this, [this] { BeginChange(); }); });
+    connect(this, &QLineEdit::returnPressed, this, [this] { Guard(this, [this] { UpdateRecord(); }); });
+}
+
+void TcxDBCurrencyEdit::Load(db::TField* field)
+{
+    if (!field || field->IsNull()) setText(QString());
+    else if (hasFocus()) setText(Q(rtl::FloatToStr(field->AsFloat())));
+    else setText(Q(rtl::FormatFloat(DisplayFormat, field->AsFloat())));
+}
+
+void TcxDBCurrencyEdit::Store(db::TField& field)
+{
+    const std::string text = rtl::Trim(this->text().toStdString());
+    if (text.empty()) field.Clear();
+    else field.AsFloat(rtl::StrToFloat(text));
+}
+
+void TcxDBCurrencyEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (!Modified()) Reload();
+    FocusIn();
+}
+
+void TcxDBCurrencyEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    FocusOut();
+    if (!Modified()) Reload();
+}
+
+} // namespace ui

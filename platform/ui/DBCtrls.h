@@ -1,0 +1,205 @@
+#pragma once
+// Data-aware controls. Each is bound to a field of the dataset of a data
+// source; it shows the current record's value and follows the dataset's
+// changes. Typing puts the dataset in edit state (when the data source may
+// edit it) and the typed value goes into the field when the control loses
+// the focus, on Enter, or when UpdateRecord is called; a value the field
+// refuses keeps the focus in the control and its error goes to the handler.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QObject>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Query.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace ui {
+
+class TDataSource : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataSource(QObject* parent = nullptr, db::TQuery* dataSet = nullptr);
+    ~TDataSource() override;
+
+    db::TQuery* DataSet() const { return ds_; }
+    void SetDataSet(db::TQuery* dataSet);
+    // Typing in a bound control puts a browsing dataset in edit state.
+    bool AutoEdit = true;
+    // Edit or insert state after the call: true; false when the dataset is
+    // closed, or browsing without AutoEdit.
+    bool Edit();
+
+signals:
+    // The dataset's changes (TDataEvent kinds), and a new dataset (kind -1).
+    void dataChanged(int kind, int row, int field);
+
+private:
+    db::TQuery* ds_ = nullptr;
+    int observer_ = 0;
+};
+
+// The tie of one control to one field; controls own one.
+class TFieldDataLink {
+public:
+    TDataSource* DataSource = nullptr;
+    std::string DataField;
+    // The field in the open dataset, nullptr otherwise.
+    db::TField* Field() const;
+    bool Editing() const;
+    bool Edit() const { return DataSource && Field() && DataSource->Edit(); }
+};
+
+// What every bound control does with its link: follow the data source,
+// write back, run OnEnter/OnExit.
+class TDBControl {
+public:
+    virtual ~TDBControl() = default;
+    TDataSource* DataSource() const { return link_.DataSource; }
+    const std::string& DataField() const { return link_.DataField; }
+    void SetDataSource(TDataSource* source);
+    void SetDataField(const std::string& field);
+    db::TField* Field() const { return link_.Field(); }
+    // Writes a pending edit into the field (nothing when none is pending).
+    void UpdateRecord();
+    bool Modified() const { return modified_; }
+
+    std::function<void(QObject* Sender)> OnEnter, OnExit;
+
+protected:
+    explicit TDBControl(QWidget* self) : self_(self) {}
+    // The control shows the field's value (or nothing).
+    virtual void Load(db::TField* field) = 0;
+    // The control's value into the field.
+    virtual void Store(db::TField& field) = 0;
+    // The user changed the value: true when it may stay (dataset editing).
+    bool BeginChange();
+    void Reload();
+    void FocusIn();
+    void FocusOut();
+    bool loading_ = false;
+
+private:
+    QWidget* self_;
+    TFieldDataLink link_;
+    QMetaObject::Connection connection_;
+    bool modified_ = false;
+    bool storing_ = false;
+};
+
+class TDBEdit : public QLineEdit, public TDBControl {
+    Q_OBJECT
+public:
+    explicit TDBEdit(QWidget* parent = nullptr);
+
+protected:
+    void Load(db::TField* field) override;
+    void Store(db::TField& field) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+class TDBMemo : public TMemo, public TDBControl {
+    Q_OBJECT
+public:
+    explicit TDBMemo(QWidget* parent = nullptr);
+
+protected:
+    void Load(db::TField* field) override;
+    void Store(db::TField& field) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+// Checked when the field's text is one of ValueChecked's ";"-separated
+// texts (letter case ignored), or when a Boolean field is true; checking
+// writes the first of ValueChecked (or true), unchecking the first of
+// ValueUnchecked (or false), at once.
+class TDBCheckBox : public QCheckBox, public TDBControl {
+    Q_OBJECT
+public:
+    explicit TDBCheckBox(QWidget* parent = nullptr);
+    std::string ValueChecked = "True";
+    std::string ValueUnchecked = "False";
+
+protected:
+    void Load(db::TField* field) override;
+    void Store(db::TField& field) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+// A combo box whose text is the field's text; with a drop-down list only
+// the items may be chosen.
+class TDBComboBox : public QComboBox, public TDBControl {
+    Q_OBJECT
+public:
+    enum TComboBoxStyle { csDropDown, csDropDownList };
+    explicit TDBComboBox(QWidget* parent = nullptr, TComboBoxStyle style = csDropDown);
+    void SetItems(const std::vector<std::string>& items);
+
+protected:
+    void Load(db::TField* field) override;
+    void Store(db::TField& field) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+// Shows ListField of the row of ListSource whose KeyField equals the
+// field's value; choosing a row writes its key into the field.
+class TDBLookupComboBox : public QComboBox, public TDBControl {
+    Q_OBJECT
+public:
+    explicit TDBLookupComboBox(QWidget* parent = nullptr);
+    void SetListSource(TDataSource* source, const std::string& keyField, const std::string& listField);
+    rtl::Variant KeyValue() const;
+
+protected:
+    void Load(db::TField* field) override;
+    void Store(db::TField& field) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void FillList();
+    TDataSource* list_ = nullptr;
+    std::string keyField_, listField_;
+    std::vector<rtl::Variant> keys_;
+    QMetaObject::Connection listConnection_;
+};
+
+// A date edit for a date field; a Null date shows blank.
+class TcxDBDateEdit : public QDateEdit, public TDBControl {
+    Q_OBJECT
+public:
+    explicit TcxDBDateEdit(QWidget* parent = nullptr);
+    bool IsNull() const;
+    void Clear();
+
+protected:
+    void Load(db::TField* field) override;
+    void Store(db::TField& field) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+// An amount edit: shows the value in DisplayFormat while it has no focus,
+// the plain number (decimal comma) while it is edited. An empty text is Null.
+class TcxDBCurrencyEdit : public QLineEdit, public TDBControl {
+    Q_OBJECT
+public:
+    explicit TcxDBCurrencyEdit(QWidget* parent = nullptr);
+    std::string DisplayFormat = ",0.00";
+
+protected:
+    void Load(db::TField* field) override;
+    void Store(db::TField& field) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+} // namespace ui

@@ -1,0 +1,239 @@
+#include "platform/ui/DBGrids.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "platform/rtl/Format.h"
+#include "platform/ui/EventGuard.h"
+
+namespace ui {
+
+db::TField* TColumn::Field() const
+{
+    if (!Grid || !Grid->DataSource() || !Grid->DataSource()->DataSet() || !Grid->DataSource()->DataSet()->Active())
+        return nullptr;
+    return Grid->DataSource()->DataSet()->FindField(FieldName);
+}
+
+// The headings the columns give, over the dataset model's field labels.
+class TDataGridView::HeaderModel : public QIdentityProxyModel {
+public:
+    explicit HeaderModel(TDataGridView* grid) : grid_(grid) {}
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && !grid_->defaultColumns_) {
+            for (const TColumn& c : grid_->columns_) {
+                db::TField* f = c.Field();
+                if (!f || f->Index() != section) continue;
+                if (role == Qt::DisplayRole && !c.Title.empty()) return QString::fromStdString(c.Title);
+                if (role == Qt::TextAlignmentRole) return QVariant::fromValue(c.TitleAlignment);
+                break;
+            }
+        }
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
+private:
+    TDataGridView* grid_;
+};
+
+TDataGridView::TDataGridView(QWidget* parent) : QTableView(parent), header_(std::make_unique<HeaderModel>(this))
+{
+    header_->setSourceModel(&model_);
+    setModel(header_.get());
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+
+    connect(header_.get(), &QAbstractItemModel::modelReset, this, [this] { ApplyColumns(); });
+    connect(&model_, &db::TDataSetModel::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        const int column = currentIndex().isValid() ? currentIndex().column() : horizontalHeader()->logicalIndex(0);
+        following_ = true;
+        setCurrentIndex(header_->index(row, column < 0 ? 0 : column));
+        following_ = false;
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
+        TColumn* column = nullptr;
+        for (int i = 0; i < ColumnCount() && !column; ++i) {
+            TColumn* c = ColumnAt(i);
+            if (c && c->Field() && c->Field()->Index() == logical) column = c;
+        }
+        if (!column) return;
+        if (OnTitleClick) Guard(this, [&] { OnTitleClick(*column); });
+        emit titleClick(column);
+    });
+}
+
+TDataGridView::~TDataGridView() { setModel(nullptr); }
+
+void TDataGridView::SetDataSource(TDataSource* source)
+{
+    source_ = source;
+    model_.SetDataSet(source ? source->DataSet() : nullptr);
+    if (source)
+        connect(source, &TDataSource::dataChanged, this, [this](int kind, int, int) {
+            if (kind == -1) model_.SetDataSet(source_->DataSet());
+        });
+}
+
+TColumn& TDataGridView::AddColumn(const std::string& fieldName, const std::string& title, int width,
+                                  Qt::Alignment titleAlignment)
+{
+    if (defaultColumns_) columns_.clear();
+    defaultColumns_ = false;
+    TColumn c;
+    c.FieldName = fieldName;
+    c.Title = title;
+    c.Width = width;
+    c.TitleAlignment = titleAlignment;
+    c.Grid = this;
+    c.Index = int(columns_.size());
+    columns_.push_back(c);
+    ApplyColumns();
+    return columns_.back();
+}
+
+void TDataGridView::ClearColumns()
+{
+    columns_.clear();
+    defaultColumns_ = true;
+    ApplyColumns();
+}
+
+void TDataGridView::DefaultColumns()
+{
+    columns_.clear();
+    db::TQuery* ds = source_ ? source_->DataSet() : nullptr;
+    if (!ds || !ds->Active()) return;
+    for (int i = 0; i < ds->FieldCount(); ++i) {
+        TColumn c;
+        c.FieldName = ds->Fields[i].FieldName();
+        c.Grid = this;
+        c.Index = i;
+        columns_.push_back(c);
+    }
+}
+
+int TDataGridView::ColumnCount() const
+{
+    if (defaultColumns_) return model_.columnCount();
+    return int(columns_.size());
+}
+
+TColumn* TDataGridView::ColumnAt(int index)
+{
+    if (defaultColumns_ && int(columns_.size()) != model_.columnCount()) DefaultColumns();
+    return index >= 0 && index < int(columns_.size()) ? &columns_[std::size_t(index)] : nullptr;
+}
+
+void TDataGridView::ApplyColumns()
+{
+    QHeaderView* h = horizontalHeader();
+    const int sections = model_.columnCount();
+    if (defaultColumns_) {
+        DefaultColumns();
+        for (int i = 0; i < sections; ++i)
+            setColumnHidden(i, false);
+    } else {
+        for (int i = 0; i < sections; ++i)
+            setColumnHidden(i, true);
+        int position = 0;
+        for (const TColumn& c : columns_) {
+            db::TField* f = c.Field();
+            if (!f || f->Index() >= sections) continue;
+            setColumnHidden(f->Index(), false);
+            h->moveSection(h->visualIndex(f->Index()), position++);
+            if (c.Width >= 0) setColumnWidth(f->Index(), c.Width);
+        }
+    }
+    const int row = model_.CurrentRow();
+    if (row >= 0) {
+        following_ = true;
+        setCurrentIndex(header_->index(row, h->logicalIndex(0)));
+        following_ = false;
+    }
+}
+
+int TDataGridView::SelectedIndex() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? horizontalHeader()->visualIndex(i.column()) : 0;
+}
+
+void TDataGridView::SetSelectedIndex(int index)
+{
+    const int logical = horizontalHeader()->logicalIndex(index);
+    if (logical < 0) return;
+    const int row = currentIndex().isValid() ? currentIndex().row() : std::max(model_.CurrentRow(), 0);
+    following_ = true;
+    setCurrentIndex(header_->index(row, logical));
+    following_ = false;
+}
+
+void TDataGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (following_ || !current.isValid() || current.row() == model_.CurrentRow()) return;
+    Guard(this, [&] { model_.SetCurrentRow(current.row()); });
+}
+
+// --- TcxGrid ---------------------------------------------------------------
+
+TcxGrid::TcxGrid(QWidget* parent)
+    : QFrame(parent), view_(new TcxGridDBTableView(this)), footer_(new QFrame(this)),
+      footerLayout_(new QHBoxLayout(footer_))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view_);
+    layout->addWidget(footer_);
+    footerLayout_->setContentsMargins(4, 2, 4, 2);
+    footer_->setFrameShape(QFrame::StyledPanel);
+    footer_->hide();
+    setFocusProxy(view_);
+    QAbstractItemModel* m = view_->model();
+    connect(m, &QAbstractItemModel::modelReset, this, [this] { UpdateFooter(); });
+    connect(m, &QAbstractItemModel::rowsInserted, this, [this] { UpdateFooter(); });
+    connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateFooter(); });
+}
+
+void TcxGrid::AddCountSummary(int column, const std::string& format)
+{
+    summaries_.push_back({column, format});
+    UpdateFooter();
+}
+
+void TcxGrid::SetFooterVisible(bool visible) { footer_->setVisible(visible); }
+
+std::string TcxGrid::FooterText(int column) const
+{
+    for (const Summary& s : summaries_)
+        if (s.column == column) return rtl::FormatFloat(s.format, double(view_->model()->rowCount()));
+    return {};
+}
+
+void TcxGrid::UpdateFooter()
+{
+    while (QLayoutItem* item = footerLayout_->takeAt(0))
+        delete item;
+    for (QLabel* l : footerLabels_)
+        delete l;
+    footerLabels_.clear();
+    for (const Summary& s : summaries_) {
+        auto* label = new QLabel(QString::fromStdString(FooterText(s.column)), footer_);
+        label->setObjectName(QString("Footer%1").arg(s.column));
+        footerLayout_->addWidget(label);
+        footerLabels_.push_back(label);
+    }
+    footerLayout_->addStretch();
+}
+
+} // namespace ui

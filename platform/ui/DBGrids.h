@@ -1,0 +1,123 @@
+#pragma once
+// Grids over a dataset: rows are its records, the current row follows the
+// dataset's current record both ways. TDBGrid is the plain data grid;
+// TcxGrid is the advanced grid, a table view with a footer of summaries.
+#include <QFrame>
+#include <QTableView>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/DataSetModel.h"
+#include "platform/ui/DBCtrls.h"
+
+class QLabel;
+class QHBoxLayout;
+
+namespace ui {
+
+class TDataGridView;
+
+// A column: the field it shows, its heading and width (pixels; -1 keeps
+// the view's default).
+struct TColumn {
+    std::string FieldName;
+    std::string Title;             // empty: the field's display label
+    int Width = -1;
+    Qt::Alignment TitleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    TDataGridView* Grid = nullptr;
+    int Index = 0;
+    // The field in the open dataset, nullptr otherwise.
+    db::TField* Field() const;
+};
+
+class TDataGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit TDataGridView(QWidget* parent = nullptr);
+    ~TDataGridView() override;
+
+    TDataSource* DataSource() const { return source_; }
+    void SetDataSource(TDataSource* source);
+
+    // No columns: one per field, in the dataset's order (the default columns).
+    std::vector<TColumn>& Columns() { return columns_; }
+    TColumn& AddColumn(const std::string& fieldName, const std::string& title = {}, int width = -1,
+                       Qt::Alignment titleAlignment = Qt::AlignLeft | Qt::AlignVCenter);
+    void ClearColumns();
+    int ColumnCount() const;
+    // The column of a view position (the default columns are made on demand).
+    TColumn* ColumnAt(int index);
+
+    // The selected column, 0-based over the shown columns.
+    int SelectedIndex() const;
+    void SetSelectedIndex(int index);
+
+    // Kept for the screens that lock a grid's editing; cells are never
+    // edited in place.
+    bool ReadOnly = false;
+
+    std::function<void(TColumn& Column)> OnTitleClick;
+
+signals:
+    void titleClick(ui::TColumn* column);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    class HeaderModel;
+    void ApplyColumns();
+    void DefaultColumns();
+    TDataSource* source_ = nullptr;
+    db::TDataSetModel model_;
+    std::unique_ptr<HeaderModel> header_;
+    std::vector<TColumn> columns_;
+    bool defaultColumns_ = true;
+    bool following_ = false;
+};
+
+class TDBGrid : public TDataGridView {
+    Q_OBJECT
+public:
+    explicit TDBGrid(QWidget* parent = nullptr) : TDataGridView(parent) {}
+};
+
+// The advanced grid's table view.
+class TcxGridDBTableView : public TDataGridView {
+    Q_OBJECT
+public:
+    explicit TcxGridDBTableView(QWidget* parent = nullptr) : TDataGridView(parent) {}
+};
+
+// The advanced grid: a table view and, when FooterVisible, a footer line
+// holding the summaries of the view's columns.
+class TcxGrid : public QFrame {
+    Q_OBJECT
+public:
+    explicit TcxGrid(QWidget* parent = nullptr);
+    TcxGridDBTableView* View() const { return view_; }
+
+    // The record count under a column, through a FormatFloat mask such as
+    // "Total:,0".
+    void AddCountSummary(int column, const std::string& format);
+    void SetFooterVisible(bool visible);
+    // The text the footer shows under a column ("" when none).
+    std::string FooterText(int column) const;
+
+private:
+    void UpdateFooter();
+    struct Summary {
+        int column;
+        std::string format;
+    };
+    TcxGridDBTableView* view_;
+    QFrame* footer_;
+    QHBoxLayout* footerLayout_;
+    std::vector<Summary> summaries_;
+    std::vector<QLabel*> footerLabels_;
+};
+
+} // namespace ui

@@ -1,0 +1,12 @@
+#pragma once
+// The product check of the certificate and guide layouts: the products of
+// the host's current stand-alone invoice, and whether they are edible.
+
+namespace certificados {
+
+// COMESTIVEL of the first product row of the invoice current in
+// F_Nota_Avulsa's Q_Nota_Saida is 1. An invoice without products shows
+// "Não há produtos para imprimir!" and ends in a silent abort.
+bool ProdutosComestiveis();
+
+} // namespace certificados

@@ -1,0 +1,53 @@
+#include "print/certificates/impressao_guia_transito_ardwen.h"
+
+#include "frame/Export.h"
+#include "print/certificates/ProdutosNota.h"
+#include "print/certificates/ResumoCertificado.h"
+
+using namespace certificados;
+
+namespace {
+
+const GeometriaResumo kGeometria{14, 16, 0, 5, 76, 97, 110};
+const Preenchido kLayout{.larguraObservacao = 132, .continuaItens = 125, .continuaObservacoes = std::nullopt,
+                         .continuaAposItens = 125};
+
+const printgrid::Block<ExecucaoResumo>& RodapeGuiaArdwen()
+{
+    static const printgrid::Block<ExecucaoResumo> bloco = BlocoRodape("ImprimeRodapeGuiaArdwen", {
+        .notas = {31, 22}, .serie = {31, 53}, .peso = {31, 76}, .quantidade = {31, 97}, .graus = {31, 110},
+        .pontoEmbarque = {34, 34}, .remetente = {34, 90}, .marca = {35, 34}, .consignatario = {35, 90},
+        .origem = {36, 34}, .embarcador = {36, 90}, .transporte = {38, 34}, .destino = {38, 90},
+        .horaLacre = {39, 34}, .numeroLacre = {39, 90}, .vias = {40, 61}, .cidade = {44, 39},
+        .linhaData = 44, .colunaDia = 84, .colunaMes = 105, .colunaAno = 130, .marcaPadrao = "SIF 8051",
+    }, TotaisRodape::DoForm);
+    return bloco;
+}
+
+// Advances the current line on entry, after its first line and after the
+// shipper's line.
+void ImprimeRodapeGuiaArdwen(ExecucaoResumo& r)
+{
+    r.linhaAtual += 3;
+    r.ImprimeBloco(RodapeGuiaArdwen());
+}
+
+} // namespace
+
+void impressao_guia_transito_ardwen(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form)
+{
+    ProdutosComestiveis();
+    ExecucaoResumo r(*Form, kGeometria);
+    const auto rodape = [&r] { ImprimeRodapeGuiaArdwen(r); };
+    ImprimeResumoPreenchido(r, kLayout, rodape, rodape);
+}
+
+QUARION_ENTRY void ex_impressao_guia_transito_ardwen(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
+{
+    impressao_guia_transito_ardwen(*Form);
+}
+
+std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_ardwen(int colunas)
+{
+    return Excessos(colunas, BlocoItem(kGeometria), RodapeGuiaArdwen());
+}

@@ -1,0 +1,33 @@
+#include "print/certificates/impressao_guia_transito_ravensk.h"
+
+#include "frame/Export.h"
+#include "print/certificates/ResumoCertificado.h"
+#include "print/certificates/RotinasCertificado.h"
+
+using namespace certificados;
+
+namespace {
+
+const GeometriaResumo kGeometria{14, 10, -3, 5, 70, 86, 110};
+const Pecas kObservacoes{.larguraSeparador = 74, .colunaSeparador = 5, .largura = 119, .inicio = {1, 120, 239},
+                         .limiar = {1, 119, 238}, .colunaPecas = 12, .continuaItens = 122, .continuaSeparador = 60,
+                         .continuaPeca1 = 97, .continuaPecas23 = 87};
+
+} // namespace
+
+void impressao_guia_transito_ravensk(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form)
+{
+    TF_Rel_Nota_Avulsa_Certificado_Inspecao& form = *Form;
+    ExecucaoResumo r(form, kGeometria);
+    ImprimeResumoEmPecas(r, kObservacoes, [&form] { ImprimeRodapeGuiaRavensk(form); });
+}
+
+QUARION_ENTRY void ex_impressao_guia_transito_ravensk(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
+{
+    impressao_guia_transito_ravensk(*Form);
+}
+
+std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_ravensk(int colunas)
+{
+    return Excessos(colunas, BlocoItem(kGeometria), RodapeGuiaRavensk());
+}

@@ -1,0 +1,78 @@
+// zepra-host end to end: it loads the built module, lends it the connection
+// through DBSync and reports failures in one line with a non-zero exit.
+#include "tests/support/TestDatabase.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+struct HostRun {
+    int exitCode;
+    std::string out, err;
+};
+
+HostRun RunHost(const QStringList& args, const QString& conninfo)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    QStringList all = {"--conninfo", conninfo};
+    all << args;
+    p.start(ZEPRA_HOST, all);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+}
+
+QString Conninfo() { return QString::fromStdString(quarion::test::ConnInfo()); }
+
+TEST(ZepraHost, LoadsTheModuleAndRunsDBSync)
+{
+    quarion::test::Exec("delete from zepra.zepra_session");
+    HostRun r = RunHost({"--module", QUARION_MODULE, "--language", "2"}, Conninfo());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("DBSync done"), std::string::npos) << r.out;
+    // The module read and deleted every row the host left.
+    EXPECT_EQ(quarion::test::Scalar("select count(*) from zepra.zepra_session"), "0");
+}
+
+TEST(ZepraHost, OpensTheEntityRegistryUnattended)
+{
+    HostRun r = RunHost({"--module", QUARION_MODULE, "--auto-close", "200", "ex_entidade2"}, Conninfo());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("ex_entidade2 done"), std::string::npos) << r.out;
+}
+
+TEST(ZepraHost, FailuresAreOneClearLine)
+{
+    struct Case {
+        const char* label;
+        QStringList args;
+        QString conninfo;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unknown entry point", {"--module", QUARION_MODULE, "ex_nao_existe"}, Conninfo(),
+         "zepra-host: unknown entry point ex_nao_existe\n"},
+        {"missing module", {"--module", "/nonexistent/libquarion.so"}, Conninfo(),
+         "zepra-host: cannot load the module: "},
+        {"unreachable server", {"--module", QUARION_MODULE}, "host=/nonexistent dbname=x",
+         "zepra-host: cannot connect to the database: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        HostRun r = RunHost(c.args, c.conninfo);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+} // namespace

@@ -1,0 +1,395 @@
+// The SOAP client against a peer of ours on 127.0.0.1: the postcode service's
+// interface as the module registers it, Faults, broken replies, and message
+// types with nested structs and arrays.
+#include "platform/soap/HTTPRIO.h"
+#include "tests/platform/http/FakeHttpPeer.h"
+#include "tests/platform/http/NormalisedXml.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testpeer::FakeHttpPeer;
+using testpeer::NormalisedXml;
+using testpeer::TReply;
+using testpeer::TRequest;
+
+struct CepStruct {
+    std::string cod_munic, cep, endereco, uf, nome_munic, bairro;
+};
+using CepStructArray = std::vector<CepStruct>;
+
+struct TCliente {
+    std::string nome;
+    long long codigo = 0;
+};
+
+struct TItem {
+    std::string produto;
+    double peso = 0;
+    int caixas = 0;
+    bool inspecionado = false;
+};
+
+struct TPedido {
+    std::string numero;
+    TCliente cliente;
+    std::vector<TItem> itens;
+    std::vector<std::string> lacres;
+};
+
+void RegisterTypes()
+{
+    auto& types = soap::RemClassRegistry();
+    types.RegisterStruct<CepStruct>("CepStruct", "urn:ActionWebService",
+                                    {soap::Member("cod_munic", &CepStruct::cod_munic),
+                                     soap::Member("cep", &CepStruct::cep),
+                                     soap::Member("endereco", &CepStruct::endereco),
+                                     soap::Member("uf", &CepStruct::uf),
+                                     soap::Member("nome_munic", &CepStruct::nome_munic),
+                                     soap::Member("bairro", &CepStruct::bairro)});
+    types.RegisterArray<CepStruct>("CepStructArray", "urn:ActionWebService");
+    types.RegisterStruct<TCliente>("TCliente", "urn:pedidos",
+                                   {soap::Member("nome", &TCliente::nome), soap::Member("codigo", &TCliente::codigo)});
+    types.RegisterStruct<TItem>("TItem", "urn:pedidos",
+                                {soap::Member("produto", &TItem::produto), soap::Member("peso", &TItem::peso),
+                                 soap::Member("caixas", &TItem::caixas),
+                                 soap::Member("inspecionado", &TItem::inspecionado)});
+    types.RegisterArray<TItem>("TItemArray", "urn:pedidos");
+    types.RegisterArray<std::string>("TLacres", "urn:pedidos");
+    types.RegisterStruct<TPedido>("TPedido", "urn:pedidos",
+                                  {soap::Member("numero", &TPedido::numero), soap::Member("cliente", &TPedido::cliente),
+                                   soap::Member("itens", &TPedido::itens), soap::Member("lacres", &TPedido::lacres)});
+
+    soap::InvRegistry().RegisterInterface(
+        {"IQELMCep", "urn:U_QELM-IQELMCep", "urn:U_QELM-IQELMCep#%operationName%", {}});
+    soap::InvRegistry().RegisterInterface(
+        {"IPedidos", "urn:pedidos", "urn:pedidos#%operationName%", {{"Reenviar", "urn:pedidos/reenvio"}}});
+}
+
+const char* const kPath = "/WS/ConsultaCepWS.dll/soap/IQELMCep";
+const QByteArray kEnv = "http://schemas.xmlsoap.org/soap/envelope/";
+
+QByteArray Envelope(const QByteArray& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+           "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" + kEnv + "\"><SOAP-ENV:Body>" + body +
+           "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+QByteArray CepItem(const char* codMunic, const char* cep, const char* endereco, const char* uf, const char* municipio,
+                   const char* bairro)
+{
+    return QByteArray("<item><cod_munic>") + codMunic + "</cod_munic><cep>" + cep + "</cep><endereco>" + endereco +
+           "</endereco><uf>" + uf + "</uf><nome_munic>" + municipio + "</nome_munic><bairro>" + bairro +
+           "</bairro></item>";
+}
+
+QByteArray Fault(const char* code, const char* text)
+{
+    return Envelope(QByteArray("<SOAP-ENV:Fault><faultcode>") + code + "</faultcode><faultstring>" + text +
+                    "</faultstring><faultactor>IQELMCep</faultactor><detail><motivo>token expirado</motivo></detail>"
+                    "</SOAP-ENV:Fault>");
+}
+
+class SoapClientTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testpeer::EnsureApplication();
+        RegisterTypes();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.Listen());
+        rio.SetURL(peer.Url(kPath));
+    }
+
+    CepStructArray ConsultaCep(const std::string& cep)
+    {
+        return rio.Invoke<CepStructArray>("ConsultaCep", {soap::Arg("pHashAut", std::string("t0k3n")),
+                                                          soap::Arg("cep", cep),
+                                                          soap::Arg("pInfo", std::string("Frigorífico São João"))});
+    }
+
+    FakeHttpPeer peer;
+    soap::THTTPRIO rio{"IQELMCep"};
+};
+
+TEST_F(SoapClientTest, ConsultaCepPostsTheEnvelopeAndReadsTheAddresses)
+{
+    peer.SetReply({200, "OK", {{"Content-Type", "text/xml; charset=utf-8"}},
+                   Envelope("<ConsultaCepResponse xmlns=\"urn:U_QELM-IQELMCep\"><return>" +
+                            CepItem("3550308", "01310100", "Avenida Paulista", "SP", "São Paulo", "Bela Vista") +
+                            CepItem("3550308", "01310100", "Avenida Paulista (lado ímpar)", "SP", "São Paulo",
+                                    "Cerqueira César") +
+                            "</return></ConsultaCepResponse>")});
+
+    const CepStructArray result = ConsultaCep("01310100");
+
+    ASSERT_EQ(peer.Requests().size(), 1);
+    const TRequest& request = peer.Requests()[0];
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.target, kPath);
+    EXPECT_EQ(request.Header("Content-Type"), "text/xml; charset=utf-8");
+    EXPECT_EQ(request.Header("SOAPAction"), "\"urn:U_QELM-IQELMCep#ConsultaCep\"");
+    EXPECT_EQ(NormalisedXml(request.body).toStdString(),
+              "{http://schemas.xmlsoap.org/soap/envelope/}Envelope\n"
+              "  {http://schemas.xmlsoap.org/soap/envelope/}Body\n"
+              "    {urn:U_QELM-IQELMCep}ConsultaCep\n"
+              "      {urn:U_QELM-IQELMCep}pHashAut \"t0k3n\"\n"
+              "      {urn:U_QELM-IQELMCep}cep \"01310100\"\n"
+              "      {urn:U_QELM-IQELMCep}pInfo \"Frigorífico São João\"");
+
+    ASSERT_EQ(result.size(), 2u);
+    EXPECT_EQ(result[0].cod_munic, "3550308");
+    EXPECT_EQ(result[0].cep, "01310100");
+    EXPECT_EQ(result[0].endereco, "Avenida Paulista");
+    EXPECT_EQ(result[0].uf, "SP");
+    EXPECT_EQ(result[0].nome_munic, "São Paulo");
+    EXPECT_EQ(result[0].bairro, "Bela Vista");
+    EXPECT_EQ(result[1].endereco, "Avenida Paulista (lado ímpar)");
+    EXPECT_EQ(result[1].bairro, "Cerqueira César");
+}
+
+TEST_F(SoapClientTest, PostcodeWithoutAddressesGivesAnEmptyArray)
+{
+    for (const QByteArray& response : {QByteArray("<ConsultaCepResponse xmlns=\"urn:U_QELM-IQELMCep\"><return/></ConsultaCepResponse>"),
+                                       QByteArray("<ConsultaCepResponse xmlns=\"urn:U_QELM-IQELMCep\"/>")}) {
+        peer.SetReply({200, "OK", {}, Envelope(response)});
+        EXPECT_TRUE(ConsultaCep("99999999").empty()) << response.toStdString();
+    }
+}
+
+TEST_F(SoapClientTest, ConsultaEnderecoSendsItsParametersInOrderWithTheLimitAsGiven)
+{
+    peer.SetReply({200, "OK", {}, Envelope("<ConsultaEnderecoResponse><return/></ConsultaEnderecoResponse>")});
+
+    rio.Invoke<CepStructArray>("ConsultaEndereco",
+                               {soap::Arg("pHashAut", std::string("t0k3n")), soap::Arg("endereco", std::string("RUA DA CONCEIÇÃO")),
+                                soap::Arg("bairro", std::string("")), soap::Arg("nome_munic", std::string("JOÃO PESSOA")),
+                                soap::Arg("uf", std::string("PB")), soap::Arg("limit", 0),
+                                soap::Arg("pInfo", std::string("Frigorífico"))});
+
+    ASSERT_EQ(peer.Requests().size(), 1);
+    EXPECT_EQ(peer.Requests()[0].Header("SOAPAction"), "\"urn:U_QELM-IQELMCep#ConsultaEndereco\"");
+    EXPECT_EQ(NormalisedXml(peer.Requests()[0].body).toStdString(),
+              "{http://schemas.xmlsoap.org/soap/envelope/}Envelope\n"
+              "  {http://schemas.xmlsoap.org/soap/envelope/}Body\n"
+              "    {urn:U_QELM-IQELMCep}ConsultaEndereco\n"
+              "      {urn:U_QELM-IQELMCep}pHashAut \"t0k3n\"\n"
+              "      {urn:U_QELM-IQELMCep}endereco \"RUA DA CONCEIÇÃO\"\n"
+              "      {urn:U_QELM-IQELMCep}bairro\n"
+              "      {urn:U_QELM-IQELMCep}nome_munic \"JOÃO PESSOA\"\n"
+              "      {urn:U_QELM-IQELMCep}uf \"PB\"\n"
+              "      {urn:U_QELM-IQELMCep}limit \"0\"\n"
+              "      {urn:U_QELM-IQELMCep}pInfo \"Frigorífico\"");
+}
+
+// The reply of a server that answers in the rpc style: prefixes of its own,
+// xsi:type and array attributes, members out of order, an unknown member.
+TEST_F(SoapClientTest, RepliesAreReadByLocalNames)
+{
+    peer.SetReply({200, "OK", {},
+                   "<?xml version=\"1.0\"?>"
+                   "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                   "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                   "xmlns:enc=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:NS2=\"urn:ActionWebService\">"
+                   "<env:Header><trace>1</trace></env:Header>"
+                   "<env:Body><NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_QELM-IQELMCep\">"
+                   "<return xsi:type=\"enc:Array\" enc:arrayType=\"NS2:CepStruct[1]\">"
+                   "<item xsi:type=\"NS2:CepStruct\"><uf xsi:type=\"xsd:string\">RS</uf>"
+                   "<cep>90010000</cep><extra>x</extra><nome_munic>Porto Alegre</nome_munic>"
+                   "<bairro xsi:nil=\"true\"/><cod_munic>4314902</cod_munic><endereco>Praça da Alfândega</endereco>"
+                   "</item></return></NS1:ConsultaCepResponse></env:Body></env:Envelope>"});
+
+    const CepStructArray result = ConsultaCep("90010000");
+
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0].cod_munic, "4314902");
+    EXPECT_EQ(result[0].cep, "90010000");
+    EXPECT_EQ(result[0].endereco, "Praça da Alfândega");
+    EXPECT_EQ(result[0].uf, "RS");
+    EXPECT_EQ(result[0].nome_munic, "Porto Alegre");
+    EXPECT_EQ(result[0].bairro, "");
+}
+
+struct FaultRow {
+    const char* name;
+    int status;
+};
+
+class SoapFaultTest : public SoapClientTest, public testing::WithParamInterface<FaultRow> {};
+
+TEST_P(SoapFaultTest, FaultRaisesESOAPFault)
+{
+    peer.SetReply({GetParam().status, GetParam().status == 200 ? "OK" : "Internal Server Error", {},
+                   Fault("SOAP-ENV:Server", "Token de acesso inválido")});
+    try {
+        ConsultaCep("01310100");
+        FAIL() << "no fault raised";
+    } catch (const soap::ESOAPFault& e) {
+        EXPECT_EQ(e.FaultCode(), "SOAP-ENV:Server");
+        EXPECT_EQ(e.FaultString(), "Token de acesso inválido");
+        EXPECT_EQ(std::string(e.what()), "Token de acesso inválido");
+        EXPECT_EQ(e.FaultActor(), "IQELMCep");
+        EXPECT_EQ(e.Detail(), "token expirado");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, SoapFaultTest,
+                         testing::Values(FaultRow{"with_status_500", 500}, FaultRow{"with_status_200", 200}),
+                         [](const testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
+
+TEST_F(SoapClientTest, ErrorStatusWithoutFaultStaysAnHttpError)
+{
+    peer.SetReply({503, "Service Unavailable", {}, "<html><body>manutenção</body></html>"});
+    try {
+        ConsultaCep("01310100");
+        FAIL() << "nothing raised";
+    } catch (const http::EHttpError& e) {
+        EXPECT_EQ(e.Kind(), http::EHttpError::TKind::HttpStatus);
+        EXPECT_EQ(e.StatusCode(), 503);
+    }
+}
+
+struct BrokenRow {
+    const char* name;
+    QByteArray body;
+};
+
+class SoapBrokenReplyTest : public SoapClientTest, public testing::WithParamInterface<BrokenRow> {};
+
+// A reply that is not a whole SOAP envelope gives no values at all.
+TEST_P(SoapBrokenReplyTest, RaisesESOAPError)
+{
+    peer.SetReply({200, "OK", {}, GetParam().body});
+    EXPECT_THROW(ConsultaCep("01310100"), soap::ESOAPError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, SoapBrokenReplyTest,
+    testing::Values(
+        BrokenRow{"cut_inside_the_array",
+                  Envelope("<ConsultaCepResponse><return>" +
+                           CepItem("3550308", "01310100", "Avenida Paulista", "SP", "São Paulo", "Bela Vista"))
+                      .left(300)},
+        BrokenRow{"html_page", "<html><body>Erro</body></html>"},
+        BrokenRow{"not_xml", "Internal error"},
+        BrokenRow{"empty", ""},
+        BrokenRow{"envelope_without_body",
+                  "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"/>"},
+        BrokenRow{"empty_body", Envelope("")}),
+    [](const testing::TestParamInfo<BrokenRow>& info) { return std::string(info.param.name); });
+
+TEST_F(SoapClientTest, ValueThatDoesNotReadAsItsTypeRaises)
+{
+    soap::THTTPRIO pedidos("IPedidos");
+    pedidos.SetURL(peer.Url("/pedidos"));
+    peer.SetReply({200, "OK", {}, Envelope("<ContarResponse><return>doze</return></ContarResponse>")});
+
+    EXPECT_THROW(pedidos.Invoke<int>("Contar", {}), soap::ESOAPError);
+}
+
+TEST_F(SoapClientTest, NestedStructsAndArraysGoBothWays)
+{
+    const TPedido pedido{"PV-001",
+                         {"Açougue Bom Preço Ltda", 9007199254740993LL},
+                         {{"Picanha maturada", 1234.5, 12, true}, {"Fraldinha", 0.1, 0, false}},
+                         {"L-01", "L-02"}};
+    soap::THTTPRIO pedidos("IPedidos");
+    pedidos.SetURL(peer.Url("/pedidos"));
+    // The peer answers with the order it was sent.
+    peer.SetHandler([](const TRequest& request) {
+        QByteArray body = request.body;
+        const qsizetype start = body.indexOf("<pedido>");
+        const qsizetype end = body.indexOf("</pedido>") + 9;
+        return TReply{200, "OK", {},
+                      Envelope("<EnviarResponse xmlns=\"urn:pedidos\">" +
+                               body.mid(start, end - start).replace("<pedido>", "<return>").replace("</pedido>", "</return>") +
+                               "</EnviarResponse>")};
+    });
+
+    const TPedido echoed = pedidos.Invoke<TPedido>("Enviar", {soap::Arg("pedido", pedido)});
+
+    ASSERT_EQ(peer.Requests().size(), 1);
+    EXPECT_EQ(NormalisedXml(peer.Requests()[0].body).toStdString(),
+              "{http://schemas.xmlsoap.org/soap/envelope/}Envelope\n"
+              "  {http://schemas.xmlsoap.org/soap/envelope/}Body\n"
+              "    {urn:pedidos}Enviar\n"
+              "      {urn:pedidos}pedido\n"
+              "        {urn:pedidos}numero \"PV-001\"\n"
+              "        {urn:pedidos}cliente\n"
+              "          {urn:pedidos}nome \"Açougue Bom Preço Ltda\"\n"
+              "          {urn:pedidos}codigo \"9007199254740993\"\n"
+              "        {urn:pedidos}itens\n"
+              "          {urn:pedidos}item\n"
+              "            {urn:pedidos}produto \"Picanha maturada\"\n"
+              "            {urn:pedidos}peso \"1234.5\"\n"
+              "            {urn:pedidos}caixas \"12\"\n"
+              "            {urn:pedidos}inspecionado \"true\"\n"
+              "          {urn:pedidos}item\n"
+              "            {urn:pedidos}produto \"Fraldinha\"\n"
+              "            {urn:pedidos}peso \"0.1\"\n"
+              "            {urn:pedidos}caixas \"0\"\n"
+              "            {urn:pedidos}inspecionado \"false\"\n"
+              "        {urn:pedidos}lacres\n"
+              "          {urn:pedidos}item \"L-01\"\n"
+              "          {urn:pedidos}item \"L-02\"");
+    EXPECT_EQ(echoed.numero, "PV-001");
+    EXPECT_EQ(echoed.cliente.nome, "Açougue Bom Preço Ltda");
+    EXPECT_EQ(echoed.cliente.codigo, 9007199254740993LL);
+    ASSERT_EQ(echoed.itens.size(), 2u);
+    EXPECT_EQ(echoed.itens[0].produto, "Picanha maturada");
+    EXPECT_EQ(echoed.itens[0].peso, 1234.5);
+    EXPECT_EQ(echoed.itens[0].caixas, 12);
+    EXPECT_TRUE(echoed.itens[0].inspecionado);
+    EXPECT_EQ(echoed.itens[1].peso, 0.1);
+    EXPECT_FALSE(echoed.itens[1].inspecionado);
+    EXPECT_EQ(echoed.lacres, (std::vector<std::string>{"L-01", "L-02"}));
+}
+
+TEST_F(SoapClientTest, OperationWithAnActionOfItsOwn)
+{
+    soap::THTTPRIO pedidos("IPedidos");
+    pedidos.SetURL(peer.Url("/pedidos"));
+    peer.SetReply({200, "OK", {}, Envelope("<R/>")});
+
+    pedidos.InvokeVoid("Reenviar", {soap::Arg("numero", std::string("PV-001"))});
+    pedidos.InvokeVoid("Cancelar", {soap::Arg("numero", std::string("PV-001"))});
+
+    ASSERT_EQ(peer.Requests().size(), 2);
+    EXPECT_EQ(peer.Requests()[0].Header("SOAPAction"), "\"urn:pedidos/reenvio\"");
+    EXPECT_EQ(peer.Requests()[1].Header("SOAPAction"), "\"urn:pedidos#Cancelar\"");
+}
+
+TEST_F(SoapClientTest, WhatWasNeverRegisteredOrSetFailsWithoutARequest)
+{
+    struct TNaoRegistrado {
+        int x = 0;
+    };
+    EXPECT_THROW(soap::THTTPRIO("INaoRegistrada"), soap::ESOAPError);
+    EXPECT_THROW(rio.Invoke<TNaoRegistrado>("ConsultaCep", {}), soap::ESOAPError);
+    EXPECT_THROW(rio.InvokeVoid("ConsultaCep", {soap::Arg("x", TNaoRegistrado{})}), soap::ESOAPError);
+    soap::THTTPRIO semEndereco("IQELMCep");
+    EXPECT_THROW(semEndereco.InvokeVoid("ConsultaCep", {}), soap::ESOAPError);
+    EXPECT_TRUE(peer.Requests().empty());
+}
+
+TEST_F(SoapClientTest, TransportFailuresStayHttpErrors)
+{
+    peer.SetMode(testpeer::TMode::Slow);
+    rio.HTTP().SetReadTimeout(300);
+    try {
+        ConsultaCep("01310100");
+        FAIL() << "nothing raised";
+    } catch (const http::EHttpError& e) {
+        EXPECT_EQ(e.Kind(), http::EHttpError::TKind::Timeout);
+    }
+}
+
+} // namespace
