@@ -21,7 +21,23 @@ endfunction()
 function(quarion_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  # A test of the module's code gets every piece of it, linked whole as in
+  # libquarion.so, so the pieces' start-up registrations run as they do
+  # there; the whole pieces come first so no piece is also pulled in part.
+  get_property(parts GLOBAL PROPERTY QUARION_MODULE_PARTS)
+  set(others "")
+  set(needs_parts FALSE)
+  foreach(lib IN LISTS T_LIBS)
+    if(lib IN_LIST parts)
+      set(needs_parts TRUE)
+    else()
+      list(APPEND others ${lib})
+    endif()
+  endforeach()
+  if(needs_parts)
+    target_link_libraries(${name} PRIVATE -Wl,--whole-archive ${parts} -Wl,--no-whole-archive)
+  endif()
+  target_link_libraries(${name} PRIVATE ${others} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     QUARION_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     QUARION_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <memory>
 
 namespace quarion {
@@ -40,18 +42,28 @@ db::TStringList LerSessaoHost()
     return linhas;
 }
 
-template <class T>
-void Libera(T*& global)
+std::vector<InstanciaModulo>& Instancias()
 {
-    // The reference goes first, then its object.
-    T* objeto = global;
-    global = nullptr;
-    delete objeto;
+    static std::vector<InstanciaModulo> instancias;
+    return instancias;
+}
+
+std::vector<InstanciaModulo> InstanciasEmOrdem()
+{
+    std::vector<InstanciaModulo> v = Instancias();
+    std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.ordem < b.ordem; });
+    return v;
 }
 
 } // namespace
 
 QObject* Application() { return gApplication; }
+
+bool RegistraInstancia(InstanciaModulo instancia)
+{
+    Instancias().push_back(std::move(instancia));
+    return true;
+}
 
 void SetExceptionHandler(ExceptionHandler handler) { gHandler = std::move(handler); }
 
@@ -70,7 +82,7 @@ void CarregaModulo()
     if (!QCoreApplication::instance()) new QApplication(gArgc, gArgv);
     gApplication = new QObject();
     gApplication->setObjectName("Application");
-    DataModule_Library = new TDataModule_Library(gApplication);
+    for (const auto& i : InstanciasEmOrdem()) i.cria(gApplication);
     rtl::DefaultFormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
 
@@ -105,5 +117,6 @@ void DBSync(void* /*unused1*/, PGconn* handle, void* /*unused3*/)
 void LibExit()
 {
     quarion::SetExceptionHandler(nullptr);
-    quarion::Libera(DataModule_Library);
+    for (const auto& i : quarion::InstanciasEmOrdem())
+        if (i.libera) i.libera();
 }

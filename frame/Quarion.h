@@ -24,6 +24,37 @@ using ExceptionHandler = std::function<void(QObject* sender, const std::exceptio
 void SetExceptionHandler(ExceptionHandler handler);
 void HandleException(QObject* sender, const std::exception& e);
 
+// A module-wide instance: created at load in the order of its number, freed
+// by LibExit in the same order when it has a release step (the reference is
+// cleared before the object goes). Each unit registers its own instance from
+// a static object, so the frame needs no knowledge of the screens.
+struct InstanciaModulo {
+    int ordem;
+    const char* nome;
+    std::function<void(QObject* owner)> cria;
+    std::function<void()> libera; // empty: left to the owner at unload
+};
+bool RegistraInstancia(InstanciaModulo instancia);
+
+// Load order of the module-wide instances.
+enum OrdemCarga {
+    ordemPesquisaGlobal = 10,
+    ordemPesquisaGlobal2 = 20,
+    ordemPesquisaGlobal5 = 30,
+    ordemPesquisaGlobal5Report = 40,
+    ordemErro = 50,
+    ordemDataModule = 60,
+};
+
+// Clears the global reference, then frees its object.
+template <class T>
+void Libera(T*& global)
+{
+    T* objeto = global;
+    global = nullptr;
+    delete objeto;
+}
+
 // The module's main block: runs once when the library is loaded (or when a
 // test calls it); makes sure a QApplication exists first.
 void CarregaModulo();

@@ -1,5 +1,6 @@
 #include "frame/U_Datamodule_Library.h"
 
+#include "frame/Quarion.h"
 #include "platform/db/Block.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"
@@ -11,6 +12,13 @@
 #include <memory>
 
 TDataModule_Library* DataModule_Library = nullptr;
+
+namespace {
+const bool registrado = quarion::RegistraInstancia({
+    quarion::ordemDataModule, "DataModule_Library",
+    [](QObject* owner) { DataModule_Library = new TDataModule_Library(owner); },
+    [] { quarion::Libera(DataModule_Library); }});
+} // namespace
 
 namespace {
 

@@ -40,7 +40,7 @@ const char* kFixture = R"SQL(
     insert into zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, serie,
                                       situacao, origem, data_emissao, marca)
         select k, 7000 + k, 1, 501, '1', 'I', 'M', timestamp '2026-03-05 10:00:00', case when k = 101 then 'AÇÃO' end
-          from generate_series(101, 107) k;
+          from generate_series(101, 111) k;
     insert into zepra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,
                                              descricao, codigo_unidade_medida, quantidade, peso)
         values (10101, 101, 1, 'Acém', 'KG', 40, 1012.5),
@@ -53,7 +53,8 @@ const char* kFixture = R"SQL(
     insert into zepra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,
                                              descricao, codigo_unidade_medida, quantidade, peso)
         select 100 * k + n, k, 3 + n, 'Corte ' || n, 'KG', n, 100 * n + 0.125
-          from (values (102, 25), (105, 8), (106, 10), (107, 12)) as t(k, itens), generate_series(1, 25) n
+          from (values (102, 25), (105, 8), (106, 10), (107, 12), (108, 11), (109, 16), (111, 9)) as t(k, itens),
+               generate_series(1, 25) n
          where n <= itens;
 )SQL";
 
@@ -66,6 +67,14 @@ void Reabre(db::TQuery& q, const char* parametro, double valor)
 
 } // namespace
 
+void CarregaNotas()
+{
+    static bool carregadas = false;
+    if (!carregadas)
+        quarion::test::Exec(kFixture);
+    carregadas = true;
+}
+
 void CertificadoTest::SetUpTestSuite()
 {
     static bool pronto = false;
@@ -75,7 +84,7 @@ void CertificadoTest::SetUpTestSuite()
     quarion::CarregaModulo();
     quarion::test::Exec("delete from zepra.zepra_session");
     DBSync(nullptr, quarion::test::Connect(), nullptr);
-    quarion::test::Exec(kFixture);
+    CarregaNotas();
     rtl::SetClockForTesting(kHoje + 9.0 / 24);
 }
 
@@ -144,6 +153,7 @@ void CertificadoTest::Prepara(int nota)
     }
     form->Diversos = false;
     form->DiversosVerificado = false;
+    form->Q_Relatorio.SQL.SetText(Form::SqlItens(false));
     Reabre(form->Q_Relatorio, "NOTA_SAIDA", nota);
     Reabre(form->Q_Verifica_Imprime_Dados, "CODIGO_EMPRESA", 1);
 }
@@ -151,17 +161,32 @@ void CertificadoTest::Prepara(int nota)
 std::string CertificadoTest::Imprime(Rotina rotina, int nota)
 {
     Prepara(nota);
+    return ImprimePreparado(rotina);
+}
+
+std::string CertificadoTest::ImprimePreparado(Rotina rotina)
+{
     auto memoria = std::make_shared<printgrid::MemoryConnector>();
     form->PrintGrid1.DesviaSaida(printgrid::TFormatoSaida::Despejo, memoria);
     EXPECT_TRUE(form->PrintGrid1.Abrir());
     try {
-        rotina(F_Rel_Nota_Avulsa_Certificado_Inspecao);
+        if (rotina)
+            rotina(F_Rel_Nota_Avulsa_Certificado_Inspecao);
+        else
+            Executa();
     } catch (...) {
         form->PrintGrid1.Fechar();
         throw;
     }
     form->PrintGrid1.Fechar();
     return memoria->Bytes();
+}
+
+void CertificadoTest::Itens(const std::string& sql)
+{
+    form->Q_Relatorio.Close();
+    form->Q_Relatorio.SQL.SetText(sql);
+    form->Q_Relatorio.Open();
 }
 
 ::testing::AssertionResult PaginaConfere(const std::string& dump, const std::string& nome)

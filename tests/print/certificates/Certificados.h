@@ -28,7 +28,14 @@ enum Nota : int {
     kOitoItens = 105,
     kDezItens = 106,
     kDozeItens = 107,
+    kOnzeItens = 108,
+    kDezesseisItens = 109,
+    kSemItens = 110,
+    kNoveItens = 111,
 };
+
+// Loads the fixture invoices into the binary's database (once).
+void CarregaNotas();
 
 // The fixed clock of the dates printed "today": 7 March 2026.
 constexpr double kHoje = 46088.0;
@@ -45,6 +52,12 @@ protected:
     void Prepara(int nota);
     // Opens the job, runs the layout and closes the job; the page dump.
     std::string Imprime(Rotina rotina, int nota);
+    // The same on the forms as they stand; without a routine, Executa runs.
+    std::string ImprimePreparado(Rotina rotina);
+    // What ImprimePreparado runs when it is given no routine.
+    std::function<void()> Executa;
+    // Replaces the item query's rows (Prepara first): SELECT ... FROM VALUES.
+    void Itens(const std::string& sql);
     // The usual values of the certificate form, accents included.
     void PreencheForm();
 

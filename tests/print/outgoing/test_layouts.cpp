@@ -1,0 +1,75 @@
+// Each layout prints fixture invoices onto the page dump, compared whole
+// with golden pages: one sheet with every kind of item row, more rows than a
+// sheet holds (the carry texts and their running totals, the continuation
+// footers, the sheet marks), a foreign customer, and the variants each
+// layout prints differently.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "NotaSaidaTeste.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Quintaro.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Sorbel.h"
+
+namespace saidatest {
+namespace {
+
+using nota_saida::impressao_nota_saida_harvel;
+using nota_saida::impressao_nota_saida_quintaro;
+using nota_saida::impressao_nota_saida_sorbel;
+
+struct Caso {
+    std::string golden;
+    Rotina rotina;
+    std::vector<int> notas;
+};
+
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.golden;
+}
+
+class LayoutGolden : public NotaSaidaTest, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(LayoutGolden, PrintsTheWholePageAsExpected)
+{
+    const Caso& c = GetParam();
+    // The set-up dialog (Quintaro) and the print dialog (Sorbel) confirmed.
+    janelas->setupAnswer = printgrid::EscolhaSetup{};
+    respostas->Answer(ui::mrOk);
+    const std::string dump = Imprime(c.rotina, c.notas);
+    EXPECT_TRUE(PaginaConfere(dump, c.golden + ".txt"));
+}
+
+const std::vector<Caso> kCasos = {
+    {"harvel.uma_folha", impressao_nota_saida_harvel, {kUmaFolha}},
+    {"harvel.duas_folhas", impressao_nota_saida_harvel, {kDuasFolhas}},
+    {"harvel.tres_folhas", impressao_nota_saida_harvel, {kTresFolhas}},
+    {"harvel.exterior", impressao_nota_saida_harvel, {kExterior}},
+    // Two jobs, in the order of the invoice numbers whatever the selection's.
+    {"harvel.selecao", impressao_nota_saida_harvel, {kBaseIgual, kNsCategoria99}},
+    {"quintaro.uma_folha", impressao_nota_saida_quintaro, {kUmaFolha}},
+    {"quintaro.treze_linhas", impressao_nota_saida_quintaro, {kTrezeLinhas}},
+    {"quintaro.duas_folhas", impressao_nota_saida_quintaro, {kDuasFolhas}},
+    {"quintaro.ns_categoria_99", impressao_nota_saida_quintaro, {kNsCategoria99}},
+    {"quintaro.exterior", impressao_nota_saida_quintaro, {kExterior}},
+    {"sorbel.uma_folha", impressao_nota_saida_sorbel, {kSorbel}},
+    {"sorbel.quinze_linhas", impressao_nota_saida_sorbel, {kSorbelUmTitulo}},
+    {"sorbel.duas_folhas", impressao_nota_saida_sorbel, {kSorbelDuasFolhas}},
+    {"sorbel.exterior", impressao_nota_saida_sorbel, {kSorbelExterior}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutGolden, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& i) {
+                             std::string nome = i.param.golden;
+                             for (char& ch : nome)
+                                 if (ch == '.')
+                                     ch = '_';
+                             return nome;
+                         });
+
+} // namespace
+} // namespace saidatest
