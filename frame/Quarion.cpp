@@ -1,6 +1,9 @@
 #include "frame/Quarion.h"
 
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EventGuard.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FormatSettings.h"
@@ -17,7 +20,6 @@ namespace quarion {
 namespace {
 
 QObject* gApplication = nullptr;
-ExceptionHandler gHandler;
 int gArgc = 1;
 char gArg0[] = "quarion";
 char* gArgv[] = {gArg0, nullptr};
@@ -65,15 +67,6 @@ bool RegistraInstancia(InstanciaModulo instancia)
     return true;
 }
 
-void SetExceptionHandler(ExceptionHandler handler) { gHandler = std::move(handler); }
-
-void HandleException(QObject* sender, const std::exception& e)
-{
-    if (dynamic_cast<const rtl::EAbort*>(&e)) return;
-    if (gHandler) gHandler(sender, e);
-    else std::fprintf(stderr, "quarion: %s\n", e.what());
-}
-
 void CarregaModulo()
 {
     if (gApplication) return;
@@ -101,7 +94,11 @@ void DBSync(void* /*unused1*/, PGconn* handle, void* /*unused3*/)
 {
     TDataModule_Library& dm = *DataModule_Library;
     db::TDatabase& banco = dm.Database1;
-    // The error form's Translate is installed here once it exists.
+    // Exceptions of the module's screens go to the error form from now on.
+    ui::SetExceptionHandler([](QObject* sender, const std::exception& e) {
+        if (F_Erro) F_Erro->Translate(sender, e);
+        else ui::ShowException(e.what());
+    });
 
     banco.CloseDataSets();
     banco.Close();
@@ -116,7 +113,7 @@ void DBSync(void* /*unused1*/, PGconn* handle, void* /*unused3*/)
 
 void LibExit()
 {
-    quarion::SetExceptionHandler(nullptr);
+    ui::SetExceptionHandler(nullptr);
     for (const auto& i : quarion::InstanciasEmOrdem())
         if (i.libera) i.libera();
 }

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <libpq-fe.h>
 
-#include <exception>
 #include <functional>
 
 class TF_Entidade2;
@@ -16,13 +15,6 @@ namespace quarion {
 // The module's application object: owner of the module-wide forms. It exists
 // from load until the module is unloaded.
 QObject* Application();
-
-// The handler of exceptions raised while a screen of the module runs; DBSync
-// installs the error form's Translate here. Without one the exception is
-// dropped after being written to standard error.
-using ExceptionHandler = std::function<void(QObject* sender, const std::exception& e)>;
-void SetExceptionHandler(ExceptionHandler handler);
-void HandleException(QObject* sender, const std::exception& e);
 
 // A module-wide instance: created at load in the order of its number, freed
 // by LibExit in the same order when it has a release step (the reference is

@@ -18,6 +18,13 @@
 TF_Erro* F_Erro = nullptr;
 
 namespace {
+const bool registrado = quarion::RegistraInstancia({
+    quarion::ordemErro, "F_Erro",
+    [](QObject* owner) { F_Erro = new TF_Erro(owner); },
+    [] { quarion::Libera(F_Erro); }});
+} // namespace
+
+namespace {
 
 const QColor kMarinho(0, 0, 128);
 

@@ -2,6 +2,7 @@
 // The utility unit U_ZEPRA: small database services for every screen and
 // layout. Each routine runs one statement on its own query object on the
 // shared connection and keeps no state between calls.
+#include "frame/U_ZEPRA_Formulario.h"
 #include "frame/U_ZEPRA_InscricaoEstadual.h"
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/rtl/Variant.h"

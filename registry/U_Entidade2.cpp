@@ -4,6 +4,7 @@
 #include "frame/U_ZEPRA.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
 
 TF_Entidade2* F_Entidade2 = nullptr;
 
@@ -12,10 +13,7 @@ TF_Entidade2::TF_Entidade2(QObject* owner)
     setObjectName("F_Entidade2");
     setWindowTitle("Entidade");
     resize(800, 500);
-    // Owned by the module's application object, as every module-wide form.
-    QObject::setParent(nullptr);
-    if (owner)
-        QObject::connect(owner, &QObject::destroyed, this, [this] { delete this; });
+    ui::SetOwner(this, owner);
 }
 
 TF_Entidade2::~TF_Entidade2()

@@ -43,8 +43,7 @@ protected:
         quarion::CarregaModulo();
         Exec("delete from zepra.zepra_session");
         DBSync(nullptr, quarion::test::Connect(), nullptr);
-        if (!F_Erro) F_Erro = new TF_Erro(quarion::Application());
-        ui::SetExceptionHandler([](QObject* s, const std::exception& e) { F_Erro->Translate(s, e); });
+        ASSERT_NE(F_Erro, nullptr) << "created at load";
         Exec(R"SQL(
             create table public.cadastro (codigo numeric primary key, nome varchar(40));
             insert into public.cadastro values (1, 'Açougue São José');

@@ -2,6 +2,7 @@
 // connection and session rows, the data module's own connection, LibExit.
 #include "frame/Quarion.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
 #include "frame/U_ZEPRA.h"
 #include "platform/db/Query.h"
 #include "tests/support/TestDatabase.h"
@@ -161,12 +162,16 @@ TEST_F(ModuleTest, OwnConnectionSetsRoleAndCompany)
 TEST_F(ModuleTest, LibExitClearsEachReferenceBeforeItsObject)
 {
     std::vector<std::string> order;
+    QObject::connect(F_Erro, &QObject::destroyed, [&] {
+        order.push_back(F_Erro == nullptr ? "F_Erro cleared" : "F_Erro still set");
+    });
     QObject::connect(DataModule_Library, &QObject::destroyed, [&] {
         order.push_back(DataModule_Library == nullptr ? "DataModule_Library cleared" : "still set");
     });
     LibExit();
-    EXPECT_EQ(order, std::vector<std::string>{"DataModule_Library cleared"});
+    EXPECT_EQ(order, (std::vector<std::string>{"F_Erro cleared", "DataModule_Library cleared"}));
     EXPECT_EQ(DataModule_Library, nullptr);
+    EXPECT_EQ(F_Erro, nullptr);
     // Loaded again for whatever runs after.
     quarion::DescarregaModulo();
     quarion::CarregaModulo();
