@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTime>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>

@@ -198,11 +198,11 @@ printgrid::Block<ExecucaoResumo> BlocoRodape(std::string nome, const PosicoesRod
                     printgrid::Condition<R> condicao) {
         if (pos.linha <= 0)
             return;
-        printgrid::Placement<R> p{pos.linha, pos.coluna, std::move(conteudo)};
-        p.format = formato;
-        p.style = estilo;
-        p.condition = std::move(condicao);
-        b.placements.push_back(std::move(p));
+        printgrid::Placement<R> posto{pos.linha, pos.coluna, std::move(conteudo)};
+        posto.format = formato;
+        posto.style = estilo;
+        posto.condition = std::move(condicao);
+        b.placements.push_back(std::move(posto));
     };
     const printgrid::Formats nenhum;
     const printgrid::Condition<R> sempre;

@@ -6,7 +6,7 @@
 
 using certificados::Form;
 
-void VerificaDiversos(Form& Form)
+void VerificaDiversos(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form)
 {
     Form.ConsignatarioAtual = Form.Q_Relatorio.FieldByName("CONSIGNATARIO").AsString();
     Form.DestinoAtual = Form.Q_Relatorio.FieldByName("DESTINO").AsString();
@@ -16,7 +16,7 @@ void VerificaDiversos(Form& Form)
     Form.DiversosVerificado = true;
 }
 
-std::string TrocaQuebraLinhaPorEspaco(Form&, const std::string& Texto)
+std::string TrocaQuebraLinhaPorEspaco(TF_Rel_Nota_Avulsa_Certificado_Inspecao&, const std::string& Texto)
 {
     const std::size_t n = std::size_t(rtl::Length(rtl::Trim(Texto)));
     std::u32string s = rtl::Utf8Decode(Texto);
@@ -264,34 +264,34 @@ const Block<Ctx>& RodapeGuiaRavensk()
 
 namespace {
 
-void Imprime(Form& form, const printgrid::Block<certificados::ContextoForm>& bloco)
+void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, const printgrid::Block<certificados::ContextoForm>& bloco)
 {
     printgrid::PrintBlock(form.PrintGrid1, bloco, certificados::ContextoForm{form}, 0, form.DeslocamentoColuna);
 }
 
 } // namespace
 
-void ImprimeRodapeCertificadoBexlon(Form& Form)
+void ImprimeRodapeCertificadoBexlon(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form)
 {
     Imprime(Form, certificados::RodapeCertificadoBexlon());
 }
 
-void ImprimeRodapeCertificadoMarrowin(Form& Form)
+void ImprimeRodapeCertificadoMarrowin(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form)
 {
     Imprime(Form, certificados::RodapeMarrowin());
 }
 
-void ImprimeRodapeGuiaMarrowin(Form& Form)
+void ImprimeRodapeGuiaMarrowin(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form)
 {
     Imprime(Form, certificados::RodapeMarrowin());
 }
 
-void ImprimeRodapeGuiaMiltrey(Form& Form)
+void ImprimeRodapeGuiaMiltrey(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form)
 {
     Imprime(Form, certificados::RodapeGuiaMiltrey());
 }
 
-void ImprimeRodapeGuiaRavensk(Form& Form)
+void ImprimeRodapeGuiaRavensk(TF_Rel_Nota_Avulsa_Certificado_Inspecao& Form)
 {
     Imprime(Form, certificados::RodapeGuiaRavensk());
 }

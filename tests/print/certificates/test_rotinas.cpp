@@ -9,6 +9,7 @@
 
 #include "Layouts.h"
 #include "print/certificates/RotinasCertificado.h"
+#include "tests/support/TestDatabase.h"
 
 namespace certtest {
 namespace {
@@ -219,6 +220,29 @@ TEST_F(RodapeTest, AColumnShiftMovesEveryTextAndNothingElse)
             EXPECT_EQ(Textos(r.rotina, 3), esperado);
         }
     }
+}
+
+TEST_F(RotinasTest, TheHostsShiftMovesTheSharedFooterButNotTheItems)
+{
+    const std::string sem = Imprime(impressao_guia_transito_ravensk, kCurta);
+    form->DeslocamentoColuna = 3;
+    const std::string com = Imprime(impressao_guia_transito_ravensk, kCurta);
+    for (int linha = 14; linha <= 18; ++linha)
+        EXPECT_EQ(Linha(com, 1, linha), Linha(sem, 1, linha)) << "line " << linha;
+    EXPECT_EQ(Coluna(sem, 1, 24, "7101"), 25);
+    EXPECT_EQ(Coluna(com, 1, 24, "7101"), 28);
+}
+
+TEST_F(RotinasTest, OnlyOneMeansThePlantsOwnData)
+{
+    const std::string nao = Imprime(impressao_certificado_sanitario_tolvec, kCurta);
+    for (const char* valor : {"null", "2", "-1"}) {
+        SCOPED_TRACE(valor);
+        quarion::test::Exec(std::string("update zepra_ven.parametros set imprime_dados_certificado = ") + valor);
+        EXPECT_EQ(Imprime(impressao_certificado_sanitario_tolvec, kCurta), nao);
+    }
+    ImprimeDadosCertificado(1);
+    EXPECT_NE(Imprime(impressao_certificado_sanitario_tolvec, kCurta), nao);
 }
 
 TEST_F(RodapeTest, ANegativeShiftDropsWhatFallsBeforeColumnOne)
