@@ -47,7 +47,10 @@ void Fail(const std::string& line)
     }
     while (!one.empty() && one.back() == ' ') one.pop_back();
     std::fprintf(stderr, "zepra-host: %s\n", one.c_str());
-    std::exit(2);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Leave at once: the module's screens are not torn down by a failure.
+    _exit(2);
 }
 
 void WriteSelection(PGconn* c, const std::vector<std::string>& keys, int chave)

@@ -1,0 +1,105 @@
+#pragma once
+// TF_DetailGrid2: the base of the edit screens. The form edits the query of
+// its caller (a list or a parent edit form), which runs with cached updates
+// and an update object: it inserts a row into that query or changes its
+// current row, and a save posts the row, applies the query's cached updates
+// inside a transaction of the shared connection and commits. A user without
+// the change right sees the row read-only: the save commands, the other
+// speed buttons, the menu items but "&Sair" and the data grids' editing are
+// parked and disabled while the form is active.
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+
+// A state parked by the read-only view.
+struct TSavedObject {
+    QPointer<QObject> SavedObject;
+    std::string SavedClass;  // "TSpeedButton", "TMenuItem" or "TDBGrid"
+    bool Enabled = false;    // speed buttons, menu items
+    bool ReadOnly = false;   // data grids
+    std::function<void(QObject*)> OnShow; // entry 0: the form's show handler
+};
+using TSavedObjects = std::vector<TSavedObject>;
+
+class TF_DetailGrid2 : public ui::TForm {
+    Q_OBJECT
+public:
+    explicit TF_DetailGrid2(QWidget* parent = nullptr);
+    ~TF_DetailGrid2() override;
+
+    ui::TPanel* Panel_ToolBar;
+    ui::TPanel* Panel_TopToolBar;
+    QWidget* ToolBar1;
+    QFrame* Bevel_Panel;
+    // Where descendants put their controls.
+    QWidget* Cliente;
+    ui::TSpeedButton* B_Novo;
+    ui::TSpeedButton* B_Grava;
+    ui::TSpeedButton* B_Sair;
+    QMenu* PopupMenu1;
+    QAction* Novo1;
+    QAction* Grava1;
+    QAction* N1;
+    QAction* Sair1;
+    // For the detail grids of descendants; no action here.
+    QMenu* PopupMenu2;
+    QAction* Adiciona1;
+    QAction* Modifica1;
+    QAction* Exclui1;
+
+    // Entry 0: the show handler; then one entry per parked control.
+    TSavedObjects SavedObjects;
+    int SavedObjectsCount = 0;
+    bool SaveObjectsNow = false;
+    db::TQuery* MainTable = nullptr;
+    QWidget* FirstTabField = nullptr;
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+    // Inside the transaction, after the updates were applied and before the
+    // commit: 0 after a save, 1 after a delete.
+    std::function<void(int)> OnCommit;
+    std::function<void()> OnCancel;
+    // The form's show handler as the read-only view parks it; "&Novo" runs
+    // it again for the next new row.
+    std::function<void(QObject*)> OnShow;
+
+    // The operations of the calling screens; MTable must be open, with
+    // cached updates and an update object.
+    void NovoRegistro(db::TQuery& MTable);
+    void AlteraRegistro(db::TQuery& MTable);
+    void ExcluiRegistro(db::TQuery& MTable);
+    void ConsultaRegistro(db::TQuery& MTable);
+
+    virtual void Novo();
+    virtual void Grava();
+    void Altera();
+    void Cancela();
+    void ExecutaOnExit();
+
+    void FormCreate(QObject* Sender) override;
+    void FormShow(QObject* Sender) override;
+    virtual void FormActivate(QObject* Sender);
+    void FormClose(QObject* Sender, ui::TCloseAction& Action) override;
+    void FormKeyPress(QObject* Sender, char16_t& Key) override;
+    virtual void B_NovoClick(QObject* Sender);
+    virtual void B_GravaClick(QObject* Sender);
+    virtual void B_SairClick(QObject* Sender);
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void LeDireitosUsuario();
+    void DevolveEstados();
+    void Traduz(int language);
+};

@@ -1,0 +1,71 @@
+#include "forms/WS_CEP.h"
+
+#include "frame/U_ZEPRA.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+// The module's start-up step: the interface and its message types are known
+// before any screen asks for the service.
+const bool registrado = [] {
+    auto& tipos = soap::RemClassRegistry();
+    tipos.RegisterStruct<CepStruct>("CepStruct", "urn:ActionWebService",
+                                    {soap::Member("cod_munic", &CepStruct::cod_munic),
+                                     soap::Member("cep", &CepStruct::cep),
+                                     soap::Member("endereco", &CepStruct::endereco),
+                                     soap::Member("uf", &CepStruct::uf),
+                                     soap::Member("nome_munic", &CepStruct::nome_munic),
+                                     soap::Member("bairro", &CepStruct::bairro)});
+    tipos.RegisterArray<CepStruct>("CepStructArray", "urn:ActionWebService");
+    soap::InvRegistry().RegisterInterface(
+        {"IQELMCep", "urn:U_QELM-IQELMCep", "urn:U_QELM-IQELMCep#%operationName%", {}});
+    return true;
+}();
+
+// A service that stops answering must not hold the screen for ever.
+constexpr int kTempoLeitura = 12000;
+
+std::string ServidorConfigurado()
+{
+    std::string servidor = rtl::Trim(LerParametro("ENDERECO_WEBSERVICE_CEP").AsString());
+    while (!servidor.empty() && servidor.back() == '/')
+        servidor.pop_back();
+    return servidor;
+}
+
+} // namespace
+
+IQELMCep::IQELMCep(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio)
+    : rio_(rio), proprio_(std::move(proprio))
+{
+}
+
+CepStructArray IQELMCep::ConsultaCep(const std::string& pHashAut, const std::string& cep, const std::string& pInfo)
+{
+    return rio_.Invoke<CepStructArray>(
+        "ConsultaCep", {soap::Arg("pHashAut", pHashAut), soap::Arg("cep", cep), soap::Arg("pInfo", pInfo)});
+}
+
+CepStructArray IQELMCep::ConsultaEndereco(const std::string& pHashAut, const std::string& endereco,
+                                          const std::string& bairro, const std::string& nome_munic,
+                                          const std::string& uf, int limit, const std::string& pInfo)
+{
+    return rio_.Invoke<CepStructArray>(
+        "ConsultaEndereco",
+        {soap::Arg("pHashAut", pHashAut), soap::Arg("endereco", endereco), soap::Arg("bairro", bairro),
+         soap::Arg("nome_munic", nome_munic), soap::Arg("uf", uf), soap::Arg("limit", limit),
+         soap::Arg("pInfo", pInfo)});
+}
+
+std::unique_ptr<IQELMCep> GetIQELMCep(const std::string& Addr, soap::THTTPRIO* HTTPRIO)
+{
+    const std::string endereco = Addr.empty() ? ServidorConfigurado() + kCaminhoSoapCep : Addr;
+    std::unique_ptr<soap::THTTPRIO> proprio;
+    if (!HTTPRIO) {
+        proprio = std::make_unique<soap::THTTPRIO>("IQELMCep");
+        proprio->HTTP().SetReadTimeout(kTempoLeitura);
+        HTTPRIO = proprio.get();
+    }
+    HTTPRIO->SetURL(endereco);
+    return std::make_unique<IQELMCep>(*HTTPRIO, std::move(proprio));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The client of the system's postcode service: the SOAP interface IQELMCep
+// and its message types. The server is a setting of the installation
+// (ZEPRA.CONFIG_ZEPRA.ENDERECO_WEBSERVICE_CEP); the service lives under it at
+// the path below.
+#include "platform/soap/HTTPRIO.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct CepStruct {
+    std::string cod_munic;
+    std::string cep; // eight digits, no dash
+    std::string endereco;
+    std::string uf;
+    std::string nome_munic;
+    std::string bairro;
+};
+using CepStructArray = std::vector<CepStruct>;
+
+inline constexpr const char* kCaminhoSoapCep = "/WS/ConsultaCepWS.dll/soap/IQELMCep";
+
+// The postcode service as the module calls it; each call is one request.
+class IQELMCep {
+public:
+    // rio: the remote-invocation object to call through; owned when given
+    // as `proprio`.
+    IQELMCep(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio);
+
+    CepStructArray ConsultaCep(const std::string& pHashAut, const std::string& cep, const std::string& pInfo);
+    CepStructArray ConsultaEndereco(const std::string& pHashAut, const std::string& endereco,
+                                    const std::string& bairro, const std::string& nome_munic,
+                                    const std::string& uf, int limit, const std::string& pInfo);
+
+    soap::THTTPRIO& RIO() { return rio_; }
+
+private:
+    soap::THTTPRIO& rio_;
+    std::unique_ptr<soap::THTTPRIO> proprio_;
+};
+
+// The service at Addr (empty: the configured server with the service's
+// path). Without HTTPRIO an object of its own is made, with a read time-out.
+std::unique_ptr<IQELMCep> GetIQELMCep(const std::string& Addr = {}, soap::THTTPRIO* HTTPRIO = nullptr);
