@@ -75,11 +75,14 @@ TDataGridView::~TDataGridView() { setModel(nullptr); }
 
 void TDataGridView::SetDataSource(TDataSource* source)
 {
+    // The grid listens to one source at a time: a source it left must not
+    // reach it any more.
+    if (source_) disconnect(source_, &TDataSource::dataChanged, this, nullptr);
     source_ = source;
     model_.SetDataSet(source ? source->DataSet() : nullptr);
     if (source)
         connect(source, &TDataSource::dataChanged, this, [this](int kind, int, int) {
-            if (kind == -1) model_.SetDataSet(source_->DataSet());
+            if (kind == -1 && source_) model_.SetDataSet(source_->DataSet());
         });
 }
 

@@ -2,6 +2,7 @@
 // Grids over a dataset: rows are its records, the current row follows the
 // dataset's current record both ways. TDBGrid is the plain data grid;
 // TcxGrid is the advanced grid, a table view with a footer of summaries.
+#include <QPointer>
 #include <QFrame>
 #include <QTableView>
 
@@ -71,7 +72,7 @@ private:
     class HeaderModel;
     void ApplyColumns();
     void DefaultColumns();
-    TDataSource* source_ = nullptr;
+    QPointer<TDataSource> source_;
     db::TDataSetModel model_;
     std::unique_ptr<HeaderModel> header_;
     std::vector<TColumn> columns_;

@@ -179,6 +179,29 @@ TEST_F(DBControlsTest, GridFollowsTheDatasetBothWaysAndReportsTitleClicks)
     grade->SetDataSource(nullptr);
 }
 
+TEST_F(DBControlsTest, GridLeftByItsSourceHearsNoMoreOfIt)
+{
+    auto* grade = new ui::TDBGrid(&form);
+    form.layout()->addWidget(grade);
+    grade->SetDataSource(ds.get());
+    grade->SetDataSource(nullptr);
+    // The old source changing its dataset must not reach the grid.
+    db::TQuery outra("Data_Base");
+    outra.SQL.Add("select codigo from public.cadastro");
+    outra.Open();
+    ds->SetDataSet(&outra);
+    EXPECT_EQ(grade->model()->rowCount(), 0);
+    ds->SetDataSet(q.get());
+    // A source destroyed while bound leaves the grid without one.
+    auto efemera = std::make_unique<ui::TDataSource>(nullptr, q.get());
+    grade->SetDataSource(efemera.get());
+    efemera.reset();
+    EXPECT_EQ(grade->DataSource(), nullptr);
+    grade->SetDataSource(ds.get());
+    EXPECT_EQ(grade->model()->rowCount(), 2);
+    grade->SetDataSource(nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
