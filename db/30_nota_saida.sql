@@ -310,11 +310,6 @@ ALTER TABLE zepra_fin.especie_cobranca ADD COLUMN IF NOT EXISTS descricao       
 -- 'O': the bills show the title's first due date.
 ALTER TABLE zepra_fin.especie_cobranca ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
 
-CREATE TABLE IF NOT EXISTS zepra_fin.banco (
-  codigo_banco numeric PRIMARY KEY
-);
-ALTER TABLE zepra_fin.banco ADD COLUMN IF NOT EXISTS nome varchar(60);
-
 CREATE TABLE IF NOT EXISTS zepra_fin.titulo_receber (
   sequencial_titulo_receber numeric PRIMARY KEY
 );
@@ -410,17 +405,6 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
     FROM zepra_fis.tributacao_saida t
    WHERE t.sequencial_nota_saida = p_sequencial_nota_saida
      AND t.tipo_imposto = 1 AND t.tipo_tributacao = p_tipo_tributacao
-$$;
-
--- The ICMS rate of an invoice: the rate of its greatest ICMS base.
-CREATE OR REPLACE FUNCTION zepra_fis.aliquota_icms(p_sequencial_nota_saida numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT t.aliquota
-    FROM zepra_fis.tributacao_saida t
-   WHERE t.sequencial_nota_saida = p_sequencial_nota_saida
-     AND t.tipo_imposto = 1 AND t.tipo_tributacao = 1
-   ORDER BY t.base_calculo DESC NULLS LAST, t.id_tributacao_saida
-   LIMIT 1
 $$;
 
 CREATE OR REPLACE FUNCTION zepra_fis.valor_ipi(p_sequencial_nota_saida numeric) RETURNS numeric

@@ -11,6 +11,8 @@ TPrintDialog::~TPrintDialog() = default;
 
 bool TPrintDialog::Execute()
 {
+    if (Resposta)
+        return *Resposta;
     if (!printer_)
         printer_ = std::make_unique<QPrinter>();
     QPrintDialog dialog(printer_.get(), owner_);

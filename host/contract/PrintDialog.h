@@ -3,6 +3,7 @@
 // a print confirmation call Execute and print only when it gives true. It is
 // shown through platform/ui's dialog seam, so tests answer it.
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -17,6 +18,10 @@ public:
 
     // Modal; true when the user confirmed the dialog.
     bool Execute();
+
+    // An unattended host answers in advance: Execute then gives this answer
+    // without showing the dialog.
+    std::optional<bool> Resposta;
 
 private:
     QWidget* owner_;

@@ -18,7 +18,7 @@ std::string RenumeraTitulos(bool soNaoAdiantamento)
 {
     std::string sql =
         "UPDATE ZEPRA_FIN.TITULO_RECEBER T\n"
-        "   SET NUMERO_TITULO = TO_CHAR(:nota, 'FM999999999999') || SUBSTR(T.NUMERO_TITULO, ZEPRA.POS('-', T.NUMERO_TITULO))\n"
+        "   SET NUMERO_TITULO = TO_CHAR(CAST(:nota AS NUMERIC), 'FM999999999999') || SUBSTR(T.NUMERO_TITULO, ZEPRA.POS('-', T.NUMERO_TITULO))\n"
         " WHERE T.SEQUENCIAL_PEDIDO = :sequencial_pedido\n";
     if (soNaoAdiantamento)
         sql += "   AND NVL(T.TITULO_ADIANTAMENTO, 0) = 0\n";
@@ -404,7 +404,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : ui::TForm(parent)
            " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
            "   AND D.TIPO_DESCONTO IN ('PR', 'CO')\n"
            "UNION ALL\n"
-           "SELECT DISTINCT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, G.OBSERVACAO\n"
+           "SELECT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, O.OBSERVACAO\n"
+           "  FROM (SELECT DISTINCT G.OBSERVACAO\n"
            "  FROM ZEPRA_VEN.ITEM_SAIDA_PRODUTO I\n"
            "  JOIN ZEPRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
            "  JOIN ZEPRA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
@@ -415,11 +416,12 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : ui::TForm(parent)
            "                                  AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO\n"
            "                                  AND G.REGIAO = E.REGIAO\n"
            " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-           "   AND NULLIF(TRIM(G.OBSERVACAO), '') IS NOT NULL\n"
+           "   AND NULLIF(TRIM(G.OBSERVACAO), '') IS NOT NULL) O\n"
            ") X\n"
            " ORDER BY X.TIPO, X.CODIGO_PRODUTO, X.ID_ITEM_SAIDA_PRODUTO, X.OBSERVACAO");
 
-    // The first due date when the title's collection kind prints that one.
+    // The first due date when the title's collection kind prints that one;
+    // the titles in the order they fall due.
     Linhas(Q_Fatura.SQL,
            std::string("SELECT T.NUMERO_TITULO numero_titulo,\n"
                        "       CASE WHEN EC.IMPRESSAO_VENCIMENTO_FAT = 'O' THEN T.DATA_VENCIMENTO_ORIGINAL\n"
@@ -429,7 +431,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : ui::TForm(parent)
                        "  JOIN ZEPRA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
                        "  LEFT JOIN ZEPRA_FIN.ESPECIE_COBRANCA EC ON EC.CODIGO_ESPECIE_COBRANCA = T.CODIGO_ESPECIE_COBRANCA\n"
                        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida\n")
-               + kTitulosDaNota);
+               + kTitulosDaNota + "\n ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER");
 
     Linhas(Q_Observacao.SQL,
            "SELECT N.OBSERVACOES OBSERVACAO\n"
@@ -588,9 +590,9 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : ui::TForm(parent)
     Q_Atualiza_NotaC.Add(RenumeraTitulos(false));
     Q_Atualiza_NotaC.Add(kSequenciaEmpresa);
     Q_Atualiza_NotaC.Add("UPDATE ZEPRA_VEN.CONTA_CORRENTE_ENTIDADE\n"
-                         "   SET DOCUMENTO = TO_CHAR(:nota, 'FM999999999999')\n"
+                         "   SET DOCUMENTO = TO_CHAR(CAST(:nota AS NUMERIC), 'FM999999999999')\n"
                          " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-                         "   AND DOCUMENTO <> TO_CHAR(:nota, 'FM999999999999')");
+                         "   AND DOCUMENTO <> TO_CHAR(CAST(:nota AS NUMERIC), 'FM999999999999')");
     Q_Atualiza_NotaC.EndsWithCommit = true;
 
     Q_Atualiza_Nota.Add("UPDATE ZEPRA_MAT.NOTA_SAIDA\n"

@@ -19,7 +19,7 @@ void Aviso(const std::string& mensagem)
     rtl::Abort();
 }
 
-// Step 6: the port of the invoice's billing type goes to the component.
+// The printer port of the invoice's billing type goes to the component.
 void EscolhePorta(TF_Nota_Faturada& Form, const std::string& tag)
 {
     db::TQuery& cab = Form.Q_Imprime_Nota;
@@ -34,7 +34,9 @@ void EscolhePorta(TF_Nota_Faturada& Form, const std::string& tag)
     Form.PrintGrid.PortaComunicacao = q.FieldByName("porta_impressora").AsString();
 }
 
-// Step 5: the host's base text, restricted to the selection, by invoice number.
+} // namespace
+
+// The host's base text, restricted to the selection, by invoice number.
 void AbreDocumentos(TF_Nota_Faturada& Form)
 {
     db::TQuery& q = Form.Q_Imprime_Nota;
@@ -55,8 +57,6 @@ void ConfiguraPagina(TPrintGrid& grid, const Geometria& g)
     grid.FonteTamanhoPadrao = g.fonte;
     grid.UsaGerenciadorImpr = g.gerenciador;
 }
-
-} // namespace
 
 std::string Marca(const std::string& palavra, const std::string& tag)
 {

@@ -50,6 +50,12 @@ void ImprimeNotas(TF_Nota_Faturada& Form, const Roteiro& roteiro);
 
 // Steps the run and the layouts call on their own.
 
+// The page geometry on the component, before the first job.
+void ConfiguraPagina(TPrintGrid& grid, const Geometria& g);
+// Q_Imprime_Nota from SQLOriginalImprimeNota over the host's selection, by
+// invoice number, on its first row.
+void AbreDocumentos(TF_Nota_Faturada& Form);
+
 // The company of the invoice the host's list stands on; 0 when it has none.
 double EmpresaNotaApontada(TF_Nota_Faturada& Form, const std::string& tag);
 // Billing type of an invoice: 4 for species "NS" of category 99, 5 for "NA"
@@ -133,6 +139,20 @@ double Numero(db::TQuery& q, const char* campo);
 bool Nulo(db::TQuery& q, const char* campo);
 // A date in the short date format; empty for a null.
 std::string Data(db::TQuery& q, const char* campo);
+
+// The placements of a layout's tables that run past a page of `colunas`.
+template <class... Ctx>
+std::vector<printgrid::Overrun> Excessos(int colunas, const printgrid::Block<Ctx>&... blocos)
+{
+    std::vector<printgrid::Overrun> todos;
+    (
+        [&] {
+            for (const printgrid::Overrun& o : printgrid::FindOverruns(blocos, colunas))
+                todos.push_back(o);
+        }(),
+        ...);
+    return todos;
+}
 
 // The tag after the first keyword of a statement: Marca("SELECT", tag) + " ...".
 std::string Marca(const std::string& palavra, const std::string& tag);

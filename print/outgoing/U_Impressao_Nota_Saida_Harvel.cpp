@@ -165,8 +165,6 @@ const Block<Nota> kTotaisHarvel{"totais", {
     {.line = 41, .column = 138, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
 }};
 
-
-
 int ImprimeItens(Nota& nota, const Itens& itens, const std::function<void()>& quebra)
 {
     TF_Nota_Faturada& Form = nota.form;
@@ -543,6 +541,17 @@ void ImprimeNota(TF_Nota_Faturada& Form)
 }
 
 } // namespace
+
+std::vector<printgrid::Overrun> larguras::familia(int colunas)
+{
+    return Excessos(colunas, kPauta, kResumo, kTotaisHarvel);
+}
+
+std::vector<printgrid::Overrun> larguras::impressao_nota_saida_harvel(int colunas)
+{
+    return Excessos(colunas, kCabecalho, kSelo, kProduto, kTexto, kRodape, kContinuacao, kObservacoes, kTransportador,
+                    kExterior, kRodapeNcm);
+}
 
 void impressao_nota_saida_harvel(TF_Nota_Faturada*& Form)
 {

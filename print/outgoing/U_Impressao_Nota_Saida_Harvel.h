@@ -98,6 +98,15 @@ bool SeloFiscal(const Nota& nota);
 // The Harvel layout: company 6 goes to the Sorbel layout.
 void impressao_nota_saida_harvel(TF_Nota_Faturada*& Form);
 
+namespace larguras {
+// Each layout's placements that run past a page of colunas columns.
+std::vector<printgrid::Overrun> impressao_nota_saida_harvel(int colunas);
+std::vector<printgrid::Overrun> impressao_nota_saida_quintaro(int colunas);
+std::vector<printgrid::Overrun> impressao_nota_saida_sorbel(int colunas);
+// The blocks the three share.
+std::vector<printgrid::Overrun> familia(int colunas);
+} // namespace larguras
+
 } // namespace nota_saida
 
 QUARION_ENTRY void ex_impressao_nota_saida_harvel(TF_Nota_Faturada** Form);

@@ -243,6 +243,12 @@ void ImprimeNota(TF_Nota_Faturada& Form)
 
 } // namespace
 
+std::vector<printgrid::Overrun> larguras::impressao_nota_saida_quintaro(int colunas)
+{
+    return Excessos(colunas, kCabecalho, kSelo, kProduto, kTexto, kRodapeContinuacao, kRodape, kContinuacao,
+                    kObservacoes, kTotais, kTransportador, kExterior, kRodapeNcm);
+}
+
 void impressao_nota_saida_quintaro(TF_Nota_Faturada*& Form)
 {
     Roteiro roteiro;

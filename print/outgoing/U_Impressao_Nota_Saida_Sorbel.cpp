@@ -256,6 +256,12 @@ void ImprimeNota(TF_Nota_Faturada& Form)
 
 } // namespace
 
+std::vector<printgrid::Overrun> larguras::impressao_nota_saida_sorbel(int colunas)
+{
+    return Excessos(colunas, kCabecalho, kProduto, kTexto, kRodape, kContinuacao, kObservacoes, kTransportador,
+                    kExterior, kVencimentos, kRodapeNcm);
+}
+
 void impressao_nota_saida_sorbel(TF_Nota_Faturada*& Form)
 {
     if (!Form->PrintDialog1.Execute())

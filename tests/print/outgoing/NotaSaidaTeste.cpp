@@ -147,7 +147,8 @@ const char* kCadastros = R"SQL(
     insert into zepra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
                                               quantidade, peso_liquido, valor_unitario, percentual_desconto,
                                               codigo_situacao_tributaria, aliquota_icms, aliquota_ipi, valor_ipi)
-        select f.k * 100 + n, f.k, 5000 + n, case when n = 3 then 0 else n * 2 end, n * 10.5 + 0.25,
+        select f.k * 100 + n, f.k, 5000 + n + case when f.k = 1005 then 9 else 0 end,
+               case when n = 3 then 0 else n * 2 end, n * 10.5 + 0.25,
                20 + n * 0.5, 0, '000', 12, case when f.empresa = 6 then 5 else 0 end,
                case when f.empresa = 6 then round((n * 10.5 + 0.25) * (20 + n * 0.5) * 0.05, 2) else 0 end
           from nota_fixture f, generate_series(1, 30) n

@@ -71,5 +71,20 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LayoutGolden, ::testing::ValuesIn(kCasos),
                              return nome;
                          });
 
+// Every placement of every table fits the 166 columns the layouts write.
+TEST(LayoutLarguras, NoPlacementRunsPastThePage)
+{
+    const std::vector<std::pair<const char*, std::vector<printgrid::Overrun> (*)(int)>> tabelas = {
+        {"Harvel", nota_saida::larguras::impressao_nota_saida_harvel},
+        {"Quintaro", nota_saida::larguras::impressao_nota_saida_quintaro},
+        {"Sorbel", nota_saida::larguras::impressao_nota_saida_sorbel},
+        {"shared blocks", nota_saida::larguras::familia},
+    };
+    for (const auto& [nome, larguras] : tabelas)
+        for (const printgrid::Overrun& o : larguras(166))
+            ADD_FAILURE() << nome << ", " << o.block << " #" << o.index << ": columns " << o.column << " to "
+                          << o.lastColumn;
+}
+
 } // namespace
 } // namespace saidatest

@@ -1,0 +1,133 @@
+// zepra-host's outgoing invoices: the host writes the selected invoice keys
+// into ZEPRA.CLAUSULA_IN (CHAVE 0), builds its invoice list form on the load
+// of the invoice its list points at, sends the form's print components to the
+// chosen output and calls the entry point with the address of its form
+// variable. The layout opens and closes its own jobs.
+//
+//   zepra-host --key 1001 --key 1002 --output dump ex_impressao_nota_saida_harvel
+//
+// Form values (--set NAME=VALUE): Q_Nota_Fiscal (the invoice the list points
+// at; the first key by default), NumeroNotaImpressa, NumeroInicialInformado,
+// PrintDialog1 and Setup (OK or CANCEL: the answer to the form's print dialog
+// and to the print component's set-up dialog, for unattended runs; without
+// them the dialogs are shown).
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/Host.h"
+#include "host/HostPrint.h"
+#include "host/contract/U_Nota_Faturada.h"
+#include "platform/rtl/SysUtils.h"
+#include "print/component/PrintDialogs.h"
+
+namespace {
+
+using host::Fail;
+
+bool IsOutgoingInvoice(const std::string& entry)
+{
+    const std::string name = rtl::LowerCase(entry);
+    const bool saida = name.find("nota_saida") != std::string::npos || name.find("notasaida") != std::string::npos;
+    // The service invoice takes the stand-alone invoice form instead.
+    return saida && name.find("avulsa") == std::string::npos;
+}
+
+double Number(const std::string& name, const std::string& value)
+{
+    double n = 0;
+    if (!rtl::TryStrToFloat(value, n))
+        Fail("--set " + name + " needs a number, not \"" + value + "\"");
+    return n;
+}
+
+std::optional<bool> Answer(const host::Options& o, const std::string& name)
+{
+    const auto it = o.settings.find(name);
+    if (it == o.settings.end())
+        return std::nullopt;
+    const std::string v = rtl::UpperCase(it->second);
+    if (v != "OK" && v != "CANCEL")
+        Fail("--set " + name + " takes OK or CANCEL, not \"" + it->second + "\"");
+    return v == "OK";
+}
+
+// The set-up dialog answered by the command line; every other window is shown.
+class SetupAnswer : public printgrid::PrintDialogs {
+public:
+    explicit SetupAnswer(bool ok) : ok_(ok) { printgrid::PrintDialogs::Substitui(this); }
+    ~SetupAnswer() override { printgrid::PrintDialogs::Substitui(nullptr); }
+    bool Setup(printgrid::EscolhaSetup&) override { return ok_; }
+
+private:
+    bool ok_;
+};
+
+void SetCompany(PGconn* conn, const std::string& company)
+{
+    const char* params[1] = {company.c_str()};
+    PGresult* r = PQexecParams(conn, "select pkg_zepra.set_empresa($1::numeric)", 1, nullptr, params, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string err = ok ? "" : PQresultErrorMessage(r);
+    PQclear(r);
+    if (!ok)
+        Fail("cannot set the session's company: " + err);
+}
+
+int RunOutgoingInvoice(host::Call& call)
+{
+    const host::Options& o = call.options;
+    if (o.keys.empty())
+        Fail(o.entry + " needs the keys of the invoices (--key N)");
+    double n = 0;
+    for (const std::string& key : o.keys)
+        if (!rtl::TryStrToFloat(key, n))
+            Fail("invoice key " + key + " is not a number");
+    double apontada = rtl::StrToFloat(o.keys.front());
+    if (!rtl::TryStrToFloat(o.company, n))
+        Fail("company " + o.company + " is not a number");
+    const double empresa = n;
+    double numero = 0, inicial = 0;
+    for (const auto& [name, value] : o.settings) {
+        if (name == "Q_Nota_Fiscal") apontada = Number(name, value);
+        else if (name == "NumeroNotaImpressa") numero = Number(name, value);
+        else if (name == "NumeroInicialInformado") inicial = Number(name, value);
+        else if (name != "PrintDialog1" && name != "Setup") Fail("the invoice list form has no value " + name);
+    }
+
+    SetCompany(call.conn, o.company);
+    host::WriteSelection(call.conn, o.keys, 0);
+
+    // The form goes before the module is released.
+    auto form = std::make_unique<TF_Nota_Faturada>();
+    F_Nota_Faturada = form.get();
+    form->PreparaImpressao(apontada, empresa);
+    form->NumeroNotaImpressa = numero;
+    form->NumeroInicialInformado = inicial;
+    std::string lista;
+    for (const std::string& key : o.keys)
+        lista += (lista.empty() ? "" : ",") + key;
+    form->ListaNotasSelecionadas = lista;
+    form->PrintDialog1.Resposta = Answer(o, "PrintDialog1");
+    for (TPrintGrid* grid : {&form->PrintGrid, &form->PrintGrid1, &form->PrintGrid2, &form->PrintGrid3,
+                             &form->PrintGrid4, &form->PrintGridDup})
+        host::ConfigurePrintOutput(*grid, o);
+    std::unique_ptr<SetupAnswer> setup;
+    if (const auto ok = Answer(o, "Setup"))
+        setup = std::make_unique<SetupAnswer>(*ok);
+
+    const auto entry = reinterpret_cast<TImpressaoNotaFaturada>(call.symbol);
+    try {
+        entry(&F_Nota_Faturada);
+    } catch (const rtl::EAbort&) {
+        // The layout ended the run of its own accord (a hand-over, a stop it
+        // has shown, a cancelled dialog): the host shows nothing for it.
+        std::fprintf(stderr, "zepra-host: %s ended in a silent abort\n", o.entry.c_str());
+    }
+    return 0;
+}
+
+const bool registered = host::RegisterEntryKind({"outgoing invoice", IsOutgoingInvoice, RunOutgoingInvoice});
+
+} // namespace
