@@ -164,6 +164,10 @@ void Prepare(TF_Nota_Avulsa& notas, TF_Empresa_Certificado& empresas, Form& f, c
     f.rgTipoDocumento->SetItemIndex(IsGuide(o.entry) ? 0 : 1);
     f.Diversos = false;
     f.DiversosVerificado = false;
+    // The Zanthe guide reads the items of the alternative statement (product
+    // code and SIF); a statement re-ordered by the last print starts afresh.
+    f.Q_Relatorio.Close();
+    f.Q_Relatorio.SQL.SetText(Form::SqlItens(o.entry == "ex_impressao_guia_transito_zanthe"));
     Reopen(f.Q_Relatorio, "NOTA_SAIDA", sequencial);
     Reopen(f.Q_Verifica_Imprime_Dados, "CODIGO_EMPRESA", empresa);
 }

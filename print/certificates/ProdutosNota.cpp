@@ -7,10 +7,10 @@
 
 namespace certificados {
 
-bool ProdutosComestiveis()
+bool ProdutosComestiveis(const std::string& etiqueta)
 {
     db::TQuery q("Data_Base");
-    q.SQL.Add("SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ");
+    q.SQL.Add("SELECT " + (etiqueta.empty() ? std::string() : etiqueta + " ") + "DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ");
     q.SQL.Add("  FROM ZEPRA_MAT.NOTA_SAIDA NOTA ");
     q.SQL.Add("     , ZEPRA_MAT.ITEM_NOTA_SERVICO ITEM ");
     q.SQL.Add("     , ZEPRA_VEN.PRODUTO PROD");

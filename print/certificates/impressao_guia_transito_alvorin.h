@@ -1,0 +1,13 @@
+#pragma once
+// The full-page animal and product transit guide of plant Alvorin, observations in a block: behind the entry point ex_impressao_guia_transito_alvorin.
+#include <vector>
+
+#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "print/component/Placement.h"
+
+void impressao_guia_transito_alvorin(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);
+
+namespace certificados::larguras {
+// The layout's placements that run past a page of colunas columns.
+std::vector<printgrid::Overrun> impressao_guia_transito_alvorin(int colunas);
+} // namespace certificados::larguras
