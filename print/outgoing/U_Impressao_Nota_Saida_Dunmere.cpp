@@ -1,0 +1,753 @@
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
+
+#include "frame/Rotinas.h"
+#include "frame/U_ZEPRA_Texto.h"
+#include "platform/db/Block.h"
+#include "platform/db/DBError.h"
+#include "platform/db/Database.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/SysUtils.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Fardel.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Kelbrin.h"
+
+namespace nota_saida {
+
+using printgrid::Base;
+using printgrid::Block;
+using printgrid::Complete;
+using printgrid::First;
+using printgrid::Mask;
+using printgrid::PadLeft;
+using printgrid::PrintBlock;
+
+namespace {
+
+constexpr const char* kBanco = "Data_Base";
+constexpr const char* kValor = "###,###,##0.00";
+
+db::TDatabase& Banco()
+{
+    db::TDatabase* banco = db::TDatabase::FindByAlias(kBanco);
+    if (!banco)
+        throw db::EDatabaseError(std::string("Database '") + kBanco + "' not found");
+    return *banco;
+}
+
+// The transaction that holds the counter's lock from the moment the next
+// number is read until the marks block stores it and commits. The titles'
+// renumbering runs inside it, without its own COMMIT, so that no other
+// workstation can read the same number in between.
+class TransacaoNumeracao {
+public:
+    TransacaoNumeracao() : banco_(Banco()) {}
+    ~TransacaoNumeracao()
+    {
+        // A failed invoice leaves neither its number nor its titles behind.
+        if (propria_ && banco_.InTransaction()) {
+            try {
+                banco_.Rollback();
+            } catch (...) {
+            }
+        }
+    }
+    TransacaoNumeracao(const TransacaoNumeracao&) = delete;
+    TransacaoNumeracao& operator=(const TransacaoNumeracao&) = delete;
+
+    void Abre()
+    {
+        if (!banco_.InTransaction()) {
+            banco_.StartTransaction();
+            propria_ = true;
+        }
+        aberta_ = true;
+    }
+    // Still holding the lock: the marks block has not committed yet.
+    bool Aberta() const { return aberta_ && banco_.InTransaction(); }
+    // The invoice is not recorded: its titles' renumbering stays and the lock goes.
+    void Encerra()
+    {
+        if (Aberta())
+            banco_.Commit();
+        propria_ = false;
+    }
+    // The invoice is given up: its number and titles go back, and the lock goes.
+    void Abandona()
+    {
+        if (propria_ && banco_.InTransaction())
+            banco_.Rollback();
+        propria_ = false;
+    }
+
+private:
+    db::TDatabase& banco_;
+    bool aberta_ = false;
+    bool propria_ = false;
+};
+
+// The next number of the invoice's company, under the counter's lock.
+double ProximoNumero(const RoteiroNumerado& roteiro, double empresa)
+{
+    const std::string marca = roteiro.marcaNumeracao ? " " + roteiro.tag : std::string();
+    db::TBlock trava(kBanco);
+    trava.Add("lock" + marca + " table zepra_mat.nota_saida_sequencia in exclusive mode");
+    trava.Execute();
+
+    db::TQuery q(kBanco);
+    q.SQL.Add("Select" + marca + " Max(sequencia_nota) + 1 proxima_nota ");
+    q.SQL.Add("  from zepra_mat.nota_saida_sequencia ");
+    q.SQL.Add(" where codigo_empresa = :empresa ");
+    q.ParamByName("empresa").AsFloat(empresa);
+    q.Open();
+    return q.IsEmpty() ? 0 : Numero(q, "proxima_nota");
+}
+
+// Q_Atualiza_Titulo, without its COMMIT while the counter's lock must hold.
+void RenumeraTitulos(TF_Nota_Faturada& Form, bool semCommit)
+{
+    db::TQuery& cab = Form.Q_Imprime_Nota;
+    db::TBlock& b = Form.Q_Atualiza_Titulo;
+    struct Restaura {
+        db::TBlock& b;
+        bool commit;
+        ~Restaura() { b.EndsWithCommit = commit; }
+    } restaura{b, b.EndsWithCommit};
+    if (semCommit)
+        b.EndsWithCommit = false;
+    b.ParamByName("nota").AsFloat(Form.NumeroNotaImpressa);
+    b.ParamByName("sequencial_pedido").AsFloat(Numero(cab, "SEQUENCIAL_PEDIDO"));
+    b.ParamByName("sequencial_nota_saida").AsFloat(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"));
+    b.Execute();
+}
+
+void RegistraMarcas(TF_Nota_Faturada& Form)
+{
+    db::TQuery& cab = Form.Q_Imprime_Nota;
+    db::TBlock& b = Form.Q_Atualiza_NotaC;
+    b.ParamByName("nota").AsFloat(Form.NumeroNotaImpressa);
+    b.ParamByName("empresa").AsFloat(Numero(cab, "codigo_empresa"));
+    b.ParamByName("sequencial_pedido").AsFloat(Numero(cab, "SEQUENCIAL_PEDIDO"));
+    b.ParamByName("sequencial_nota_saida").AsFloat(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"));
+    b.ParamByName("serie").AsString(Texto(cab, "serie_categoria"));
+    b.ParamByName("especie").AsString(Texto(cab, "especie_categoria"));
+    b.Execute();
+}
+
+// Numbering, titles, the layout's pages and the marks of the current invoice.
+void ImprimeNotaNumerada(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro)
+{
+    db::TQuery& cab = Form.Q_Imprime_Nota;
+    TPrintGrid& grid = Form.PrintGrid;
+    const bool preview = grid.OpcoesPreview.Preview;
+    const bool reimpressao = Texto(cab, "SITUACAO") == "I";
+    const bool informado = Form.NumeroInicialInformado > 0;
+    const double numeroDoHost = Form.NumeroNotaImpressa;
+
+    TransacaoNumeracao transacao;
+    if (reimpressao) {
+        // Its titles already carry the number it was recorded with; a fresh
+        // number would renumber them to one that another invoice then gets.
+        Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
+    } else if (!informado) {
+        transacao.Abre();
+        Form.NumeroNotaImpressa = ProximoNumero(roteiro, Numero(cab, "Codigo_Empresa"));
+    }
+    RenumeraTitulos(Form, transacao.Aberta());
+
+    try {
+        roteiro.imprimeNota(Form);
+    } catch (const ItensExcedidos& e) {
+        transacao.Abandona();
+        VerificaLimiteItens(e.linhas, e.limite);
+    }
+
+    if (!preview && !reimpressao) {
+        RegistraMarcas(Form);
+        if (informado)
+            Form.NumeroNotaImpressa += 1;
+    } else if (reimpressao && informado) {
+        Form.NumeroNotaImpressa = numeroDoHost;
+    }
+    transacao.Encerra();
+}
+
+} // namespace
+
+void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro)
+{
+    TPrintGrid& grid = Form.PrintGrid;
+    ConfiguraPagina(grid, roteiro.geometria);
+    AbreDocumentos(Form);
+    db::TQuery& cab = Form.Q_Imprime_Nota;
+    while (!cab.Eof()) {
+        grid.Abrir();
+        try {
+            if (!grid.Setup())
+                rtl::Abort();
+            // A previewed invoice is not recorded, so it must not reach the printer from the preview.
+            grid.OpcoesPreview.BotaoImprimir = grid.OpcoesPreview.Preview ? printgrid::Desabilitado : printgrid::Ativo;
+            ImprimeNotaNumerada(Form, roteiro);
+        } catch (...) {
+            // The pages composed so far go out; the failure is what the host hears of.
+            try {
+                grid.Fechar();
+            } catch (...) {
+            }
+            throw;
+        }
+        cab.Next();
+        grid.Fechar();
+    }
+    cab.Close();
+}
+
+// --- Pieces both Dunmere forms print alike ------------------------------------
+
+std::function<rtl::Variant(const ItemNota&)> CampoItem(const char* campo)
+{
+    return [campo](const ItemNota& i) { return Valor(i.q, campo); };
+}
+
+rtl::Variant PesoOuQuantidade(const ItemNota& item)
+{
+    if (PorPeso(item))
+        return rtl::Variant(rtl::FormatFloat("#####.00", Numero(item.q, "PESO_LIQUIDO")));
+    return rtl::Variant(rtl::FormatFloat("00#.###", Numero(item.q, "QUANTIDADE")));
+}
+
+bool PorPeso(const ItemNota& item)
+{
+    return Nulo(item.q, "CODIGO_UNIDADE_MEDIDA_FATURAM");
+}
+
+bool PorUnidadePropria(const ItemNota& item)
+{
+    return !PorPeso(item);
+}
+
+bool SemSuframa(const ItemNota& item)
+{
+    return !item.suframa;
+}
+
+bool QuantidadeInformada(const ItemNota& item)
+{
+    return Numero(item.q, "QUANTIDADE") != 0;
+}
+
+bool TotalPositivo(const ItemNota& item)
+{
+    return Numero(item.q, "TOTAL_ITEM") > 0;
+}
+
+bool DescontoSuframa(const ItemNota& item)
+{
+    return Numero(item.q, "DESCONTO_SUFRAMA") != 0;
+}
+
+std::function<rtl::Variant(const TituloNota&)> CampoTitulo(const char* campo)
+{
+    return [campo](const TituloNota& t) { return Valor(t.q, campo); };
+}
+
+void ImprimeTitulos(TF_Nota_Faturada& Form, const Block<TituloNota>& bloco, const std::vector<Vaga>& vagas,
+                    int linhaBase)
+{
+    db::TQuery& q = Form.Q_Fatura;
+    q.Close();
+    q.ParamByName("Sequencial_Nota_Saida").AsFloat(Numero(Form.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
+    q.Open();
+    std::size_t i = 0;
+    for (q.First(); !q.Eof() && i < vagas.size(); q.Next(), ++i) {
+        Vaga vaga = vagas[i];
+        vaga.linha += linhaBase;
+        PrintBlock(Form.PrintGrid, bloco, TituloNota{q, vaga});
+    }
+}
+
+bool AplicaSuframa(db::TQuery& cab)
+{
+    if (Numero(cab, "VALIDA_SUFRAMA") == 0 || Nulo(cab, "SUFRAMA") || Nulo(cab, "DATA_VALIDADE_SUFRAMA"))
+        return false;
+    return cab.FieldByName("DATA_EMISSAO").AsDateTime() <= cab.FieldByName("DATA_VALIDADE_SUFRAMA").AsDateTime();
+}
+
+std::string NomeProdutor(db::TQuery& notaFiscal, bool conheceOmberly)
+{
+    const double empresa = Numero(notaFiscal, "CODIGO_EMPRESA");
+    if (empresa == 2)
+        return "FRIGORIFICO KRASTEL S/A";
+    if (empresa == 6)
+        return "IND. COM. ALIM. VELMORA LTDA";
+    if (empresa == 9 && conheceOmberly)
+        return "OMBERLY IND. COM. ALIM. LTDA.";
+    return Texto(notaFiscal, "RAZAO_SOCIAL_EMPRESA");
+}
+
+std::string LinhaProdutor(TF_Nota_Faturada& Form, bool conheceOmberly)
+{
+    db::TQuery& lista = Form.Q_Nota_Fiscal;
+    if (Nulo(lista, "SIF"))
+        return {};
+    return "MERCADORIA PRODUZIDA POR " + NomeProdutor(lista, conheceOmberly) + " SIF " + Texto(lista, "SIF");
+}
+
+std::vector<std::string> SegmentosObservacao(const std::string& texto)
+{
+    const std::string dobrado = RemoveAcentos(texto);
+    if (dobrado.find('\r') == std::string::npos)
+        return {dobrado};
+    std::vector<std::string> segmentos(1);
+    for (char c : dobrado) {
+        if (c == '\n')
+            continue;
+        if (c == '\r')
+            segmentos.emplace_back();
+        else
+            segmentos.back() += c;
+    }
+    return segmentos;
+}
+
+std::string NomeMotorista(double sequencialRomaneio, const std::string& tag)
+{
+    db::TQuery q(kBanco);
+    q.SQL.Add(Marca("SELECT", tag) + " F.NOME NOME_MOTORISTA");
+    q.SQL.Add("   FROM ZEPRA_VEN.ROMANEIO R");
+    q.SQL.Add("   JOIN ZEPRA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA");
+    q.SQL.Add("  WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+    q.ParamByName("SEQUENCIAL_ROMANEIO").AsFloat(sequencialRomaneio);
+    q.Open();
+    return q.IsEmpty() ? std::string() : Texto(q, "NOME_MOTORISTA");
+}
+
+namespace {
+
+struct PautaLinha {
+    int linha = 0;
+    int colunaCodigo = 0;
+    int colunaPreco = 0;
+    std::string codigo;
+    double preco = 0;
+};
+
+const Block<PautaLinha> kPautaLinha{"pauta fiscal", {
+    {.line = [](const PautaLinha& p) { return p.linha; }, .column = [](const PautaLinha& p) { return p.colunaCodigo; },
+     .content = [](const PautaLinha& p) { return rtl::Variant(p.codigo); }, .format = {PadLeft(7)}},
+    {.line = [](const PautaLinha& p) { return p.linha; }, .column = [](const PautaLinha& p) { return p.colunaPreco; },
+     .content = [](const PautaLinha& p) { return rtl::Variant(p.preco); }, .format = {Mask("#,###,##0.00"), PadLeft(12)}},
+}};
+
+} // namespace
+
+void ImprimePautaFiscal(TF_Nota_Faturada& Form, const std::string& tag, const BlocoPauta& bloco)
+{
+    double tabela = 0;
+    {
+        db::TQuery q(kBanco);
+        q.SQL.Add("SELECT " + tag + " C.tabela_pauta  ");
+        q.SQL.Add("  FROM zepra.config_zepra C");
+        q.Open();
+        if (!q.IsEmpty())
+            tabela = Numero(q, "tabela_pauta");
+    }
+    TPrintGrid& grid = Form.PrintGrid;
+    db::TQuery& itens = Form.Q_Item_Nota;
+    db::TQuery& pauta = Form.Q_VerificaPauta;
+    PautaLinha p{bloco.cabecalho, bloco.colunaCodigo, bloco.colunaPreco, {}, 0};
+    int contados = 0;
+    bool titulo = false;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        pauta.Close();
+        pauta.ParamByName("Sequencial_Produto").Value(Valor(itens, "Sequencial_Produto"));
+        pauta.ParamByName("Sequencial_Tabela_Preco").AsFloat(tabela);
+        pauta.Open();
+        if (pauta.IsEmpty() || Numero(pauta, "PRECO") <= Numero(itens, "VALOR_UNITARIO"))
+            continue;
+        ++contados;
+        if (p.linha >= bloco.fundo || contados > 12)
+            continue;
+        if (p.linha++ == bloco.cabecalho) {
+            if (!titulo)
+                grid.Imp(bloco.cabecalho - 1, bloco.colunaCodigo, "Pauta Fiscal:");
+            titulo = true;
+            grid.Imp(bloco.cabecalho, p.colunaCodigo, "Produto   Valor Pauta");
+        }
+        p.codigo = Texto(itens, "CODIGO_PRODUTO");
+        p.preco = Numero(pauta, "PRECO");
+        PrintBlock(grid, kPautaLinha, p);
+        if (p.linha + 1 > bloco.fundo) {
+            p.linha = bloco.reinicio;
+            p.colunaCodigo += bloco.passo;
+            p.colunaPreco += bloco.passo;
+        }
+    }
+}
+
+void ImprimeResumoIcms(TF_Nota_Faturada& Form, const Block<Linha>& bloco, int linha)
+{
+    db::TQuery& q = Form.Q_Resumo;
+    q.Close();
+    q.ParamByName("Sequencial_nota_saida").AsFloat(Numero(Form.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        PrintBlock(Form.PrintGrid, bloco, Linha{q}, linha++);
+}
+
+rtl::Variant NaturezaOperacao(const Nota& nota)
+{
+    return rtl::Variant(CodigoNatureza(Texto(nota.cab, "CODIGO_NATUREZA_OPERACAO")));
+}
+
+rtl::Variant DocumentoDaNota(const Nota& nota)
+{
+    return rtl::Variant(DocumentoCliente(Texto(nota.cab, "TIPO_PESSOA"), Texto(nota.cab, "CGC_CLIENTE")));
+}
+
+rtl::Variant InscricaoDaNota(const Nota& nota)
+{
+    return rtl::Variant(InscricaoCliente(Texto(nota.cab, "TIPO_PESSOA"), Texto(nota.cab, "INSCRICAO_ESTADUAL_CLIENTE")));
+}
+
+rtl::Variant PedidoDaNota(const Nota& nota)
+{
+    return rtl::Variant("Pedido No. - " + Texto(nota.cab, "NUMERO_PEDIDO"));
+}
+
+bool VolumesInformados(const Nota& nota)
+{
+    return Numero(nota.cab, "QUANTIDADE_VOLUMES") != 0;
+}
+
+std::string TextoFreteCif(db::TQuery& cab)
+{
+    return "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ "
+           + rtl::FormatFloat("#,###,##0.00", Numero(cab, "FRETE"));
+}
+
+// --- The single-page form ---------------------------------------------------
+
+namespace {
+
+// The amount in words from line 25, in three pieces of 80; the last line it took.
+int ImprimeExtenso(TF_Nota_Faturada& Form)
+{
+    Form.Extenso1.SetValue(Numero(Form.Q_Imprime_Nota, "VALOR_TOTAL"));
+    Form.TextoExtenso = rtl::AnsiUpperCase(Form.Extenso1.Text());
+    int linha = 25;
+    bool primeira = true;
+    for (int de : {1, 81, 161}) {
+        const std::string pedaco = rtl::Copy(Form.TextoExtenso, de, 80);
+        if (pedaco.empty())
+            continue;
+        if (!primeira)
+            ++linha;
+        primeira = false;
+        Form.PrintGrid.Imp(linha, 14, RemoveAcentos(pedaco));
+    }
+    return linha;
+}
+
+void ImprimeClassificacoes(TPrintGrid& grid, const Ncm& ncm, int linha, const std::vector<int>& colunas)
+{
+    PrintBlock(grid, RodapeNcm(colunas.at(0), colunas.at(1), colunas.at(2), colunas.at(3)), ncm, linha);
+}
+
+} // namespace
+
+void ImprimeFormularioPagina(TF_Nota_Faturada& Form, const FormularioPagina& formulario)
+{
+    RoteiroNumerado roteiro;
+    roteiro.tag = formulario.tag;
+    roteiro.marcaNumeracao = formulario.marcaNumeracao;
+    roteiro.geometria = formulario.geometria;
+    roteiro.imprimeNota = [&formulario](TF_Nota_Faturada& F) { ImprimeNotaPagina(F, formulario); };
+    ImprimeNotasNumeradas(Form, roteiro);
+}
+
+void ImprimeNotaPagina(TF_Nota_Faturada& Form, const FormularioPagina& f)
+{
+    TPrintGrid& grid = Form.PrintGrid;
+    db::TQuery& cab = Form.Q_Imprime_Nota;
+    const double seq = Numero(cab, "SEQUENCIAL_NOTA_SAIDA");
+    const Nota nota{Form, cab};
+    const bool suframa = AplicaSuframa(cab);
+
+    PrintBlock(grid, *f.cabecalho, nota);
+    const int linhaExtenso = f.extenso ? ImprimeExtenso(Form) : 0;
+    ImprimeTitulos(Form, *f.titulo, f.vagas, linhaExtenso);
+
+    // Items: every row counts, and every further segment of an observation row.
+    AbreItens(Form, seq);
+    db::TQuery& itens = Form.Q_Item_Nota;
+    int linha = f.linhaItens;
+    int contadas = 0;
+    for (; !itens.Eof(); itens.Next()) {
+        ++linha;
+        ++contadas;
+        const ItemNota item{itens, suframa};
+        switch (TipoDaLinha(itens)) {
+        case TipoLinha::Produto:
+            PrintBlock(grid, *f.produto, item, linha);
+            break;
+        case TipoLinha::Observacao: {
+            const std::vector<std::string> segmentos = SegmentosObservacao(Texto(itens, "OBSERVACAO_CORPO"));
+            for (std::size_t i = 0; i < segmentos.size(); ++i) {
+                if (i > 0) {
+                    ++linha;
+                    ++contadas;
+                }
+                grid.Imp(linha, f.colunaTexto, segmentos[i]);
+            }
+            PrintBlock(grid, *f.observacao, item, linha);
+            break;
+        }
+        case TipoLinha::Texto:
+            PrintBlock(grid, *f.texto, item, linha);
+            break;
+        }
+    }
+
+    // Observation lines: three pieces at most of each.
+    AbreObservacoes(Form, seq);
+    ++linha;
+    const int n = f.pedacoObservacao;
+    const Fatias fatias{{1, n, f.colunaTexto}, {n + 1, 2 * n, f.colunaTexto}, {2 * n + 1, 3 * n, f.colunaTexto}};
+    db::TQuery& obs = Form.Q_Observacao;
+    for (obs.First(); !obs.Eof(); obs.Next()) {
+        const int antes = linha;
+        ImprimeTextoFatiado(grid, Texto(obs, "OBSERVACAO"), linha, fatias);
+        contadas += linha - antes;
+    }
+
+    if (contadas < 19)
+        ++linha;
+    if (Numero(cab, "FRETE") > 0) {
+        ++contadas;
+        grid.Imp(linha, f.colunaTexto, TextoFreteCif(cab));
+    }
+    if (contadas > 20)
+        throw ItensExcedidos{contadas, 20};
+
+    AbreParametrosEFrete(Form, seq);
+    PrintBlock(grid, *f.totais, nota);
+
+    const std::string produtor = LinhaProdutor(Form, false);
+    if (!produtor.empty()) {
+        if (f.produtorFatiado) {
+            int l = f.produtor.linha;
+            ImprimeTextoFatiado(grid, produtor, l,
+                                {{1, 48, f.produtor.coluna}, {49, 96, f.produtor.coluna}, {97, 144, f.produtor.coluna}});
+        } else {
+            grid.Imp(f.produtor.linha, f.produtor.coluna, produtor);
+        }
+    }
+
+    if (suframa) {
+        grid.Imp(f.suframa.linha, f.suframa.coluna, "CADASTRO SUFRAMA Nº " + Texto(cab, "SUFRAMA"));
+    } else if (!Texto(cab, "UF_CLIENTE").empty()) {
+        if (Numero(Form.Q_Parametros, "PERCENTUAL_BASE") == 0)
+            ImprimeResumoIcms(Form, *f.resumo, f.linhaResumo);
+        ImprimePautaFiscal(Form, f.tag, f.pauta);
+    }
+
+    ImprimeClassificacoes(grid, LeNcm(seq, f.tag), f.linhaClassificacao, f.colunasClassificacao);
+
+    const std::string motorista = NomeMotorista(Numero(cab, "SEQUENCIAL_ROMANEIO"), f.tag);
+    if (!motorista.empty())
+        grid.Imp(f.motorista.linha, f.motorista.coluna, rtl::Copy("Motorista: " + motorista, 1, f.corteMotorista));
+
+    PrintBlock(grid, *f.canhoto, nota);
+
+    if (f.segundaVia) {
+        PrintBlock(grid, *f.segundaVia, nota);
+        int l = f.linhaSegundaVia;
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            ++l;
+            if (TipoDaLinha(itens) == TipoLinha::Produto)
+                PrintBlock(grid, *f.produtoSegundaVia, ItemNota{itens, suframa}, l);
+        }
+    }
+}
+
+std::vector<printgrid::Overrun> Excessos(const FormularioPagina& f)
+{
+    const int colunas = f.geometria.colunas;
+    std::vector<printgrid::Overrun> todos =
+        Excessos(colunas, *f.cabecalho, *f.produto, *f.texto, *f.observacao, *f.totais, *f.resumo, *f.canhoto);
+    if (f.segundaVia)
+        for (const printgrid::Overrun& o : Excessos(colunas, *f.segundaVia, *f.produtoSegundaVia))
+            todos.push_back(o);
+    // The titles' columns are the places', the value ten wide.
+    for (std::size_t i = 0; i < f.vagas.size(); ++i)
+        if (f.vagas[i].valor + 9 > colunas)
+            todos.push_back({f.nome + " títulos", int(i), f.vagas[i].valor, f.vagas[i].valor + 9});
+    return todos;
+}
+
+// --- The Dunmere layout -----------------------------------------------------
+
+namespace {
+
+const Block<Nota> kCabecalho{"cabeçalho", {
+    {.line = 6, .column = 98, .content = "XX"},
+    {.line = 4, .column = 98, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
+    {.line = 12, .column = 1, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = 64},
+    {.line = 12, .column = 51, .content = NaturezaOperacao},
+    {.line = 16, .column = 1, .content = Campo("NOME_CLIENTE")},
+    {.line = 16, .column = 96, .content = DocumentoDaNota},
+    {.line = 16, .column = 140, .content = DataCampo("DATA_EMISSAO")},
+    {.line = 19, .column = 1, .content = Campo("ENDERECO_CLIENTE")},
+    {.line = 19, .column = 83, .content = Campo("BAIRRO_CLIENTE")},
+    {.line = 19, .column = 112, .content = Campo("CEP_CLIENTE")},
+    {.line = 19, .column = 140, .content = DataCampo("DATA_SAIDA")},
+    {.line = 21, .column = 1, .content = Campo("CIDADE_CLIENTE")},
+    {.line = 21, .column = 61, .content = Campo("FONE_CLIENTE")},
+    {.line = 21, .column = 89, .content = Campo("UF_CLIENTE")},
+    {.line = 21, .column = 96, .content = InscricaoDaNota},
+    {.line = 21, .column = 140, .content = Campo("HORA_SAIDA")},
+}};
+
+} // namespace
+
+// The titles of the single-page forms, the value right-aligned in ten.
+const Block<TituloNota> kTituloPagina{"títulos", {
+    {.line = [](const TituloNota& t) { return t.vaga.linha; }, .column = [](const TituloNota& t) { return t.vaga.numero; },
+     .content = CampoTitulo("numero_titulo")},
+    {.line = [](const TituloNota& t) { return t.vaga.linha; },
+     .column = [](const TituloNota& t) { return t.vaga.vencimento; },
+     .content = [](const TituloNota& t) { return rtl::Variant(Data(t.q, "data_vencimento")); }},
+    {.line = [](const TituloNota& t) { return t.vaga.linha; }, .column = [](const TituloNota& t) { return t.vaga.valor; },
+     .content = CampoTitulo("valor"), .format = {Mask(kValor), Complete(10)}},
+}};
+
+namespace {
+
+const Block<ItemNota> kProduto{"linha de produto", {
+    {.line = Base(), .column = 1, .content = CampoItem("CODIGO_PRODUTO"), .format = {Mask("#######"), Complete(7)}},
+    {.line = Base(), .column = 11, .content = CampoItem("DESCRICAO"), .format = {First(40)}},
+    {.line = Base(), .column = 60, .content = CampoItem("QUANTIDADE"), .format = {Mask("00#.###"), Complete(7)},
+     .condition = QuantidadeInformada},
+    {.line = Base(), .column = 69, .content = CampoItem("CODIGO_CLASSIFICACAO"), .format = {First(5)}},
+    {.line = Base(), .column = 76, .content = CampoItem("CODIGO_SITUACAO_TRIBUTARIA")},
+    {.line = Base(), .column = 84, .content = CampoItem("CODIGO_UNIDADE_MEDIDA"), .format = {First(3)}},
+    {.line = Base(), .column = 97, .content = PesoOuQuantidade, .format = {Complete(7)}},
+    {.line = Base(), .column = 113, .content = CampoItem("VALOR_UNITARIO"), .format = {Mask(kValor), Complete(10)}},
+    {.line = Base(), .column = 135, .content = CampoItem("TOTAL_ITEM"), .format = {Mask(kValor), Complete(10)}},
+    {.line = Base(), .column = 149, .content = CampoItem("ALIQUOTA_ICMS"), .format = {Mask("#0.0")},
+     .condition = SemSuframa},
+}};
+
+const Block<ItemNota> kTexto{"linha de desconto ou lacre", {
+    {.line = Base(), .column = 11, .content = CampoItem("DESCRICAO"), .format = {First(50)}},
+    {.line = Base(), .column = 135, .content = CampoItem("TOTAL_ITEM"), .format = {Mask(kValor), Complete(10)},
+     .condition = TotalPositivo},
+}};
+
+const Block<ItemNota> kObservacao{"linha de observação", {
+    {.line = Base(), .column = 135, .content = CampoItem("DESCONTO_SUFRAMA"), .format = {Mask(kValor), Complete(10)},
+     .condition = DescontoSuframa},
+}};
+
+const Block<Nota> kTotais{"totais e transportador", {
+    {.line = 56, .column = 19, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
+    {.line = 56, .column = 50, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
+    {.line = 56, .column = 85, .content = Campo("BASE_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
+    {.line = 56, .column = 115, .content = Campo("IMPOSTO_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
+    {.line = 56, .column = 145, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
+    {.line = 59, .column = 19, .content = Frete},
+    {.line = 59, .column = 50, .content = "0,00"},
+    {.line = 59, .column = 85, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
+    {.line = 59, .column = 115, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
+    {.line = 59, .column = 145, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
+    {.line = 63, .column = 2, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+    {.line = 63, .column = 95, .content = Campo("TIPO_FRETE")},
+    {.line = 63, .column = 100, .content = Campo("PLACA_VEICULO"), .style = 32},
+    {.line = 63, .column = 126, .content = Campo("CGC_TRANSPORTADORA")},
+    {.line = 65, .column = 2, .content = Campo("ENDERECO_TRANSPORTADORA")},
+    {.line = 65, .column = 90, .content = Campo("CIDADE_TRANSPORTADORA")},
+    {.line = 65, .column = 120, .content = Campo("UF_TRANSPORTADORA")},
+    {.line = 65, .column = 126, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
+    {.line = 68, .column = 11, .content = Campo("QUANTIDADE_VOLUMES"), .condition = VolumesInformados},
+    {.line = 68, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
+    {.line = 68, .column = 51, .content = Campo("MARCA")},
+    {.line = 68, .column = 120, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
+    {.line = 68, .column = 146, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
+    {.line = 70, .column = 23, .content = PedidoDaNota},
+}};
+
+const Block<Linha> kResumo{"resumo do ICMS", {
+    {.line = Base(), .column = 81, .content = CampoLinha("CODIGO_NATUREZA_OPERACAO"), .format = {PadLeft(7)}},
+    {.line = Base(), .column = 90, .content = CampoLinha("BASE_CALCULO"), .format = {Mask("#,###,##0.00"), PadLeft(12)}},
+    {.line = Base(), .column = 103, .content = CampoLinha("OBSERVACAO"), .format = {printgrid::PadRight(22)}},
+    {.line = Base(), .column = 128, .content = CampoLinha("IMPOSTO_DEBITADO"),
+     .format = {Mask("#,###,##0.00"), PadLeft(12)}},
+    {.line = Base(), .column = 145, .content = CampoLinha("Aliquota"), .format = {Mask("##0.00")}},
+}};
+
+const Block<Nota> kCanhoto{"canhoto", {
+    {.line = 86, .column = 36, .content = [](const Nota& n) { return rtl::Variant("Cliente: " + Texto(n.cab, "NOME_CLIENTE")); },
+     .format = {First(60)}},
+    {.line = 86, .column = 104, .content = [](const Nota& n) {
+         return rtl::Variant("Valor Total: " + rtl::FormatFloat(kValor, Numero(n.cab, "VALOR_TOTAL")));
+     }},
+}};
+
+} // namespace
+
+const FormularioPagina& FormularioDunmere()
+{
+    static const FormularioPagina f{
+        .nome = "dunmere",
+        .tag = "/*PRG#7780*/",
+        .marcaNumeracao = false,
+        .geometria = {86, 160, printgrid::Oito, printgrid::S20cpp, true},
+        .cabecalho = &kCabecalho,
+        .extenso = true,
+        .titulo = &kTituloPagina,
+        .vagas = {{0, 101, 123, 145}, {1, 101, 123, 145}, {2, 101, 123, 145}, {3, 101, 123, 145}, {4, 101, 123, 145}},
+        .linhaItens = 32,
+        .produto = &kProduto,
+        .texto = &kTexto,
+        .observacao = &kObservacao,
+        .colunaTexto = 11,
+        .pedacoObservacao = 143,
+        .totais = &kTotais,
+        .produtor = {71, 2},
+        .produtorFatiado = false,
+        .suframa = {73, 2},
+        .resumo = &kResumo,
+        .linhaResumo = 72,
+        .pauta = {73, 77, 73, 2, 11, 24},
+        .linhaClassificacao = 77,
+        .colunasClassificacao = {84, 100, 116, 132},
+        .motorista = {78, 2},
+        .corteMotorista = 80,
+        .canhoto = &kCanhoto,
+    };
+    return f;
+}
+
+void EntregaPorEmpresa(TF_Nota_Faturada*& Form, double empresa)
+{
+    if (empresa == 4) {
+        impressao_nota_saida_dunmere_fardel(Form);
+        rtl::Abort();
+    }
+    if (empresa == 5) {
+        impressao_nota_saida_dunmere_kelbrin(Form);
+        rtl::Abort();
+    }
+}
+
+void impressao_nota_saida_dunmere(TF_Nota_Faturada*& Form)
+{
+    EntregaPorEmpresa(Form, EmpresaNotaApontada(*Form, "/*PRG#6197*/"));
+    ImprimeFormularioPagina(*Form, FormularioDunmere());
+}
+
+} // namespace nota_saida
+
+QUARION_ENTRY void ex_impressao_nota_saida_dunmere(TF_Nota_Faturada** Form)
+{
+    nota_saida::impressao_nota_saida_dunmere(*Form);
+}

@@ -1,0 +1,191 @@
+#pragma once
+// The Dunmere plants' outgoing invoices. Here: the numbered print road the
+// six Dunmere layouts follow (one job and one set-up dialog per invoice, the
+// company's next number taken under the counter's lock, the titles
+// renumbered, the printed marks), the pieces both of their forms print
+// alike, the single-page form that the Dunmere, Fardel and Kelbrin layouts
+// fill each at their own positions, and the Dunmere layout itself, which
+// hands companies 4 and 5 over to the Fardel and Kelbrin layouts.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/Export.h"
+#include "host/contract/U_Nota_Faturada.h"
+#include "print/component/Placement.h"
+#include "print/outgoing/U_Impressao_Nota_Saida.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
+
+namespace nota_saida {
+
+// --- The numbered print road ----------------------------------------------
+
+struct RoteiroNumerado {
+    std::string tag;                 // after the first keyword of the layout's statements
+    bool marcaNumeracao = false;     // the lock and the next-number query carry the tag too
+    Geometria geometria;
+    // Composes the current invoice of Q_Imprime_Nota on the open job, its
+    // number in NumeroNotaImpressa and its titles already renumbered.
+    std::function<void(TF_Nota_Faturada&)> imprimeNota;
+};
+
+// What a form raises at its item limit. The road lets the counter go
+// before the item-limit message waits for the user, then stops the run.
+struct ItensExcedidos {
+    int linhas = 0;
+    int limite = 0;
+};
+
+// The whole run over the host's selection. With NumeroInicialInformado 0
+// each invoice takes its company's next number under the exclusive lock of
+// ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA, and the lock, the titles' renumbering and
+// the printed marks are one transaction: another workstation waits for the
+// number to be stored before it reads the next. An invoice that is not
+// recorded (preview) commits its titles' renumbering and lets the lock go;
+// one that fails or stops at the item limit rolls it all back (the limit's
+// message is shown after that, so nobody waits on it). An invoice already printed (SITUACAO
+// 'I') prints and renumbers its titles with the number it was recorded
+// with, takes none from the counter and leaves NumeroNotaImpressa as the
+// host's run had it.
+void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro);
+
+// --- Pieces both Dunmere forms print alike ----------------------------------
+
+// An item row of Q_Item_Nota and whether SUFRAMA applies to its invoice.
+struct ItemNota {
+    db::TQuery& q;
+    bool suframa = false;
+};
+std::function<rtl::Variant(const ItemNota&)> CampoItem(const char* campo);
+// PESO_LIQUIDO ("#####.00"), or QUANTIDADE ("00#.###") for an item priced in its own unit.
+rtl::Variant PesoOuQuantidade(const ItemNota& item);
+// Priced by weight; priced in its own unit (CODIGO_UNIDADE_MEDIDA_FATURAM).
+bool PorPeso(const ItemNota& item);
+bool PorUnidadePropria(const ItemNota& item);
+bool SemSuframa(const ItemNota& item);
+bool QuantidadeInformada(const ItemNota& item);
+bool TotalPositivo(const ItemNota& item);
+bool DescontoSuframa(const ItemNota& item);
+
+// A title of Q_Fatura and the line and columns it prints at.
+struct Vaga {
+    int linha = 0;
+    int numero = 0;
+    int vencimento = 0;
+    int valor = 0;
+};
+struct TituloNota {
+    db::TQuery& q;
+    Vaga vaga;
+};
+std::function<rtl::Variant(const TituloNota&)> CampoTitulo(const char* campo);
+// The titles of the single-page forms: number, due date, value right-aligned in ten.
+extern const printgrid::Block<TituloNota> kTituloPagina;
+// Q_Fatura opened on the invoice, its rows in the query's order at the
+// places given (lines offset by linhaBase); the rows beyond them are not printed.
+void ImprimeTitulos(TF_Nota_Faturada& Form, const printgrid::Block<TituloNota>& bloco, const std::vector<Vaga>& vagas,
+                    int linhaBase);
+
+// The free-trade-zone exemption: the category validates it, the customer
+// has a registration and the invoice is not issued after its validity.
+bool AplicaSuframa(db::TQuery& cab);
+// The producer named in the producer line, by the company of the invoice
+// the host's list stands on; the Vornhem form also knows company 9.
+std::string NomeProdutor(db::TQuery& notaFiscal, bool conheceOmberly);
+// "MERCADORIA PRODUZIDA POR ... SIF ...", or empty when the list's row has no SIF.
+std::string LinhaProdutor(TF_Nota_Faturada& Form, bool conheceOmberly);
+// An observation row's text, accents folded: whole, or without its line
+// feeds cut at its carriage returns.
+std::vector<std::string> SegmentosObservacao(const std::string& texto);
+// The load's driver, "" when it has none.
+std::string NomeMotorista(double sequencialRomaneio, const std::string& tag);
+
+// The fiscal price block: products whose fiscal price is above their unit
+// price, listed down from the heading line to the bottom line and then in
+// the next column, twelve at most.
+struct BlocoPauta {
+    int cabecalho = 0;
+    int fundo = 0;
+    int reinicio = 0;
+    int colunaCodigo = 0;
+    int colunaPreco = 0;
+    int passo = 0;
+};
+void ImprimePautaFiscal(TF_Nota_Faturada& Form, const std::string& tag, const BlocoPauta& bloco);
+
+// Q_Resumo on the invoice, one row a line from linha.
+void ImprimeResumoIcms(TF_Nota_Faturada& Form, const printgrid::Block<Linha>& bloco, int linha);
+
+// The header's computed fields: the operation code as "5.101", the
+// customer's tax number in the mask of its kind, its state registration.
+rtl::Variant NaturezaOperacao(const Nota& nota);
+rtl::Variant DocumentoDaNota(const Nota& nota);
+rtl::Variant InscricaoDaNota(const Nota& nota);
+// "Pedido No. - " and the order's number.
+rtl::Variant PedidoDaNota(const Nota& nota);
+bool VolumesInformados(const Nota& nota);
+
+// "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " and the freight.
+std::string TextoFreteCif(db::TQuery& cab);
+
+// --- The single-page form of the Dunmere, Fardel and Kelbrin layouts --------
+
+struct Posicao {
+    int linha = 0;
+    int coluna = 0;
+};
+
+struct FormularioPagina {
+    std::string nome;
+    std::string tag;
+    bool marcaNumeracao = false;
+    Geometria geometria;
+    const printgrid::Block<Nota>* cabecalho = nullptr;
+    bool extenso = false;                               // the amount in words from line 25 at column 14
+    const printgrid::Block<TituloNota>* titulo = nullptr;
+    std::vector<Vaga> vagas;                            // lines after the last amount-in-words line, or fixed
+    int linhaItens = 0;                                 // the line before the first item
+    const printgrid::Block<ItemNota>* produto = nullptr;
+    const printgrid::Block<ItemNota>* texto = nullptr;       // discount or seal row
+    const printgrid::Block<ItemNota>* observacao = nullptr;  // what an observation row prints besides its text
+    int colunaTexto = 0;                                // observation rows and lines, freight line
+    int pedacoObservacao = 0;                           // characters of an observation line's piece
+    const printgrid::Block<Nota>* totais = nullptr;     // totals, carrier, volumes, order
+    Posicao produtor;
+    bool produtorFatiado = false;                       // in three 48-character pieces
+    Posicao suframa;
+    const printgrid::Block<Linha>* resumo = nullptr;
+    int linhaResumo = 0;
+    BlocoPauta pauta;
+    int linhaClassificacao = 0;
+    std::vector<int> colunasClassificacao;              // four
+    Posicao motorista;
+    int corteMotorista = 0;
+    const printgrid::Block<Nota>* canhoto = nullptr;
+    // Fardel: the second copy's heading block and its product rows from this line.
+    const printgrid::Block<Nota>* segundaVia = nullptr;
+    const printgrid::Block<ItemNota>* produtoSegundaVia = nullptr;
+    int linhaSegundaVia = 0;
+};
+
+// The road over the selection, each invoice on the form.
+void ImprimeFormularioPagina(TF_Nota_Faturada& Form, const FormularioPagina& formulario);
+// One invoice on the form, on the open job.
+void ImprimeNotaPagina(TF_Nota_Faturada& Form, const FormularioPagina& formulario);
+
+// Every placement of the form's blocks that runs past its page.
+std::vector<printgrid::Overrun> Excessos(const FormularioPagina& formulario);
+
+const FormularioPagina& FormularioDunmere();
+
+// Company 4 to the Fardel layout, company 5 to the Kelbrin layout, each
+// for the whole selection, then the silent abort; any other company returns.
+void EntregaPorEmpresa(TF_Nota_Faturada*& Form, double empresa);
+
+// The Dunmere layout: company 4 goes to the Fardel layout, company 5 to the
+// Kelbrin layout, and the call then ends silently.
+void impressao_nota_saida_dunmere(TF_Nota_Faturada*& Form);
+
+} // namespace nota_saida
+
+QUARION_ENTRY void ex_impressao_nota_saida_dunmere(TF_Nota_Faturada** Form);

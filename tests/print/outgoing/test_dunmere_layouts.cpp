@@ -1,0 +1,182 @@
+// The six Dunmere layouts print fixture invoices onto the page dump,
+// compared whole with golden pages: the customers' tax-number masks (company,
+// person, abroad), titles beyond a form's places, SUFRAMA, the fiscal price
+// block, the Fardel second copy, and on the continuous forms the carry-forward
+// and brought-forward lines with the boxes of a continued page voided.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DunmereTeste.h"
+#include "platform/rtl/Format.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Continuo.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Fardel.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Kelbrin.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Vornhem.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Tessaly.h"
+#include "tests/support/TestDatabase.h"
+
+namespace saidatest {
+namespace {
+
+using namespace nota_saida;
+
+struct Caso {
+    std::string golden;
+    Rotina rotina;
+    int nota;
+};
+
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.golden;
+}
+
+class DunmereLayout : public DunmereTest {
+protected:
+    void SetUp() override
+    {
+        DunmereTest::SetUp();
+        janelas->setupAnswer = printgrid::EscolhaSetup{};
+    }
+};
+
+class DunmereGolden : public DunmereLayout, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(DunmereGolden, PrintsTheWholePageAsExpected)
+{
+    const Caso& c = GetParam();
+    const std::string dump = Imprime(c.rotina, {c.nota});
+    EXPECT_TRUE(PaginaConfere(SemHora(dump), "dunmere/" + c.golden + ".txt"));
+}
+
+const std::vector<Caso> kCasos = {
+    {"dunmere.pessoa_juridica", impressao_nota_saida_dunmere, kDunmereJ},
+    {"dunmere.pessoa_fisica", impressao_nota_saida_dunmere, kDunmereF},
+    {"dunmere.exterior", impressao_nota_saida_dunmere, kDunmereE},
+    {"dunmere.suframa", impressao_nota_saida_dunmere, kDunmereSuframa},
+    {"dunmere.pauta", impressao_nota_saida_dunmere, kDunmerePauta},
+    {"fardel.pessoa_juridica", impressao_nota_saida_dunmere_fardel, kFardel},
+    {"kelbrin.pessoa_fisica", impressao_nota_saida_dunmere_kelbrin, kKelbrin},
+    {"continuo.duas_folhas", impressao_nota_saida_dunmere_continuo, kContinuo},
+    {"continuo.frete_ms", impressao_nota_saida_dunmere_continuo, kContinuoMs},
+    {"tessaly.duas_folhas", impressao_nota_saida_tessaly, kTessaly},
+    {"vornhem.exterior", impressao_nota_saida_dunmere_vornhem, kVornhem},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DunmereGolden, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& i) {
+                             std::string nome = i.param.golden;
+                             for (char& ch : nome)
+                                 if (ch == '.')
+                                     ch = '_';
+                             return nome;
+                         });
+
+TEST_F(DunmereLayout, TaxNumbersInTheMaskOfTheCustomersKind)
+{
+    struct Linha {
+        const char* nome;
+        int nota;
+        const char* documento;
+        const char* inscricao;
+    };
+    const Linha linhas[] = {
+        {"company (J)", kDunmereJ, "12.345.678/0001-95", "110.042.490.114"},
+        {"person (F)", kDunmereF, "123.456.789-09", "0012345670081"},
+        {"abroad (E)", kDunmereE, "00.000.000/0000-00", "ISENTO"},
+    };
+    for (const Linha& l : linhas) {
+        SCOPED_TRACE(l.nome);
+        TearDown();
+        SetUp();
+        const std::string dump = Imprime(impressao_nota_saida_dunmere, {l.nota});
+        EXPECT_EQ(Coluna(dump, 1, 16, l.documento), 96);
+        EXPECT_EQ(Coluna(dump, 1, 21, l.inscricao), 96);
+    }
+}
+
+// The sum of the first n item totals of an invoice, as the database has them.
+std::string SomaDosPrimeiros(int nota, int n)
+{
+    return rtl::FormatFloat("##,###,##0.00",
+        std::stod(quarion::test::Scalar(
+            "select sum(t) from (select round(peso_liquido * valor_unitario, 2) t"
+            "  from zepra_ven.item_saida_produto where sequencial_nota_saida = " + std::to_string(nota)
+            + " order by sequencial_produto limit " + std::to_string(n) + ") x")));
+}
+
+TEST_F(DunmereLayout, ContinuoCarriesTheRunningTotalToTheNextPage)
+{
+    const std::string dump = Imprime(impressao_nota_saida_dunmere_continuo, {kContinuo});
+    ASSERT_EQ(Paginas(dump), 2);
+    const std::string soma = SomaDosPrimeiros(kContinuo, 25);
+    // Page 1: 25 counted lines from 28 to 52, the carry-forward line on 53.
+    EXPECT_EQ(Coluna(dump, 1, 28, "701"), 6);
+    EXPECT_EQ(Coluna(dump, 1, 52, "725"), 6);
+    EXPECT_EQ(Linha(dump, 1, 53).substr(9), "A TRANSPORTAR....           " + soma);
+    EXPECT_EQ(Coluna(dump, 1, 57, "********"), 19) << "the totals voided";
+    EXPECT_EQ(Coluna(dump, 1, 85, "Cliente:"), 0) << "no bottom customer before the last page";
+    // Page 2: the header again, the brought-forward line on 28, the rows from 29.
+    EXPECT_EQ(Coluna(dump, 2, 4, "001000"), 147) << "the number on every page";
+    EXPECT_EQ(Linha(dump, 2, 28).substr(9), "DE TRANSPORTE....           " + soma);
+    EXPECT_EQ(Coluna(dump, 2, 29, "726"), 6);
+    EXPECT_EQ(Coluna(dump, 2, 57, "********"), 0);
+    EXPECT_NE(Coluna(dump, 2, 85, "Cliente: 501"), 0);
+}
+
+TEST_F(DunmereLayout, TessalyBreaksAfterTwentyFourLines)
+{
+    const std::string dump = Imprime(impressao_nota_saida_tessaly, {kTessaly});
+    ASSERT_EQ(Paginas(dump), 2);
+    EXPECT_EQ(Coluna(dump, 1, 51, "724"), 5);
+    EXPECT_EQ(Linha(dump, 1, 52).substr(9), "A TRANSPORTAR....           " + SomaDosPrimeiros(kTessaly, 24));
+    EXPECT_EQ(Coluna(dump, 2, 29, "725"), 5);
+}
+
+TEST_F(DunmereLayout, AnInvoiceThatFitsPrintsNoCarryLinesAndNoVoidMarks)
+{
+    const std::string dump = Imprime(impressao_nota_saida_dunmere_continuo, {kContinuoMs});
+    ASSERT_EQ(Paginas(dump), 1);
+    EXPECT_EQ(dump.find("A TRANSPORTAR"), std::string::npos);
+    EXPECT_EQ(dump.find("DE TRANSPORTE"), std::string::npos);
+    EXPECT_EQ(dump.find("********"), std::string::npos);
+}
+
+TEST(SegmentosObservacao, CutAtCarriageReturnsWithoutLineFeeds)
+{
+    struct Linha {
+        const char* nome;
+        std::string texto;
+        std::vector<std::string> segmentos;
+    };
+    const Linha linhas[] = {
+        {"no carriage return: whole, accents folded", "Temperatura de transporte: -18 °C, sem exceção.",
+         {"Temperatura de transporte: -18 oC, sem excecao."}},
+        {"two carriage returns: three lines", "Carga paletizada.\r\nConferir o lacre.\r\nDescarga às 8h.",
+         {"Carga paletizada.", "Conferir o lacre.", "Descarga as 8h."}},
+        {"a line feed alone is dropped, not a cut", "linha\num\rdois", {"linhaum", "dois"}},
+        {"a closing carriage return leaves an empty last line", "fim\r", {"fim", ""}},
+    };
+    for (const Linha& l : linhas)
+        EXPECT_EQ(SegmentosObservacao(l.texto), l.segmentos) << l.nome;
+}
+
+TEST(DunmereLarguras, NoPlacementRunsPastItsPage)
+{
+    for (const FormularioPagina* f : {&FormularioDunmere(), &FormularioFardel(), &FormularioKelbrin()}) {
+        SCOPED_TRACE(f->nome);
+        for (const printgrid::Overrun& o : Excessos(*f))
+            ADD_FAILURE() << o.block << " #" << o.index << ": columns " << o.column << " to " << o.lastColumn;
+    }
+    for (const FormularioContinuo* f : {&FormularioContinuoDunmere(), &FormularioTessaly(), &FormularioVornhem()}) {
+        SCOPED_TRACE(f->nome);
+        for (const printgrid::Overrun& o : Excessos(*f))
+            ADD_FAILURE() << o.block << " #" << o.index << ": columns " << o.column << " to " << o.lastColumn;
+    }
+}
+
+} // namespace
+} // namespace saidatest

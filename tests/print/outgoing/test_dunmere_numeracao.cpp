@@ -1,0 +1,401 @@
+// The Dunmere print road on the real server: which number each invoice
+// takes (its company's counter, the host's number, its own when it was
+// printed before), what a run records of it (state, series, number, the
+// counter, the titles and the current account) and what it leaves when it
+// is previewed, cancelled, stopped at the item limit or fails; that the
+// counter's lock holds from the number's reading until it is stored; and
+// the hand-over of companies 4 and 5 to the Fardel and Kelbrin layouts.
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DunmereTeste.h"
+#include "frame/U_Datamodule_Library.h"
+#include "platform/db/DBError.h"
+#include "platform/rtl/SysUtils.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Continuo.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Fardel.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Kelbrin.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Vornhem.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Tessaly.h"
+#include "tests/support/TestDatabase.h"
+
+namespace saidatest {
+namespace {
+
+using nota_saida::impressao_nota_saida_dunmere;
+using quarion::test::Exec;
+using quarion::test::Scalar;
+
+// The set-up dialog answered in turn: confirmed (with or without preview) or
+// cancelled; past the list, cancelled.
+class SetupsEmSequencia : public Answerer {
+public:
+    std::vector<bool> confirma;
+    bool preview = false;
+    bool Setup(printgrid::EscolhaSetup& escolha) override
+    {
+        setupsShown.push_back(escolha);
+        const std::size_t i = setupsShown.size() - 1;
+        if (i >= confirma.size() || !confirma[i])
+            return false;
+        escolha.preview = preview;
+        return true;
+    }
+};
+
+// Whether another workstation could take the counter's lock now.
+bool ContadorLivre()
+{
+    static PGconn* outra = quarion::test::Connect();
+    PQclear(PQexec(outra, "begin"));
+    PGresult* r = PQexec(outra, "lock table zepra_mat.nota_saida_sequencia in exclusive mode nowait");
+    const bool livre = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    PQclear(PQexec(outra, "rollback"));
+    return livre;
+}
+
+bool ConexaoOcupada()
+{
+    return PQtransactionStatus(DataModule_Library->Database1.Handle()) != PQTRANS_IDLE;
+}
+
+class NumeracaoTest : public DunmereTest {
+protected:
+    // A row of a table starts from the fixture as a test does.
+    void Recomeca()
+    {
+        TearDown();
+        SetUp();
+    }
+
+    SetupsEmSequencia& Setups(std::vector<bool> confirma, bool preview = false)
+    {
+        janelas.reset();
+        auto s = std::make_unique<SetupsEmSequencia>();
+        s->confirma = std::move(confirma);
+        s->preview = preview;
+        SetupsEmSequencia& ref = *s;
+        janelas = std::move(s);
+        return ref;
+    }
+
+    // The numbers the Dunmere form printed, one per page.
+    static std::vector<std::string> NumerosImpressos(const std::string& dump)
+    {
+        std::vector<std::string> numeros;
+        for (int p = 1; p <= Paginas(dump); ++p)
+            numeros.push_back(Linha(dump, p, 4).substr(97, 6));
+        return numeros;
+    }
+};
+
+struct LinhaNumeracao {
+    const char* nome;
+    std::vector<int> notas;
+    double inicial;                  // NumeroInicialInformado, and NumeroNotaImpressa when positive
+    std::vector<bool> setups;
+    bool preview;
+    bool aborta;
+    std::vector<std::string> impressos;
+    std::vector<std::pair<int, Numeracao>> depois;
+    std::string contador;
+    double numeroDepois;             // NumeroNotaImpressa after the run
+};
+
+TEST_F(NumeracaoTest, EachRowOfTheNumberingTable)
+{
+    const Numeracao intacta2{"", "", "7032", "000000-1"};
+    const Numeracao intacta3{"", "", "7033", "000000-1"};
+    const Numeracao impressa{"I", "1", "777", "777-1"};
+    const LinhaNumeracao linhas[] = {
+        {"counter at 999, starting number 0: 1000, 1001, 1002 stored", {kNumeracao1, kNumeracao2, kNumeracao3}, 0,
+         {true, true, true}, false, false, {"001000", "001001", "001002"},
+         {{kNumeracao1, {"I", "1", "1000", "1000-1"}}, {kNumeracao2, {"I", "1", "1001", "1001-1"}},
+          {kNumeracao3, {"I", "1", "1002", "1002-1"}}},
+         "1002", 1002},
+        {"the host's number 5000: counted on from there", {kNumeracao1, kNumeracao2, kNumeracao3}, 5000,
+         {true, true, true}, false, false, {"005000", "005001", "005002"},
+         {{kNumeracao1, {"I", "1", "5000", "5000-1"}}, {kNumeracao2, {"I", "1", "5001", "5001-1"}},
+          {kNumeracao3, {"I", "1", "5002", "5002-1"}}},
+         "5002", 5003},
+        // Titles are renumbered before printing, previewed or not; nothing else is recorded.
+        {"preview, starting number 0: every invoice reads 1000", {kNumeracao1, kNumeracao2, kNumeracao3}, 0,
+         {true, true, true}, true, false, {"001000", "001000", "001000"},
+         {{kNumeracao1, {"", "", "7031", "1000-1"}}, {kNumeracao2, {"", "", "7032", "1000-1"}},
+          {kNumeracao3, {"", "", "7033", "1000-1"}}},
+         "999", 1000},
+        {"preview with the host's number 1000", {kNumeracao1, kNumeracao2, kNumeracao3}, 1000, {true, true, true}, true,
+         false, {"001000", "001000", "001000"},
+         {{kNumeracao1, {"", "", "7031", "1000-1"}}, {kNumeracao2, {"", "", "7032", "1000-1"}},
+          {kNumeracao3, {"", "", "7033", "1000-1"}}},
+         "999", 1000},
+        // 777 comes first in number order; it keeps its number and takes none.
+        {"an invoice printed before among them, starting number 0", {kNumeracao1, kJaImpressa, kNumeracao2}, 0,
+         {true, true, true}, false, false, {"000777", "001000", "001001"},
+         {{kJaImpressa, impressa}, {kNumeracao1, {"I", "1", "1000", "1000-1"}},
+          {kNumeracao2, {"I", "1", "1001", "1001-1"}}},
+         "1001", 1001},
+        {"an invoice printed before among them, the host's number 5000", {kNumeracao1, kJaImpressa, kNumeracao2}, 5000,
+         {true, true, true}, false, false, {"000777", "005000", "005001"},
+         {{kJaImpressa, impressa}, {kNumeracao1, {"I", "1", "5000", "5000-1"}},
+          {kNumeracao2, {"I", "1", "5001", "5001-1"}}},
+         "5001", 5002},
+        {"set-up cancelled on the second invoice", {kNumeracao1, kNumeracao2, kNumeracao3}, 0, {true, false}, false,
+         true, {"001000"},
+         {{kNumeracao1, {"I", "1", "1000", "1000-1"}}, {kNumeracao2, intacta2}, {kNumeracao3, intacta3}}, "1000",
+         1000},
+    };
+    for (const LinhaNumeracao& l : linhas) {
+        SCOPED_TRACE(l.nome);
+        Recomeca();
+        SetupsEmSequencia& setups = Setups(l.setups, l.preview);
+        form->NumeroInicialInformado = l.inicial;
+        form->NumeroNotaImpressa = l.inicial;
+        std::string dump;
+        if (l.aborta) {
+            EXPECT_THROW(Imprime(impressao_nota_saida_dunmere, l.notas), rtl::EAbort);
+            dump = Impresso();
+        } else {
+            dump = Imprime(impressao_nota_saida_dunmere, l.notas);
+        }
+        EXPECT_EQ(NumerosImpressos(dump), l.impressos);
+        EXPECT_EQ(setups.setupsShown.size(), l.setups.size()) << "one set-up dialog before each invoice";
+        for (const auto& [nota, esperado] : l.depois) {
+            SCOPED_TRACE(nota);
+            const Numeracao n = NumeracaoDe(nota);
+            EXPECT_EQ(n.situacao, esperado.situacao);
+            EXPECT_EQ(n.serie, esperado.serie);
+            EXPECT_EQ(n.notaSaida, esperado.notaSaida);
+            EXPECT_EQ(n.titulos, esperado.titulos);
+        }
+        EXPECT_EQ(Contador(2), l.contador);
+        EXPECT_EQ(form->NumeroNotaImpressa, l.numeroDepois);
+        EXPECT_EQ(form->PrintGrid.OpcoesPreview.BotaoImprimir, l.preview ? printgrid::Desabilitado : printgrid::Ativo);
+        EXPECT_TRUE(form->Q_Atualiza_Titulo.EndsWithCommit) << "the host's block is left as it was";
+        EXPECT_FALSE(ConexaoOcupada());
+        EXPECT_TRUE(ContadorLivre());
+        EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    }
+}
+
+TEST_F(NumeracaoTest, TheMarksReachTheOrderAndTheCurrentAccount)
+{
+    Setups({true});
+    Imprime(impressao_nota_saida_dunmere, {kNumeracao1});
+    EXPECT_EQ(Scalar("select documento from zepra_ven.conta_corrente_entidade where id_conta_corrente_entidade = 7031"),
+              "1000");
+    EXPECT_EQ(Scalar("select data_impressao_nota is not null from zepra_ven.pedido where sequencial_pedido = 27031"), "t");
+    EXPECT_EQ(Scalar("select especie from zepra_mat.nota_saida where sequencial_nota_saida = 7031"), "NF");
+}
+
+TEST_F(NumeracaoTest, TheCounterStaysLockedFromTheReadingUntilTheNumberIsStored)
+{
+    // The ICMS summary is composed after the titles were renumbered and
+    // before the marks: here it asks the server whether this session still
+    // holds the counter, and prints the answer.
+    Setups({true});
+    form->Q_Resumo.SQL.SetText(
+        "SELECT '5101' CODIGO_NATUREZA_OPERACAO, 0 BASE_CALCULO, 0 Aliquota, 0 IMPOSTO_DEBITADO,\n"
+        "       CASE WHEN EXISTS (SELECT 1 FROM pg_locks L\n"
+        "                          WHERE L.pid = pg_backend_pid() AND L.granted AND L.mode = 'ExclusiveLock'\n"
+        "                            AND L.relation = 'zepra_mat.nota_saida_sequencia'::regclass)\n"
+        "            THEN 'CONTADOR TRAVADO' ELSE 'CONTADOR LIVRE' END OBSERVACAO\n"
+        " WHERE CAST(:Sequencial_nota_saida AS NUMERIC) IS NOT NULL");
+    const std::string dump = Imprime(impressao_nota_saida_dunmere, {kNumeracao1});
+    EXPECT_EQ(Coluna(dump, 1, 72, "CONTADOR TRAVADO"), 103);
+    EXPECT_EQ(NumeracaoDe(kNumeracao1).notaSaida, "1000");
+    EXPECT_TRUE(ContadorLivre()) << "the marks' commit lets it go";
+    EXPECT_FALSE(ConexaoOcupada());
+}
+
+TEST_F(NumeracaoTest, TheItemLimitMessageWaitsWithTheCounterFree)
+{
+    Setups({true});
+    std::optional<bool> livreDuranteAMensagem;
+    respostas->Act([&](QDialog& dialog) {
+        livreDuranteAMensagem = ContadorLivre();
+        ui::testing::ClickButton(dialog, "OK");
+    });
+    EXPECT_THROW(Imprime(impressao_nota_saida_dunmere, {kDunmereVinteUm}), rtl::EAbort);
+    ASSERT_TRUE(livreDuranteAMensagem.has_value());
+    EXPECT_TRUE(*livreDuranteAMensagem) << "no other workstation waits on a message box";
+    EXPECT_EQ(Contador(2), "999");
+    EXPECT_FALSE(ConexaoOcupada());
+}
+
+TEST_F(NumeracaoTest, TheItemLimitAtItsBoundary)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<int> notas;
+        bool para;
+        std::vector<std::pair<int, Numeracao>> depois;
+        std::string contador;
+    };
+    const Caso casos[] = {
+        {"18 products and two observation pieces: 20 lines print", {kDunmereVinte}, false,
+         {{kDunmereVinte, {"I", "1", "1000", ""}}}, "1000"},
+        // The stopped invoice's number and renumbered titles go back with it.
+        {"the same with freight: 21 lines stop the run", {kDunmereVinteUm}, true,
+         {{kDunmereVinteUm, {"", "", "7007", "000000-1"}}}, "999"},
+        {"the count starts again for every invoice: 15 and 20 lines", {kDunmerePauta, kDunmereVinte}, false,
+         {{kDunmerePauta, {"I", "1", "1000", ""}}, {kDunmereVinte, {"I", "1", "1001", ""}}}, "1001"},
+        {"an invoice that fits, then one that does not", {kDunmereVinte, kDunmereVinteUm}, true,
+         {{kDunmereVinte, {"I", "1", "1000", ""}}, {kDunmereVinteUm, {"", "", "7007", "000000-1"}}}, "1000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Recomeca();
+        Setups(std::vector<bool>(c.notas.size(), true));
+        if (c.para) {
+            EXPECT_THROW(Imprime(impressao_nota_saida_dunmere, c.notas), rtl::EAbort);
+            ASSERT_EQ(respostas->Shown().size(), 1u);
+            EXPECT_EQ(respostas->Shown()[0].text, "A nota possui mais itens que o permitido!");
+            EXPECT_EQ(respostas->Shown()[0].icon, ui::mtInformation);
+            EXPECT_EQ(respostas->Shown()[0].buttons.size(), 1u);
+        } else {
+            Imprime(impressao_nota_saida_dunmere, c.notas);
+            EXPECT_TRUE(respostas->Shown().empty());
+        }
+        // The stopped invoice's page was closed and went out with the others.
+        EXPECT_EQ(Paginas(Impresso()), int(c.notas.size()));
+        for (const auto& [nota, esperado] : c.depois) {
+            SCOPED_TRACE(nota);
+            const Numeracao n = NumeracaoDe(nota);
+            EXPECT_EQ(n.situacao, esperado.situacao);
+            EXPECT_EQ(n.notaSaida, esperado.notaSaida);
+            EXPECT_EQ(n.titulos, esperado.titulos);
+        }
+        EXPECT_EQ(Contador(2), c.contador);
+        EXPECT_FALSE(ConexaoOcupada());
+        EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    }
+}
+
+class FalhaNasMarcasTest : public NumeracaoTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        DunmereTest::SetUpTestSuite();
+        Exec(R"SQL(
+            create table if not exists public.contador_bloqueado (empresa numeric);
+            create or replace function public.bloqueia_contador() returns trigger language plpgsql as $$
+            begin
+              if exists (select 1 from public.contador_bloqueado b where b.empresa = new.codigo_empresa)
+                 and new.sequencia_nota >= 1001 then
+                raise exception 'contador bloqueado';
+              end if;
+              return new;
+            end $$;
+            drop trigger if exists bloqueia_contador on zepra_mat.nota_saida_sequencia;
+            create trigger bloqueia_contador before update on zepra_mat.nota_saida_sequencia
+              for each row execute function public.bloqueia_contador();
+        )SQL");
+    }
+    void TearDown() override
+    {
+        Exec("delete from public.contador_bloqueado");
+        NumeracaoTest::TearDown();
+    }
+};
+
+TEST_F(FalhaNasMarcasTest, AFailedMarksBlockTakesTheNumberAndTheTitlesBack)
+{
+    // The counter refuses 1001: the second invoice's marks fail after its
+    // titles were renumbered inside the numbering transaction.
+    Exec("insert into public.contador_bloqueado values (2)");
+    Setups({true, true, true});
+    EXPECT_THROW(Imprime(impressao_nota_saida_dunmere, {kNumeracao1, kNumeracao2, kNumeracao3}), db::EDatabaseError);
+    const Numeracao primeira = NumeracaoDe(kNumeracao1);
+    EXPECT_EQ(primeira.notaSaida, "1000");
+    EXPECT_EQ(primeira.titulos, "1000-1");
+    const Numeracao segunda = NumeracaoDe(kNumeracao2);
+    EXPECT_EQ(segunda.situacao, "");
+    EXPECT_EQ(segunda.notaSaida, "7032");
+    EXPECT_EQ(segunda.titulos, "000000-1");
+    EXPECT_EQ(NumeracaoDe(kNumeracao3).titulos, "000000-1");
+    EXPECT_EQ(Contador(2), "1000");
+    EXPECT_EQ(Paginas(Impresso()), 2) << "the failed invoice's page was closed";
+    EXPECT_FALSE(ConexaoOcupada());
+    EXPECT_TRUE(ContadorLivre());
+}
+
+TEST_F(NumeracaoTest, ADatabaseErrorWhileComposingLeavesNothing)
+{
+    Setups({true});
+    form->Q_Resumo.SQL.SetText("SELECT X FROM ZEPRA_FIS.NAO_EXISTE WHERE Y = :Sequencial_nota_saida");
+    EXPECT_THROW(Imprime(impressao_nota_saida_dunmere, {kDunmereJ}), db::EDatabaseError);
+    const Numeracao n = NumeracaoDe(kDunmereJ);
+    EXPECT_EQ(n.situacao, "");
+    EXPECT_EQ(n.titulos, "000000-1,000000-2,000000-3");
+    EXPECT_EQ(Contador(2), "999");
+    EXPECT_FALSE(ConexaoOcupada());
+    EXPECT_TRUE(ContadorLivre());
+}
+
+TEST_F(NumeracaoTest, AnEmptySelectionOpensNoJobAndTakesNoNumber)
+{
+    Setups({});
+    EXPECT_EQ(Imprime(impressao_nota_saida_dunmere, {}, kNumeracao1), "");
+    EXPECT_TRUE(janelas->setupsShown.empty());
+    EXPECT_EQ(Contador(2), "999");
+}
+
+// Companies 4 and 5 of the invoice the host's list stands on: the Fardel or
+// Kelbrin layout prints the whole selection on its own form, then the call
+// ends silently.
+TEST_F(NumeracaoTest, CompaniesFourAndFiveAreHandedOver)
+{
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int apontada;
+        const char* geometria;
+        int linhaMarca, colunaMarca;
+    };
+    const char* kFardelKelbrin = "PrintGrid page dump: 96 lines x 150 columns";
+    const Caso casos[] = {
+        {"Dunmere, company 4", impressao_nota_saida_dunmere, kFardel, kFardelKelbrin, 3, 87},
+        {"Dunmere, company 5", impressao_nota_saida_dunmere, kKelbrin, kFardelKelbrin, 2, 85},
+        {"Continuo, company 4", nota_saida::impressao_nota_saida_dunmere_continuo, kFardel, kFardelKelbrin, 3, 87},
+        {"Continuo, company 5", nota_saida::impressao_nota_saida_dunmere_continuo, kKelbrin, kFardelKelbrin, 2, 85},
+        {"Tessaly, company 4", nota_saida::impressao_nota_saida_tessaly, kFardel, kFardelKelbrin, 3, 87},
+        {"Vornhem, company 5", nota_saida::impressao_nota_saida_dunmere_vornhem, kKelbrin, kFardelKelbrin, 2, 85},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Recomeca();
+        Setups({true, true});
+        // The other invoice of the selection is company 2's: it prints on the same form.
+        EXPECT_THROW(Imprime(c.rotina, {c.apontada, kNumeracao1}, c.apontada), rtl::EAbort);
+        const std::string dump = Impresso();
+        EXPECT_EQ(dump.substr(0, dump.find('\n')).rfind(c.geometria, 0), 0u) << dump.substr(0, dump.find('\n'));
+        ASSERT_EQ(Paginas(dump), 2);
+        for (int p : {1, 2})
+            EXPECT_EQ(Coluna(dump, p, c.linhaMarca, "XX"), c.colunaMarca) << "page " << p;
+        EXPECT_EQ(NumeracaoDe(kNumeracao1).notaSaida, "1000");
+        EXPECT_EQ(NumeracaoDe(c.apontada).situacao, "I");
+    }
+}
+
+TEST_F(NumeracaoTest, OtherCompaniesPrintOnTheCalledLayout)
+{
+    Setups({true});
+    Imprime(nota_saida::impressao_nota_saida_tessaly, {kNumeracao1});
+    EXPECT_EQ(Coluna(Impresso(), 1, 3, "XX"), 104) << "Tessaly's own mark";
+    EXPECT_EQ(form->PrintGrid.TamanhoQteLinhas, 88);
+    EXPECT_EQ(form->PrintGrid.TamanhoQteColunas, 165);
+    EXPECT_EQ(form->PrintGrid.TamanhoQteLPP, printgrid::Oito);
+    EXPECT_EQ(form->PrintGrid.FonteTamanhoPadrao, printgrid::S20cpp);
+    EXPECT_TRUE(form->PrintGrid.UsaGerenciadorImpr);
+}
+
+} // namespace
+} // namespace saidatest

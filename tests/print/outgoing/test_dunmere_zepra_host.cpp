@@ -1,0 +1,182 @@
+// The Dunmere entry points from zepra-host, the host the module is loaded
+// by: each prints the same pages as in process and records its invoices;
+// and two workstations (two zepra-host processes on their own connections)
+// printing their selections of one company at the same time never give two
+// invoices the same number.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DunmereTeste.h"
+#include "tests/support/TestDatabase.h"
+
+namespace saidatest {
+namespace {
+
+using quarion::test::Scalar;
+
+std::string Le(const std::filesystem::path& arquivo)
+{
+    std::ifstream in(arquivo, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// One workstation: zepra-host on its own connection, its pages in a file.
+class Estacao {
+public:
+    Estacao(const std::string& nome, const std::vector<int>& notas, const std::string& entrada)
+        : arquivo_(std::filesystem::temp_directory_path()
+                   / ("quarion_dunmere_" + nome + "_" + std::to_string(::getpid()) + ".txt"))
+    {
+        std::filesystem::remove(arquivo_);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        processo_.setProcessEnvironment(env);
+        QStringList argumentos = {"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module",
+                                  QUARION_MODULE, "--output", QString::fromStdString("dump:" + arquivo_.string()),
+                                  "--set", "Setup=OK"};
+        for (int n : notas)
+            argumentos << "--key" << QString::number(n);
+        argumentos << QString::fromStdString(entrada);
+        processo_.start(ZEPRA_HOST, argumentos);
+    }
+    ~Estacao() { std::filesystem::remove(arquivo_); }
+
+    // Waits for the end; false when it did not end in time.
+    bool Termina()
+    {
+        if (!processo_.waitForFinished(120000))
+            return false;
+        codigo = processo_.exitStatus() == QProcess::NormalExit ? processo_.exitCode() : -1;
+        erros = processo_.readAllStandardError().toStdString();
+        paginas = Le(arquivo_);
+        return true;
+    }
+
+    int codigo = -1;
+    std::string erros;
+    std::string paginas;
+
+private:
+    std::filesystem::path arquivo_;
+    QProcess processo_;
+};
+
+class DunmereHostTest : public DunmereTest {};
+
+TEST_F(DunmereHostTest, EachEntryPointPrintsFromTheHost)
+{
+    struct Caso {
+        const char* entrada;
+        int nota;
+        const char* golden;
+        const char* erros;
+    };
+    const Caso casos[] = {
+        {"ex_impressao_nota_saida_dunmere", kDunmereJ, "dunmere.pessoa_juridica", ""},
+        {"ex_impressao_nota_saida_dunmere_fardel", kFardel, "fardel.pessoa_juridica", ""},
+        {"ex_impressao_nota_saida_dunmere_kelbrin", kKelbrin, "kelbrin.pessoa_fisica", ""},
+        {"ex_impressao_nota_saida_dunmere_continuo", kContinuo, "continuo.duas_folhas", ""},
+        {"ex_impressao_nota_saida_tessaly", kTessaly, "tessaly.duas_folhas", ""},
+        {"ex_impressao_nota_saida_dunmere_vornhem", kVornhem, "vornhem.exterior", ""},
+        // Company 4: the Dunmere entry point hands the run to the Fardel layout.
+        {"ex_impressao_nota_saida_dunmere", kFardel, "fardel.pessoa_juridica",
+         "zepra-host: ex_impressao_nota_saida_dunmere ended in a silent abort\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.entrada) + " " + std::to_string(c.nota));
+        TearDown();
+        SetUp();
+        Estacao e("host", {c.nota}, c.entrada);
+        ASSERT_TRUE(e.Termina());
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_EQ(e.erros, c.erros);
+        EXPECT_TRUE(PaginaConfere(SemHora(e.paginas), std::string("dunmere/") + c.golden + ".txt"));
+        EXPECT_EQ(NumeracaoDe(c.nota).situacao, "I");
+    }
+}
+
+// Waits until n sessions wait for the counter's lock; false after a minute.
+bool EsperaNaFila(int n)
+{
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < limite) {
+        if (std::stoi(Scalar("select count(*) from pg_locks"
+                             " where database = (select oid from pg_database where datname = current_database())"
+                             "   and relation = 'zepra_mat.nota_saida_sequencia'::regclass and not granted")) >= n)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+void Executa(PGconn* c, const char* sql)
+{
+    PGresult* r = PQexec(c, sql);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    const std::string erro = ok ? "" : PQresultErrorMessage(r);
+    PQclear(r);
+    ASSERT_TRUE(ok) << sql << ": " << erro;
+}
+
+TEST_F(DunmereHostTest, TwoWorkstationsPrintingAtOnceNeverShareANumber)
+{
+    const std::vector<int> notasA = {7041, 7042, 7043};
+    const std::vector<int> notasB = {7044, 7045, 7046};
+    // A third session holds the counter until both workstations have read
+    // their selections and wait for it, so that they contend for every number.
+    PGconn* terceira = quarion::test::Connect();
+    Executa(terceira, "begin");
+    Executa(terceira, "lock table zepra_mat.nota_saida_sequencia in exclusive mode");
+    Estacao a("a", notasA, "ex_impressao_nota_saida_dunmere");
+    ASSERT_TRUE(EsperaNaFila(1));
+    Estacao b("b", notasB, "ex_impressao_nota_saida_dunmere_continuo");
+    ASSERT_TRUE(EsperaNaFila(2));
+    Executa(terceira, "commit");
+    ASSERT_TRUE(a.Termina());
+    ASSERT_TRUE(b.Termina());
+    EXPECT_EQ(a.codigo, 0) << a.erros;
+    EXPECT_EQ(b.codigo, 0) << b.erros;
+    EXPECT_EQ(a.erros, "");
+    EXPECT_EQ(b.erros, "");
+
+    std::set<std::string> numeros;
+    for (const std::vector<int>* notas : {&notasA, &notasB})
+        for (int nota : *notas) {
+            SCOPED_TRACE(nota);
+            const Numeracao n = NumeracaoDe(nota);
+            EXPECT_EQ(n.situacao, "I");
+            EXPECT_TRUE(numeros.insert(n.notaSaida).second) << n.notaSaida << " taken twice";
+            EXPECT_EQ(n.titulos, n.notaSaida + "-1") << "the titles carry their own invoice's number";
+        }
+    EXPECT_EQ(numeros, (std::set<std::string>{"1000", "1001", "1002", "1003", "1004", "1005"}));
+    EXPECT_EQ(Contador(2), "1005");
+
+    // Each workstation printed the numbers it stored, in its invoices' order.
+    ASSERT_EQ(Paginas(a.paginas), 3);
+    ASSERT_EQ(Paginas(b.paginas), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(std::stoi(Linha(a.paginas, i + 1, 4).substr(97, 6)), std::stoi(NumeracaoDe(notasA[i]).notaSaida));
+        EXPECT_EQ(std::stoi(Linha(b.paginas, i + 1, 4).substr(146, 6)), std::stoi(NumeracaoDe(notasB[i]).notaSaida));
+    }
+}
+
+} // namespace
+} // namespace saidatest

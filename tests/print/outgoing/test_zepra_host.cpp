@@ -1,0 +1,122 @@
+// The outgoing invoice entry points from zepra-host: it selects the keys,
+// builds its invoice list form, calls the built module's entry point and
+// sends the pages to the chosen output, which is the same page dump the
+// layouts give in process.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "NotaSaidaTeste.h"
+#include "tests/support/TestDatabase.h"
+
+namespace saidatest {
+namespace {
+
+struct Execucao {
+    int codigo;
+    std::string saida, erros, paginas;
+};
+
+class ZepraHostTest : public NotaSaidaTest {
+protected:
+    Execucao Roda(const QStringList& argumentos)
+    {
+        const std::filesystem::path arquivo =
+            std::filesystem::temp_directory_path() / ("quarion_saida_" + std::to_string(::getpid()) + ".txt");
+        std::filesystem::remove(arquivo);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        QStringList todos = {"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module",
+                             QUARION_MODULE, "--output", QString::fromStdString("dump:" + arquivo.string())};
+        todos << argumentos;
+        p.start(ZEPRA_HOST, todos);
+        p.waitForFinished(120000);
+        Execucao e{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                   p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString(), ""};
+        std::ifstream in(arquivo, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        e.paginas = s.str();
+        std::filesystem::remove(arquivo);
+        return e;
+    }
+};
+
+TEST_F(ZepraHostTest, PrintsEachOutgoingEntryPoint)
+{
+    struct Caso {
+        const char* golden;
+        QStringList argumentos;
+        const char* erros;   // what standard error says, besides
+        int nota;
+        const char* serie;
+    };
+    const Caso casos[] = {
+        {"harvel.uma_folha", {"--key", "1001", "ex_impressao_nota_saida_harvel"}, "", kUmaFolha, "1"},
+        {"quintaro.uma_folha", {"--key", "1001", "--set", "Setup=OK", "ex_impressao_nota_saida_quintaro"}, "",
+         kUmaFolha, "1"},
+        // Company 6: the Harvel entry point hands the run to the Sorbel layout.
+        {"sorbel.uma_folha", {"--key", "6001", "--set", "PrintDialog1=OK", "ex_impressao_nota_saida_harvel"},
+         "zepra-host: ex_impressao_nota_saida_harvel ended in a silent abort\n", kSorbel, "2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        quarion::test::Exec("update zepra_mat.nota_saida set situacao = null, serie = null");
+        const Execucao e = Roda(c.argumentos);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_EQ(e.erros, c.erros);
+        EXPECT_TRUE(PaginaConfere(e.paginas, std::string(c.golden) + ".txt"));
+        EXPECT_EQ(RegistroDe(c.nota).serie, c.serie);
+        EXPECT_EQ(quarion::test::Scalar("select string_agg(numero::text, ',') from zepra.clausula_in where chave = 0"),
+                  std::to_string(c.nota))
+            << "the host's selection";
+    }
+}
+
+TEST_F(ZepraHostTest, ACancelledSetupEndsTheRunSilently)
+{
+    const Execucao e = Roda({"--key", "1001", "--set", "Setup=CANCEL", "ex_impressao_nota_saida_quintaro"});
+    EXPECT_EQ(e.codigo, 0);
+    EXPECT_EQ(e.erros, "zepra-host: ex_impressao_nota_saida_quintaro ended in a silent abort\n");
+    EXPECT_EQ(e.paginas, "");
+    EXPECT_EQ(RegistroDe(kUmaFolha).situacao, "");
+}
+
+TEST_F(ZepraHostTest, MistakesOnTheCommandLineAreOneLine)
+{
+    struct Caso {
+        const char* nome;
+        QStringList argumentos;
+        std::string erro;
+    };
+    const Caso casos[] = {
+        {"no key", {"ex_impressao_nota_saida_harvel"},
+         "zepra-host: ex_impressao_nota_saida_harvel needs the keys of the invoices (--key N)\n"},
+        {"a key that is no number", {"--key", "abc", "ex_impressao_nota_saida_harvel"},
+         "zepra-host: invoice key abc is not a number\n"},
+        {"an unknown value", {"--key", "1001", "--set", "Nada=1", "ex_impressao_nota_saida_harvel"},
+         "zepra-host: the invoice list form has no value Nada\n"},
+        {"an answer that is no answer", {"--key", "1001", "--set", "Setup=talvez", "ex_impressao_nota_saida_quintaro"},
+         "zepra-host: --set Setup takes OK or CANCEL, not \"talvez\"\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Execucao e = Roda(c.argumentos);
+        EXPECT_EQ(e.codigo, 2);
+        EXPECT_EQ(e.erros, c.erro);
+    }
+}
+
+} // namespace
+} // namespace saidatest
