@@ -1,7 +1,7 @@
 -- The entity registry: the entity row with every column the list and the
 -- edit form read and write, its kinds and role rows, the user's set-up of
 -- kinds, e-mails, phones, countries and postcodes, and the records written by
--- a taxpayer-registry consultation. Other pieces of work share these tables,
+-- a taxpayer-registry consultation. Other parts of the module share these tables,
 -- so everything here adds only what is missing.
 CREATE SCHEMA IF NOT EXISTS zepra_ven;
 CREATE SCHEMA IF NOT EXISTS zepra_fin;

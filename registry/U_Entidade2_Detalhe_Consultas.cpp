@@ -18,12 +18,14 @@ namespace {
 
 constexpr const char* kAlias = "Data_Base";
 
-// The field-search lookup with the word-search style; Null when cancelled.
-rtl::Variant Pesquisa(const std::string& sql, int resultado, int campo, int operador)
+// The lookup of a code or document: the rows of the select, the chosen
+// row's column (1-based), Null when cancelled. The field-search lookup is
+// not part of the module yet, so the general lookup dialog shows the rows;
+// the column and operator its search panel would offer first are kept for it.
+rtl::Variant Pesquisa(const std::string& sql, int resultado, int campoPadrao, int operadorPadrao)
 {
-    // TODO(registry): TF_PesquisaGlobal2 once it exists.
-    (void)campo;
-    (void)operador;
+    (void)campoPadrao;
+    (void)operadorPadrao;
     F_PesquisaGlobal->Query->SQL.Clear();
     F_PesquisaGlobal->Query->SQL.Add(sql);
     F_PesquisaGlobal->ResultField = resultado;

@@ -5,6 +5,9 @@
 #include "tests/registry/EntidadeTeste.h"
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/ui/DBGrids.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +218,45 @@ TEST_F(Entidade2Consultas, APartialConsultationUpdatesOnlyWhatTheRegistryHolds)
         << "after a recorded consultation the next one queries; a consultation without an answer records nothing";
     EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.historico_bloqueio_cliente"), "0")
         << "and blocks nobody";
+}
+
+// Chooses, in a lookup dialog, the row whose column holds the value.
+std::function<void(QDialog&)> Escolhe(int coluna, const std::string& valor)
+{
+    return [coluna, valor](QDialog& d) {
+        auto* grade = d.findChild<ui::TDataGridView*>();
+        ASSERT_NE(grade, nullptr);
+        db::TQuery* q = grade->DataSource() ? grade->DataSource()->DataSet() : nullptr;
+        ASSERT_TRUE(q && q->Active());
+        for (q->First(); !q->Eof(); q->Next())
+            if (q->Fields[coluna].AsString() == valor) break;
+        ASSERT_FALSE(q->Eof()) << valor;
+        ASSERT_TRUE(ui::testing::ClickButton(d, "OK"));
+    };
+}
+
+TEST_F(Entidade2Consultas, LookupsWriteTheChosenValue)
+{
+    Entidade(771, "FRIGORÍFICO VIZINHO LTDA", "J", "45.723.174/0001-10");
+    TDetalhe f = AbreDetalhe(770);
+    ScriptedAnswers answers;
+    answers.Act(Escolhe(0, "249"));
+    f->b_paisClick(f->b_pais);
+    EXPECT_EQ(f->qryEntidade.State(), db::dsEdit) << "a chosen code puts the row into edit";
+    EXPECT_EQ(f->qryEntidade.FieldByName("CODIGO_PAIS").AsString(), "249");
+    EXPECT_EQ(f->qryEntidade.FieldByName("DESCRICAO_PAIS").AsString(), "ESTADOS UNIDOS");
+
+    answers.Clear();
+    answers.Act(Escolhe(2, "771")).Answer(ui::mrOk);
+    EXPECT_TRUE(Aborta([&] { f->sbPesquisaCPF_CNPJClick(f->sbPesquisaCPF_CNPJ); }));
+    EXPECT_EQ(f->qryEntidade.FieldByName("CPF_CNPJ").AsString(), "45.723.174/0001-10");
+    ASSERT_EQ(answers.Shown().size(), 2u);
+    EXPECT_EQ(answers.Shown()[1].text, "Este CNPJ já existe!") << "the document's exit check runs";
+
+    answers.Clear();
+    answers.Answer(ui::mrCancel);
+    f->b_paisClick(f->b_pais);
+    EXPECT_EQ(f->qryEntidade.FieldByName("CODIGO_PAIS").AsString(), "249") << "a cancelled lookup changes nothing";
 }
 
 } // namespace
