@@ -82,10 +82,11 @@ void CarregaModulo()
 void DescarregaModulo()
 {
     // Whatever LibExit left (lists opened without waiting) goes with the
-    // application object.
+    // application object. A host that has already torn Qt down leaves the
+    // process ending: screens cannot be destroyed without Qt, so they stay.
     QObject* app = gApplication;
     gApplication = nullptr;
-    delete app;
+    if (QCoreApplication::instance()) delete app;
 }
 
 } // namespace quarion
