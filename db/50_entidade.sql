@@ -268,7 +268,6 @@ ALTER TABLE zepra_rh.funcionario ADD COLUMN IF NOT EXISTS data_nascimento       
 ALTER TABLE zepra_rh.funcionario ADD COLUMN IF NOT EXISTS data_admissao                  timestamp(0);
 ALTER TABLE zepra_rh.funcionario ADD COLUMN IF NOT EXISTS data_demissao                  timestamp(0);
 ALTER TABLE zepra_rh.funcionario ADD COLUMN IF NOT EXISTS situacao                       varchar(1);
-ALTER TABLE zepra_rh.funcionario ADD COLUMN IF NOT EXISTS username                       varchar(30);
 ALTER TABLE zepra_rh.funcionario ADD COLUMN IF NOT EXISTS nome_mae                       varchar(100);
 ALTER TABLE zepra_rh.funcionario ADD COLUMN IF NOT EXISTS numero_pis                     varchar(20);
 ALTER TABLE zepra_rh.funcionario ADD COLUMN IF NOT EXISTS permite_incluir_agente         numeric;
