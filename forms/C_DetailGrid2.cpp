@@ -2,48 +2,14 @@
 
 #include <QEvent>
 
-#include <algorithm>
-#include <cstring>
+#include <utility>
 
-#include "forms/Direitos.h"
 #include "frame/C_Global_Form5.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_ZEPRA_Formulario.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
-
-namespace {
-
-// The menu captions this base translates: Portuguese, Spanish, English
-// (nullptr: the Portuguese caption stays).
-struct TTraducao {
-    const char* nome;
-    const char* textos[3];
-};
-const TTraducao kTraducoes[] = {
-    {"Novo1", {"&Novo", "&Nuevo", "&New"}},
-    {"Sair1", {"&Sair", "&Salir", "E&xit"}},
-    {"Adiciona1", {"&Adiciona", "&Añade", "&Adds"}},
-    {"Exclui1", {"&Exclui", "&Borra", "&Delete"}},
-    {"Grava1", {"&Grava", nullptr, nullptr}},
-    {"Modifica1", {"&Modifica", nullptr, nullptr}},
-};
-
-// The kinds of controls the read-only view parks, by exact class.
-const char* ClasseParqueada(QObject* o)
-{
-    const char* classe = o->metaObject()->className();
-    if (std::strcmp(classe, "ui::TSpeedButton") == 0 && o->objectName() != "B_Sair") return "TSpeedButton";
-    if (std::strcmp(classe, "QAction") == 0 && o->objectName() != "Sair1" && !static_cast<QAction*>(o)->menu())
-        return "TMenuItem";
-    if (std::strcmp(classe, "ui::TDBGrid") == 0) return "TDBGrid";
-    return nullptr;
-}
-
-bool Editando(const db::TQuery& q) { return q.State() == db::dsEdit || q.State() == db::dsInsert; }
-
-} // namespace
 
 TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : ui::TForm(parent)
 {
@@ -61,42 +27,24 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : ui::TForm(parent)
     B_Grava = b.Botao("B_Grava", "&Grava", 67, 26, "Grava e fecha a tela");
     B_Sair = b.Botao("B_Sair", "&Sair", 67, 26, "Fechar a tela");
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    Novo1 = PopupMenu1->addAction("&Novo");
-    Novo1->setObjectName("Novo1");
-    Novo1->setShortcut(QKeySequence(Qt::Key_Insert));
-    Grava1 = PopupMenu1->addAction("&Grava");
-    Grava1->setObjectName("Grava1");
-    Grava1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    N1 = PopupMenu1->addSeparator();
-    N1->setObjectName("N1");
-    Sair1 = PopupMenu1->addAction("&Sair");
-    Sair1->setObjectName("Sair1");
-    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
-    ui::SetPopupMenu(this, PopupMenu1);
-
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName("PopupMenu2");
-    Adiciona1 = PopupMenu2->addAction("&Adiciona");
-    Adiciona1->setObjectName("Adiciona1");
-    Adiciona1->setShortcut(QKeySequence(Qt::Key_Insert));
-    Modifica1 = PopupMenu2->addAction("&Modifica");
-    Modifica1->setObjectName("Modifica1");
-    Modifica1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui1 = PopupMenu2->addAction("&Exclui");
-    Exclui1->setObjectName("Exclui1");
-    Exclui1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    const edicao::TMenusEdicao m = edicao::CriaMenus(*this, QKeySequence(Qt::ALT | Qt::Key_Return));
+    PopupMenu1 = m.PopupMenu1;
+    Novo1 = m.Novo1;
+    Grava1 = m.Grava1;
+    N1 = m.N1;
+    Sair1 = m.Sair1;
+    PopupMenu2 = m.PopupMenu2;
+    Adiciona1 = m.Adiciona1;
+    Modifica1 = m.Modifica1;
+    Exclui1 = m.Exclui1;
 
     OnCommit = [](int) {};
     OnCancel = [] {};
     OnShow = [this](QObject* sender) { FormShow(sender); };
 
-    // siLang_F_DetailGrid2: the menu captions follow the dispatcher's language.
-    if (DataModule_Library) {
-        DataModule_Library->siLangDispatcher_Main.AddListener(this, [this](int language) { Traduz(language); });
-        Traduz(DataModule_Library->siLangDispatcher_Main.ActiveLanguage());
-    }
+    siLang_F_DetailGrid2 = new i18n::TsiLang(this, "TF_DetailGrid2");
+    siLang_F_DetailGrid2->OnChangeLanguage = [this] { AplicaTextos(); };
+    siLang_F_DetailGrid2->SetDispatcher(DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr);
 
     ui::Connect(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(B_Novo); });
     ui::Connect(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(B_Grava); });
@@ -108,13 +56,15 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : ui::TForm(parent)
 
 TF_DetailGrid2::~TF_DetailGrid2() = default;
 
-void TF_DetailGrid2::Traduz(int language)
+void TF_DetailGrid2::AplicaTextos()
 {
-    const int coluna = language == 2 || language == 3 ? language - 1 : 0;
-    for (const TTraducao& t : kTraducoes) {
-        const char* texto = t.textos[coluna] ? t.textos[coluna] : t.textos[0];
-        if (auto* a = findChild<QAction*>(t.nome)) a->setText(QString::fromUtf8(texto));
-    }
+    // The toolbar and the questions stay in Portuguese on this base.
+    const std::pair<QAction*, const char*> itens[] = {
+        {Novo1, "&Novo"},         {Grava1, "&Grava"},       {Sair1, "&Sair"},
+        {Adiciona1, "&Adiciona"}, {Modifica1, "&Modifica"}, {Exclui1, "&Exclui"},
+    };
+    for (const auto& [item, fonte] : itens)
+        item->setText(siLang_F_DetailGrid2->Text(fonte));
 }
 
 bool TF_DetailGrid2::event(QEvent* e)
@@ -124,70 +74,15 @@ bool TF_DetailGrid2::event(QEvent* e)
     return r;
 }
 
-void TF_DetailGrid2::LeDireitosUsuario()
-{
-    const TDireitos d = LeDireitos();
-    NO_Insert = d.NO_Insert;
-    NO_Update = d.NO_Update;
-    NO_Delete = d.NO_Delete;
-}
+void TF_DetailGrid2::NovoRegistro(db::TQuery& MTable) { edicao::NovoRegistro(*this, MTable); }
 
-void TF_DetailGrid2::DevolveEstados()
-{
-    for (int i = 0; i < SavedObjectsCount && i < int(SavedObjects.size()); ++i) {
-        const TSavedObject& s = SavedObjects[std::size_t(i)];
-        if (i == 0) {
-            if (s.OnShow) OnShow = s.OnShow;
-            continue;
-        }
-        if (!s.SavedObject) continue;
-        if (s.SavedClass == "TSpeedButton") static_cast<QWidget*>(s.SavedObject.data())->setEnabled(s.Enabled);
-        else if (s.SavedClass == "TMenuItem") static_cast<QAction*>(s.SavedObject.data())->setEnabled(s.Enabled);
-        else if (s.SavedClass == "TDBGrid") static_cast<ui::TDBGrid*>(s.SavedObject.data())->ReadOnly = s.ReadOnly;
-    }
-    SavedObjects.clear();
-    SavedObjectsCount = 0;
-}
-
-void TF_DetailGrid2::NovoRegistro(db::TQuery& MTable)
-{
-    LeDireitosUsuario();
-    DevolveEstados();
-    MainTable = &MTable;
-    SaveObjectsNow = false;
-    Novo();
-    ui::ShowModal(*this);
-    if (Editando(*MainTable)) MainTable->Cancel();
-}
-
-void TF_DetailGrid2::AlteraRegistro(db::TQuery& MTable)
-{
-    MainTable = &MTable;
-    LeDireitosUsuario();
-    if (!OnShow && SavedObjectsCount > 0) OnShow = SavedObjects[0].OnShow;
-    SaveObjectsNow = NO_Update;
-    Altera();
-    ui::ShowModal(*this);
-    if (Editando(*MainTable)) MainTable->Cancel();
-}
+void TF_DetailGrid2::AlteraRegistro(db::TQuery& MTable) { edicao::AlteraRegistro(*this, MTable); }
 
 void TF_DetailGrid2::ExcluiRegistro(db::TQuery& MTable)
 {
     if (ui::MessageDlg("Deseja excluir registro?", ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes) return;
     MainTable = &MTable;
-    db::TDatabase& banco = MainTable->Database();
-    if (!banco.InTransaction()) banco.StartTransaction();
-    try {
-        MainTable->Delete();
-        MainTable->ApplyUpdates();
-        if (OnCommit) OnCommit(1);
-        if (banco.InTransaction()) banco.Commit();
-    } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
-        Cancela();
-        throw;
-    }
-    MainTable->CommitUpdates();
+    edicao::AplicaNaTransacao(*MainTable, [this] { MainTable->Delete(); }, OnCommit, 1, [this] { Cancela(); });
 }
 
 void TF_DetailGrid2::ConsultaRegistro(db::TQuery& MTable)
@@ -215,21 +110,9 @@ void TF_DetailGrid2::Novo() { MainTable->Insert(); }
 void TF_DetailGrid2::Grava()
 {
     ExecutaOnExit();
-    db::TDatabase& banco = MainTable->Database();
-    if (!banco.InTransaction()) banco.StartTransaction();
-    try {
-        MainTable->Post();
-        MainTable->ApplyUpdates();
-        if (OnCommit) OnCommit(0);
-        if (banco.InTransaction()) banco.Commit();
-    } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
-        // Back in edit, so the user can correct the row; the cache keeps
-        // its changes and the next save applies them again.
-        Altera();
-        throw;
-    }
-    MainTable->CommitUpdates();
+    // On failure the row goes back to edit so the user can correct it; the
+    // cache keeps its changes and the next save applies them again.
+    edicao::AplicaNaTransacao(*MainTable, [this] { MainTable->Post(); }, OnCommit, 0, [this] { Altera(); });
 }
 
 void TF_DetailGrid2::Altera() { MainTable->Edit(); }
@@ -268,39 +151,7 @@ void TF_DetailGrid2::FormShow(QObject*)
     }
 }
 
-void TF_DetailGrid2::FormActivate(QObject*)
-{
-    if (!SaveObjectsNow) return;
-    raise();
-    // Controls still parked by an earlier view keep the states they had
-    // before it: parking them again would park their disabled states.
-    SavedObjects.resize(std::size_t(std::max(SavedObjectsCount, 1)));
-    if (OnShow) SavedObjects[0].OnShow = OnShow;
-    OnShow = nullptr;
-    for (QObject* o : findChildren<QObject*>()) {
-        const char* classe = ClasseParqueada(o);
-        if (!classe) continue;
-        bool parqueado = false;
-        for (std::size_t i = 1; i < SavedObjects.size() && !parqueado; ++i)
-            parqueado = SavedObjects[i].SavedObject == o;
-        TSavedObject s;
-        s.SavedObject = o;
-        s.SavedClass = classe;
-        if (std::strcmp(classe, "TSpeedButton") == 0) {
-            s.Enabled = static_cast<QWidget*>(o)->isEnabled();
-            static_cast<QWidget*>(o)->setEnabled(false);
-        } else if (std::strcmp(classe, "TMenuItem") == 0) {
-            s.Enabled = static_cast<QAction*>(o)->isEnabled();
-            static_cast<QAction*>(o)->setEnabled(false);
-        } else {
-            s.ReadOnly = static_cast<ui::TDBGrid*>(o)->ReadOnly;
-            static_cast<ui::TDBGrid*>(o)->ReadOnly = true;
-        }
-        if (!parqueado) SavedObjects.push_back(s);
-    }
-    SavedObjectsCount = int(SavedObjects.size());
-    SaveObjectsNow = false;
-}
+void TF_DetailGrid2::FormActivate(QObject*) { edicao::FormActivate(*this); }
 
 void TF_DetailGrid2::FormClose(QObject*, ui::TCloseAction& Action)
 {

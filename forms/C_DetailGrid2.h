@@ -9,26 +9,15 @@
 // parked and disabled while the form is active.
 #include <QAction>
 #include <QMenu>
-#include <QPointer>
 
 #include <functional>
-#include <string>
-#include <vector>
 
+#include "forms/EdicaoRegistro.h"
 #include "platform/db/Query.h"
+#include "platform/i18n/TsiLang.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
-
-// A state parked by the read-only view.
-struct TSavedObject {
-    QPointer<QObject> SavedObject;
-    std::string SavedClass;  // "TSpeedButton", "TMenuItem" or "TDBGrid"
-    bool Enabled = false;    // speed buttons, menu items
-    bool ReadOnly = false;   // data grids
-    std::function<void(QObject*)> OnShow; // entry 0: the form's show handler
-};
-using TSavedObjects = std::vector<TSavedObject>;
 
 class TF_DetailGrid2 : public ui::TForm {
     Q_OBJECT
@@ -55,6 +44,8 @@ public:
     QAction* Adiciona1;
     QAction* Modifica1;
     QAction* Exclui1;
+    // Follows the data module's dispatcher: only the menu captions change.
+    i18n::TsiLang* siLang_F_DetailGrid2;
 
     // Entry 0: the show handler; then one entry per parked control.
     TSavedObjects SavedObjects;
@@ -99,7 +90,5 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void LeDireitosUsuario();
-    void DevolveEstados();
-    void Traduz(int language);
+    void AplicaTextos();
 };

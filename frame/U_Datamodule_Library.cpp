@@ -95,6 +95,9 @@ TDataModule_Library::~TDataModule_Library()
 
 void TDataModule_Library::DataModuleCreate()
 {
+    // The Spanish and English texts of the translated screens are part of
+    // the module itself.
+    siLangDispatcher_Main.LoadTranslations(QStringLiteral(":/quarion/translations"));
     const std::string arquivo = PastaDoExecutavel() + "/traducaodevexpress.ini";
     if (!QFileInfo::exists(QString::fromStdString(arquivo))) return;
     // The second language of the file, whatever the host's language.

@@ -47,6 +47,9 @@ public:
     // translator sends LanguageChange to the application. Gives the number
     // of files loaded.
     int LoadTranslations(const QString& dir);
+    // The loaded translator of a language; null for Portuguese and for a
+    // language whose file is missing.
+    const QTranslator* Translator(int language) const { return TranslatorOf(language); }
 
 private:
     struct Entry {
