@@ -133,6 +133,7 @@ void TDataSetModel::OnDataEvent(const TDataEvent& e)
     case TDataEvent::Scrolled:
         emit currentRowChanged(e.row);
         break;
+    case TDataEvent::UpdateRecord:
     case TDataEvent::Destroyed:
         break;
     }

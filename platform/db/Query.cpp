@@ -640,6 +640,9 @@ void TQuery::Post()
     CheckActive();
     if (state_ != dsEdit && state_ != dsInsert)
         throw EDatabaseError("Dataset not in edit or insert mode");
+    // A value still being typed in a control that has the focus is part of
+    // the row being posted.
+    Notify(TDataEvent::UpdateRecord, cur_);
     if (BeforePost)
         BeforePost(*this);
     const bool inserting = state_ == dsInsert;

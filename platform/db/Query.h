@@ -171,6 +171,7 @@ struct TDataEvent {
         FieldChanged,// row, field: a value set in the edit buffer
         Scrolled,    // row: the new current record
         StateChanged,// State() changed
+        UpdateRecord,// about to post: bound controls write what is typed
         Destroyed    // the dataset is going away; forget it
     };
     Kind kind;

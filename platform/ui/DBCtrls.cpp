@@ -91,6 +91,10 @@ void TDBControl::SetDataSource(TDataSource* source)
     if (source)
         connection_ = QObject::connect(source, &TDataSource::dataChanged, self_, [this](int kind, int row, int field) {
             if (storing_) return;
+            if (kind == db::TDataEvent::UpdateRecord) {
+                UpdateRecord();
+                return;
+            }
             db::TQuery* ds = link_.DataSource->DataSet();
             if (kind == db::TDataEvent::FieldChanged) {
                 db::TField* f = Field();

@@ -433,7 +433,8 @@ TEST_F(QueryTest, ObserversHearOfChanges)
     q.Close();
     EXPECT_EQ(kinds, (std::vector<TDataEvent::Kind>{TDataEvent::Reset, TDataEvent::Scrolled,
                                                     TDataEvent::StateChanged, TDataEvent::FieldChanged,
-                                                    TDataEvent::RowChanged, TDataEvent::StateChanged}));
+                                                    TDataEvent::UpdateRecord, TDataEvent::RowChanged,
+                                                    TDataEvent::StateChanged}));
 }
 
 } // namespace quarion::test

@@ -1,6 +1,7 @@
 // Data-aware controls and grids over a real query.
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
@@ -143,6 +144,34 @@ TEST_F(DBControlsTest, CurrencyAndDateEdits)
     q->Next();
     EXPECT_EQ(valor->text().toStdString(), "") << "Null";
     EXPECT_TRUE(data->IsNull());
+}
+
+// A save from a speed button leaves the focus where it was: posting takes
+// what every kind of control still holds.
+TEST_F(DBControlsTest, PostTakesWhatIsStillBeingTyped)
+{
+    auto* nome = Bound<ui::TDBEdit>("nome");
+    auto* valor = Bound<ui::TcxDBCurrencyEdit>("valor");
+    auto* data = Bound<ui::TcxDBDateEdit>("data");
+    nome->setFocus();
+    nome->selectAll();
+    QTest::keyClicks(nome, "Casa de Carnes");
+    valor->setFocus();
+    valor->selectAll();
+    QTest::keyClicks(valor, "77,25");
+    data->setFocus();
+    data->setDate(QDate(2026, 12, 1));
+    ASSERT_TRUE(data->hasFocus());
+    q->Post();
+    EXPECT_EQ(q->FieldByName("nome").AsString(), "Casa de Carnes");
+    EXPECT_DOUBLE_EQ(q->FieldByName("valor").AsFloat(), 77.25);
+    EXPECT_EQ(q->FieldByName("data").AsDateTime(), rtl::EncodeDate(2026, 12, 1));
+
+    valor->setFocus();
+    valor->selectAll();
+    QTest::keyClicks(valor, "5");
+    q->Cancel();
+    EXPECT_EQ(valor->text().toStdString(), "77,25") << "a cancel drops the typing";
 }
 
 TEST_F(DBControlsTest, GridFollowsTheDatasetBothWaysAndReportsTitleClicks)
