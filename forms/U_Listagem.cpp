@@ -28,50 +28,36 @@ TF_Listagem::TF_Listagem(QObject* owner) : TF_Relatorio_Default(owner)
     DetailBand1->Font = report::ReportFont("Arial", 9);
 }
 
-void TF_Listagem::CriaRelatorio(ui::TDBGrid* Grid)
+void MontaColunas(report::TReport& relatorio, report::TReportBand& titulos, report::TReportBand& dados,
+                  std::initializer_list<report::TReportItem*> rodape, const std::vector<TColunaListagem>& colunas,
+                  int alturaTitulo, int alturaDado)
 {
-    DataSet = Grid && Grid->DataSource() ? Grid->DataSource()->DataSet() : nullptr;
-    if (!DataSet) return;
-
-    struct Coluna {
-        std::string titulo, campo;
-        Qt::Alignment alinhamentoTitulo, alinhamentoDado;
-    };
-    std::vector<Coluna> colunas;
     std::vector<int> larguras;
-    for (int i = 0; i < Grid->ColumnCount(); ++i) {
-        const ui::TColumn* c = Grid->ColumnAt(i);
-        const db::TField* f = c ? c->Field() : nullptr;
-        if (!f || Grid->isColumnHidden(f->Index())) continue;
-        // A grid column aligns its values as its field does: numbers right.
-        const bool numero = f->DataType() == db::ftInteger || f->DataType() == db::ftFloat;
-        colunas.push_back({c->Title.empty() ? f->DisplayLabel() : c->Title, f->FieldName(),
-                           c->TitleAlignment & Qt::AlignHorizontal_Mask, numero ? Qt::AlignRight : Qt::AlignLeft});
-        larguras.push_back(Grid->columnWidth(f->Index()));
-    }
-
+    for (const TColunaListagem& c : colunas)
+        larguras.push_back(c.largura);
     const TPlanoListagem plano = PlanejaColunas(larguras);
     if (plano.paisagem) {
-        const int deslocamento = BandWidth(report::poLandscape) - BandWidth(report::poPortrait);
-        SetOrientation(report::poLandscape);
-        for (report::TReportItem* i : {QRLabel5, QRSysData1, QRLabel6, QRSysData2})
+        const int deslocamento =
+            report::TReport::BandWidth(report::poLandscape) - report::TReport::BandWidth(report::poPortrait);
+        relatorio.SetOrientation(report::poLandscape);
+        for (report::TReportItem* i : rodape)
             i->Left += deslocamento;
     }
-    QFont negrito = ColumnHeaderBand1->Font;
+    QFont negrito = titulos.Font;
     negrito.setBold(true);
     for (const TPlanoListagem::Coluna& p : plano.colunas) {
-        const Coluna& c = colunas[std::size_t(p.indice)];
+        const TColunaListagem& c = colunas[std::size_t(p.indice)];
         report::TReportItem titulo;
         titulo.Name = "QRLabel_" + c.campo;
         titulo.Kind = report::ikLabel;
         titulo.Left = p.esquerda;
         titulo.Top = 1;
-        titulo.Width = larguras[std::size_t(p.indice)];
-        titulo.Height = 16;
+        titulo.Width = c.largura;
+        titulo.Height = alturaTitulo;
         titulo.Caption = c.titulo;
         titulo.SetFont(negrito);
         titulo.Alignment = c.alinhamentoTitulo;
-        ColumnHeaderBand1->Add(titulo);
+        titulos.Add(titulo);
 
         report::TReportItem dado;
         dado.Name = "QRDBText_" + c.campo;
@@ -79,9 +65,29 @@ void TF_Listagem::CriaRelatorio(ui::TDBGrid* Grid)
         dado.Left = p.esquerda;
         dado.Top = 0;
         dado.Width = titulo.Width;
-        dado.Height = 14;
+        dado.Height = alturaDado;
         dado.DataField = c.campo;
         dado.Alignment = c.alinhamentoDado;
-        DetailBand1->Add(dado);
+        dados.Add(dado);
     }
+}
+
+void TF_Listagem::CriaRelatorio(ui::TDBGrid* Grid)
+{
+    DataSet = Grid && Grid->DataSource() ? Grid->DataSource()->DataSet() : nullptr;
+    if (!DataSet) return;
+
+    std::vector<TColunaListagem> colunas;
+    for (int i = 0; i < Grid->ColumnCount(); ++i) {
+        const ui::TColumn* c = Grid->ColumnAt(i);
+        const db::TField* f = c ? c->Field() : nullptr;
+        if (!f || Grid->isColumnHidden(f->Index())) continue;
+        // A grid column aligns its values as its field does: numbers right.
+        const bool numero = f->DataType() == db::ftInteger || f->DataType() == db::ftFloat;
+        colunas.push_back({c->Title.empty() ? f->DisplayLabel() : c->Title, f->FieldName(),
+                           Grid->columnWidth(f->Index()), c->TitleAlignment & Qt::AlignHorizontal_Mask,
+                           numero ? Qt::AlignRight : Qt::AlignLeft});
+    }
+    MontaColunas(*this, *ColumnHeaderBand1, *DetailBand1, {QRLabel5, QRSysData1, QRLabel6, QRSysData2}, colunas, 16,
+                 14);
 }

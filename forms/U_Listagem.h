@@ -4,6 +4,8 @@
 // row of the grid's dataset in its current order. Portrait while the
 // columns fit, landscape when they do not; a column that does not fit even
 // then is left out, and later columns still get their chance.
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "forms/U_Relatorio_Default.h"
@@ -22,6 +24,21 @@ struct TPlanoListagem {
     std::vector<Coluna> colunas;
 };
 TPlanoListagem PlanejaColunas(const std::vector<int>& larguras);
+
+// A column as the screen shows it: title, field, width, alignments.
+struct TColunaListagem {
+    std::string titulo, campo;
+    int largura;
+    Qt::Alignment alinhamentoTitulo, alinhamentoDado;
+};
+
+// Places the columns as PlanejaColunas says: a bold title on the column
+// header band and a data text on the detail band for each column kept;
+// when the page turns to landscape the footer's issue date and page number
+// move right by the widening of the band.
+void MontaColunas(report::TReport& relatorio, report::TReportBand& titulos, report::TReportBand& dados,
+                  std::initializer_list<report::TReportItem*> rodape, const std::vector<TColunaListagem>& colunas,
+                  int alturaTitulo, int alturaDado);
 
 class TF_Listagem : public TF_Relatorio_Default {
 public:

@@ -3,10 +3,8 @@
 #include "frame/U_ZEPRA.h"
 #include "platform/report/ReportOutput.h"
 
-namespace {
-
-report::TReportItem Item(const char* nome, report::TItemKind tipo, int esquerda, int topo, int largura, int altura,
-                         const char* texto = "")
+report::TReportItem ItemRelatorio(const char* nome, report::TItemKind tipo, int esquerda, int topo, int largura,
+                                  int altura, const char* texto)
 {
     report::TReportItem i;
     i.Name = nome;
@@ -19,7 +17,17 @@ report::TReportItem Item(const char* nome, report::TItemKind tipo, int esquerda,
     return i;
 }
 
-} // namespace
+void CarregaLogotipo(report::TReportItem& imagem)
+{
+    if (!imagem.Enabled || imagem.Tag != 0) return;
+    imagem.Tag = 1;
+    imagem.Picture = QImage();
+    try {
+        if (std::unique_ptr<QImage> logo = LogotipoEmpresa()) imagem.Picture = *logo;
+    } catch (...) {
+        // A report prints without its logo rather than not at all.
+    }
+}
 
 TF_Relatorio_Default::TF_Relatorio_Default(QObject* owner) : QObject(owner)
 {
@@ -27,45 +35,36 @@ TF_Relatorio_Default::TF_Relatorio_Default(QObject* owner) : QObject(owner)
     Font = report::ReportFont("Arial", 10);
 
     PageHeaderBand1 = &AddBand("PageHeaderBand1", report::rbPageHeader, 49);
-    QRImage1 = &PageHeaderBand1->Add(Item("QRImage1", report::ikImage, 2, 2, 146, 41));
-    report::TReportItem titulo = Item("QRLabel1", report::ikLabel, 565, 20, 153, 24, "Título do Relatório");
+    QRImage1 = &PageHeaderBand1->Add(ItemRelatorio("QRImage1", report::ikImage, 2, 2, 146, 41));
+    report::TReportItem titulo = ItemRelatorio("QRLabel1", report::ikLabel, 565, 20, 153, 24, "Título do Relatório");
     titulo.SetFont(report::ReportFont("Tahoma", 14));
     titulo.Alignment = Qt::AlignRight;
     titulo.AlignToBandRight = true;
     titulo.WordWrap = true;
     titulo.Transparent = false;
     QRLabel1 = &PageHeaderBand1->Add(titulo);
-    report::TReportItem linha = Item("QRShape1", report::ikShape, 0, 45, 718, 2);
+    report::TReportItem linha = ItemRelatorio("QRShape1", report::ikShape, 0, 45, 718, 2);
     linha.Enabled = false;
     QRShape1 = &PageHeaderBand1->Add(linha);
 
     PageFooterBand1 = &AddBand("PageFooterBand1", report::rbPageFooter, 34);
     PageFooterBand1->FrameTop = true;
-    linha = Item("QRShape2", report::ikShape, 0, 0, 718, 2);
+    linha = ItemRelatorio("QRShape2", report::ikShape, 0, 0, 718, 2);
     linha.Enabled = false;
     QRShape2 = &PageFooterBand1->Add(linha);
-    QRLabel4 = &PageFooterBand1->Add(Item("QRLabel4", report::ikLabel, -2, 4, 185, 17, "ZEPRA - Sistemas Corporativos"));
-    QRLabel5 = &PageFooterBand1->Add(Item("QRLabel5", report::ikLabel, 435, 4, 56, 17, "Emissão:"));
-    QRSysData1 = &PageFooterBand1->Add(Item("QRSysData1", report::ikSysDate, 496, 4, 120, 17));
-    QRLabel6 = &PageFooterBand1->Add(Item("QRLabel6", report::ikLabel, 624, 4, 45, 17, "Página:"));
-    report::TReportItem pagina = Item("QRSysData2", report::ikPageNumber, 676, 4, 42, 17);
+    QRLabel4 = &PageFooterBand1->Add(
+        ItemRelatorio("QRLabel4", report::ikLabel, -2, 4, 185, 17, "ZEPRA - Sistemas Corporativos"));
+    QRLabel5 = &PageFooterBand1->Add(ItemRelatorio("QRLabel5", report::ikLabel, 435, 4, 56, 17, "Emissão:"));
+    QRSysData1 = &PageFooterBand1->Add(ItemRelatorio("QRSysData1", report::ikSysDate, 496, 4, 120, 17));
+    QRLabel6 = &PageFooterBand1->Add(ItemRelatorio("QRLabel6", report::ikLabel, 624, 4, 45, 17, "Página:"));
+    report::TReportItem pagina = ItemRelatorio("QRSysData2", report::ikPageNumber, 676, 4, 42, 17);
     pagina.Alignment = Qt::AlignRight;
     QRSysData2 = &PageFooterBand1->Add(pagina);
 
     BeforePrint = [this](report::TReport&) { F_Relatorio_DefaultBeforePrint(); };
 }
 
-void TF_Relatorio_Default::F_Relatorio_DefaultBeforePrint()
-{
-    if (!QRImage1->Enabled || QRImage1->Tag != 0) return;
-    QRImage1->Tag = 1;
-    QRImage1->Picture = QImage();
-    try {
-        if (std::unique_ptr<QImage> logo = LogotipoEmpresa()) QRImage1->Picture = *logo;
-    } catch (...) {
-        // A report prints without its logo rather than not at all.
-    }
-}
+void TF_Relatorio_Default::F_Relatorio_DefaultBeforePrint() { CarregaLogotipo(*QRImage1); }
 
 void TF_Relatorio_Default::Preview()
 {

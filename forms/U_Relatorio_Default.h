@@ -7,6 +7,15 @@
 
 #include "platform/report/Report.h"
 
+// An item of the report frames at its place in the band.
+report::TReportItem ItemRelatorio(const char* nome, report::TItemKind tipo, int esquerda, int topo, int largura,
+                                  int altura, const char* texto = "");
+
+// The company logo into the image item, once per report object (its tag
+// marks it): enabled and tag 0 only. Without a logo the picture is left
+// empty; a failure to read it leaves the report without one.
+void CarregaLogotipo(report::TReportItem& imagem);
+
 class TF_Relatorio_Default : public QObject, public report::TReport {
 public:
     explicit TF_Relatorio_Default(QObject* owner = nullptr);

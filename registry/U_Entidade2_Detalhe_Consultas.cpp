@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "forms/C_PesquisaGlobal.h"
+#include "forms/C_PesquisaGlobal2.h"
 #include "forms/U_CEP.h"
 #include "forms/U_Login_Confirmacao.h"
 #include "forms/U_SEFAZ.h"
@@ -18,19 +19,12 @@ namespace {
 
 constexpr const char* kAlias = "Data_Base";
 
-// The lookup of a code or document: the rows of the select, the chosen
-// row's column (1-based), Null when cancelled. The field-search lookup is
-// not part of the module yet, so the general lookup dialog shows the rows;
-// the column and operator its search panel would offer first are kept for it.
+// The lookup of a code or document: the rows of the select, searched by
+// the given column and comparison, the chosen row's column (1-based), Null
+// when cancelled.
 rtl::Variant Pesquisa(const std::string& sql, int resultado, int campoPadrao, int operadorPadrao)
 {
-    (void)campoPadrao;
-    (void)operadorPadrao;
-    F_PesquisaGlobal->Query->SQL.Clear();
-    F_PesquisaGlobal->Query->SQL.Add(sql);
-    F_PesquisaGlobal->ResultField = resultado;
-    F_PesquisaGlobal->WordSearch = false;
-    return F_PesquisaGlobal->Open();
+    return F_PesquisaGlobal2->Open(sql, resultado, campoPadrao, operadorPadrao, pgWordSearch);
 }
 
 } // namespace

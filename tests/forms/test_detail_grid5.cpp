@@ -136,7 +136,7 @@ TEST_F(DetailGrid5Test, AFailingDeleteRollsBackAndBringsTheRowBack)
     EXPECT_TRUE(commits.empty());
 }
 
-TEST_F(DetailGrid5Test, GravaCalledDirectlySavesWithoutCompletingTheEdit)
+TEST_F(DetailGrid5Test, GravaCalledDirectlySavesWithoutRunningTheExitCheck)
 {
     ASSERT_TRUE(Localiza(1));
     int saidas = 0;
@@ -150,7 +150,7 @@ TEST_F(DetailGrid5Test, GravaCalledDirectlySavesWithoutCompletingTheEdit)
         detalhe->Grava();
         EXPECT_EQ(saidas, 0) << "the exit check is the buttons' business";
         EXPECT_EQ(Scalar("select valor from public.unidade_teste where codigo = 1"), "99");
-        EXPECT_EQ(Descricao(1), "Caixa") << "the typed text was not in the field yet";
+        EXPECT_EQ(Descricao(1), "Caixa digitada") << "posting takes what the control holds";
         EXPECT_EQ(q->State(), db::dsBrowse);
         detalhe->B_Sair->click();
     });

@@ -1,0 +1,661 @@
+#include "forms/C_FiltroGlobal2.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "frame/C_Global_Form5.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+
+namespace {
+
+const char* const kMarcaWhere = "/* Clausula WHERE */";
+const char* const kMarcaOrderBy = "/* Clausula ORDER BY */";
+
+struct Comparacao {
+    const char* operador;
+    const char* sql;
+};
+
+// What each comparison becomes; the value part follows from the name.
+const Comparacao kComparacoes[] = {
+    {"CONTENDO", "LIKE"},   {"DENTRO", "IN"},     {"DIFERENTE", "<>"},    {"ENTRE", "BETWEEN"},
+    {"FINALIZADO", "LIKE"}, {"IGUAL", "="},       {"INICIADO", "LIKE"},   {"MAIOR", ">"},
+    {"MAIOR IGUAL", ">="},  {"MENOR", "<"},       {"MENOR IGUAL", "<="},  {"NULO", "IS NULL"},
+};
+
+const Comparacao* AchaComparacao(const std::string& operador)
+{
+    for (const Comparacao& c : kComparacoes)
+        if (operador == c.operador) return &c;
+    return nullptr;
+}
+
+// The last line holding the marker; one on the very first line does not count.
+int UltimaLinha(const std::vector<std::string>& linhas, const char* marca)
+{
+    int achada = -1;
+    for (int i = 0; i < int(linhas.size()); ++i)
+        if (linhas[std::size_t(i)].find(marca) != std::string::npos) achada = i;
+    return achada > 0 ? achada : -1;
+}
+
+std::string Texto(const std::vector<std::string>& linhas)
+{
+    std::string out;
+    for (const std::string& l : linhas)
+        out += l + "\n";
+    return out;
+}
+
+std::vector<std::string> PartesEntreVirgulas(const std::string& valor)
+{
+    std::vector<std::string> partes;
+    std::size_t inicio = 0;
+    for (;;) {
+        const std::size_t virgula = valor.find(',', inicio);
+        partes.push_back(rtl::Trim(valor.substr(inicio, virgula == std::string::npos ? std::string::npos : virgula - inicio)));
+        if (virgula == std::string::npos) break;
+        inicio = virgula + 1;
+    }
+    return partes;
+}
+
+struct ValorCriterio {
+    std::string nome;
+    rtl::Variant valor;
+};
+
+// The bound control being typed in writes its value before the navigator
+// or the grid moves the table: neither takes the focus when clicked.
+void GravaEdicaoPendente(const ui::TDataSource* source)
+{
+    auto* controle = dynamic_cast<ui::TDBControl*>(QApplication::focusWidget());
+    if (source && controle && controle->DataSource() == source) controle->UpdateRecord();
+}
+
+// A criterion that cannot become SQL of ours (a column the list does not
+// have, a connective or comparison outside the lists): refused as a
+// statement that does not run.
+struct CriterioRecusado {};
+
+} // namespace
+
+// --- the criteria table ------------------------------------------------------------
+
+void PreparaTabelaCriterios(db::TQuery& tabela, db::TUpdateSQL& atualizacao)
+{
+    tabela.Close();
+    tabela.SQL.SetText("select  rpad(' ',2) conector,\n"
+                       "rpad(' ',30) campo,\n"
+                       "rpad(' ',15) operador,\n"
+                       "rpad(' ',40) valor1,\n"
+                       "rpad(' ',40) valor2\n"
+                       "from dual\n"
+                       "where 1 = 0\n");
+    tabela.CachedUpdates = true;
+    atualizacao.ModifySQL.SetText("/* inserido para permitir alterar */");
+    atualizacao.InsertSQL.SetText("/* inserido para permitir inserir */");
+    atualizacao.DeleteSQL.SetText("/* inserido para permitir excluir */");
+    tabela.SetUpdateObject(&atualizacao);
+}
+
+void CopiaCriterios(db::TQuery& origem, db::TQuery& destino)
+{
+    destino.Close();
+    destino.Open();
+    origem.First();
+    while (!origem.Eof()) {
+        destino.Append();
+        const int n = std::min(origem.FieldCount(), destino.FieldCount());
+        for (int i = 0; i < n; ++i)
+            destino.Fields[i].AsVariant(origem.Fields[i].AsVariant());
+        destino.Post();
+        origem.Next();
+    }
+}
+
+const std::vector<std::string>& OperadoresCriterio()
+{
+    static const std::vector<std::string> operadores = [] {
+        std::vector<std::string> v;
+        for (const Comparacao& c : kComparacoes)
+            v.emplace_back(c.operador);
+        return v;
+    }();
+    return operadores;
+}
+
+// --- TDBNavigator ------------------------------------------------------------------
+
+TDBNavigator::TDBNavigator(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BtnInsert = new ui::TSpeedButton("+", this);
+    BtnInsert->setObjectName("BtnInsert");
+    BtnInsert->setToolTip("Inserir registro");
+    BtnDelete = new ui::TSpeedButton("-", this);
+    BtnDelete->setObjectName("BtnDelete");
+    BtnDelete->setToolTip("Excluir registro");
+    for (ui::TSpeedButton* b : {BtnInsert, BtnDelete}) {
+        b->setFixedSize(24, 22);
+        layout->addWidget(b);
+    }
+    ui::Connect(BtnInsert, &QToolButton::clicked, this, [this] {
+        if (!source_ || !source_->DataSet()) return;
+        GravaEdicaoPendente(source_);
+        source_->DataSet()->Insert();
+    });
+    ui::Connect(BtnDelete, &QToolButton::clicked, this, [this] {
+        if (source_ && source_->DataSet() && !source_->DataSet()->IsEmpty()) source_->DataSet()->Delete();
+    });
+    Refresh();
+}
+
+void TDBNavigator::SetDataSource(ui::TDataSource* source)
+{
+    QObject::disconnect(connection_);
+    source_ = source;
+    if (source_) connection_ = connect(source_, &ui::TDataSource::dataChanged, this, [this] { Refresh(); });
+    Refresh();
+}
+
+void TDBNavigator::Refresh()
+{
+    const db::TQuery* ds = source_ ? source_->DataSet() : nullptr;
+    const bool ativo = ds && ds->Active();
+    BtnInsert->setEnabled(ativo);
+    BtnDelete->setEnabled(ativo && !ds->IsEmpty());
+}
+
+// --- TDBCtrlGrid -------------------------------------------------------------------
+
+namespace {
+const int kAlturaLinha = 28;
+}
+
+TDBCtrlGrid::TDBCtrlGrid(QWidget* parent, int rowCount) : QFrame(parent)
+{
+    setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    auto* linhas = new QWidget(this);
+    auto* coluna = new QVBoxLayout(linhas);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    for (int r = 0; r < std::max(1, rowCount); ++r) {
+        Linha l;
+        l.frame = new QFrame(linhas);
+        l.frame->setFrameShape(QFrame::Box);
+        l.frame->setFixedHeight(kAlturaLinha);
+        l.frame->installEventFilter(this);
+        coluna->addWidget(l.frame);
+        rows_.push_back(l);
+    }
+    coluna->addStretch();
+    layout->addWidget(linhas, 1);
+    scroll_ = new QScrollBar(Qt::Vertical, this);
+    layout->addWidget(scroll_);
+    // The panel floats over the current record's row, so moving it never
+    // takes the focus from the control being typed in.
+    panel_ = new QWidget(linhas);
+    panel_->setObjectName("Panel");
+    panel_->setAutoFillBackground(true);
+    ui::Connect(scroll_, &QScrollBar::actionTriggered, this, [this] {
+        db::TQuery* ds = source_ ? source_->DataSet() : nullptr;
+        if (!ds || !ds->Active()) return;
+        GravaEdicaoPendente(source_);
+        const int alvo = scroll_->sliderPosition();
+        const int atual = ds->RecNo() - 1;
+        if (atual < alvo) ds->RecNo(alvo + 1);
+        else if (atual >= alvo + RowCount()) ds->RecNo(alvo + RowCount());
+    });
+    Refresh();
+}
+
+TDBCtrlGrid::~TDBCtrlGrid() { QObject::disconnect(connection_); }
+
+void TDBCtrlGrid::SetDataSource(ui::TDataSource* source)
+{
+    QObject::disconnect(connection_);
+    source_ = source;
+    if (source_) connection_ = connect(source_, &ui::TDataSource::dataChanged, this, [this] { Refresh(); });
+    Refresh();
+}
+
+std::vector<ui::TDBControl*> TDBCtrlGrid::Controles() const
+{
+    std::vector<ui::TDBControl*> out;
+    for (QWidget* w : panel_->findChildren<QWidget*>())
+        if (auto* c = dynamic_cast<ui::TDBControl*>(w)) out.push_back(c);
+    return out;
+}
+
+int TDBCtrlGrid::RecordOfRow(int row) const
+{
+    const db::TQuery* ds = source_ ? source_->DataSet() : nullptr;
+    const int rec = top_ + row;
+    return ds && ds->Active() && row >= 0 && row < RowCount() && rec < ds->RecordCount() ? rec : -1;
+}
+
+std::vector<std::string> TDBCtrlGrid::RowTexts(int row) const
+{
+    std::vector<std::string> out;
+    const int rec = RecordOfRow(row);
+    for (ui::TDBControl* c : Controles()) {
+        db::TField* f = c->Field();
+        out.push_back(rec >= 0 && f ? source_->DataSet()->RecordText(rec, f->Index()) : std::string());
+    }
+    return out;
+}
+
+void TDBCtrlGrid::ClickRow(int row)
+{
+    const int rec = RecordOfRow(row);
+    if (rec < 0) return;
+    GravaEdicaoPendente(source_);
+    source_->DataSet()->RecNo(rec + 1);
+}
+
+bool TDBCtrlGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        for (int r = 0; r < RowCount(); ++r)
+            if (watched == rows_[std::size_t(r)].frame) {
+                ui::Guard(this, [&] { ClickRow(r); });
+                return true;
+            }
+    return QFrame::eventFilter(watched, event);
+}
+
+void TDBCtrlGrid::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    Refresh();
+}
+
+void TDBCtrlGrid::Refresh()
+{
+    if (refreshing_) return;
+    refreshing_ = true;
+    const db::TQuery* ds = source_ ? source_->DataSet() : nullptr;
+    const int n = ds && ds->Active() ? ds->RecordCount() : 0;
+    const int atual = n > 0 ? ds->RecNo() - 1 : -1;
+    if (atual >= 0 && atual < top_) top_ = atual;
+    if (atual >= top_ + RowCount()) top_ = atual - RowCount() + 1;
+    top_ = std::clamp(top_, 0, std::max(0, n - RowCount()));
+    {
+        const QSignalBlocker b(scroll_);
+        scroll_->setRange(0, std::max(0, n - RowCount()));
+        scroll_->setPageStep(RowCount());
+        scroll_->setValue(top_);
+    }
+    const std::vector<ui::TDBControl*> controles = Controles();
+    const int linhaAtual = atual >= 0 ? atual - top_ : 0;
+    for (int r = 0; r < RowCount(); ++r) {
+        Linha& l = rows_[std::size_t(r)];
+        while (l.labels.size() < controles.size()) {
+            auto* label = new QLabel(l.frame);
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            l.labels.push_back(label);
+        }
+        const std::vector<std::string> textos = RowTexts(r);
+        for (std::size_t i = 0; i < l.labels.size(); ++i) {
+            QLabel* label = l.labels[i];
+            if (i >= controles.size()) {
+                label->hide();
+                continue;
+            }
+            auto* w = dynamic_cast<QWidget*>(controles[i]);
+            label->setGeometry(w->geometry().adjusted(3, 0, 0, 0));
+            label->setText(QString::fromStdString(textos[i]));
+            label->setVisible(r != linhaAtual);
+        }
+    }
+    const QFrame* alvo = rows_[std::size_t(linhaAtual)].frame;
+    panel_->setGeometry(alvo->geometry());
+    panel_->setEnabled(atual >= 0);
+    panel_->raise();
+    panel_->show();
+    refreshing_ = false;
+}
+
+// --- the dialog --------------------------------------------------------------------
+
+TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
+    : ui::TForm(parent),
+      criterio_(std::make_unique<db::TQuery>("Data_Base")),
+      updCriterio_(std::make_unique<db::TUpdateSQL>()),
+      teste_(std::make_unique<db::TQuery>("Data_Base"))
+{
+    setObjectName("F_FiltroGlobal2");
+    setWindowTitle("Filtro");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    Q_Criterio = criterio_.get();
+    Upd_Criterio = updCriterio_.get();
+    QryTeste = teste_.get();
+    PreparaTabelaCriterios(*Q_Criterio, *Upd_Criterio);
+    DS_Criterio = new ui::TDataSource(this, Q_Criterio);
+    DS_Criterio->setObjectName("DS_Criterio");
+
+    TBarraFerramentas b = CriaBarraFerramentas(*this);
+    Panel_ToolBar = b.Panel_ToolBar;
+    Panel_TopToolBar = b.Panel_TopToolBar;
+    ToolBar1 = b.ToolBar1;
+    Bevel_Panel = b.Bevel_Panel;
+    B_OK = b.Botao("B_OK", "&OK", 76, 25);
+    B_Cancela = b.Botao("B_Cancela", "&Cancela", 76, 25);
+
+    auto* cliente = new QVBoxLayout(b.Cliente);
+    Panel1 = new ui::TPanel(b.Cliente);
+    Panel1->setObjectName("Panel1");
+    auto* cabecalho = new QVBoxLayout(Panel1);
+    auto* titulo = new QHBoxLayout;
+    Label1 = new QLabel("Critério de Seleção", Panel1);
+    Label1->setObjectName("Label1");
+    QFont negrito = Label1->font();
+    negrito.setBold(true);
+    Label1->setFont(negrito);
+    titulo->addWidget(Label1);
+    titulo->addStretch();
+    DBNavigator1 = new TDBNavigator(Panel1);
+    DBNavigator1->setObjectName("DBNavigator1");
+    titulo->addWidget(DBNavigator1);
+    cabecalho->addLayout(titulo);
+    auto* rotulos = new QHBoxLayout;
+    rotulos->addSpacing(50);
+    Label2 = new QLabel("Campo", Panel1);
+    Label2->setObjectName("Label2");
+    Label2->setFixedWidth(184);
+    Label3 = new QLabel("Operador", Panel1);
+    Label3->setObjectName("Label3");
+    Label3->setFixedWidth(124);
+    Label4 = new QLabel("Valor", Panel1);
+    Label4->setObjectName("Label4");
+    for (QLabel* l : {Label2, Label3, Label4})
+        rotulos->addWidget(l);
+    rotulos->addStretch();
+    cabecalho->addLayout(rotulos);
+    cliente->addWidget(Panel1);
+
+    DBCtrlGrid1 = new TDBCtrlGrid(b.Cliente, 8);
+    DBCtrlGrid1->setObjectName("DBCtrlGrid1");
+    cliente->addWidget(DBCtrlGrid1, 1);
+    QWidget* linha = DBCtrlGrid1->Panel();
+    auto* controles = new QHBoxLayout(linha);
+    controles->setContentsMargins(2, 2, 2, 2);
+    controles->setSpacing(4);
+    DBComboBox3 = new ui::TDBComboBox(linha, ui::TDBComboBox::csDropDownList);
+    DBComboBox3->setObjectName("DBComboBox3");
+    DBComboBox3->setFixedWidth(50);
+    DBComboBox1 = new ui::TDBComboBox(linha, ui::TDBComboBox::csDropDownList);
+    DBComboBox1->setObjectName("DBComboBox1");
+    DBComboBox1->setFixedWidth(180);
+    DBComboBox2 = new ui::TDBComboBox(linha, ui::TDBComboBox::csDropDownList);
+    DBComboBox2->setObjectName("DBComboBox2");
+    DBComboBox2->setFixedWidth(120);
+    DBEdit1 = new ui::TDBEdit(linha);
+    DBEdit1->setObjectName("DBEdit1");
+    DBEdit1->setFixedWidth(170);
+    DBEdit2 = new ui::TDBEdit(linha);
+    DBEdit2->setObjectName("DBEdit2");
+    DBEdit2->setFixedWidth(170);
+    DBEdit2->setCursor(Qt::ForbiddenCursor);
+    controles->addWidget(DBComboBox3);
+    controles->addWidget(DBComboBox1);
+    controles->addWidget(DBComboBox2);
+    controles->addWidget(DBEdit1);
+    controles->addWidget(DBEdit2);
+    controles->addStretch();
+    resize(720, 400);
+
+    DBComboBox3->SetItems({"E", "OU"});
+    DBComboBox2->SetItems(OperadoresCriterio());
+    const std::pair<ui::TDBControl*, const char*> campos[] = {
+        {DBComboBox3, "CONECTOR"}, {DBComboBox1, "CAMPO"}, {DBComboBox2, "OPERADOR"},
+        {DBEdit1, "VALOR1"},       {DBEdit2, "VALOR2"},
+    };
+    for (const auto& [controle, campo] : campos) {
+        controle->SetDataField(campo);
+        controle->SetDataSource(DS_Criterio);
+    }
+    DBNavigator1->SetDataSource(DS_Criterio);
+    DBCtrlGrid1->SetDataSource(DS_Criterio);
+
+    Q_Criterio->OnNewRecord = [this](db::TQuery& ds) { Q_CriterioNewRecord(ds); };
+    ui::Connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(B_OK); });
+    ui::Connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(B_Cancela); });
+    ui::Connect(DBComboBox2, &QComboBox::activated, this, [this] { DBComboBox2Change(DBComboBox2); });
+    DBEdit1->installEventFilter(this);
+    DBEdit2->installEventFilter(this);
+}
+
+TF_FiltroGlobal2::~TF_FiltroGlobal2()
+{
+    // The controls go with the form; they must not hear the table's close.
+    DS_Criterio->SetDataSet(nullptr);
+}
+
+bool TF_FiltroGlobal2::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    if (watched == DBEdit1 && t == QEvent::MouseButtonPress)
+        ui::Guard(this, [this] { DBEdit1Click(DBEdit1); });
+    if (watched == DBEdit2 && (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::FocusIn))
+        ui::Guard(this, [this] { DBEdit2Click(DBEdit2); });
+    return ui::TForm::eventFilter(watched, event);
+}
+
+std::string TF_FiltroGlobal2::Operador() const
+{
+    const db::TField* f = Q_Criterio->Active() ? Q_Criterio->FindField("OPERADOR") : nullptr;
+    return f ? rtl::Trim(f->AsString()) : std::string();
+}
+
+void TF_FiltroGlobal2::Q_CriterioNewRecord(db::TQuery& ds)
+{
+    ds.FieldByName("CONECTOR").AsString("E");
+    ds.FieldByName("OPERADOR").AsString("IGUAL");
+    if (rtl::Trim(ds.FieldByName("CAMPO").AsString()).empty()) ds.FieldByName("CAMPO").AsString(CampoDefault);
+}
+
+void TF_FiltroGlobal2::DBComboBox2Change(QObject*)
+{
+    DBComboBox2->UpdateRecord();
+    if (Q_Criterio->State() != db::dsEdit && Q_Criterio->State() != db::dsInsert) return;
+    const std::string operador = Operador();
+    if (operador == "NULO") Q_Criterio->FieldByName("VALOR1").Clear();
+    if (operador != "ENTRE") Q_Criterio->FieldByName("VALOR2").Clear();
+}
+
+void TF_FiltroGlobal2::DBEdit1Click(QObject*)
+{
+    const bool nulo = Operador() == "NULO";
+    DBEdit1->setReadOnly(nulo);
+    DBEdit1->setCursor(nulo ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+}
+
+void TF_FiltroGlobal2::DBEdit2Click(QObject*)
+{
+    const bool entre = Operador() == "ENTRE";
+    DBEdit2->setReadOnly(!entre);
+    DBEdit2->setCursor(entre ? Qt::IBeamCursor : Qt::ForbiddenCursor);
+}
+
+void TF_FiltroGlobal2::B_OKClick(QObject*)
+{
+    // The control being typed in writes its value first; the row is posted
+    // so the criteria read below are the ones on the screen.
+    SetActiveControl(nullptr);
+    if (Q_Criterio->State() == db::dsEdit || Q_Criterio->State() == db::dsInsert) Q_Criterio->Post();
+    SetModalResult(ui::mrOk);
+}
+
+void TF_FiltroGlobal2::B_CancelaClick(QObject*)
+{
+    if (Q_Criterio->State() == db::dsEdit || Q_Criterio->State() == db::dsInsert) Q_Criterio->Cancel();
+    SetModalResult(ui::mrCancel);
+}
+
+void TF_FiltroGlobal2::Filtro(db::TQuery& MTable)
+{
+    std::vector<std::string> colunas;
+    for (int i = 0; i < MTable.FieldCount(); ++i)
+        colunas.push_back(MTable.Fields[i].FieldName());
+    DBComboBox1->SetItems(colunas);
+    CampoDefault = colunas.empty() ? std::string() : colunas.front();
+
+    ParametersValues.clear();
+    nomesParametros_.clear();
+    for (int i = 0; i < MTable.Params.Count(); ++i) {
+        ParametersValues.push_back(MTable.Params[i].Value());
+        nomesParametros_.push_back(MTable.Params[i].Name());
+    }
+    struct Limpa {
+        TF_FiltroGlobal2* f;
+        ~Limpa()
+        {
+            f->ParametersValues.clear();
+            f->nomesParametros_.clear();
+        }
+    } limpa{this};
+
+    if (!Q_Criterio->Active()) Q_Criterio->Open();
+    Q_Criterio->First();
+    OK = false;
+    if (ui::ShowModal(*this) != ui::mrOk) return;
+    Aplica(MTable);
+}
+
+void TF_FiltroGlobal2::Aplica(db::TQuery& MTable)
+{
+    std::vector<std::string> trabalho = MTable.SQL.Lines();
+    std::vector<std::string> cauda;
+    if (const int ordem = UltimaLinha(trabalho, kMarcaOrderBy); ordem > 0) {
+        cauda.assign(trabalho.begin() + ordem, trabalho.end());
+        trabalho.resize(std::size_t(ordem));
+    }
+    if (const int onde = UltimaLinha(trabalho, kMarcaWhere); onde > 0) trabalho.resize(std::size_t(onde));
+
+    // The list's own parameters keep their data types as well as their values.
+    std::vector<db::TFieldType> tipos;
+    for (const std::string& nome : nomesParametros_) {
+        const db::TParam* p = MTable.Params.FindParam(nome);
+        tipos.push_back(p ? p->DataType() : db::ftUnknown);
+    }
+
+    std::vector<ValorCriterio> valores;
+    int n = 0;
+    bool recusado = false;
+    try {
+        Q_Criterio->First();
+        while (!Q_Criterio->Eof()) {
+            ++n;
+            if (n == 1) {
+                trabalho.emplace_back(kMarcaWhere);
+                trabalho.emplace_back("WHERE ");
+            }
+            const std::string conector = rtl::Trim(Q_Criterio->FieldByName("CONECTOR").AsString());
+            const std::string campo = rtl::Trim(Q_Criterio->FieldByName("CAMPO").AsString());
+            const std::string operador = rtl::Trim(Q_Criterio->FieldByName("OPERADOR").AsString());
+            const std::string valor1 = rtl::Trim(Q_Criterio->FieldByName("VALOR1").AsString());
+            const std::string valor2 = rtl::Trim(Q_Criterio->FieldByName("VALOR2").AsString());
+
+            // Only names of the list's own columns go into the text.
+            const db::TField* coluna = nullptr;
+            for (int i = 0; i < MTable.FieldCount(); ++i)
+                if (MTable.Fields[i].FieldName() == campo) coluna = &MTable.Fields[i];
+            const Comparacao* comparacao = AchaComparacao(operador);
+            std::string ligacao;
+            if (n > 1) {
+                if (conector == "E") ligacao = "AND";
+                else if (conector == "OU") ligacao = "OR";
+                else throw CriterioRecusado{};
+            }
+            if (!coluna || !comparacao) throw CriterioRecusado{};
+
+            std::vector<std::string> partes;
+            const std::string op = comparacao->operador;
+            if (op == "CONTENDO") partes = {"%" + valor1 + "%"};
+            else if (op == "INICIADO") partes = {valor1 + "%"};
+            else if (op == "FINALIZADO") partes = {"%" + valor1};
+            else if (op == "ENTRE") partes = {valor1, valor2};
+            else if (op == "DENTRO") partes = PartesEntreVirgulas(valor1);
+            else if (op != "NULO") partes = {valor1};
+
+            const bool data = coluna->DataType() == db::ftDate || coluna->DataType() == db::ftDateTime;
+            std::vector<std::string> referencias;
+            for (std::size_t k = 0; k < partes.size(); ++k) {
+                const std::string nome = "CRITERIO_" + std::to_string(n) + "_" + std::to_string(k + 1);
+                rtl::Variant v(partes[k]);
+                if (data) {
+                    rtl::TDateTime d = 0;
+                    if (!rtl::TryStrToDate(partes[k], d)) {
+                        ui::MessageDlg("Data Inválida!\n\rFormato válido : DD/MM/AAAA", ui::mtError, {ui::mbOK});
+                        rtl::Abort();
+                    }
+                    v = rtl::Variant::FromDateTime(d);
+                }
+                valores.push_back({nome, v});
+                referencias.push_back(":" + nome);
+            }
+            std::string parteValor;
+            if (op == "ENTRE") parteValor = " " + referencias[0] + " AND " + referencias[1];
+            else if (op == "DENTRO") {
+                parteValor = " (";
+                for (std::size_t k = 0; k < referencias.size(); ++k)
+                    parteValor += (k ? "," : "") + referencias[k];
+                parteValor += ")";
+            } else if (!referencias.empty()) parteValor = " " + referencias[0];
+            trabalho.push_back(ligacao + "  \"" + campo + "\" " + comparacao->sql + parteValor);
+            Q_Criterio->Next();
+        }
+    } catch (const CriterioRecusado&) {
+        recusado = true;
+    }
+
+    auto vincula = [&](db::TQuery& q) {
+        for (std::size_t i = 0; i < nomesParametros_.size(); ++i)
+            if (db::TParam* p = q.Params.FindParam(nomesParametros_[i])) {
+                if (tipos[i] != db::ftUnknown) p->DataType(tipos[i]);
+                p->Value(ParametersValues[i]);
+            }
+        for (const ValorCriterio& v : valores)
+            q.ParamByName(v.nome).Value(v.valor);
+    };
+
+    bool funciona = false;
+    if (!recusado) {
+        std::vector<std::string> teste = trabalho;
+        teste.emplace_back(n > 0 ? "AND 1 = 0" : "WHERE 1 = 0");
+        QryTeste->Close();
+        QryTeste->SQL.SetText(Texto(teste));
+        try {
+            vincula(*QryTeste);
+            QryTeste->Open();
+            funciona = true;
+        } catch (const db::EDatabaseError&) {
+        }
+        QryTeste->Close();
+    }
+    if (!funciona) {
+        ui::MessageDlg("Erro no Critério de Seleção!", ui::mtError, {ui::mbOK});
+        return;
+    }
+
+    trabalho.insert(trabalho.end(), cauda.begin(), cauda.end());
+    MTable.Close();
+    MTable.SQL.SetText(Texto(trabalho));
+    vincula(MTable);
+    MTable.Open();
+    OK = true;
+}
