@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "forms/Ampulheta.h"
+#include "forms/C_EntryGrid5.h"
 #include "forms/C_FiltroGlobal.h"
 #include "forms/C_PesquisaGlobal.h"
 #include "forms/Direitos.h"
@@ -147,10 +148,14 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string& condicaoExtra)
 
 void TF_EntryGrid2::B_PrintClick(QObject*)
 {
-    if (!Grid) return;
+    const std::string titulo = "Listagem " + windowTitle().toStdString();
+    if (!Grid) {
+        ImprimeListagem5(nullptr, cxGridTV, cxGridBandTV, titulo);
+        return;
+    }
     std::unique_ptr<TF_Listagem> relatorio(new TF_Listagem(quarion::Application()));
     relatorio->CriaRelatorio(Grid);
-    relatorio->QRLabel1->Caption = "Listagem " + windowTitle().toStdString();
+    relatorio->QRLabel1->Caption = titulo;
     relatorio->Preview();
 }
 

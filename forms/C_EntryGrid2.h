@@ -2,9 +2,10 @@
 // TF_EntryGrid2: the base of the browse screens. It lists the rows of the
 // descendant's query (MainTable) in the descendant's grid, applies the
 // user's rights to "&Novo", "&Altera" and "&Exclui", filters through
-// TF_FiltroGlobal, prints through TF_Listagem and orders by a clicked
-// column title. Creating, changing and deleting rows are the descendant's:
-// its button handlers open its edit form on its own query.
+// TF_FiltroGlobal, prints through TF_Listagem (a data grid) or TF_Listagem5
+// (a grid view) and orders by a clicked column title. Creating, changing
+// and deleting rows are the descendant's: its button handlers open its edit
+// form on its own query.
 #include <QAction>
 #include <QMenu>
 
@@ -13,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/GridViews.h"
 #include "platform/ui/StdCtrls.h"
 
 class TF_EntryGrid2 : public ui::TForm {
@@ -50,7 +52,10 @@ public:
     bool NO_Update = false;
     bool NO_Delete = false;
     db::TQuery* MainTableFiltro = nullptr;
+    // Print sources, in this order of preference.
     ui::TDBGrid* Grid = nullptr;
+    ui::TcxGridTableView* cxGridTV = nullptr;
+    ui::TcxGridBandedTableView* cxGridBandTV = nullptr;
     db::TQuery* MainTable = nullptr;
 
     void FormCreate(QObject* Sender) override;

@@ -277,16 +277,21 @@ void TF_EntryGrid5::B_FiltroClick(QObject*)
     if (f->OK) CopiaCriterios(*f->Q_Criterio, *Q_Criterio_Filtro2);
 }
 
-void TF_EntryGrid5::B_PrintClick(QObject*)
+void ImprimeListagem5(ui::TDBGrid* Grid, ui::TcxGridTableView* cxGridTV, ui::TcxGridBandedTableView* cxGridBandTV,
+                      const std::string& titulo)
 {
-    std::unique_ptr<TF_Listagem5> relatorio;
-    if (Grid || cxGridTV || cxGridBandTV) relatorio = std::make_unique<TF_Listagem5>(quarion::Application());
+    if (!Grid && !cxGridTV && !cxGridBandTV) return;
+    auto relatorio = std::make_unique<TF_Listagem5>(quarion::Application());
     if (Grid) relatorio->CriaRelatorio(Grid);
     else if (cxGridTV) relatorio->CriaRelatorio(cxGridTV);
-    else if (cxGridBandTV) relatorio->CriaRelatorio(cxGridBandTV);
-    else return;
-    relatorio->QRLabel1->Caption = IDS_0() + " " + windowTitle().toStdString();
+    else relatorio->CriaRelatorio(cxGridBandTV);
+    relatorio->QRLabel1->Caption = titulo;
     relatorio->Preview();
+}
+
+void TF_EntryGrid5::B_PrintClick(QObject*)
+{
+    ImprimeListagem5(Grid, cxGridTV, cxGridBandTV, IDS_0() + " " + windowTitle().toStdString());
 }
 
 void TF_EntryGrid5::B_SairClick(QObject*) { Close(); }

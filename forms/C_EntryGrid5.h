@@ -31,6 +31,12 @@ class TF_FiltroGlobal2;
 // line; then the marker and "ORDER BY " followed by ordem.
 std::vector<std::string> OrdenaPorTitulo(const std::vector<std::string>& linhas, const std::string& ordem);
 
+// The column report of the first print source set (data grid, table view,
+// banded view), titled titulo, shown in preview and freed when the preview
+// closes or a step fails; nothing happens when none is set.
+void ImprimeListagem5(ui::TDBGrid* Grid, ui::TcxGridTableView* cxGridTV, ui::TcxGridBandedTableView* cxGridBandTV,
+                      const std::string& titulo);
+
 class TF_EntryGrid5 : public ui::TForm {
     Q_OBJECT
 public:

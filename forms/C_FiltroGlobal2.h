@@ -6,7 +6,6 @@
 // reopened when the result runs.
 #include <QFrame>
 #include <QLabel>
-#include <QScrollBar>
 #include <QWidget>
 
 #include <memory>
@@ -17,6 +16,7 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBNavigator.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -34,65 +34,9 @@ void CopiaCriterios(db::TQuery& origem, db::TQuery& destino);
 // The comparisons in the order the dialog offers them.
 const std::vector<std::string>& OperadoresCriterio();
 
-// The navigator of the criteria grid: only insert and delete; deleting asks
-// nothing.
-class TDBNavigator : public QWidget {
-    Q_OBJECT
-public:
-    explicit TDBNavigator(QWidget* parent = nullptr);
-    void SetDataSource(ui::TDataSource* source);
-    ui::TDataSource* DataSource() const { return source_; }
-
-    ui::TSpeedButton* BtnInsert;
-    ui::TSpeedButton* BtnDelete;
-
-private:
-    void Refresh();
-    ui::TDataSource* source_ = nullptr;
-    QMetaObject::Connection connection_;
-};
-
-// A control grid: RowCount rows of the same panel, one per record. The
-// current record's row holds the real controls (placed by the form in
-// Panel()); the other rows show the texts of those controls' fields, and a
-// click on one makes its record current.
-class TDBCtrlGrid : public QFrame {
-    Q_OBJECT
-public:
-    explicit TDBCtrlGrid(QWidget* parent = nullptr, int rowCount = 8);
-    ~TDBCtrlGrid() override;
-    void SetDataSource(ui::TDataSource* source);
-    ui::TDataSource* DataSource() const { return source_; }
-
-    int RowCount() const { return int(rows_.size()); }
-    // The panel of the current row, where the bound controls go.
-    QWidget* Panel() const { return panel_; }
-    // The record (0-based) a row shows, -1 for an empty row.
-    int RecordOfRow(int row) const;
-    // What a row other than the current one shows for each bound control.
-    std::vector<std::string> RowTexts(int row) const;
-    // As a click on a row: its record becomes current.
-    void ClickRow(int row);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    struct Linha {
-        QFrame* frame = nullptr;
-        std::vector<QLabel*> labels;
-    };
-    void Refresh();
-    std::vector<ui::TDBControl*> Controles() const;
-    ui::TDataSource* source_ = nullptr;
-    QMetaObject::Connection connection_;
-    QWidget* panel_ = nullptr;
-    QScrollBar* scroll_ = nullptr;
-    std::vector<Linha> rows_;
-    int top_ = 0;
-    bool refreshing_ = false;
-};
+// Code written when these were the dialog's own names them unqualified.
+using ui::TDBCtrlGrid;
+using ui::TDBNavigator;
 
 class TF_FiltroGlobal2 : public ui::TForm {
     Q_OBJECT
@@ -111,8 +55,8 @@ public:
     QLabel* Label2;      // "Campo"
     QLabel* Label3;      // "Operador"
     QLabel* Label4;      // "Valor"
-    TDBNavigator* DBNavigator1;
-    TDBCtrlGrid* DBCtrlGrid1;
+    ui::TDBNavigator* DBNavigator1;
+    ui::TDBCtrlGrid* DBCtrlGrid1;
     ui::TDBComboBox* DBComboBox3; // CONECTOR
     ui::TDBComboBox* DBComboBox1; // CAMPO
     ui::TDBComboBox* DBComboBox2; // OPERADOR

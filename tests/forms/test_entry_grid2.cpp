@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "forms/C_FiltroGlobal.h"
+#include "forms/U_Listagem.h"
+#include "forms/U_Listagem5.h"
+#include "frame/Quarion.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "tests/forms/TelasTeste.h"
@@ -235,6 +238,97 @@ TEST_F(EntryGrid2Test, PrintShowsTheListingOfTheGrid)
     ScriptedAnswers b;
     lista->B_Print->click();
     EXPECT_TRUE(b.Shown().empty()) << "nothing to print from";
+}
+
+// A table view and a banded view over the list's query, to print from.
+struct Visoes {
+    explicit Visoes(teste::TF_UnidadeTeste& lista)
+        : Tabela(new ui::TcxGridTableView(lista.Cliente)), Bandas(new ui::TcxGridBandedTableView(lista.Cliente))
+    {
+        Tabela->setObjectName("cxGridTV");
+        Tabela->SetDataSource(lista.dsUnidade);
+        Tabela->AddColumn("cxGridTVcodigo", "codigo", "Código", 60);
+        Tabela->AddColumn("cxGridTVdescricao", "descricao", "Descrição", 300);
+        Tabela->AddColumn("cxGridTVcriado", "criado", "Criado em", 140).Visible = false;
+        Tabela->AddColumn("cxGridTVvalor", "valor", "Valor", 80);
+        Tabela->ColumnsChanged();
+        Bandas->setObjectName("cxGridBandTV");
+        Bandas->SetDataSource(lista.dsUnidade);
+        const int unidade = Bandas->AddBand("Unidade");
+        const int numeros = Bandas->AddBand("Números");
+        Bandas->AddColumn(numeros, "cxGridBandTVvalor", "valor", "Valor", 80);
+        Bandas->AddColumn(unidade, "cxGridBandTVdescricao", "descricao", "Descrição", 300);
+        Bandas->AddColumn(numeros, "cxGridBandTVcriado", "criado", "Criado em", 140).Visible = false;
+        Bandas->ColumnsChanged();
+        lista.Cliente->layout()->addWidget(Tabela);
+        lista.Cliente->layout()->addWidget(Bandas);
+    }
+    ~Visoes()
+    {
+        Tabela->SetDataSource(nullptr);
+        Bandas->SetDataSource(nullptr);
+    }
+    ui::TcxGridTableView* Tabela;
+    ui::TcxGridBandedTableView* Bandas;
+};
+
+// The report a print shows, while its preview is open: its kind, its title
+// label and its column titles.
+std::vector<std::string> RelatorioAberto()
+{
+    for (QObject* o : quarion::Application()->children()) {
+        std::vector<std::string> out;
+        const report::TReportBand* titulos = nullptr;
+        if (auto* r = dynamic_cast<TF_Listagem5*>(o))
+            out = {"TF_Listagem5", r->QRLabel1->Caption}, titulos = r->ColumnHeaderBand1;
+        else if (auto* r1 = dynamic_cast<TF_Listagem*>(o))
+            out = {"TF_Listagem", r1->QRLabel1->Caption}, titulos = r1->ColumnHeaderBand1;
+        if (!titulos) continue;
+        for (const auto& i : titulos->Items())
+            out.push_back(i->Caption);
+        return out;
+    }
+    return {};
+}
+
+TEST_F(EntryGrid2Test, PrintTakesTheFirstSourceSet)
+{
+    Visoes v(*lista);
+    lista->FormShow(lista.get());
+    struct Caso {
+        const char* label;
+        bool grade, tabela, bandas;
+        // kind, title label, column titles; empty: nothing shown
+        std::vector<std::string> relatorio;
+        const char* previa; // the preview's caption
+    };
+    const Caso casos[] = {
+        {"data grid first, to the data grid's listing", true, true, true,
+         {"TF_Listagem", "Listagem Unidades", "codigo", "descricao", "criado", "valor"}, "Listagem Unidades"},
+        {"table view without a grid: every column, hidden included", false, true, true,
+         {"TF_Listagem5", "Listagem Unidades", "Código", "Descrição", "Criado em", "Valor"}, "Visualização"},
+        {"banded view alone: its visible columns, band by band", false, false, true,
+         {"TF_Listagem5", "Listagem Unidades", "Descrição", "Valor"}, "Visualização"},
+        {"none set: nothing", false, false, false, {}, nullptr},
+    };
+    for (const Caso& c : casos) {
+        lista->Grid = c.grade ? lista->DBGrid1 : nullptr;
+        lista->cxGridTV = c.tabela ? v.Tabela : nullptr;
+        lista->cxGridBandTV = c.bandas ? v.Bandas : nullptr;
+        ScriptedAnswers a;
+        std::vector<std::string> mostrado;
+        a.Act([&](QDialog&) { mostrado = RelatorioAberto(); });
+        lista->B_Print->click();
+        EXPECT_EQ(mostrado, c.relatorio) << c.label;
+        if (!c.previa) {
+            EXPECT_TRUE(a.Shown().empty()) << c.label;
+            continue;
+        }
+        ASSERT_EQ(a.Shown().size(), 1u) << c.label;
+        EXPECT_EQ(a.Shown()[0].form, "ReportPreview") << c.label;
+        EXPECT_EQ(a.Shown()[0].caption, c.previa) << c.label;
+        EXPECT_TRUE(RelatorioAberto().empty()) << "freed when the preview closes; " << c.label;
+    }
 }
 
 } // namespace

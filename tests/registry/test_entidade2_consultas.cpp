@@ -5,6 +5,7 @@
 #include "tests/registry/EntidadeTeste.h"
 
 #include "platform/rtl/DateUtils.h"
+#include "forms/C_PesquisaGlobal2.h"
 #include "platform/ui/DBGrids.h"
 
 #include <functional>
@@ -240,7 +241,15 @@ TEST_F(Entidade2Consultas, LookupsWriteTheChosenValue)
     Entidade(771, "FRIGORÍFICO VIZINHO LTDA", "J", "45.723.174/0001-10");
     TDetalhe f = AbreDetalhe(770);
     ScriptedAnswers answers;
-    answers.Act(Escolhe(0, "249"));
+    answers.Act([](QDialog& d) {
+        // The search panel offers the country's name and "Contendo" first.
+        auto* pesquisa = dynamic_cast<TF_PesquisaGlobal2*>(&d);
+        ASSERT_NE(pesquisa, nullptr) << "the field-search lookup";
+        EXPECT_TRUE(pesquisa->Panel1->isVisibleTo(pesquisa));
+        EXPECT_EQ(pesquisa->ComboBox1->currentText().toStdString(), "País");
+        EXPECT_EQ(pesquisa->ComboBox2->currentText().toStdString(), "Contendo");
+        Escolhe(0, "249")(d);
+    });
     f->b_paisClick(f->b_pais);
     EXPECT_EQ(f->qryEntidade.State(), db::dsEdit) << "a chosen code puts the row into edit";
     EXPECT_EQ(f->qryEntidade.FieldByName("CODIGO_PAIS").AsString(), "249");
