@@ -34,10 +34,6 @@ void CopiaCriterios(db::TQuery& origem, db::TQuery& destino);
 // The comparisons in the order the dialog offers them.
 const std::vector<std::string>& OperadoresCriterio();
 
-// Code written when these were the dialog's own names them unqualified.
-using ui::TDBCtrlGrid;
-using ui::TDBNavigator;
-
 class TF_FiltroGlobal2 : public ui::TForm {
     Q_OBJECT
 public:

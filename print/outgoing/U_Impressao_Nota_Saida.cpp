@@ -63,27 +63,19 @@ std::string Marca(const std::string& palavra, const std::string& tag)
     return " " + palavra + " " + tag;
 }
 
-void ImprimeNotas(TF_Nota_Faturada& Form, const Roteiro& roteiro)
+void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::function<void()>& antes,
+                   const std::function<void()>& imprime)
 {
     TPrintGrid& grid = Form.PrintGrid;
-    ConfiguraPagina(grid, roteiro.geometria);
+    ConfiguraPagina(grid, g);
     AbreDocumentos(Form);
     db::TQuery& cab = Form.Q_Imprime_Nota;
     while (!cab.Eof()) {
-        if (roteiro.escolhePorta)
-            EscolhePorta(Form, roteiro.tag);
-        // Counted before the job opens, so that nothing of an invoice that
-        // does not fit reaches the form.
-        if (roteiro.limiteItens > 0 && roteiro.linhasItens)
-            VerificaLimiteItens(roteiro.linhasItens(Form), roteiro.limiteItens);
+        if (antes)
+            antes();
         grid.Abrir();
         try {
-            if (roteiro.setupPorNota && !grid.Setup())
-                rtl::Abort();
-            roteiro.imprimeNota(Form);
-            const std::string serie = LeSerie(Numero(cab, "CODIGO_EMPRESA"), roteiro.tag);
-            RegistraImpressao(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"), Numero(cab, "SEQUENCIAL_PEDIDO"), serie,
-                              roteiro.tag);
+            imprime();
         } catch (...) {
             // The pages composed so far go out; the failure is what the host hears of.
             try {
@@ -96,6 +88,30 @@ void ImprimeNotas(TF_Nota_Faturada& Form, const Roteiro& roteiro)
         grid.Fechar();
     }
     cab.Close();
+}
+
+void ImprimeNotas(TF_Nota_Faturada& Form, const Roteiro& roteiro)
+{
+    TPrintGrid& grid = Form.PrintGrid;
+    db::TQuery& cab = Form.Q_Imprime_Nota;
+    PercorreNotas(
+        Form, roteiro.geometria,
+        [&] {
+            if (roteiro.escolhePorta)
+                EscolhePorta(Form, roteiro.tag);
+            // Counted before the job opens, so that nothing of an invoice that
+            // does not fit reaches the form.
+            if (roteiro.limiteItens > 0 && roteiro.linhasItens)
+                VerificaLimiteItens(roteiro.linhasItens(Form), roteiro.limiteItens);
+        },
+        [&] {
+            if (roteiro.setupPorNota && !grid.Setup())
+                rtl::Abort();
+            roteiro.imprimeNota(Form);
+            const std::string serie = LeSerie(Numero(cab, "CODIGO_EMPRESA"), roteiro.tag);
+            RegistraImpressao(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"), Numero(cab, "SEQUENCIAL_PEDIDO"), serie,
+                              roteiro.tag);
+        });
 }
 
 double EmpresaNotaApontada(TF_Nota_Faturada& Form, const std::string& tag)

@@ -50,6 +50,13 @@ void ImprimeNotas(TF_Nota_Faturada& Form, const Roteiro& roteiro);
 
 // Steps the run and the layouts call on their own.
 
+// The walk over the selection: the page geometry, the documents, and for
+// each invoice antes (before its job opens) and imprime on its open job. A
+// failure closes the job, so that the pages composed so far go out, and
+// reaches the host.
+void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::function<void()>& antes,
+                   const std::function<void()>& imprime);
+
 // The page geometry on the component, before the first job.
 void ConfiguraPagina(TPrintGrid& grid, const Geometria& g);
 // Q_Imprime_Nota from SQLOriginalImprimeNota over the host's selection, by

@@ -175,29 +175,13 @@ void ImprimeNotaNumerada(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro)
 void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro)
 {
     TPrintGrid& grid = Form.PrintGrid;
-    ConfiguraPagina(grid, roteiro.geometria);
-    AbreDocumentos(Form);
-    db::TQuery& cab = Form.Q_Imprime_Nota;
-    while (!cab.Eof()) {
-        grid.Abrir();
-        try {
-            if (!grid.Setup())
-                rtl::Abort();
-            // A previewed invoice is not recorded, so it must not reach the printer from the preview.
-            grid.OpcoesPreview.BotaoImprimir = grid.OpcoesPreview.Preview ? printgrid::Desabilitado : printgrid::Ativo;
-            ImprimeNotaNumerada(Form, roteiro);
-        } catch (...) {
-            // The pages composed so far go out; the failure is what the host hears of.
-            try {
-                grid.Fechar();
-            } catch (...) {
-            }
-            throw;
-        }
-        cab.Next();
-        grid.Fechar();
-    }
-    cab.Close();
+    PercorreNotas(Form, roteiro.geometria, {}, [&] {
+        if (!grid.Setup())
+            rtl::Abort();
+        // A previewed invoice is not recorded, so it must not reach the printer from the preview.
+        grid.OpcoesPreview.BotaoImprimir = grid.OpcoesPreview.Preview ? printgrid::Desabilitado : printgrid::Ativo;
+        ImprimeNotaNumerada(Form, roteiro);
+    });
 }
 
 // --- Pieces both Dunmere forms print alike ------------------------------------
@@ -393,6 +377,81 @@ void ImprimeResumoIcms(TF_Nota_Faturada& Form, const Block<Linha>& bloco, int li
         PrintBlock(Form.PrintGrid, bloco, Linha{q}, linha++);
 }
 
+void ImprimeLinhasItens(TF_Nota_Faturada& Form, bool suframa, const BlocosItem& blocos, int& linha,
+                        const std::function<void()>& avanca, const std::function<void(double)>& soma)
+{
+    TPrintGrid& grid = Form.PrintGrid;
+    db::TQuery& itens = Form.Q_Item_Nota;
+    for (; !itens.Eof(); itens.Next()) {
+        avanca();
+        const ItemNota item{itens, suframa};
+        switch (TipoDaLinha(itens)) {
+        case TipoLinha::Produto:
+            PrintBlock(grid, *blocos.produto, item, linha);
+            if (soma)
+                soma(Numero(itens, "TOTAL_ITEM"));
+            break;
+        case TipoLinha::Observacao: {
+            const std::vector<std::string> segmentos = SegmentosObservacao(Texto(itens, "OBSERVACAO_CORPO"));
+            for (std::size_t i = 0; i < segmentos.size(); ++i) {
+                if (i > 0)
+                    avanca();
+                grid.Imp(linha, blocos.colunaObservacao, segmentos[i]);
+            }
+            PrintBlock(grid, *blocos.observacao, item, linha);
+            break;
+        }
+        case TipoLinha::Texto:
+            PrintBlock(grid, *blocos.texto, item, linha);
+            if (soma)
+                soma(Numero(itens, "TOTAL_ITEM"));
+            break;
+        }
+    }
+}
+
+void ImprimeProdutor(TF_Nota_Faturada& Form, bool conheceOmberly, Posicao posicao, bool fatiado)
+{
+    const std::string produtor = LinhaProdutor(Form, conheceOmberly);
+    if (produtor.empty())
+        return;
+    if (fatiado) {
+        int l = posicao.linha;
+        ImprimeTextoFatiado(Form.PrintGrid, produtor, l,
+                            {{1, 48, posicao.coluna}, {49, 96, posicao.coluna}, {97, 144, posicao.coluna}});
+    } else {
+        Form.PrintGrid.Imp(posicao.linha, posicao.coluna, produtor);
+    }
+}
+
+void ImprimeQuadroFiscal(TF_Nota_Faturada& Form, const std::string& tag, bool suframa, const QuadroFiscal& quadro)
+{
+    db::TQuery& cab = Form.Q_Imprime_Nota;
+    if (suframa) {
+        Form.PrintGrid.Imp(quadro.suframa.linha, quadro.suframa.coluna, "CADASTRO SUFRAMA Nº " + Texto(cab, "SUFRAMA"));
+    } else if (!Texto(cab, "UF_CLIENTE").empty()) {
+        if (Numero(Form.Q_Parametros, "PERCENTUAL_BASE") == 0)
+            ImprimeResumoIcms(Form, *quadro.resumo, quadro.linhaResumo);
+        if (quadro.pauta)
+            ImprimePautaFiscal(Form, tag, *quadro.pauta);
+    }
+}
+
+void ImprimeMotorista(TF_Nota_Faturada& Form, const std::string& tag, Posicao posicao, int corte)
+{
+    const std::string motorista = NomeMotorista(Numero(Form.Q_Imprime_Nota, "SEQUENCIAL_ROMANEIO"), tag);
+    if (!motorista.empty())
+        Form.PrintGrid.Imp(posicao.linha, posicao.coluna, rtl::Copy("Motorista: " + motorista, 1, corte));
+}
+
+void ExcessosTitulos(const std::string& nome, const std::vector<Vaga>& vagas, int colunas,
+                     std::vector<printgrid::Overrun>& todos)
+{
+    for (std::size_t i = 0; i < vagas.size(); ++i)
+        if (vagas[i].valor + 9 > colunas)
+            todos.push_back({nome + " títulos", int(i), vagas[i].valor, vagas[i].valor + 9});
+}
+
 rtl::Variant NaturezaOperacao(const Nota& nota)
 {
     return rtl::Variant(CodigoNatureza(Texto(nota.cab, "CODIGO_NATUREZA_OPERACAO")));
@@ -481,31 +540,12 @@ void ImprimeNotaPagina(TF_Nota_Faturada& Form, const FormularioPagina& f)
     db::TQuery& itens = Form.Q_Item_Nota;
     int linha = f.linhaItens;
     int contadas = 0;
-    for (; !itens.Eof(); itens.Next()) {
-        ++linha;
-        ++contadas;
-        const ItemNota item{itens, suframa};
-        switch (TipoDaLinha(itens)) {
-        case TipoLinha::Produto:
-            PrintBlock(grid, *f.produto, item, linha);
-            break;
-        case TipoLinha::Observacao: {
-            const std::vector<std::string> segmentos = SegmentosObservacao(Texto(itens, "OBSERVACAO_CORPO"));
-            for (std::size_t i = 0; i < segmentos.size(); ++i) {
-                if (i > 0) {
-                    ++linha;
-                    ++contadas;
-                }
-                grid.Imp(linha, f.colunaTexto, segmentos[i]);
-            }
-            PrintBlock(grid, *f.observacao, item, linha);
-            break;
-        }
-        case TipoLinha::Texto:
-            PrintBlock(grid, *f.texto, item, linha);
-            break;
-        }
-    }
+    ImprimeLinhasItens(Form, suframa, {f.produto, f.texto, f.observacao, f.colunaTexto}, linha,
+                       [&] {
+                           ++linha;
+                           ++contadas;
+                       },
+                       {});
 
     // Observation lines: three pieces at most of each.
     AbreObservacoes(Form, seq);
@@ -531,30 +571,10 @@ void ImprimeNotaPagina(TF_Nota_Faturada& Form, const FormularioPagina& f)
     AbreParametrosEFrete(Form, seq);
     PrintBlock(grid, *f.totais, nota);
 
-    const std::string produtor = LinhaProdutor(Form, false);
-    if (!produtor.empty()) {
-        if (f.produtorFatiado) {
-            int l = f.produtor.linha;
-            ImprimeTextoFatiado(grid, produtor, l,
-                                {{1, 48, f.produtor.coluna}, {49, 96, f.produtor.coluna}, {97, 144, f.produtor.coluna}});
-        } else {
-            grid.Imp(f.produtor.linha, f.produtor.coluna, produtor);
-        }
-    }
-
-    if (suframa) {
-        grid.Imp(f.suframa.linha, f.suframa.coluna, "CADASTRO SUFRAMA Nº " + Texto(cab, "SUFRAMA"));
-    } else if (!Texto(cab, "UF_CLIENTE").empty()) {
-        if (Numero(Form.Q_Parametros, "PERCENTUAL_BASE") == 0)
-            ImprimeResumoIcms(Form, *f.resumo, f.linhaResumo);
-        ImprimePautaFiscal(Form, f.tag, f.pauta);
-    }
-
+    ImprimeProdutor(Form, false, f.produtor, f.produtorFatiado);
+    ImprimeQuadroFiscal(Form, f.tag, suframa, {f.suframa, f.resumo, f.linhaResumo, &f.pauta});
     ImprimeClassificacoes(grid, LeNcm(seq, f.tag), f.linhaClassificacao, f.colunasClassificacao);
-
-    const std::string motorista = NomeMotorista(Numero(cab, "SEQUENCIAL_ROMANEIO"), f.tag);
-    if (!motorista.empty())
-        grid.Imp(f.motorista.linha, f.motorista.coluna, rtl::Copy("Motorista: " + motorista, 1, f.corteMotorista));
+    ImprimeMotorista(Form, f.tag, f.motorista, f.corteMotorista);
 
     PrintBlock(grid, *f.canhoto, nota);
 
@@ -577,10 +597,7 @@ std::vector<printgrid::Overrun> Excessos(const FormularioPagina& f)
     if (f.segundaVia)
         for (const printgrid::Overrun& o : Excessos(colunas, *f.segundaVia, *f.produtoSegundaVia))
             todos.push_back(o);
-    // The titles' columns are the places', the value ten wide.
-    for (std::size_t i = 0; i < f.vagas.size(); ++i)
-        if (f.vagas[i].valor + 9 > colunas)
-            todos.push_back({f.nome + " títulos", int(i), f.vagas[i].valor, f.vagas[i].valor + 9});
+    ExcessosTitulos(f.nome, f.vagas, colunas, todos);
     return todos;
 }
 

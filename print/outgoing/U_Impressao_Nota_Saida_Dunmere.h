@@ -51,6 +51,11 @@ void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteir
 
 // --- Pieces both Dunmere forms print alike ----------------------------------
 
+struct Posicao {
+    int linha = 0;
+    int coluna = 0;
+};
+
 // An item row of Q_Item_Nota and whether SUFRAMA applies to its invoice.
 struct ItemNota {
     db::TQuery& q;
@@ -116,6 +121,42 @@ void ImprimePautaFiscal(TF_Nota_Faturada& Form, const std::string& tag, const Bl
 // Q_Resumo on the invoice, one row a line from linha.
 void ImprimeResumoIcms(TF_Nota_Faturada& Form, const printgrid::Block<Linha>& bloco, int linha);
 
+// The item rows of Q_Item_Nota from its current row. Each row starts with
+// avanca, which moves linha on (and may break the page); an observation row
+// takes another avanca for every further segment. Product and text rows hand
+// their TOTAL_ITEM to soma, when there is one.
+struct BlocosItem {
+    const printgrid::Block<ItemNota>* produto = nullptr;
+    const printgrid::Block<ItemNota>* texto = nullptr;        // discount or seal row
+    const printgrid::Block<ItemNota>* observacao = nullptr;   // what an observation row prints besides its text
+    int colunaObservacao = 0;                                 // the observation row's segments
+};
+void ImprimeLinhasItens(TF_Nota_Faturada& Form, bool suframa, const BlocosItem& blocos, int& linha,
+                        const std::function<void()>& avanca, const std::function<void(double)>& soma);
+
+// The producer line at its place, whole or in three pieces of 48; nothing
+// when the list's row has no SIF.
+void ImprimeProdutor(TF_Nota_Faturada& Form, bool conheceOmberly, Posicao posicao, bool fatiado);
+
+// Under the totals: the SUFRAMA registration, or for a customer with a state
+// the ICMS summary (when the company reduces no base) and the fiscal price
+// block, on the forms that have room for it.
+struct QuadroFiscal {
+    Posicao suframa;
+    const printgrid::Block<Linha>* resumo = nullptr;
+    int linhaResumo = 0;
+    const BlocoPauta* pauta = nullptr;
+};
+void ImprimeQuadroFiscal(TF_Nota_Faturada& Form, const std::string& tag, bool suframa, const QuadroFiscal& quadro);
+
+// "Motorista: " and the load's driver, cut at corte characters; nothing when
+// the load has none.
+void ImprimeMotorista(TF_Nota_Faturada& Form, const std::string& tag, Posicao posicao, int corte);
+
+// The titles' places that run past a page of colunas, the value ten wide.
+void ExcessosTitulos(const std::string& nome, const std::vector<Vaga>& vagas, int colunas,
+                     std::vector<printgrid::Overrun>& todos);
+
 // The header's computed fields: the operation code as "5.101", the
 // customer's tax number in the mask of its kind, its state registration.
 rtl::Variant NaturezaOperacao(const Nota& nota);
@@ -129,11 +170,6 @@ bool VolumesInformados(const Nota& nota);
 std::string TextoFreteCif(db::TQuery& cab);
 
 // --- The single-page form of the Dunmere, Fardel and Kelbrin layouts --------
-
-struct Posicao {
-    int linha = 0;
-    int coluna = 0;
-};
 
 struct FormularioPagina {
     std::string nome;

@@ -68,31 +68,8 @@ public:
         ImprimeTitulos(Form_, *f_.titulo, f_.vagas, 0);
 
         AbreItens(Form_, seq);
-        db::TQuery& itens = Form_.Q_Item_Nota;
-        for (; !itens.Eof(); itens.Next()) {
-            Avanca();
-            const ItemNota item{itens, suframa};
-            switch (TipoDaLinha(itens)) {
-            case TipoLinha::Produto:
-                PrintBlock(grid_, *f_.produto, item, linha_);
-                transporte_ += Numero(itens, "TOTAL_ITEM");
-                break;
-            case TipoLinha::Observacao: {
-                const std::vector<std::string> segmentos = SegmentosObservacao(Texto(itens, "OBSERVACAO_CORPO"));
-                for (std::size_t i = 0; i < segmentos.size(); ++i) {
-                    if (i > 0)
-                        Avanca();
-                    grid_.Imp(linha_, f_.colunaObservacao, segmentos[i]);
-                }
-                PrintBlock(grid_, *f_.observacao, item, linha_);
-                break;
-            }
-            case TipoLinha::Texto:
-                PrintBlock(grid_, *f_.texto, item, linha_);
-                transporte_ += Numero(itens, "TOTAL_ITEM");
-                break;
-            }
-        }
+        ImprimeLinhasItens(Form_, suframa, {f_.produto, f_.texto, f_.observacao, f_.colunaObservacao}, linha_,
+                           [this] { Avanca(); }, [this](double total) { transporte_ += total; });
 
         AbreObservacoes(Form_, seq);
         db::TQuery& obs = Form_.Q_Observacao;
@@ -119,24 +96,13 @@ public:
         // The last page.
         AbreParametrosEFrete(Form_, seq);
         PrintBlock(grid_, *f_.totais, nota_);
-        const std::string produtor = LinhaProdutor(Form_, f_.conheceOmberly);
-        if (!produtor.empty())
-            grid_.Imp(f_.produtor.linha, f_.produtor.coluna, produtor);
-        if (suframa) {
-            grid_.Imp(f_.suframa.linha, f_.suframa.coluna, "CADASTRO SUFRAMA Nº " + Texto(cab_, "SUFRAMA"));
-        } else if (!Texto(cab_, "UF_CLIENTE").empty()) {
-            if (Numero(Form_.Q_Parametros, "PERCENTUAL_BASE") == 0)
-                ImprimeResumoIcms(Form_, *f_.resumo, f_.linhaResumo);
-            if (f_.pauta)
-                ImprimePautaFiscal(Form_, f_.tag, *f_.pauta);
-        }
+        ImprimeProdutor(Form_, f_.conheceOmberly, f_.produtor, false);
+        ImprimeQuadroFiscal(Form_, f_.tag, suframa, {f_.suframa, f_.resumo, f_.linhaResumo, f_.pauta ? &*f_.pauta : nullptr});
         const Ncm ncm = LeNcm(seq, f_.tag);
         const std::size_t porLinha = f_.colunasClassificacao.size();
         for (std::size_t i = 0; i < ncm.pares.size(); ++i)
             grid_.Imp(f_.linhaClassificacao + int(i / porLinha), f_.colunasClassificacao[i % porLinha], ncm.pares[i]);
-        const std::string motorista = NomeMotorista(Numero(cab_, "SEQUENCIAL_ROMANEIO"), f_.tag);
-        if (!motorista.empty())
-            grid_.Imp(f_.motorista.linha, f_.motorista.coluna, rtl::Copy("Motorista: " + motorista, 1, 80));
+        ImprimeMotorista(Form_, f_.tag, f_.motorista, 80);
         PrintBlock(grid_, *f_.rodape, nota_);
     }
 
@@ -194,9 +160,7 @@ std::vector<printgrid::Overrun> Excessos(const FormularioContinuo& f)
     const int colunas = f.geometria.colunas;
     std::vector<printgrid::Overrun> todos = Excessos(colunas, *f.cabecalho, *f.produto, *f.texto, *f.observacao,
                                                      *f.anulacao, *f.totais, *f.resumo, *f.rodape, kFreteMs);
-    for (std::size_t i = 0; i < f.vagas.size(); ++i)
-        if (f.vagas[i].valor + 9 > colunas)
-            todos.push_back({f.nome + " títulos", int(i), f.vagas[i].valor, f.vagas[i].valor + 9});
+    ExcessosTitulos(f.nome, f.vagas, colunas, todos);
     return todos;
 }
 

@@ -347,6 +347,66 @@ Exterior LeExterior(double sequencialNotaSaida, double sequencialPedido, const s
     return e;
 }
 
+Ncm ImprimeFolhas(Nota& nota, const std::string& tag, const Folhas& folhas, int& linha)
+{
+    TF_Nota_Faturada& Form = nota.form;
+    TPrintGrid& grid = Form.PrintGrid;
+    Form.NumeroNotaImpressa = Numero(nota.cab, "NOTA_SAIDA");
+    PrintBlock(grid, folhas.cabecalho, nota);
+    if (folhas.selo)
+        PrintBlock(grid, *folhas.selo, nota);
+
+    Ncm ncm = LeNcm(Numero(nota.cab, "SEQUENCIAL_NOTA_SAIDA"), tag);
+    linha = ImprimeItens(nota, folhas.itens, [&] {
+        PrintBlock(grid, folhas.continuacao, nota);
+        PrintBlock(grid, folhas.rodapeContinuacao, nota);
+        grid.NovaPagina();
+        PrintBlock(grid, folhas.cabecalho, nota);
+    });
+    ++linha;
+    grid.Imp(linha, 2, LinhaNcm(ncm));
+    return ncm;
+}
+
+void ImprimeObservacoes(Nota& nota, const std::string& tag, const Observacoes& o, int& linha)
+{
+    TF_Nota_Faturada& Form = nota.form;
+    TPrintGrid& grid = Form.PrintGrid;
+    const double seq = Numero(nota.cab, "SEQUENCIAL_NOTA_SAIDA");
+    linha = o.linha;
+    o.abre(Form, seq);
+    db::TQuery& obs = Form.Q_Observacao;
+    if (!o.soComBaseReduzida || Numero(nota.cab, "BASE_ICMS") != Numero(nota.cab, "TOTAL_PRODUTOS"))
+        for (obs.First(); !obs.Eof(); obs.Next())
+            ImprimeTextoFatiado(grid, Texto(obs, "OBSERVACAO"), linha, o.fatias);
+    ImprimeCorpoPedido(grid, seq, tag, o.tamanhoCorpo, o.linhaCorpo, o.fatias, linha);
+    PrintBlock(grid, o.bloco, nota);
+}
+
+bool ImprimeFechamento(Nota& nota, const std::string& tag, const Fechamento& f, int& linha)
+{
+    TF_Nota_Faturada& Form = nota.form;
+    TPrintGrid& grid = Form.PrintGrid;
+    db::TQuery& cab = nota.cab;
+    const double seq = Numero(cab, "SEQUENCIAL_NOTA_SAIDA");
+    AbreParametrosEFrete(Form, seq);
+    PrintBlock(grid, f.totais, nota);
+    PrintBlock(grid, f.transportador, nota);
+
+    if (Texto(cab, "UF_CLIENTE").empty()) {
+        PrintBlock(grid, f.exterior, LeExterior(seq, Numero(cab, "SEQUENCIAL_PEDIDO"), tag));
+        return false;
+    }
+    if (Numero(Form.Q_Parametros, "PERCENTUAL_BASE") == 0)
+        ImprimeResumo(nota, f.linhaResumo, f.colunaResumo, linha);
+    if (f.aposResumo)
+        f.aposResumo(nota, linha);
+    const int H = linha == f.linhaPauta ? f.linhaPauta + 1 : f.linhaPauta;
+    linha = H;
+    ImprimePauta(nota, tag, H, nota.folhas == 1 ? f.fundoPauta : f.fundoPauta - 1, linha);
+    return true;
+}
+
 // --- The Harvel layout --------------------------------------------------------
 
 namespace {
@@ -486,52 +546,22 @@ const Block<Ncm> kRodapeNcm = RodapeNcm(2, 18, 34, 50);
 
 const RegraTransporte kRegra{.linhasPorFolha = 14, .linhaInicial = 19, .colunaDeTransporte = 10, .colunaATransportar = 28};
 
+const Folhas kFolhas{.cabecalho = kCabecalho, .selo = &kSelo,
+                     .itens = {.regra = kRegra, .produto = kProduto, .texto = kTexto, .colunaObservacao = 2},
+                     .continuacao = kContinuacao, .rodapeContinuacao = kRodape};
+const Observacoes kObservacoesNota{.abre = AbreObservacoes, .linha = 34, .soComBaseReduzida = true,
+                                   .tamanhoCorpo = 85, .linhaCorpo = 36, .fatias = kFatias, .bloco = kObservacoes};
+const Fechamento kFechamento{.totais = kTotaisHarvel, .transportador = kTransportador, .linhaResumo = 50,
+                             .colunaResumo = 2, .linhaPauta = 52, .fundoPauta = 56, .exterior = kExterior};
+
 void ImprimeNota(TF_Nota_Faturada& Form)
 {
     TPrintGrid& grid = Form.PrintGrid;
-    db::TQuery& cab = Form.Q_Imprime_Nota;
-    const double seq = Numero(cab, "SEQUENCIAL_NOTA_SAIDA");
-    Nota nota{Form, cab};
-
-    Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
-    PrintBlock(grid, kCabecalho, nota);
-    PrintBlock(grid, kSelo, nota);
-
-    const Ncm ncm = LeNcm(seq, kTag);
-    int linha = ImprimeItens(nota, {kRegra, kProduto, kTexto, 2}, [&] {
-        PrintBlock(grid, kContinuacao, nota);
-        PrintBlock(grid, kRodape, nota);
-        grid.NovaPagina();
-        PrintBlock(grid, kCabecalho, nota);
-    });
-    ++linha;
-    grid.Imp(linha, 2, LinhaNcm(ncm));
-
-    linha = 34;
-    AbreObservacoes(Form, seq);
-    if (Numero(cab, "BASE_ICMS") != Numero(cab, "TOTAL_PRODUTOS"))
-        for (Form.Q_Observacao.First(); !Form.Q_Observacao.Eof(); Form.Q_Observacao.Next())
-            ImprimeTextoFatiado(grid, Texto(Form.Q_Observacao, "OBSERVACAO"), linha, kFatias);
-    ImprimeCorpoPedido(grid, seq, kTag, 85, 36, kFatias, linha);
-    PrintBlock(grid, kObservacoes, nota);
-
-    AbreParametrosEFrete(Form, seq);
-    PrintBlock(grid, kTotaisHarvel, nota);
-    PrintBlock(grid, kTransportador, nota);
-
-    if (!Texto(cab, "UF_CLIENTE").empty()) {
-        if (Numero(Form.Q_Parametros, "PERCENTUAL_BASE") == 0)
-            ImprimeResumo(nota, 50, 2, linha);
-        const int H = linha == 52 ? 53 : 52;
-        linha = H;
-        ImprimePauta(nota, kTag, H, nota.folhas == 1 ? 56 : 55, linha);
-        linha = 56;
-    } else {
-        linha = 50;
-        const Exterior e = LeExterior(seq, Numero(cab, "SEQUENCIAL_PEDIDO"), kTag);
-        PrintBlock(grid, kExterior, e);
-        linha = 58;
-    }
+    Nota nota{Form, Form.Q_Imprime_Nota};
+    int linha = 0;
+    const Ncm ncm = ImprimeFolhas(nota, kTag, kFolhas, linha);
+    ImprimeObservacoes(nota, kTag, kObservacoesNota, linha);
+    linha = ImprimeFechamento(nota, kTag, kFechamento, linha) ? 56 : 58;
     if (nota.folhas > 1)
         grid.Imp(linha, 2, TextoFolha(nota.folhas, nota.folhas, false));
 

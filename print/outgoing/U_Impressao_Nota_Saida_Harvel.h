@@ -86,6 +86,52 @@ struct Exterior {
 };
 Exterior LeExterior(double sequencialNotaSaida, double sequencialPedido, const std::string& tag);
 
+// What the three layouts print of an invoice, in this order, each at the
+// positions its form gives.
+
+// The sheets the items take: the invoice's number and header (and the seal
+// line, first sheet only), the item rows with the carry-forward break, each
+// break closing its sheet with the continuation box and footer and
+// reprinting the header, and the NCM line under the last row. Returns the
+// invoice's NCM pairs, read before its items; linha ends on the NCM line.
+struct Folhas {
+    const printgrid::Block<Nota>& cabecalho;
+    const printgrid::Block<Nota>* selo;                  // none: the form has no seal line
+    Itens itens;
+    const printgrid::Block<Nota>& continuacao;
+    const printgrid::Block<Nota>& rodapeContinuacao;
+};
+Ncm ImprimeFolhas(Nota& nota, const std::string& tag, const Folhas& folhas, int& linha);
+
+// From linha: the observation lines of Q_Observacao as abre opens it, each
+// sliced; the order's body note; then the observations block.
+struct Observacoes {
+    std::function<void(TF_Nota_Faturada&, double)> abre;
+    int linha = 0;
+    bool soComBaseReduzida = false;                      // the lines only when BASE_ICMS is not TOTAL_PRODUTOS
+    int tamanhoCorpo = 0;
+    int linhaCorpo = 0;
+    const Fatias& fatias;
+    const printgrid::Block<Nota>& bloco;
+};
+void ImprimeObservacoes(Nota& nota, const std::string& tag, const Observacoes& observacoes, int& linha);
+
+// Q_Parametros and Q_Frete, the totals and the carrier; then, for a customer
+// with a state, the ICMS summary (when the company reduces no base) and the
+// fiscal price table, otherwise what a foreign customer's invoice adds.
+// Returns whether the customer has a state.
+struct Fechamento {
+    const printgrid::Block<Nota>& totais;
+    const printgrid::Block<Nota>& transportador;
+    int linhaResumo = 0;
+    int colunaResumo = 0;
+    std::function<void(const Nota&, int& linha)> aposResumo = {};   // what the form prints between them
+    int linhaPauta = 0;                                  // the table's heading, one lower when the summary ends on it
+    int fundoPauta = 0;                                  // its last line on a single sheet, one less on several
+    const printgrid::Block<Exterior>& exterior;
+};
+bool ImprimeFechamento(Nota& nota, const std::string& tag, const Fechamento& fechamento, int& linha);
+
 // Field and text readers of the tables.
 std::function<rtl::Variant(const Nota&)> Campo(const char* campo);
 std::function<rtl::Variant(const Nota&)> DataCampo(const char* campo);

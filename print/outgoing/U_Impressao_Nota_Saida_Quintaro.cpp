@@ -187,52 +187,30 @@ const Fatias kFatias{{1, 143, 3}, {144, 286, 3}, {287, 450, 3}};
 const Block<Ncm> kRodapeNcm = RodapeNcm(2, 18, 34, 50);
 const RegraTransporte kRegra{.linhasPorFolha = 13, .linhaInicial = 24, .colunaDeTransporte = 10, .colunaATransportar = 28};
 
+const Folhas kFolhas{.cabecalho = kCabecalho, .selo = &kSelo,
+                     .itens = {.regra = kRegra, .produto = kProduto, .texto = kTexto, .colunaObservacao = 3},
+                     .continuacao = kContinuacao, .rodapeContinuacao = kRodapeContinuacao};
+const Observacoes kObservacoesNota{.abre = AbreObservacoes, .linha = 37, .soComBaseReduzida = false,
+                                   .tamanhoCorpo = 85, .linhaCorpo = 39, .fatias = kFatias, .bloco = kObservacoes};
+
+void NovoEndereco(const Nota& nota, int& linha)
+{
+    if (Texto(nota.cab, "ESPECIE") == "NS" && Texto(nota.cab, "CATEGORIA_PEDIDO_NOTA") == "99")
+        for (const std::string& texto : kNovoEndereco)
+            nota.form.PrintGrid.Imp(++linha, 2, texto);
+}
+
+const Fechamento kFechamento{.totais = kTotais, .transportador = kTransportador, .linhaResumo = 53, .colunaResumo = 2,
+                             .aposResumo = NovoEndereco, .linhaPauta = 55, .fundoPauta = 60, .exterior = kExterior};
+
 void ImprimeNota(TF_Nota_Faturada& Form)
 {
     TPrintGrid& grid = Form.PrintGrid;
-    db::TQuery& cab = Form.Q_Imprime_Nota;
-    const double seq = Numero(cab, "SEQUENCIAL_NOTA_SAIDA");
-    Nota nota{Form, cab};
-
-    Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
-    PrintBlock(grid, kCabecalho, nota);
-    PrintBlock(grid, kSelo, nota);
-
-    const Ncm ncm = LeNcm(seq, kTag);
-    int linha = ImprimeItens(nota, {kRegra, kProduto, kTexto, 3}, [&] {
-        PrintBlock(grid, kContinuacao, nota);
-        PrintBlock(grid, kRodapeContinuacao, nota);
-        grid.NovaPagina();
-        PrintBlock(grid, kCabecalho, nota);
-    });
-    ++linha;
-    grid.Imp(linha, 2, LinhaNcm(ncm));
-
-    linha = 37;
-    AbreObservacoes(Form, seq);
-    for (Form.Q_Observacao.First(); !Form.Q_Observacao.Eof(); Form.Q_Observacao.Next())
-        ImprimeTextoFatiado(grid, Texto(Form.Q_Observacao, "OBSERVACAO"), linha, kFatias);
-    ImprimeCorpoPedido(grid, seq, kTag, 85, 39, kFatias, linha);
-    PrintBlock(grid, kObservacoes, nota);
-
-    AbreParametrosEFrete(Form, seq);
-    PrintBlock(grid, kTotais, nota);
-    PrintBlock(grid, kTransportador, nota);
-
-    if (!Texto(cab, "UF_CLIENTE").empty()) {
-        if (Numero(Form.Q_Parametros, "PERCENTUAL_BASE") == 0)
-            ImprimeResumo(nota, 53, 2, linha);
-        if (Texto(cab, "ESPECIE") == "NS" && Texto(cab, "CATEGORIA_PEDIDO_NOTA") == "99")
-            for (const std::string& texto : kNovoEndereco)
-                grid.Imp(++linha, 2, texto);
-        const int H = linha == 55 ? 56 : 55;
-        linha = H;
-        ImprimePauta(nota, kTag, H, nota.folhas == 1 ? 60 : 59, linha);
-    } else {
-        linha = 53;
-        const Exterior e = LeExterior(seq, Numero(cab, "SEQUENCIAL_PEDIDO"), kTag);
-        PrintBlock(grid, kExterior, e);
-    }
+    Nota nota{Form, Form.Q_Imprime_Nota};
+    int linha = 0;
+    const Ncm ncm = ImprimeFolhas(nota, kTag, kFolhas, linha);
+    ImprimeObservacoes(nota, kTag, kObservacoesNota, linha);
+    ImprimeFechamento(nota, kTag, kFechamento, linha);
     linha = 60;
     if (nota.folhas > 1)
         grid.Imp(52, 2, TextoFolha(nota.folhas, nota.folhas, false));

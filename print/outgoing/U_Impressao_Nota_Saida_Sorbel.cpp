@@ -202,49 +202,25 @@ std::string TextoVencimentos(db::TQuery& cab)
     return texto;
 }
 
+const Folhas kFolhas{.cabecalho = kCabecalho, .selo = nullptr,
+                     .itens = {.regra = kRegra, .produto = kProduto, .texto = kTexto, .colunaObservacao = 3,
+                               .omiteLacreVazio = true},
+                     .continuacao = kContinuacao, .rodapeContinuacao = kRodape};
+const Observacoes kObservacoesNota{.abre = AbreObservacoesSorbel, .linha = 36, .soComBaseReduzida = false,
+                                   .tamanhoCorpo = 140, .linhaCorpo = 37, .fatias = kFatias, .bloco = kObservacoes};
+const Fechamento kFechamento{.totais = kTotaisHarvel, .transportador = kTransportador, .linhaResumo = 51,
+                             .colunaResumo = 3, .linhaPauta = 52, .fundoPauta = 56, .exterior = kExterior};
+
 void ImprimeNota(TF_Nota_Faturada& Form)
 {
     TPrintGrid& grid = Form.PrintGrid;
     db::TQuery& cab = Form.Q_Imprime_Nota;
-    const double seq = Numero(cab, "SEQUENCIAL_NOTA_SAIDA");
     Nota nota{Form, cab};
-
-    Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
-    PrintBlock(grid, kCabecalho, nota);
-
-    const Ncm ncm = LeNcm(seq, kTag);
-    int linha = ImprimeItens(nota, {kRegra, kProduto, kTexto, 3, true}, [&] {
-        PrintBlock(grid, kContinuacao, nota);
-        PrintBlock(grid, kRodape, nota);
-        grid.NovaPagina();
-        PrintBlock(grid, kCabecalho, nota);
-    });
-    ++linha;
-    grid.Imp(linha, 2, LinhaNcm(ncm));
-
-    linha = 36;
-    AbreObservacoesSorbel(Form, seq);
-    for (Form.Q_Observacao.First(); !Form.Q_Observacao.Eof(); Form.Q_Observacao.Next())
-        ImprimeTextoFatiado(grid, Texto(Form.Q_Observacao, "OBSERVACAO"), linha, kFatias);
-    ImprimeCorpoPedido(grid, seq, kTag, 140, 37, kFatias, linha);
-    PrintBlock(grid, kObservacoes, nota);
-
-    AbreParametrosEFrete(Form, seq);
-    PrintBlock(grid, kTotaisHarvel, nota);
-    PrintBlock(grid, kTransportador, nota);
-
-    if (!Texto(cab, "UF_CLIENTE").empty()) {
-        if (Numero(Form.Q_Parametros, "PERCENTUAL_BASE") == 0)
-            ImprimeResumo(nota, 51, 3, linha);
-        const int H = linha == 52 ? 53 : 52;
-        linha = H;
-        ImprimePauta(nota, kTag, H, nota.folhas == 1 ? 56 : 55, linha);
+    int linha = 0;
+    const Ncm ncm = ImprimeFolhas(nota, kTag, kFolhas, linha);
+    ImprimeObservacoes(nota, kTag, kObservacoesNota, linha);
+    if (ImprimeFechamento(nota, kTag, kFechamento, linha))
         PrintBlock(grid, kVencimentos, TextoVencimentos(cab));
-    } else {
-        linha = 51;
-        const Exterior e = LeExterior(seq, Numero(cab, "SEQUENCIAL_PEDIDO"), kTag);
-        PrintBlock(grid, kExterior, e);
-    }
     linha = 56;
     if (nota.folhas > 1)
         grid.Imp(linha, 45, TextoFolha(nota.folhas, nota.folhas, false));

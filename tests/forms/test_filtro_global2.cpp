@@ -434,7 +434,7 @@ TEST_F(FiltroGlobal2Test, ControlGridShowsTheOtherRows)
     Criterios({{"E", "codigo", "IGUAL", "1", ""}, {"OU", "descricao", "ENTRE", "A", "Ç"}});
     ScriptedAnswers a;
     a.Act([&](QDialog&) {
-        TDBCtrlGrid* g = f->DBCtrlGrid1;
+        ui::TDBCtrlGrid* g = f->DBCtrlGrid1;
         EXPECT_EQ(f->Q_Criterio->RecNo(), 1);
         EXPECT_EQ(g->RecordOfRow(1), 1);
         EXPECT_EQ(g->RecordOfRow(2), -1);
