@@ -5,6 +5,7 @@
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Texto.h"
 #include "platform/rtl/Utf8.h"
 
 namespace {
@@ -122,35 +123,27 @@ std::string SoNumeros(const std::string& Texto)
 
 std::string RetiraBrancos(const std::string& Texto)
 {
-    // Only U+0020 counts here, so bytes will do: no other character of UTF-8
-    // holds the byte 0x20.
-    std::string::size_type fim = Texto.find_last_not_of(' ');
-    if (fim == std::string::npos)
-        return {};
-    std::string::size_type inicio = Texto.find_first_not_of(' ');
-    return Texto.substr(inicio, fim - inicio + 1);
+    return rtl::RetiraBrancos(Texto);
 }
 
 std::string GeraEspacos(int N)
 {
-    return N > 0 ? std::string(static_cast<std::size_t>(N), ' ') : std::string();
+    return rtl::GeraEspacos(N);
 }
 
 std::string PreencheEsquerda(const std::string& Texto, int Largura)
 {
-    // The blanks are counted on the untrimmed text, so leading or trailing
-    // blanks make the result that much shorter than the width.
-    return GeraEspacos(Largura - rtl::Length(Texto)) + RetiraBrancos(Texto);
+    return rtl::PreencheEsquerda(Texto, Largura);
 }
 
 std::string PreencheDireita(const std::string& Texto, int Largura)
 {
-    return RetiraBrancos(Texto) + GeraEspacos(Largura - rtl::Length(Texto));
+    return rtl::PreencheDireita(Texto, Largura);
 }
 
 std::string CompletaEsquerda(const std::string& Texto, int Largura)
 {
-    return GeraEspacos(Largura - rtl::Length(Texto)) + Texto;
+    return rtl::CompletaEsquerda(Texto, Largura);
 }
 
 std::string ReplicaCaractere(char32_t C, int N)

@@ -20,24 +20,17 @@ struct TPartesDataHora {
 // The digits 0 to 9 of Texto, in their order.
 std::string SoNumeros(const std::string& Texto);
 
-// Blanks for what Largura exceeds the length of the untrimmed Texto, then
-// Texto without its outer blanks; never cut.
+// The padding rules of platform/rtl/Texto.h under the names the layouts use;
+// the placement engine of the print component pads through the same ones.
 std::string PreencheEsquerda(const std::string& Texto, int Largura);
-
-// Texto without its outer blanks, then blanks for what Largura exceeds the
-// length of the untrimmed Texto; never cut.
 std::string PreencheDireita(const std::string& Texto, int Largura);
-
-// Blanks up to Largura, then Texto unchanged (no trimming, never cut).
 // The outgoing-invoice list form of the host offers it to its layouts.
 std::string CompletaEsquerda(const std::string& Texto, int Largura);
-
-// Texto without its trailing and then its leading blanks (U+0020 only).
 std::string RetiraBrancos(const std::string& Texto);
+std::string GeraEspacos(int N);
 
 std::string ReplicaCaractere(char32_t C, int N);
 std::string ReplicaTexto(const std::string& Texto, int N);
-std::string GeraEspacos(int N);
 
 // "Janeiro" to "Dezembro"; an empty text outside 1 to 12.
 std::string MesExtenso(int Mes);

@@ -6,41 +6,24 @@
 
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/Texto.h"
 
 namespace printgrid {
 namespace {
 
-std::u32string Trim(const std::u32string& s)
-{
-    std::size_t b = 0, e = s.size();
-    while (e > b && s[e - 1] == U' ')
-        --e;
-    while (b < e && s[b] == U' ')
-        ++b;
-    return s.substr(b, e - b);
-}
-
-std::u32string Blanks(long n)
-{
-    return n > 0 ? std::u32string(std::size_t(n), U' ') : std::u32string();
-}
-
 std::string TextStep(const Format& step, const std::string& text)
 {
-    const std::u32string s = rtl::Utf8Decode(text);
-    const long length = long(s.size());
     switch (step.kind) {
     case Format::Kind::First:
         return rtl::Copy(text, 1, step.a);
     case Format::Kind::Slice:
         return rtl::Copy(text, step.a, step.b - std::max(1, step.a) + 1);
     case Format::Kind::PadLeft:
-        return rtl::Utf8Encode(Blanks(step.a - length) + Trim(s));
+        return rtl::PreencheEsquerda(text, step.a);
     case Format::Kind::PadRight:
-        return rtl::Utf8Encode(Trim(s) + Blanks(step.a - length));
+        return rtl::PreencheDireita(text, step.a);
     case Format::Kind::Complete:
-        return rtl::Utf8Encode(Blanks(step.a - length) + s);
+        return rtl::CompletaEsquerda(text, step.a);
     case Format::Kind::Apply:
         return step.apply ? step.apply(text) : text;
     case Format::Kind::Mask:
@@ -81,7 +64,7 @@ int MaskWidth(const std::string& mask)
     }
     // The largest number the mask spells out: all nines in every place.
     const double largest = std::pow(10.0, integerDigits) - std::pow(10.0, -decimals);
-    return int(rtl::Utf8Decode(rtl::FormatFloat(mask, largest)).size());
+    return rtl::Length(rtl::FormatFloat(mask, largest));
 }
 
 } // namespace
@@ -103,7 +86,7 @@ std::string ApplyFormat(const std::string& literal, const std::vector<Format>& s
 std::optional<int> TableWidth(const std::string* literal, const std::vector<Format>& steps)
 {
     if (literal && !StartsWithMask(steps))
-        return int(rtl::Utf8Decode(ApplyFormat(*literal, steps)).size());
+        return rtl::Length(ApplyFormat(*literal, steps));
     std::optional<int> width;
     for (const Format& step : steps) {
         switch (step.kind) {
