@@ -1,11 +1,7 @@
 #include "forms/C_PesquisaGlobal.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QVBoxLayout>
-
 #include "forms/Ampulheta.h"
-#include "frame/C_Global_Form5.h"
+#include "forms/PesquisaComum.h"
 #include "frame/Quarion.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -128,114 +124,45 @@ void OrdenaGridPorColuna(ui::TDataGridView& grid, ui::TColumn& column)
 TF_PesquisaGlobal::TF_PesquisaGlobal(QObject* owner)
     : query_(std::make_unique<db::TQuery>("Data_Base"))
 {
-    setObjectName("F_PesquisaGlobal");
-    setWindowTitle("Pesquisa ");
-    resize(560, 420);
-    ui::SetOwner(this, owner);
+    IniciaDialogoPesquisa(*this, "F_PesquisaGlobal", 560, 420, owner);
     Query = query_.get();
 
-    TBarraFerramentas b = CriaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
-    Bevel_Panel = b.Bevel_Panel;
-    B_OK = b.Botao("B_OK", "&OK", 76, 25);
-    B_Cancela = b.Botao("B_Cancela", "&Cancela", 76, 25);
-
-    auto* cliente = new QVBoxLayout(b.Cliente);
-    cliente->setContentsMargins(4, 4, 4, 4);
-    Panel1 = new ui::TPanel(b.Cliente);
-    Panel1->setObjectName("Panel1");
-    auto* busca = new QHBoxLayout(Panel1);
-    busca->setContentsMargins(0, 0, 0, 0);
-    Label1 = new QLabel("Modo de Pesquisa:", Panel1);
-    Label1->setObjectName("Label1");
-    RadioButton1 = new QRadioButton("Conteúdo", Panel1);
-    RadioButton1->setObjectName("RadioButton1");
+    TBarraFerramentas b = MontaBarraPesquisa(*this);
+    const TAreaPesquisa area = MontaAreaPesquisa(*b.Cliente, Panel1);
+    Label1 = Nomeado(new QLabel("Modo de Pesquisa:", Panel1), "Label1");
+    RadioButton1 = Nomeado(new QRadioButton("Conteúdo", Panel1), "RadioButton1");
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton("Iniciado por", Panel1);
-    RadioButton2->setObjectName("RadioButton2");
-    RadioButton3 = new QRadioButton("Finalizado por", Panel1);
-    RadioButton3->setObjectName("RadioButton3");
-    Word_Search = new ui::TEdit(Panel1);
-    Word_Search->setObjectName("Word_Search");
-    B_Pesquisa = new QPushButton("&Pesquisar", Panel1);
-    B_Pesquisa->setObjectName("B_Pesquisa");
+    RadioButton2 = Nomeado(new QRadioButton("Iniciado por", Panel1), "RadioButton2");
+    RadioButton3 = Nomeado(new QRadioButton("Finalizado por", Panel1), "RadioButton3");
+    Word_Search = Nomeado(new ui::TEdit(Panel1), "Word_Search");
+    B_Pesquisa = Nomeado(new QPushButton("&Pesquisar", Panel1), "B_Pesquisa");
     B_Pesquisa->setAutoDefault(false);
     for (QWidget* w : std::vector<QWidget*>{Label1, RadioButton1, RadioButton2, RadioButton3, Word_Search, B_Pesquisa})
-        busca->addWidget(w);
-    cliente->addWidget(Panel1);
+        area.busca->addWidget(w);
+    MontaGradePesquisa(*this, b.Cliente, *area.cliente);
+    // Here F3, Enter and Esc belong to the grid, Enter on the panel to the search.
+    Pesquisar2 = MontaMenusPesquisa(*this, "&Pesquisar", DBGrid1, "Pesquisar2", "&Localizar", Panel1);
 
-    DataSource1 = new ui::TDataSource(this, Query);
-    DataSource1->setObjectName("DataSource1");
-    DBGrid1 = new ui::TDBGrid(b.Cliente);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->ReadOnly = true;
-    QFont titulos = DBGrid1->horizontalHeader()->font();
-    titulos.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(titulos);
-    DBGrid1->SetDataSource(DataSource1);
-    cliente->addWidget(DBGrid1, 1);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    Pesquisar1 = PopupMenu1->addAction("&Pesquisar");
-    Pesquisar1->setObjectName("Pesquisar1");
-    Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
-    PopupMenu1->addSeparator()->setObjectName("N1");
-    OK1 = PopupMenu1->addAction("OK");
-    OK1->setObjectName("OK1");
-    OK1->setShortcut(QKeySequence(Qt::Key_Return));
-    Cancela1 = PopupMenu1->addAction("Cancela");
-    Cancela1->setObjectName("Cancela1");
-    Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
-    ui::SetPopupMenu(DBGrid1, PopupMenu1);
-
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName("PopupMenu2");
-    Pesquisar2 = PopupMenu2->addAction("&Localizar");
-    Pesquisar2->setObjectName("Pesquisar2");
-    Pesquisar2->setShortcut(QKeySequence(Qt::Key_Return));
-    ui::SetPopupMenu(Panel1, PopupMenu2);
-
-    ui::Connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(B_OK); });
-    ui::Connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(B_Cancela); });
-    ui::Connect(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(B_Pesquisa); });
-    ui::Connect(Pesquisar1, &QAction::triggered, this, [this] { B_PesquisaClick(Pesquisar1); });
-    ui::Connect(OK1, &QAction::triggered, this, [this] { B_OKClick(OK1); });
-    ui::Connect(Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(Cancela1); });
-    ui::Connect(Pesquisar2, &QAction::triggered, this, [this] { Pesquisar2Click(Pesquisar2); });
-    ui::Connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(DBGrid1); });
-    DBGrid1->OnTitleClick = [this](ui::TColumn& column) { DBGrid1TitleClick(column); };
+    LigaPesquisa(*this, B_Pesquisa, &TF_PesquisaGlobal::B_PesquisaClick, Pesquisar2,
+                 &TF_PesquisaGlobal::Pesquisar2Click);
+    LigaGradePesquisa(*this);
 }
 
 TF_PesquisaGlobal::~TF_PesquisaGlobal()
 {
     if (F_PesquisaGlobal == this) F_PesquisaGlobal = nullptr;
-    // The grid follows its data source, so the source lets go first.
-    DataSource1->SetDataSet(nullptr);
-    DBGrid1->SetDataSource(nullptr);
+    SoltaGradePesquisa(*DataSource1, *DBGrid1);
 }
 
 rtl::Variant TF_PesquisaGlobal::Open()
 {
     // The markers around the caller's select, once per select it writes.
     if (!Contem(Query->SQL.Text(), kClausulaOrderBy)) {
-        db::TStringList linhas;
-        linhas.Add("SELECT * FROM (");
-        for (const std::string& l : Query->SQL.Lines())
-            linhas.Add(l);
-        linhas.Add(") X");
-        linhas.Add(kClausulaWhere);
-        linhas.Add(kClausulaOrderBy);
         const TCopiaParametros parametros(*Query);
-        Query->SQL = linhas;
+        Query->SQL = SelectEntreMarcas(Query->SQL.Lines());
         parametros.Devolve(*Query);
     }
-    struct TFecha {
-        db::TQuery* q;
-        ~TFecha() { q->Close(); }
-    } fecha{Query};
+    const TFechaAoSair fecha(*Query);
 
     if (ui::ShowModal(*this) != ui::mrOk || !Query->Active()) return {};
     Results.assign(std::size_t(Query->FieldCount()), rtl::Variant());
@@ -260,9 +187,8 @@ void TF_PesquisaGlobal::DefineParametro()
 
 void TF_PesquisaGlobal::FormShow(QObject*)
 {
-    Pesquisar1->setEnabled(WordSearch);
+    OfereceBusca(*this, WordSearch);
     Word_Search->clear();
-    Panel1->setVisible(WordSearch);
     if (WordSearch) {
         Word_Search->setFocus(Qt::OtherFocusReason);
         DefineParametro();

@@ -1,12 +1,8 @@
 #include "forms/C_PesquisaGlobal2.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QVBoxLayout>
-
 #include "forms/Ampulheta.h"
 #include "forms/C_PesquisaGlobal.h"
-#include "frame/C_Global_Form5.h"
+#include "forms/PesquisaComum.h"
 #include "frame/Quarion.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -121,134 +117,49 @@ void ColocaOrdenacaoPesquisa(db::TStringList& sql, const std::string& campo)
 
 // --- the dialog ------------------------------------------------------------------
 
-const std::vector<std::string>& TF_PesquisaGlobal2::Comparacoes()
-{
-    static const std::vector<std::string> c{"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"};
-    return c;
-}
+const std::vector<std::string>& TF_PesquisaGlobal2::Comparacoes() { return ComparacoesContendoPrimeiro(); }
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QObject* owner) : query_(std::make_unique<db::TQuery>("Data_Base"))
 {
-    setObjectName("F_PesquisaGlobal2");
-    setWindowTitle("Pesquisa ");
-    resize(600, 420);
-    ui::SetOwner(this, owner);
+    IniciaDialogoPesquisa(*this, "F_PesquisaGlobal2", 600, 420, owner);
     Query = query_.get();
 
-    TBarraFerramentas b = CriaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
-    Bevel_Panel = b.Bevel_Panel;
-    B_OK = b.Botao("B_OK", "&OK", 76, 25);
-    B_Cancela = b.Botao("B_Cancela", "&Cancela", 76, 25);
-
-    auto* cliente = new QVBoxLayout(b.Cliente);
-    cliente->setContentsMargins(4, 4, 4, 4);
-    Panel1 = new ui::TPanel(b.Cliente);
-    Panel1->setObjectName("Panel1");
-    auto* busca = new QHBoxLayout(Panel1);
-    busca->setContentsMargins(0, 0, 0, 0);
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox2 = new QComboBox(Panel1);
-    ComboBox2->setObjectName("ComboBox2");
-    for (const std::string& c : Comparacoes())
-        ComboBox2->addItem(QString::fromStdString(c));
-    Word_Search = new ui::TEdit(Panel1);
-    Word_Search->setObjectName("Word_Search");
-    RadioMinuscula = new QRadioButton("Mi&núsculas", Panel1);
-    RadioMinuscula->setObjectName("RadioMinuscula");
-    RadioMaiuscula = new QRadioButton("&Maiúsculas", Panel1);
-    RadioMaiuscula->setObjectName("RadioMaiuscula");
-    RadioMaiuscula->setChecked(true);
-    RadioIdentico = new QRadioButton("&Idêntico", Panel1);
-    RadioIdentico->setObjectName("RadioIdentico");
-    B_Pesquisa = new QPushButton("&Pesquisar", Panel1);
-    B_Pesquisa->setObjectName("B_Pesquisa");
+    TBarraFerramentas b = MontaBarraPesquisa(*this);
+    const TAreaPesquisa area = MontaLinhaPesquisa(*this, *b.Cliente, TOrdemCaixa::MinusculasPrimeiro);
+    B_Pesquisa = Nomeado(new QPushButton("&Pesquisar", Panel1), "B_Pesquisa");
     B_Pesquisa->setAutoDefault(false);
-    for (QWidget* w : std::vector<QWidget*>{ComboBox1, ComboBox2, Word_Search, RadioMinuscula, RadioMaiuscula,
-                                            RadioIdentico, B_Pesquisa})
-        busca->addWidget(w);
-    busca->setStretchFactor(Word_Search, 1);
-    cliente->addWidget(Panel1);
-
-    DataSource1 = new ui::TDataSource(this, Query);
-    DataSource1->setObjectName("DataSource1");
-    DBGrid1 = new ui::TDBGrid(b.Cliente);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->ReadOnly = true;
-    QFont titulos = DBGrid1->horizontalHeader()->font();
-    titulos.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(titulos);
-    DBGrid1->SetDataSource(DataSource1);
-    cliente->addWidget(DBGrid1, 1);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    Pesquisar1 = PopupMenu1->addAction("&Pesquisar");
-    Pesquisar1->setObjectName("Pesquisar1");
-    Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
-    PopupMenu1->addSeparator()->setObjectName("N1");
-    OK1 = PopupMenu1->addAction("OK");
-    OK1->setObjectName("OK1");
-    OK1->setShortcut(QKeySequence(Qt::Key_Return));
-    Cancela1 = PopupMenu1->addAction("Cancela");
-    Cancela1->setObjectName("Cancela1");
-    Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
-    ui::SetPopupMenu(this, PopupMenu1);
-
+    area.busca->addWidget(B_Pesquisa);
+    MontaGradePesquisa(*this, b.Cliente, *area.cliente);
     // Enter on any control of the search panel searches.
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName("PopupMenu2");
-    Localizar1 = PopupMenu2->addAction("&Localizar");
-    Localizar1->setObjectName("Localizar1");
-    Localizar1->setShortcut(QKeySequence(Qt::Key_Return));
-    ui::SetPopupMenu(Panel1, PopupMenu2);
+    Localizar1 = MontaMenusPesquisa(*this, "&Pesquisar", this, "Localizar1", "&Localizar", Panel1);
 
-    ui::Connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(B_OK); });
-    ui::Connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(B_Cancela); });
-    ui::Connect(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(B_Pesquisa); });
-    ui::Connect(Pesquisar1, &QAction::triggered, this, [this] { B_PesquisaClick(Pesquisar1); });
-    ui::Connect(OK1, &QAction::triggered, this, [this] { B_OKClick(OK1); });
-    ui::Connect(Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(Cancela1); });
-    ui::Connect(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(Localizar1); });
-    ui::Connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(DBGrid1); });
-    DBGrid1->OnTitleClick = [this](ui::TColumn& column) { DBGrid1TitleClick(column); };
+    LigaPesquisa(*this, B_Pesquisa, &TF_PesquisaGlobal2::B_PesquisaClick, Localizar1,
+                 &TF_PesquisaGlobal2::Localizar1Click);
+    LigaGradePesquisa(*this);
 }
 
 TF_PesquisaGlobal2::~TF_PesquisaGlobal2()
 {
     if (F_PesquisaGlobal2 == this) F_PesquisaGlobal2 = nullptr;
-    // The grid follows its data source, so the source lets go first.
-    DataSource1->SetDataSet(nullptr);
-    DBGrid1->SetDataSource(nullptr);
+    SoltaGradePesquisa(*DataSource1, *DBGrid1);
 }
 
 rtl::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField,
                                       int DefaultOperator, pgStyle Style)
 {
-    struct TFecha {
-        db::TQuery* q;
-        ~TFecha() { q->Close(); }
-    } fecha{Query};
+    const TFechaAoSair fecha(*Query);
     Query->Close();
-    Query->SQL = db::TStringList{"SELECT * FROM (", SQL, ") X", kClausulaWhere, kClausulaOrderBy};
+    Query->SQL = SelectEntreMarcas({SQL});
     Query->Open();
 
     const bool busca = Style == pgWordSearch;
-    Panel1->setVisible(busca);
-    Pesquisar1->setEnabled(busca);
+    OfereceBusca(*this, busca);
     if (busca) {
-        ComboBox1->clear();
-        for (int i = 0; i < Query->FieldCount(); ++i)
-            AdicionaColuna(*ComboBox1, Query->Fields[i]);
+        ListaColunas(*ComboBox1, *Query);
         ComboBox1->setCurrentIndex(DefaultField - 1);
         ComboBox2->setCurrentIndex(DefaultOperator - 1);
     }
-
-    if (ui::ShowModal(*this) != ui::mrOk || !Query->Active() || Query->IsEmpty()) return {};
-    return Query->Fields[db::CheckIndex(ResultField - 1, Query->FieldCount())].AsVariant();
+    return MostraEDevolveColuna(*this, *Query, ResultField);
 }
 
 void TF_PesquisaGlobal2::FormShow(QObject*)
@@ -263,7 +174,7 @@ void TF_PesquisaGlobal2::B_CancelaClick(QObject*) { SetModalResult(ui::mrCancel)
 void TF_PesquisaGlobal2::B_PesquisaClick(QObject*)
 {
     TAmpulheta ampulheta;
-    ColocaPesquisa(*Query, *ComboBox1, *ComboBox2, CaixaPesquisa(RadioMaiuscula, RadioMinuscula), Word_Search->text());
+    ColocaPesquisaDoPainel(*this);
     Query->Open();
 }
 
@@ -277,9 +188,5 @@ void TF_PesquisaGlobal2::DBGrid1DblClick(QObject*) { SetModalResult(ui::mrOk); }
 
 void TF_PesquisaGlobal2::DBGrid1TitleClick(ui::TColumn& Column)
 {
-    TAmpulheta ampulheta;
-    const std::string campo = Column.FieldName;
-    Query->Close();
-    ColocaOrdenacaoPesquisa(Query->SQL, campo);
-    Query->Open();
+    OrdenaPesquisa(*Query, Column.FieldName, [this] { Query->Open(); });
 }

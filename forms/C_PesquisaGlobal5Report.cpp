@@ -7,7 +7,7 @@
 
 #include "forms/Ampulheta.h"
 #include "forms/C_PesquisaGlobal.h"
-#include "frame/C_Global_Form5.h"
+#include "forms/PesquisaComum.h"
 #include "frame/Quarion.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -50,103 +50,53 @@ private:
 
 } // namespace
 
-const std::vector<std::string>& TF_PesquisaGlobal5Report::Comparacoes()
-{
-    static const std::vector<std::string> c{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"};
-    return c;
-}
+const std::vector<std::string>& TF_PesquisaGlobal5Report::Comparacoes() { return ComparacoesIniciadoPrimeiro(); }
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QObject* owner)
     : query_(std::make_unique<db::TQuery>("Data_Base")), update_(std::make_unique<db::TUpdateSQL>())
 {
-    setObjectName("F_PesquisaGlobal5Report");
-    setWindowTitle("Pesquisa ");
-    resize(640, 460);
-    ui::SetOwner(this, owner);
+    IniciaDialogoPesquisa(*this, "F_PesquisaGlobal5Report", 640, 460, owner);
     Query = query_.get();
     UpdateSQL1 = update_.get();
     // The marks stay in memory: the update object has no statements.
     Query->CachedUpdates = true;
     Query->SetUpdateObject(UpdateSQL1);
 
-    TBarraFerramentas b = CriaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar2 = b.ToolBar1;
-    ToolBar2->setObjectName("ToolBar2");
-    Bevel_Panel = b.Bevel_Panel;
-    B_OK = b.Botao("B_OK", "&OK", 76, 25);
-    B_Cancela = b.Botao("B_Cancela", "&Cancela", 76, 25);
-    b.Separador("ToolButton1", 8);
-    B_Localiza = b.Botao("B_Localiza", "&Localizar", 76, 25);
-    B_Localiza->setEnabled(false);
+    TBarraFerramentas b = MontaBarraPesquisa(*this);
+    const TAreaPesquisa area = MontaAreaPesquisa(*b.Cliente, Panel1);
 
-    auto* cliente = new QVBoxLayout(b.Cliente);
-    cliente->setContentsMargins(4, 4, 4, 4);
-    Panel1 = new ui::TPanel(b.Cliente);
-    Panel1->setObjectName("Panel1");
-    auto* painel = new QHBoxLayout(Panel1);
-    painel->setContentsMargins(0, 0, 0, 0);
-
-    Panel5 = new ui::TPanel(Panel1);
-    Panel5->setObjectName("Panel5");
+    Panel5 = Nomeado(new ui::TPanel(Panel1), "Panel5");
     auto* meio = new QVBoxLayout(Panel5);
     meio->setContentsMargins(0, 0, 0, 0);
     auto* linhaBusca = new QHBoxLayout();
-    ComboBox1 = new QComboBox(Panel5);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox2 = new QComboBox(Panel5);
-    ComboBox2->setObjectName("ComboBox2");
-    for (const std::string& c : Comparacoes())
-        ComboBox2->addItem(QString::fromStdString(c));
-    Word_Search = new ui::TEdit(Panel5);
-    Word_Search->setObjectName("Word_Search");
-    linhaBusca->addWidget(ComboBox1);
-    linhaBusca->addWidget(ComboBox2);
-    linhaBusca->addWidget(Word_Search, 1);
+    MontaCamposPesquisa(*this, Panel5, *linhaBusca);
     meio->addLayout(linhaBusca);
-    pnlAtivo = new ui::TPanel(Panel5);
-    pnlAtivo->setObjectName("pnlAtivo");
+    pnlAtivo = Nomeado(new ui::TPanel(Panel5), "pnlAtivo");
     auto* ativo = new QHBoxLayout(pnlAtivo);
     ativo->setContentsMargins(0, 0, 0, 0);
-    chkAtivos = new QCheckBox("Ativos", pnlAtivo);
-    chkAtivos->setObjectName("chkAtivos");
+    chkAtivos = Nomeado(new QCheckBox("Ativos", pnlAtivo), "chkAtivos");
     chkAtivos->setChecked(true);
-    chkInativos = new QCheckBox("Inativos", pnlAtivo);
-    chkInativos->setObjectName("chkInativos");
+    chkInativos = Nomeado(new QCheckBox("Inativos", pnlAtivo), "chkInativos");
     ativo->addWidget(chkAtivos);
     ativo->addWidget(chkInativos);
     ativo->addStretch();
     meio->addWidget(pnlAtivo);
-    painel->addWidget(Panel5, 1);
+    area.busca->addWidget(Panel5, 1);
 
-    Panel3 = new ui::TPanel(Panel1);
-    Panel3->setObjectName("Panel3");
+    Panel3 = Nomeado(new ui::TPanel(Panel1), "Panel3");
     auto* caixa = new QVBoxLayout(Panel3);
     caixa->setContentsMargins(0, 0, 0, 0);
-    RadioMaiuscula = new QRadioButton("&Maiúsculas", Panel3);
-    RadioMaiuscula->setObjectName("RadioMaiuscula");
-    RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton("Mi&núsculas", Panel3);
-    RadioMinuscula->setObjectName("RadioMinuscula");
-    RadioIdentico = new QRadioButton("&Idêntico", Panel3);
-    RadioIdentico->setObjectName("RadioIdentico");
-    for (QWidget* w : std::vector<QWidget*>{RadioMaiuscula, RadioMinuscula, RadioIdentico})
-        caixa->addWidget(w);
-    painel->addWidget(Panel3);
-    cliente->addWidget(Panel1);
+    MontaRadiosCaixa(Panel3, *caixa, TOrdemCaixa::MaiusculasPrimeiro, RadioMaiuscula, RadioMinuscula, RadioIdentico);
+    area.busca->addWidget(Panel3);
 
-    DataSource1 = new ui::TDataSource(this, Query);
-    DataSource1->setObjectName("DataSource1");
-    cxGrid1 = new ui::TcxGrid(b.Cliente);
-    cxGrid1->setObjectName("cxGrid1");
-    cxGrid1DBTableView1 = cxGrid1->View();
-    cxGrid1DBTableView1->setObjectName("cxGrid1DBTableView1");
+    MontaFontePesquisa(*this);
+    cxGrid1 = Nomeado(new ui::TcxGrid(b.Cliente), "cxGrid1");
+    cxGrid1DBTableView1 = Nomeado(cxGrid1->View(), "cxGrid1DBTableView1");
     cxGrid1DBTableView1->ReadOnly = true;
     cxGrid1DBTableView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1DBTableView1->setItemDelegate(new TDesenhoLinha(this));
     cxGrid1DBTableView1->SetDataSource(DataSource1);
-    cliente->addWidget(cxGrid1, 1);
+    area.cliente->addWidget(cxGrid1, 1);
 
     Colunas[0].Name = "grdColunSelecionado";
     for (std::size_t i = 1; i <= 9; ++i)
@@ -156,13 +106,11 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QObject* owner)
     grdColunSelecionado = &Colunas[0];
     grdAtivo = &Colunas[10];
 
-    pnlMultiplasSelecao = new ui::TPanel(b.Cliente);
-    pnlMultiplasSelecao->setObjectName("pnlMultiplasSelecao");
+    pnlMultiplasSelecao = Nomeado(new ui::TPanel(b.Cliente), "pnlMultiplasSelecao");
     auto* marcas = new QHBoxLayout(pnlMultiplasSelecao);
     marcas->setContentsMargins(0, 0, 0, 0);
     auto botao = [&](const char* nome, const char* dica, const char* glifo) {
-        auto* s = new ui::TSpeedButton(QString::fromUtf8(glifo), pnlMultiplasSelecao);
-        s->setObjectName(nome);
+        auto* s = Nomeado(new ui::TSpeedButton(QString::fromUtf8(glifo), pnlMultiplasSelecao), nome);
         s->setToolTip(QString::fromUtf8(dica));
         marcas->addWidget(s);
         return s;
@@ -171,38 +119,12 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QObject* owner)
     b_DesmarcarTodos = botao("b_DesmarcarTodos", "Desmarcar Todos", "☐");
     b_InverterSelecao = botao("b_InverterSelecao", "Inverter Seleção", "⇄");
     marcas->addStretch();
-    cliente->addWidget(pnlMultiplasSelecao);
+    area.cliente->addWidget(pnlMultiplasSelecao);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    Pesquisar1 = PopupMenu1->addAction("&Localizar");
-    Pesquisar1->setObjectName("Pesquisar1");
-    Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
-    PopupMenu1->addSeparator()->setObjectName("N1");
-    OK1 = PopupMenu1->addAction("OK");
-    OK1->setObjectName("OK1");
-    OK1->setShortcut(QKeySequence(Qt::Key_Return));
-    Cancela1 = PopupMenu1->addAction("Cancela");
-    Cancela1->setObjectName("Cancela1");
-    Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
-    ui::SetPopupMenu(this, PopupMenu1);
+    Localizar1 = MontaMenusPesquisa(*this, "&Localizar", this, "Localizar1", "Localizar", Word_Search);
 
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName("PopupMenu2");
-    Localizar1 = PopupMenu2->addAction("Localizar");
-    Localizar1->setObjectName("Localizar1");
-    Localizar1->setShortcut(QKeySequence(Qt::Key_Return));
-    ui::SetPopupMenu(Word_Search, PopupMenu2);
-
-    ui::Connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(B_OK); });
-    ui::Connect(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(B_Cancela); });
-    ui::Connect(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(B_Localiza); });
-    ui::Connect(Pesquisar1, &QAction::triggered, this, [this] { B_LocalizaClick(Pesquisar1); });
-    ui::Connect(OK1, &QAction::triggered, this, [this] { B_OKClick(OK1); });
-    ui::Connect(Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(Cancela1); });
-    ui::Connect(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(Localizar1); });
-    ui::Connect(Word_Search, &QLineEdit::textChanged, this,
-                [this] { B_Localiza->setEnabled(!Word_Search->text().isEmpty()); });
+    LigaPesquisa(*this, B_Localiza, &TF_PesquisaGlobal5Report::B_LocalizaClick, Localizar1,
+                 &TF_PesquisaGlobal5Report::Localizar1Click);
     ui::Connect(chkAtivos, &QCheckBox::clicked, this, [this] { chkAtivosClick(chkAtivos); });
     ui::Connect(chkInativos, &QCheckBox::clicked, this, [this] { chkAtivosClick(chkInativos); });
     ui::Connect(b_SelecionarTodos, &QToolButton::clicked, this, [this] { b_SelecionarTodosClick(b_SelecionarTodos); });
@@ -220,9 +142,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QObject* owner)
 TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report()
 {
     if (F_PesquisaGlobal5Report == this) F_PesquisaGlobal5Report = nullptr;
-    // The grid follows its data source, so the source lets go first.
-    DataSource1->SetDataSet(nullptr);
-    cxGrid1DBTableView1->SetDataSource(nullptr);
+    SoltaGradePesquisa(*DataSource1, *cxGrid1DBTableView1);
 }
 
 void TF_PesquisaGlobal5Report::LimpaParametros() { parametrosPesquisa = TParametrosPesquisa{}; }
@@ -270,15 +190,12 @@ std::unique_ptr<db::TStringList> TF_PesquisaGlobal5Report::Open()
             chkInativos->setVisible(!p.EscondeCheckAtivoInativo);
         }
         AbreConsulta();
-        B_Localiza->setVisible(true);
-        Panel1->setVisible(true);
-        Pesquisar1->setEnabled(true);
+        OfereceBusca(*this, true);
 
-        ComboBox1->clear();
+        ListaColunas(*ComboBox1, *Query);
         posSel_ = posAtivo_ = -1;
         for (int i = 0; i < Query->FieldCount(); ++i) {
             const db::TField& f = Query->Fields[i];
-            AdicionaColuna(*ComboBox1, f);
             const std::string nome = rtl::AnsiUpperCase(f.FieldName());
             if (!p.nomeCampoAtivo.empty() && nome == p.nomeCampoAtivo) posAtivo_ = i;
             if (multipla && nome == "SEL") posSel_ = i;
@@ -355,8 +272,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject* Sender)
     AbreConsulta();
     {
         TAmpulheta ampulheta;
-        ColocaPesquisa(*Query, *ComboBox1, *ComboBox2, CaixaPesquisa(RadioMaiuscula, RadioMinuscula),
-                       Word_Search->text());
+        ColocaPesquisaDoPainel(*this);
         // It continues the search condition: no ordering follows the marker here.
         if (filtraAtivo) {
             const std::string& campo = parametrosPesquisa.nomeCampoAtivo;
@@ -366,13 +282,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject* Sender)
         }
         Query->Open();
     }
-    Query->First();
-    if (Query->IsEmpty()) return;
-    if (Query->RecordCount() == 1) {
-        B_OKClick(Sender);
-        return;
-    }
-    rtl::Abort();
+    AceitaLinhaUnica(*this, Sender);
 }
 
 void TF_PesquisaGlobal5Report::Localizar1Click(QObject* Sender)
