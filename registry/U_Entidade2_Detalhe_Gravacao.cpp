@@ -11,6 +11,10 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 namespace {
 
 constexpr const char* kAlias = "Data_Base";
@@ -21,8 +25,6 @@ void AdicionaComando(db::TBlock& bloco, const db::TStringList& sql, db::TQuery& 
 {
     VinculaCampos(bloco.Add(sql.Text()).Params, origem);
 }
-
-void Texto(db::TQuery& q, const char* campo, const std::string& valor) { q.FieldByName(campo).AsString(valor); }
 
 // The city of the entity's postcode; 0 when the postcode has no row.
 double CidadeDoCEP(const std::string& cep)
@@ -36,6 +38,91 @@ double CidadeDoCEP(const std::string& cep)
     q.Open();
     return q.IsEmpty() ? 0 : q.Fields[0].AsFloat();
 }
+
+// A column of a role row that takes a text of the entity as it stands.
+struct TCopiaTexto {
+    const char* coluna = nullptr;
+    std::string TEntidade::*valor = nullptr;
+};
+
+template <std::size_t... N>
+constexpr std::array<TCopiaTexto, (N + ...)> Junta(const std::array<TCopiaTexto, N>&... partes)
+{
+    std::array<TCopiaTexto, (N + ...)> r{};
+    auto fim = r.begin();
+    ((fim = std::copy(partes.begin(), partes.end(), fim)), ...);
+    return r;
+}
+
+template <std::size_t N>
+using Textos = std::array<TCopiaTexto, N>;
+
+// Type, document, state registration and name: the head of the customer and
+// supplier rows, which differ only in how they spell the trade name column.
+constexpr Textos<4> kIdentidade{{
+    {"TIPO_PESSOA", &TEntidade::TipoPessoa},
+    {"CGC", &TEntidade::CGC},
+    {"INSCRICAO_ESTADUAL", &TEntidade::IE},
+    {"RAZAO_SOCIAL", &TEntidade::Nome},
+}};
+
+// The address as the customer, supplier and sales agent rows hold it, in
+// the order they are written.
+constexpr Textos<10> kEndereco{{
+    {"CEP", &TEntidade::CEP},
+    {"ENDERECO", &TEntidade::Endereco},
+    {"NUMERO", &TEntidade::Numero},
+    {"BAIRRO", &TEntidade::Bairro},
+    {"CIDADE", &TEntidade::Cidade},
+    {"UF", &TEntidade::UF},
+    {"CAIXA_POSTAL", &TEntidade::CaixaPostal},
+    {"E_MAIL", &TEntidade::EMail},
+    {"FONE", &TEntidade::Fone},
+    {"FAX", &TEntidade::FAX},
+}};
+
+constexpr auto kCliente = Junta(kIdentidade, Textos<1>{{{"NOME_FANTAZIA", &TEntidade::Fantasia}}}, kEndereco);
+
+// After the texts, the customer's city comes from the postcode's row.
+void CidadeCliente(db::TQuery& q, const TEntidade& e)
+{
+    q.FieldByName("CODIGO_CIDADE").AsFloat(CidadeDoCEP(e.CEP));
+}
+
+constexpr auto kFornecedor = Junta(kIdentidade, Textos<1>{{{"NOME_FANTASIA", &TEntidade::Fantasia}}}, kEndereco);
+
+constexpr Textos<1> kFuncionario{{{"NOME", &TEntidade::Nome}}};
+
+// An entity without a birth date leaves its employee rows without one.
+void NascimentoFuncionario(db::TQuery& q, const TEntidade& e)
+{
+    if (e.DataNascimento == 0) q.FieldByName("DATA_NASCIMENTO").Clear();
+    else q.FieldByName("DATA_NASCIMENTO").AsDateTime(e.DataNascimento);
+}
+
+constexpr auto kRepresentante = Junta(Textos<5>{{
+                                          {"TIPO_PESSOA", &TEntidade::TipoPessoa},
+                                          {"CGC_CPF", &TEntidade::CGC},
+                                          {"INSCRICAO_ESTADUAL_RG", &TEntidade::IE},
+                                          {"RAZAO_SOCIAL", &TEntidade::Nome},
+                                          {"NOME_FANTASIA", &TEntidade::Fantasia},
+                                      }},
+                                      kEndereco, Textos<1>{{{"FONE_CELULAR", &TEntidade::Celular}}});
+
+// The carrier row keeps its own order and calls the phone TELEFONE.
+constexpr Textos<11> kTransportadora{{
+    {"RAZAO_SOCIAL", &TEntidade::Nome},
+    {"ENDERECO", &TEntidade::Endereco},
+    {"NUMERO", &TEntidade::Numero},
+    {"BAIRRO", &TEntidade::Bairro},
+    {"CIDADE", &TEntidade::Cidade},
+    {"CEP", &TEntidade::CEP},
+    {"UF", &TEntidade::UF},
+    {"CGC", &TEntidade::CGC},
+    {"INSCRICAO_ESTADUAL", &TEntidade::IE},
+    {"TELEFONE", &TEntidade::Fone},
+    {"FAX", &TEntidade::FAX},
+}};
 
 } // namespace
 
@@ -93,87 +180,30 @@ void TF_Entidade2_Detalhe::qryEntidadeUpdateRecord(db::TQuery& DataSet, db::TUpd
     if (UpdateKind != db::ukDelete) {
         PegaDadosEntidade(Entidade);
         const TEntidade& e = Entidade;
-        auto copia = [&](TTipoEntidade tipo, db::TUpdateSQL& usql, const std::function<void(db::TQuery&)>& campos) {
-            if (!CaixaTipo(tipo)->isChecked()) return;
-            db::TQuery& q = QueryTipo(tipo);
-            if (!q.Active() || q.IsEmpty()) return;
+        // In this order: customer, supplier, employee, sales agent, carrier.
+        struct TPapel {
+            TTipoEntidade tipo;
+            db::TUpdateSQL TF_Entidade2_Detalhe::*usql;
+            std::span<const TCopiaTexto> textos;
+            void (*demais)(db::TQuery&, const TEntidade&);
+        };
+        const TPapel papeis[] = {
+            {teCliente, &TF_Entidade2_Detalhe::usqlCliente, kCliente, CidadeCliente},
+            {teFornecedor, &TF_Entidade2_Detalhe::usqlFornecedor, kFornecedor, nullptr},
+            {teFuncionario, &TF_Entidade2_Detalhe::usqlFuncionario, kFuncionario, NascimentoFuncionario},
+            {teRepresentante, &TF_Entidade2_Detalhe::usqlRepresentante, kRepresentante, nullptr},
+            {teTransportadora, &TF_Entidade2_Detalhe::usqlTransportadora, kTransportadora, nullptr},
+        };
+        for (const TPapel& papel : papeis) {
+            if (!CaixaTipo(papel.tipo)->isChecked()) continue;
+            db::TQuery& q = QueryTipo(papel.tipo);
+            if (!q.Active() || q.IsEmpty()) continue;
             q.Edit();
             copias.push_back(&q);
-            campos(q);
-            AdicionaComando(bloco, usql.ModifySQL, q);
-        };
-        copia(teCliente, usqlCliente, [&](db::TQuery& q) {
-            Texto(q, "TIPO_PESSOA", e.TipoPessoa);
-            Texto(q, "CGC", e.CGC);
-            Texto(q, "INSCRICAO_ESTADUAL", e.IE);
-            Texto(q, "RAZAO_SOCIAL", e.Nome);
-            Texto(q, "NOME_FANTAZIA", e.Fantasia);
-            Texto(q, "CEP", e.CEP);
-            Texto(q, "ENDERECO", e.Endereco);
-            Texto(q, "NUMERO", e.Numero);
-            Texto(q, "BAIRRO", e.Bairro);
-            Texto(q, "CIDADE", e.Cidade);
-            Texto(q, "UF", e.UF);
-            Texto(q, "CAIXA_POSTAL", e.CaixaPostal);
-            Texto(q, "E_MAIL", e.EMail);
-            Texto(q, "FONE", e.Fone);
-            Texto(q, "FAX", e.FAX);
-            q.FieldByName("CODIGO_CIDADE").AsFloat(CidadeDoCEP(e.CEP));
-        });
-        copia(teFornecedor, usqlFornecedor, [&](db::TQuery& q) {
-            Texto(q, "TIPO_PESSOA", e.TipoPessoa);
-            Texto(q, "CGC", e.CGC);
-            Texto(q, "INSCRICAO_ESTADUAL", e.IE);
-            Texto(q, "RAZAO_SOCIAL", e.Nome);
-            Texto(q, "NOME_FANTASIA", e.Fantasia);
-            Texto(q, "CEP", e.CEP);
-            Texto(q, "ENDERECO", e.Endereco);
-            Texto(q, "NUMERO", e.Numero);
-            Texto(q, "BAIRRO", e.Bairro);
-            Texto(q, "CIDADE", e.Cidade);
-            Texto(q, "UF", e.UF);
-            Texto(q, "CAIXA_POSTAL", e.CaixaPostal);
-            Texto(q, "E_MAIL", e.EMail);
-            Texto(q, "FONE", e.Fone);
-            Texto(q, "FAX", e.FAX);
-        });
-        copia(teFuncionario, usqlFuncionario, [&](db::TQuery& q) {
-            Texto(q, "NOME", e.Nome);
-            // An entity without a birth date leaves its employee rows without one.
-            if (e.DataNascimento == 0) q.FieldByName("DATA_NASCIMENTO").Clear();
-            else q.FieldByName("DATA_NASCIMENTO").AsDateTime(e.DataNascimento);
-        });
-        copia(teRepresentante, usqlRepresentante, [&](db::TQuery& q) {
-            Texto(q, "TIPO_PESSOA", e.TipoPessoa);
-            Texto(q, "CGC_CPF", e.CGC);
-            Texto(q, "INSCRICAO_ESTADUAL_RG", e.IE);
-            Texto(q, "RAZAO_SOCIAL", e.Nome);
-            Texto(q, "NOME_FANTASIA", e.Fantasia);
-            Texto(q, "CEP", e.CEP);
-            Texto(q, "ENDERECO", e.Endereco);
-            Texto(q, "NUMERO", e.Numero);
-            Texto(q, "BAIRRO", e.Bairro);
-            Texto(q, "CIDADE", e.Cidade);
-            Texto(q, "UF", e.UF);
-            Texto(q, "CAIXA_POSTAL", e.CaixaPostal);
-            Texto(q, "E_MAIL", e.EMail);
-            Texto(q, "FONE", e.Fone);
-            Texto(q, "FAX", e.FAX);
-            Texto(q, "FONE_CELULAR", e.Celular);
-        });
-        copia(teTransportadora, usqlTransportadora, [&](db::TQuery& q) {
-            Texto(q, "RAZAO_SOCIAL", e.Nome);
-            Texto(q, "ENDERECO", e.Endereco);
-            Texto(q, "NUMERO", e.Numero);
-            Texto(q, "BAIRRO", e.Bairro);
-            Texto(q, "CIDADE", e.Cidade);
-            Texto(q, "CEP", e.CEP);
-            Texto(q, "UF", e.UF);
-            Texto(q, "CGC", e.CGC);
-            Texto(q, "INSCRICAO_ESTADUAL", e.IE);
-            Texto(q, "TELEFONE", e.Fone);
-            Texto(q, "FAX", e.FAX);
-        });
+            for (const TCopiaTexto& c : papel.textos) q.FieldByName(c.coluna).AsString(e.*c.valor);
+            if (papel.demais) papel.demais(q, e);
+            AdicionaComando(bloco, (this->*papel.usql).ModifySQL, q);
+        }
     }
     bloco.Execute();
     desfaz.aplicado = true;
