@@ -2,10 +2,7 @@
 
 #include <QEvent>
 
-#include <utility>
-
 #include "frame/C_Global_Form5.h"
-#include "frame/U_Datamodule_Library.h"
 #include "frame/U_ZEPRA_Formulario.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
@@ -13,59 +10,20 @@
 
 TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : ui::TForm(parent)
 {
-    setObjectName("F_DetailGrid2");
-    setWindowTitle("F_DetailGrid2");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
-    KeyPreview = true;
-    TBarraFerramentas b = CriaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
-    Bevel_Panel = b.Bevel_Panel;
-    Cliente = b.Cliente;
-    B_Novo = b.Botao("B_Novo", "&Novo", 67, 26, "Grava e insere um novo registro");
-    B_Grava = b.Botao("B_Grava", "&Grava", 67, 26, "Grava e fecha a tela");
-    B_Sair = b.Botao("B_Sair", "&Sair", 67, 26, "Fechar a tela");
-
-    const edicao::TMenusEdicao m = edicao::CriaMenus(*this, QKeySequence(Qt::ALT | Qt::Key_Return));
-    PopupMenu1 = m.PopupMenu1;
-    Novo1 = m.Novo1;
-    Grava1 = m.Grava1;
-    N1 = m.N1;
-    Sair1 = m.Sair1;
-    PopupMenu2 = m.PopupMenu2;
-    Adiciona1 = m.Adiciona1;
-    Modifica1 = m.Modifica1;
-    Exclui1 = m.Exclui1;
-
-    OnCommit = [](int) {};
-    OnCancel = [] {};
-    OnShow = [this](QObject* sender) { FormShow(sender); };
-
-    siLang_F_DetailGrid2 = new i18n::TsiLang(this, "TF_DetailGrid2");
-    siLang_F_DetailGrid2->OnChangeLanguage = [this] { AplicaTextos(); };
-    siLang_F_DetailGrid2->SetDispatcher(DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr);
-
-    ui::Connect(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(B_Novo); });
-    ui::Connect(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(B_Grava); });
-    ui::Connect(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(B_Sair); });
-    ui::Connect(Novo1, &QAction::triggered, this, [this] { B_Novo->click(); });
-    ui::Connect(Grava1, &QAction::triggered, this, [this] { B_Grava->click(); });
-    ui::Connect(Sair1, &QAction::triggered, this, [this] { B_Sair->click(); });
+    // The toolbar and the questions stay in Portuguese on this base.
+    edicao::MontaEdicao(*this,
+                        {.nome = "F_DetailGrid2",
+                         .contexto = "TF_DetailGrid2",
+                         .larguraBotao = 67,
+                         .dicaNovo = "Grava e insere um novo registro",
+                         .dicaGrava = "Grava e fecha a tela",
+                         .dicaSair = "Fechar a tela",
+                         .atalhoModifica = QKeySequence(Qt::ALT | Qt::Key_Return),
+                         .traduzBotoes = false},
+                        siLang_F_DetailGrid2);
 }
 
 TF_DetailGrid2::~TF_DetailGrid2() = default;
-
-void TF_DetailGrid2::AplicaTextos()
-{
-    // The toolbar and the questions stay in Portuguese on this base.
-    const std::pair<QAction*, const char*> itens[] = {
-        {Novo1, "&Novo"},         {Grava1, "&Grava"},       {Sair1, "&Sair"},
-        {Adiciona1, "&Adiciona"}, {Modifica1, "&Modifica"}, {Exclui1, "&Exclui"},
-    };
-    for (const auto& [item, fonte] : itens)
-        item->setText(siLang_F_DetailGrid2->Text(fonte));
-}
 
 bool TF_DetailGrid2::event(QEvent* e)
 {
@@ -87,22 +45,7 @@ void TF_DetailGrid2::ExcluiRegistro(db::TQuery& MTable)
 
 void TF_DetailGrid2::ConsultaRegistro(db::TQuery& MTable)
 {
-    MainTable = &MTable;
-    B_Grava->setEnabled(false);
-    B_Novo->setEnabled(false);
-    Grava1->setEnabled(false);
-    Novo1->setEnabled(false);
-    struct THabilita {
-        TF_DetailGrid2* f;
-        ~THabilita()
-        {
-            f->B_Grava->setEnabled(true);
-            f->B_Novo->setEnabled(true);
-            f->Grava1->setEnabled(true);
-            f->Novo1->setEnabled(true);
-        }
-    } habilita{this};
-    ui::ShowModal(*this);
+    edicao::ConsultaRegistro(*this, MTable, edicao::TAposConsulta::Habilitados);
 }
 
 void TF_DetailGrid2::Novo() { MainTable->Insert(); }
@@ -136,12 +79,7 @@ void TF_DetailGrid2::ExecutaOnExit()
     if (edit->isEnabled() && edit->isVisible() && (edit->focusPolicy() & Qt::TabFocus)) edit->setFocus();
 }
 
-void TF_DetailGrid2::FormCreate(QObject*)
-{
-    OnCommit = [](int) {};
-    OnCancel = [] {};
-    SavedObjectsCount = 0;
-}
+void TF_DetailGrid2::FormCreate(QObject*) { edicao::FormCreate(*this); }
 
 void TF_DetailGrid2::FormShow(QObject*)
 {
@@ -157,17 +95,7 @@ void TF_DetailGrid2::FormClose(QObject*, ui::TCloseAction& Action)
 {
     if (!MainTable || NO_Update || !MainTable->CachedUpdates) return;
     if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
-    switch (ui::MessageDlg("Dados alterados. Deseja gravar o registro?", ui::mtConfirmation, ui::mbYesNoCancel)) {
-    case ui::mrYes:
-        Grava(); // a failure keeps the form open
-        break;
-    case ui::mrNo:
-        Cancela();
-        break;
-    default:
-        Action = ui::caNone;
-        break;
-    }
+    edicao::PerguntaAoFechar(*this, "Dados alterados. Deseja gravar o registro?", Action);
 }
 
 void TF_DetailGrid2::FormKeyPress(QObject*, char16_t& Key) { TrataEnter(*this, Key, TRegraEnter::B); }

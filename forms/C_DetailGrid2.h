@@ -7,9 +7,6 @@
 // the change right sees the row read-only: the save commands, the other
 // speed buttons, the menu items but "&Sair" and the data grids' editing are
 // parked and disabled while the form is active.
-#include <QAction>
-#include <QMenu>
-
 #include <functional>
 
 #include "forms/EdicaoRegistro.h"
@@ -19,31 +16,13 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
-class TF_DetailGrid2 : public ui::TForm {
+// The tool bar, the commands and the menus are the shared components.
+class TF_DetailGrid2 : public ui::TForm, public edicao::TComponentesEdicao {
     Q_OBJECT
 public:
     explicit TF_DetailGrid2(QWidget* parent = nullptr);
     ~TF_DetailGrid2() override;
 
-    ui::TPanel* Panel_ToolBar;
-    ui::TPanel* Panel_TopToolBar;
-    QWidget* ToolBar1;
-    QFrame* Bevel_Panel;
-    // Where descendants put their controls.
-    QWidget* Cliente;
-    ui::TSpeedButton* B_Novo;
-    ui::TSpeedButton* B_Grava;
-    ui::TSpeedButton* B_Sair;
-    QMenu* PopupMenu1;
-    QAction* Novo1;
-    QAction* Grava1;
-    QAction* N1;
-    QAction* Sair1;
-    // For the detail grids of descendants; no action here.
-    QMenu* PopupMenu2;
-    QAction* Adiciona1;
-    QAction* Modifica1;
-    QAction* Exclui1;
     // Follows the data module's dispatcher: only the menu captions change.
     i18n::TsiLang* siLang_F_DetailGrid2;
 
@@ -88,7 +67,4 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-
-private:
-    void AplicaTextos();
 };

@@ -6,9 +6,6 @@
 // are plain methods that descendants call directly, the delete may be told
 // the answer instead of asking, its toolbar captions and its two questions
 // follow the interface language, and it orders a data grid by a title click.
-#include <QAction>
-#include <QMenu>
-
 #include <functional>
 
 #include "forms/EdicaoRegistro.h"
@@ -18,33 +15,16 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
-class TF_DetailGrid5 : public ui::TForm {
+// The tool bar, the commands and the menus are the shared components.
+class TF_DetailGrid5 : public ui::TForm, public edicao::TComponentesEdicao {
     Q_OBJECT
 public:
     explicit TF_DetailGrid5(QWidget* parent = nullptr);
     ~TF_DetailGrid5() override;
 
-    ui::TPanel* Panel_ToolBar;
-    ui::TPanel* Panel_TopToolBar;
-    QWidget* ToolBar1;
-    QFrame* Bevel_Panel;
-    // Where descendants put their controls.
-    QWidget* Cliente;
+    // The dividers of the tool bar: before B_Novo and before B_Sair.
     ui::TPanel* Template_Separator1;
-    ui::TSpeedButton* B_Novo;
-    ui::TSpeedButton* B_Grava;
     ui::TPanel* Template_Separator2;
-    ui::TSpeedButton* B_Sair;
-    QMenu* PopupMenu1;
-    QAction* Novo1;
-    QAction* Grava1;
-    QAction* N1;
-    QAction* Sair1;
-    // For the detail grids of descendants; no action here.
-    QMenu* PopupMenu2;
-    QAction* Adiciona1;
-    QAction* Modifica1;
-    QAction* Exclui1;
     // Follows the data module's dispatcher: captions and questions.
     i18n::TsiLang* siLang_F_DetailGrid5;
 
@@ -97,7 +77,4 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-
-private:
-    void AplicaTextos();
 };

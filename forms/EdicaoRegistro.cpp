@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
+#include "frame/U_Datamodule_Library.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
@@ -94,30 +96,97 @@ void AplicaNaTransacao(db::TQuery& q, const std::function<void()>& muda, const s
     q.CommitUpdates();
 }
 
-TMenusEdicao CriaMenus(QWidget& form, const QKeySequence& atalhoModifica)
+void IniciaJanela(ui::TForm& form, const TAparencia& a)
 {
-    TMenusEdicao m{};
+    form.setObjectName(a.nome);
+    form.setWindowTitle(a.nome);
+    form.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    form.KeyPreview = true;
+}
+
+TBarraFerramentas CriaBarra(ui::TForm& form, TComponentesEdicao& c)
+{
+    TBarraFerramentas b = CriaBarraFerramentas(form);
+    c.Panel_ToolBar = b.Panel_ToolBar;
+    c.Panel_TopToolBar = b.Panel_TopToolBar;
+    c.ToolBar1 = b.ToolBar1;
+    c.Bevel_Panel = b.Bevel_Panel;
+    c.Cliente = b.Cliente;
+    return b;
+}
+
+ui::TPanel* Separador(TBarraFerramentas& b, const char* nome, int largura)
+{
+    b.Separador(nome, largura);
+    return b.ToolBar1->findChild<ui::TPanel*>(nome);
+}
+
+void CriaMenus(QWidget& form, TComponentesEdicao& c, const QKeySequence& atalhoModifica)
+{
     auto item = [](QMenu* menu, const char* nome, const char* caption, const QKeySequence& atalho) {
         QAction* a = menu->addAction(QString::fromUtf8(caption));
         a->setObjectName(nome);
         a->setShortcut(atalho);
         return a;
     };
-    m.PopupMenu1 = new QMenu(&form);
-    m.PopupMenu1->setObjectName("PopupMenu1");
-    m.Novo1 = item(m.PopupMenu1, "Novo1", "&Novo", QKeySequence(Qt::Key_Insert));
-    m.Grava1 = item(m.PopupMenu1, "Grava1", "&Grava", QKeySequence(Qt::CTRL | Qt::Key_S));
-    m.N1 = m.PopupMenu1->addSeparator();
-    m.N1->setObjectName("N1");
-    m.Sair1 = item(m.PopupMenu1, "Sair1", "&Sair", QKeySequence(Qt::Key_Escape));
-    ui::SetPopupMenu(&form, m.PopupMenu1);
+    c.PopupMenu1 = new QMenu(&form);
+    c.PopupMenu1->setObjectName("PopupMenu1");
+    c.Novo1 = item(c.PopupMenu1, "Novo1", "&Novo", QKeySequence(Qt::Key_Insert));
+    c.Grava1 = item(c.PopupMenu1, "Grava1", "&Grava", QKeySequence(Qt::CTRL | Qt::Key_S));
+    c.N1 = c.PopupMenu1->addSeparator();
+    c.N1->setObjectName("N1");
+    c.Sair1 = item(c.PopupMenu1, "Sair1", "&Sair", QKeySequence(Qt::Key_Escape));
+    ui::SetPopupMenu(&form, c.PopupMenu1);
 
-    m.PopupMenu2 = new QMenu(&form);
-    m.PopupMenu2->setObjectName("PopupMenu2");
-    m.Adiciona1 = item(m.PopupMenu2, "Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert));
-    m.Modifica1 = item(m.PopupMenu2, "Modifica1", "&Modifica", atalhoModifica);
-    m.Exclui1 = item(m.PopupMenu2, "Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    return m;
+    c.PopupMenu2 = new QMenu(&form);
+    c.PopupMenu2->setObjectName("PopupMenu2");
+    c.Adiciona1 = item(c.PopupMenu2, "Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert));
+    c.Modifica1 = item(c.PopupMenu2, "Modifica1", "&Modifica", atalhoModifica);
+    c.Exclui1 = item(c.PopupMenu2, "Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+}
+
+i18n::TsiLang* CriaTradutor(ui::TForm& form, TComponentesEdicao& c, const TAparencia& a)
+{
+    auto* tradutor = new i18n::TsiLang(&form, a.contexto);
+    const bool traduzBotoes = a.traduzBotoes;
+    tradutor->OnChangeLanguage = [&c, tradutor, traduzBotoes] {
+        // Words without a translation keep their Portuguese text.
+        const std::pair<QAction*, const char*> itens[] = {
+            {c.Novo1, "&Novo"},         {c.Grava1, "&Grava"},       {c.Sair1, "&Sair"},
+            {c.Adiciona1, "&Adiciona"}, {c.Modifica1, "&Modifica"}, {c.Exclui1, "&Exclui"},
+        };
+        for (const auto& [item, fonte] : itens)
+            item->setText(tradutor->Text(fonte));
+        if (!traduzBotoes) return;
+        const std::pair<ui::TSpeedButton*, const char*> botoes[] = {
+            {c.B_Novo, "&Novo"}, {c.B_Grava, "&Grava"}, {c.B_Sair, "&Sair"}};
+        for (const auto& [botao, fonte] : botoes)
+            botao->setText(tradutor->Text(fonte));
+    };
+    tradutor->SetDispatcher(DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr);
+    return tradutor;
+}
+
+void ConsultaSemGravar(TComponentesEdicao& c, TAposConsulta apos, const std::function<void()>& mostra)
+{
+    const bool habilita = apos == TAposConsulta::Habilitados;
+    struct TDevolve {
+        TComponentesEdicao& c;
+        bool grava, novo, grava1, novo1;
+        ~TDevolve()
+        {
+            c.B_Grava->setEnabled(grava);
+            c.B_Novo->setEnabled(novo);
+            c.Grava1->setEnabled(grava1);
+            c.Novo1->setEnabled(novo1);
+        }
+    } devolve{c, habilita || c.B_Grava->isEnabled(), habilita || c.B_Novo->isEnabled(),
+              habilita || c.Grava1->isEnabled(), habilita || c.Novo1->isEnabled()};
+    c.B_Grava->setEnabled(false);
+    c.B_Novo->setEnabled(false);
+    c.Grava1->setEnabled(false);
+    c.Novo1->setEnabled(false);
+    mostra();
 }
 
 } // namespace edicao

@@ -110,19 +110,23 @@ public:
     ui::TDBGrid* DBGrid1;
 };
 
-class TF_UnidadeTesteDetalhe : public TF_DetailGrid2 {
+// The edit screen of the test table on either edit base: the code, the
+// description and a data grid in the client area, an extra speed button in
+// the tool bar, the edits bound to the list's data source.
+template <class TBase>
+class TF_UnidadeTesteEdicao : public TBase {
 public:
-    explicit TF_UnidadeTesteDetalhe(ui::TDataSource* fonte)
+    explicit TF_UnidadeTesteEdicao(ui::TDataSource* fonte)
     {
-        setWindowTitle("Unidade");
-        auto* l = new QVBoxLayout(Cliente);
-        edCodigo = new ui::TDBEdit(Cliente);
+        this->setWindowTitle("Unidade");
+        auto* l = new QVBoxLayout(this->Cliente);
+        edCodigo = new ui::TDBEdit(this->Cliente);
         edCodigo->setObjectName("edCodigo");
-        edDescricao = new ui::TDBEdit(Cliente);
+        edDescricao = new ui::TDBEdit(this->Cliente);
         edDescricao->setObjectName("edDescricao");
-        DBGrid1 = new ui::TDBGrid(Cliente);
+        DBGrid1 = new ui::TDBGrid(this->Cliente);
         DBGrid1->setObjectName("DBGrid1");
-        B_Extra = new ui::TSpeedButton("E&xtra", ToolBar1);
+        B_Extra = new ui::TSpeedButton("E&xtra", this->ToolBar1);
         B_Extra->setObjectName("B_Extra");
         for (QWidget* w : {static_cast<QWidget*>(edCodigo), static_cast<QWidget*>(edDescricao),
                            static_cast<QWidget*>(DBGrid1)})
@@ -131,9 +135,8 @@ public:
             e->SetDataSource(fonte);
         edCodigo->SetDataField("codigo");
         edDescricao->SetDataField("descricao");
-        FirstTabField = edDescricao;
     }
-    ~TF_UnidadeTesteDetalhe() override
+    ~TF_UnidadeTesteEdicao() override
     {
         for (ui::TDBEdit* e : {edCodigo, edDescricao})
             e->SetDataSource(nullptr);
@@ -143,6 +146,15 @@ public:
     ui::TDBEdit* edDescricao;
     ui::TDBGrid* DBGrid1;
     ui::TSpeedButton* B_Extra;
+};
+
+// On the first base the screen names its first field.
+class TF_UnidadeTesteDetalhe : public TF_UnidadeTesteEdicao<TF_DetailGrid2> {
+public:
+    explicit TF_UnidadeTesteDetalhe(ui::TDataSource* fonte) : TF_UnidadeTesteEdicao(fonte)
+    {
+        FirstTabField = edDescricao;
+    }
 };
 
 inline void Tecla(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {})

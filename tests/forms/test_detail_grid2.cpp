@@ -10,7 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
-#include "tests/forms/TelasTeste.h"
+#include "tests/forms/EdicaoTeste.h"
 
 namespace {
 
@@ -18,45 +18,7 @@ using quarion::test::Exec;
 using quarion::test::Scalar;
 using ui::testing::ScriptedAnswers;
 
-class DetailGrid2Test : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { teste::PreparaBanco(); }
-    void SetUp() override
-    {
-        teste::DadosIniciais();
-        teste::Direitos(rtl::Variant(), rtl::Variant(), rtl::Variant());
-        lista.reset(ui::CreateForm<teste::TF_UnidadeTeste>());
-        q = &lista->qryUnidade;
-        q->Open();
-        detalhe.reset(ui::CreateForm<teste::TF_UnidadeTesteDetalhe>(lista->dsUnidade));
-        commits.clear();
-        emTransacao.clear();
-        detalhe->OnCommit = [this](int tipo) {
-            commits.push_back(tipo);
-            emTransacao.push_back(Banco().InTransaction());
-        };
-    }
-    void TearDown() override
-    {
-        detalhe.reset();
-        lista.reset();
-        EXPECT_FALSE(Banco().InTransaction()) << "no transaction left open";
-    }
-
-    static db::TDatabase& Banco() { return DataModule_Library->Database1; }
-    static std::string Descricao(int codigo)
-    {
-        return Scalar("select coalesce(descricao, '<null>') from public.unidade_teste where codigo = " +
-                      std::to_string(codigo));
-    }
-    bool Localiza(int codigo) { return q->Locate("codigo", {rtl::Variant(codigo)}); }
-
-    std::unique_ptr<teste::TF_UnidadeTeste> lista;
-    std::unique_ptr<teste::TF_UnidadeTesteDetalhe> detalhe;
-    db::TQuery* q = nullptr;
-    std::vector<int> commits;
-    std::vector<bool> emTransacao;
-};
+using DetailGrid2Test = teste::EdicaoTeste<teste::TF_UnidadeTesteDetalhe>;
 
 TEST_F(DetailGrid2Test, NovoRegistroSavesAndCommits)
 {

@@ -10,6 +10,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "tests/forms/EdicaoTeste.h"
 #include "tests/forms/TelasTeste5.h"
 
 namespace {
@@ -18,45 +19,14 @@ using quarion::test::Exec;
 using quarion::test::Scalar;
 using ui::testing::ScriptedAnswers;
 
-class DetailGrid5Test : public ::testing::Test {
+// Every test starts in Portuguese.
+class DetailGrid5Test : public teste::EdicaoTeste<teste::TF_UnidadeTesteDetalhe5> {
 protected:
-    static void SetUpTestSuite() { teste::PreparaBanco(); }
     void SetUp() override
     {
         DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(1);
-        teste::DadosIniciais();
-        teste::Direitos(rtl::Variant(), rtl::Variant(), rtl::Variant());
-        lista.reset(ui::CreateForm<teste::TF_UnidadeTeste>());
-        q = &lista->qryUnidade;
-        q->Open();
-        detalhe.reset(ui::CreateForm<teste::TF_UnidadeTesteDetalhe5>(lista->dsUnidade));
-        commits.clear();
-        emTransacao.clear();
-        detalhe->OnCommit = [this](int tipo) {
-            commits.push_back(tipo);
-            emTransacao.push_back(Banco().InTransaction());
-        };
+        EdicaoTeste::SetUp();
     }
-    void TearDown() override
-    {
-        detalhe.reset();
-        lista.reset();
-        EXPECT_FALSE(Banco().InTransaction()) << "no transaction left open";
-    }
-
-    static db::TDatabase& Banco() { return DataModule_Library->Database1; }
-    static std::string Descricao(int codigo)
-    {
-        return Scalar("select coalesce(descricao, '<null>') from public.unidade_teste where codigo = " +
-                      std::to_string(codigo));
-    }
-    bool Localiza(int codigo) { return q->Locate("codigo", {rtl::Variant(codigo)}); }
-
-    std::unique_ptr<teste::TF_UnidadeTeste> lista;
-    std::unique_ptr<teste::TF_UnidadeTesteDetalhe5> detalhe;
-    db::TQuery* q = nullptr;
-    std::vector<int> commits;
-    std::vector<bool> emTransacao;
 };
 
 TEST_F(DetailGrid5Test, TheFirstFieldIsTheControlTheDesignMadeActive)

@@ -10,10 +10,11 @@
 #include "frame/U_Erro.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
-#include "tests/forms/TelasTeste.h"
+#include "tests/forms/PesquisaTeste.h"
 
 namespace {
 
+using teste::Codigos;
 using ui::testing::ScriptedAnswers;
 
 class PesquisaGlobalTest : public ::testing::Test {
@@ -29,15 +30,6 @@ protected:
         p->WordSearch = false;
         p->ResultField = 1;
         p->RadioButton1->setChecked(true);
-    }
-
-    // The codes the grid shows, in its order.
-    static std::string Codigos(db::TQuery& q)
-    {
-        std::string out;
-        for (int r = 0; r < q.RecordCount(); ++r)
-            out += (out.empty() ? "" : ",") + q.RecordText(r, q.FieldByName("Código").Index());
-        return out;
     }
 
     TF_PesquisaGlobal* p = nullptr;

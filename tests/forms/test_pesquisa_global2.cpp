@@ -14,7 +14,7 @@
 #include "forms/C_PesquisaGlobal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
-#include "tests/forms/TelasTeste.h"
+#include "tests/forms/PesquisaTeste.h"
 
 namespace {
 
@@ -22,28 +22,9 @@ using ui::testing::ScriptedAnswers;
 
 const char* const kSql = "select codigo \"Código\", descricao \"Descrição\" from public.unidade_teste order by codigo";
 
-class PesquisaGlobal2Test : public ::testing::Test {
+class PesquisaGlobal2Test : public teste::PesquisaCampoTeste<TF_PesquisaGlobal2, F_PesquisaGlobal2> {
 protected:
-    static void SetUpTestSuite() { teste::PreparaBanco(); }
-    void SetUp() override
-    {
-        teste::DadosIniciais();
-        quarion::test::Exec("insert into public.unidade_teste values (4, null, null, 0)");
-        ASSERT_NE(F_PesquisaGlobal2, nullptr);
-        p = F_PesquisaGlobal2;
-        p->RadioMaiuscula->setChecked(true);
-        p->Word_Search->clear();
-    }
-
-    // The codes shown, in the grid's order.
-    std::string Codigos() const
-    {
-        std::string out;
-        for (int r = 0; r < p->Query->RecordCount(); ++r)
-            out += (out.empty() ? "" : ",") + p->Query->RecordText(r, p->Query->FieldByName("Código").Index());
-        return out;
-    }
-    // The same, in ascending order (the wrapped select has no ordering).
+    // The codes in ascending order (the wrapped select has no ordering).
     std::string CodigosEmOrdem() const
     {
         std::set<int> c;
@@ -67,8 +48,6 @@ protected:
     {
         return std::string("SELECT * FROM (\n") + kSql + "\n) X\n/* Clausula WHERE */\n";
     }
-
-    TF_PesquisaGlobal2* p = nullptr;
 };
 
 TEST_F(PesquisaGlobal2Test, OpenWrapsTheSelectAndOffersItsColumns)

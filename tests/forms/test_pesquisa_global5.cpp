@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Dialogs.h"
-#include "tests/forms/TelasTeste.h"
+#include "tests/forms/PesquisaTeste.h"
 
 namespace {
 
@@ -18,34 +18,14 @@ using ui::testing::ScriptedAnswers;
 
 const char* const kSql = "select codigo \"Código\", descricao \"Descrição\" from public.unidade_teste";
 
-class PesquisaGlobal5Test : public ::testing::Test {
+class PesquisaGlobal5Test : public teste::PesquisaCampoTeste<TF_PesquisaGlobal5, F_PesquisaGlobal5> {
 protected:
-    static void SetUpTestSuite() { teste::PreparaBanco(); }
-    void SetUp() override
-    {
-        teste::DadosIniciais();
-        quarion::test::Exec("insert into public.unidade_teste values (4, null, null, 0)");
-        ASSERT_NE(F_PesquisaGlobal5, nullptr);
-        p = F_PesquisaGlobal5;
-        p->RadioMaiuscula->setChecked(true);
-        p->Word_Search->clear();
-    }
-
-    std::string Codigos() const
-    {
-        std::string out;
-        for (int r = 0; r < p->Query->RecordCount(); ++r)
-            out += (out.empty() ? "" : ",") + p->Query->RecordText(r, p->Query->FieldByName("Código").Index());
-        return out;
-    }
     void Digita(const char* comparacao, const char* texto)
     {
         p->ComboBox2->setCurrentText(comparacao);
         p->Word_Search->setText(QString::fromUtf8(texto));
         p->Word_Search->setFocus();
     }
-
-    TF_PesquisaGlobal5* p = nullptr;
 };
 
 TEST_F(PesquisaGlobal5Test, OpenOrdersByOrderFieldAndPreselects)

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Dialogs.h"
-#include "tests/forms/TelasTeste.h"
+#include "tests/forms/PesquisaTeste.h"
 
 namespace {
 
@@ -42,13 +42,7 @@ protected:
         p->Word_Search->clear();
         p->RadioMaiuscula->setChecked(true);
     }
-    std::string Codigos() const
-    {
-        std::string out;
-        for (int r = 0; r < p->Query->RecordCount(); ++r)
-            out += (out.empty() ? "" : ",") + p->Query->RecordText(r, p->Query->FieldByName("Código").Index());
-        return out;
-    }
+    std::string Codigos() const { return teste::Codigos(*p->Query); }
     std::string Marcas() const
     {
         std::string out;
