@@ -13,13 +13,12 @@
 #include "forms/U_Listagem5.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/ui/Dialogs.h"
-#include "tests/forms/GoldenTelas.h"
 #include "tests/forms/TelasTeste.h"
+#include "tests/support/Golden.h"
 
 namespace {
 
 using quarion::test::Exec;
-using teste::ComoOGolden;
 using ui::testing::ScriptedAnswers;
 
 const char* kSqlLista5 =
@@ -534,7 +533,7 @@ TEST_F(EntryGrid5Test, PrintBuildsTheReportOfEachSource)
             EXPECT_EQ(Itens(*r->DetailBand1), c.dados) << c.label;
             EXPECT_EQ(r->QRSysData2->Left, c.paisagem ? 672 + 328 : 672) << c.label;
             if (c.golden) {
-                EXPECT_TRUE(ComoOGolden(report::Dump(r->Prepare()), c.golden)) << c.label;
+                EXPECT_TRUE(golden::TextMatches(report::Dump(r->Prepare()), std::string("forms/") + c.golden)) << c.label;
             }
         });
         lista->B_Print->click();

@@ -11,22 +11,12 @@
 
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/DateUtils.h"
-#include "tests/forms/GoldenTelas.h"
 #include "tests/forms/TelasTeste.h"
+#include "tests/support/Golden.h"
 
 namespace {
 
 using quarion::test::Exec;
-using teste::ComoOGolden;
-using teste::LeArquivo;
-
-int PaginasPdf(const std::string& pdf)
-{
-    int paginas = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++paginas;
-    return paginas;
-}
 
 TEST(PlanejaColunas, PortraitLandscapeOrLeftOut)
 {
@@ -117,7 +107,7 @@ TEST_F(ListagemTest, ColumnsAsOnTheScreenHiddenOnesLeftOut)
     EXPECT_EQ(r.QRSysData2->Left, 676);
 
     r.QRLabel1->Caption = "Listagem Unidades";
-    EXPECT_TRUE(ComoOGolden(report::Dump(r.Prepare()), "listagem_retrato.txt"));
+    EXPECT_TRUE(golden::TextMatches(report::Dump(r.Prepare()), "forms/listagem_retrato.txt"));
 }
 
 TEST_F(ListagemTest, WideColumnsTurnThePageAndMoveTheFooter)
@@ -145,8 +135,8 @@ TEST_F(ListagemTest, WideColumnsTurnThePageAndMoveTheFooter)
     QTemporaryDir dir;
     const std::string caminho = dir.filePath("paisagem.pdf").toStdString();
     report::ExportPdf(r, caminho);
-    const std::string pdf = LeArquivo(caminho);
-    EXPECT_EQ(PaginasPdf(pdf), 1);
+    const std::string pdf = golden::ReadFile(caminho);
+    EXPECT_EQ(golden::PdfPages(pdf), 1);
 }
 
 TEST_F(ListagemTest, EmptyDatasetOrNoDataset)
@@ -217,7 +207,7 @@ TEST_F(ListagemTest, ManyRowsMakePagesInThePdf)
     QTemporaryDir dir;
     const std::string caminho = dir.filePath("linhas.pdf").toStdString();
     report::ExportPdf(r, caminho);
-    EXPECT_EQ(PaginasPdf(LeArquivo(caminho)), 3);
+    EXPECT_EQ(golden::PdfPages(golden::ReadFile(caminho)), 3);
 }
 
 } // namespace

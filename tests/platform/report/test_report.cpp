@@ -20,27 +20,12 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
 using ui::testing::ScriptedAnswers;
-
-std::string LeArquivo(const QString& caminho)
-{
-    std::ifstream in(caminho.toStdString(), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-int PaginasPdf(const std::string& pdf)
-{
-    int paginas = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++paginas;
-    return paginas;
-}
 
 // Width and height of the first page's box, in points.
 std::pair<double, double> CaixaPdf(const std::string& pdf)
@@ -223,9 +208,9 @@ TEST_F(ReportTest, PdfReadBack)
         rel.SetOrientation(c.orientacao);
         const QString caminho = dir.filePath(QString("r%1.pdf").arg(int(c.orientacao)));
         report::ExportPdf(rel, caminho.toStdString());
-        const std::string pdf = LeArquivo(caminho);
+        const std::string pdf = golden::ReadFile(caminho.toStdString());
         EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-        EXPECT_EQ(PaginasPdf(pdf), c.paginas);
+        EXPECT_EQ(golden::PdfPages(pdf), c.paginas);
         const auto [largura, altura] = CaixaPdf(pdf);
         EXPECT_EQ(largura > altura, c.deitada) << largura << " x " << altura;
         EXPECT_NEAR(std::max(largura, altura), 841.9, 1.0) << "A4";
@@ -262,7 +247,7 @@ TEST_F(ReportTest, PreviewThroughTheSeamSavesAPdf)
     EXPECT_EQ(a.Shown()[0].caption, "Conferência");
     EXPECT_EQ(a.Shown()[1].form, "SalvarPdf");
     EXPECT_EQ(paginasNaPrevia, 3);
-    EXPECT_EQ(PaginasPdf(LeArquivo(caminho)), 3);
+    EXPECT_EQ(golden::PdfPages(golden::ReadFile(caminho.toStdString())), 3);
 }
 
 TEST_F(ReportTest, PrintCancelledInThePrinterDialog)

@@ -8,7 +8,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Utf8.h"
 #include "print/component/Connector.h"
-#include "tests/print/component/Golden.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 
 namespace certtest {
@@ -192,7 +192,7 @@ void CertificadoTest::Itens(const std::string& sql)
 ::testing::AssertionResult PaginaConfere(const std::string& dump, const std::string& nome)
 {
     // The print component's golden helper, one folder over.
-    return golden::TextMatches(dump, "../certificates/" + nome);
+    return golden::TextMatches(dump, "print/certificates/" + nome);
 }
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Answerer.h"
-#include "Golden.h"
+#include "tests/support/Golden.h"
 #include "platform/rtl/Utf8.h"
 #include "print/component/EscP.h"
 #include "print/component/PrintGrid.h"
@@ -60,7 +60,7 @@ TEST(EscP, BytesOfAFixturePageMatchTheirGolden)
     g.Imp(10, 1, "CONTINUA...");
     const Documento document = g.DocumentoAtual();
     g.Fechar();
-    EXPECT_TRUE(golden::BytesMatch(CodificaEscP(document, Intervalo{}), "fixture_page.escp.bin"));
+    EXPECT_TRUE(golden::BytesMatch(CodificaEscP(document, Intervalo{}), "print/component/fixture_page.escp.bin"));
 }
 
 struct StyleBytes {

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "Answerer.h"
-#include "Golden.h"
+#include "tests/support/Golden.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/component/Connector.h"
 #include "print/component/EscP.h"
@@ -85,7 +85,7 @@ TEST_F(PrintGridTest, PageDumpOfAFixtureMatchesItsGolden)
     auto memory = DumpTo(g);
     PrintFixture(g);
     g.Fechar();
-    EXPECT_TRUE(golden::TextMatches(memory->Bytes(), "fixture_page.dump.txt"));
+    EXPECT_TRUE(golden::TextMatches(memory->Bytes(), "print/component/fixture_page.dump.txt"));
     EXPECT_TRUE(answers.errorBoxes.empty());
 }
 

@@ -7,7 +7,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Utf8.h"
 #include "print/component/Connector.h"
-#include "tests/print/component/Golden.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 
 namespace saidatest {
@@ -268,7 +268,7 @@ Registro RegistroDe(int nota)
 ::testing::AssertionResult PaginaConfere(const std::string& dump, const std::string& nome)
 {
     // The print component's golden helper, one folder over.
-    return golden::TextMatches(dump, "../outgoing/" + nome);
+    return golden::TextMatches(dump, "print/outgoing/" + nome);
 }
 
 namespace {

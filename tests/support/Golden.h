@@ -1,11 +1,17 @@
 #pragma once
-// Golden files of the print component's tests, under
-// tests/fixtures/print/component/. UPDATE_GOLDEN=1 writes them anew; a
-// missing golden is a failure.
+// Golden files of the tests, named by their path under tests/fixtures/.
+// UPDATE_GOLDEN=1 writes them anew; a missing golden is a failure.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
 
 namespace golden {
+
+// The whole file; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+// The pages of a PDF file's text, counted by their page objects.
+int PdfPages(const std::string& pdf);
 
 // A page dump against its golden text; a failure shows the first line that
 // differs, got and expected.

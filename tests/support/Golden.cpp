@@ -1,4 +1,4 @@
-#include "Golden.h"
+#include "tests/support/Golden.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +11,7 @@ namespace {
 
 std::filesystem::path PathOf(const std::string& name)
 {
-    return std::filesystem::path(QUARION_FIXTURES_DIR) / "print" / "component" / name;
+    return std::filesystem::path(QUARION_FIXTURES_DIR) / name;
 }
 
 bool Updating()
@@ -26,9 +26,7 @@ bool Read(const std::filesystem::path& path, std::string& content)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    content = s.str();
+    content = ReadFile(path);
     return true;
 }
 
@@ -57,6 +55,22 @@ std::string Hex(const std::string& bytes, std::size_t from, std::size_t count)
 }
 
 } // namespace
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int PdfPages(const std::string& pdf)
+{
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    return pages;
+}
 
 ::testing::AssertionResult TextMatches(const std::string& got, const std::string& name)
 {
