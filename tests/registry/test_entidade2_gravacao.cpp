@@ -4,6 +4,8 @@
 // check; the database's document error; the sender password kept unseen.
 #include "tests/registry/EntidadeTeste.h"
 
+#include "platform/rtl/DateUtils.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -103,6 +105,192 @@ TEST_F(Entidade2Gravacao, RenamingCopiesIntoEveryRoleRowInOneTransaction)
     EXPECT_EQ(Scalar("select senha_email_remetente from zepra_ven.entidade where id_entidade = 700"),
               "segredo-do-remetente")
         << "the sender password keeps the value it was read with";
+}
+
+TEST_F(Entidade2Gravacao, EveryRoleRowTakesEachCopiedColumnFromTheEntity)
+{
+    // The entity's values after the edit, each one different from every
+    // other so that a column fed from the wrong field shows.
+    const std::string kTipo = "J", kDocumento = "11.444.777/0001-61", kIE = "987654321012",
+                      kNome = "FRIGORÍFICO NOVO S/A", kFantasia = "CARNES DO TRIÂNGULO", kCEP = "38400-100",
+                      kEndereco = "AVENIDA JOÃO NAVES DE ÁVILA", kNumero = "2500", kBairro = "SANTA MÔNICA",
+                      kCidade = "UBERLÂNDIA", kUF = "MG", kCaixaPostal = "CAIXA 4455",
+                      kEMail = "compras@triangulo.com.br", kFone = "(34) 3211-4000", kFAX = "(34) 3211-4001",
+                      kCelular = "(34) 99876-5432";
+    // The postcode's city by id (what the customer row takes) and another
+    // city holding that number as its code (what the postcode check joins).
+    const std::string kCodigoCidade = "3170206";
+    Exec(R"SQL(
+        insert into zepra_fin.cidade (id_cidade, codigo, descricao, uf)
+        values (3170206, 317020, 'UBERLÂNDIA', 'MG'), (7020, 3170206, 'UBERLÂNDIA PELO CÓDIGO', 'MG')
+        on conflict (id_cidade) do update set codigo = excluded.codigo;
+        insert into zepra_fin.cep (cep, logradouro, bairro, codigo_cidade)
+        values ('38400-100', 'AVENIDA JOÃO NAVES DE ÁVILA', 'SANTA MÔNICA', 3170206)
+        on conflict (cep) do update set codigo_cidade = excluded.codigo_cidade;
+        insert into zepra_mat.fornecedor (id_entidade, codigo_fornecedor) values (700, 7001);
+        insert into zepra_fin.representante (id_entidade, codigo_representante, tipo_comissao) values (700, 7001, 3);
+    )SQL");
+    for (int tipo : {kFornecedor, kAgente}) Tipo(700, tipo);
+
+    struct Caso {
+        const char* nome;
+        bool comNascimento;
+        const char* nascimentoEsperado;
+    };
+    const Caso casos[] = {
+        {"entity with a birth date", true, "1985-03-17 00:00:00"},
+        {"entity without a birth date clears the employee's", false, "NULL"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // Every copied column of every role row starts stale.
+        Exec(R"SQL(
+            update zepra_ven.entidade set data_nascimento = '1960-06-06' where id_entidade = 700;
+            update zepra_fin.cliente
+               set tipo_pessoa = 'F', cgc = 'CGC VELHO', inscricao_estadual = 'IE VELHA', razao_social = 'NOME VELHO',
+                   nome_fantazia = 'FANTASIA VELHA', cep = '00000-000', endereco = 'ENDEREÇO VELHO', numero = '1',
+                   bairro = 'BAIRRO VELHO', cidade = 'CIDADE VELHA', uf = 'XX', caixa_postal = 'CP VELHA',
+                   e_mail = 'velho@velho.com.br', fone = 'FONE VELHO', fax = 'FAX VELHO', codigo_cidade = 1,
+                   endereco_cobranca = 'RUA DA COBRANÇA', fone_cobranca = 'FONE COBRANÇA'
+             where id_entidade = 700;
+            update zepra_mat.fornecedor
+               set tipo_pessoa = 'F', cgc = 'CGC VELHO', inscricao_estadual = 'IE VELHA', razao_social = 'NOME VELHO',
+                   nome_fantasia = 'FANTASIA VELHA', cep = '00000-000', endereco = 'ENDEREÇO VELHO', numero = '1',
+                   bairro = 'BAIRRO VELHO', cidade = 'CIDADE VELHA', uf = 'XX', caixa_postal = 'CP VELHA',
+                   e_mail = 'velho@velho.com.br', fone = 'FONE VELHO', fax = 'FAX VELHO'
+             where id_entidade = 700;
+            update zepra_rh.funcionario set nome = 'NOME VELHO', data_nascimento = '1970-01-01'
+             where codigo_funcionario in (7001, 7002);
+            update zepra_rh.funcionario set nome = 'NOME DO TERCEIRO', data_nascimento = '1970-01-01'
+             where codigo_funcionario = 7003;
+            update zepra_fin.representante
+               set tipo_pessoa = 'F', cgc_cpf = 'CGC VELHO', inscricao_estadual_rg = 'IE VELHA',
+                   razao_social = 'NOME VELHO', nome_fantasia = 'FANTASIA VELHA', cep = '00000-000',
+                   endereco = 'ENDEREÇO VELHO', numero = '1', bairro = 'BAIRRO VELHO', cidade = 'CIDADE VELHA',
+                   uf = 'XX', caixa_postal = 'CP VELHA', e_mail = 'velho@velho.com.br', fone = 'FONE VELHO',
+                   fax = 'FAX VELHO', fone_celular = 'CELULAR VELHO'
+             where id_entidade = 700;
+            update zepra_ven.transportadora
+               set razao_social = 'NOME VELHO', endereco = 'ENDEREÇO VELHO', numero = '1', bairro = 'BAIRRO VELHO',
+                   cidade = 'CIDADE VELHA', cep = '00000-000', uf = 'XX', cgc = 'CGC VELHO',
+                   inscricao_estadual = 'IE VELHA', telefone = 'FONE VELHO', fax = 'FAX VELHO'
+             where id_entidade = 700;
+        )SQL");
+
+        TDetalhe f = AbreDetalhe(700);
+        db::TQuery& e = f->qryEntidade;
+        e.Edit();
+        const std::pair<const char*, const std::string*> campos[] = {
+            {"TIPO_ENTIDADE", &kTipo}, {"CPF_CNPJ", &kDocumento}, {"RG_INSCRICAO", &kIE},
+            {"NOME", &kNome},          {"FANTASIA", &kFantasia},  {"CEP", &kCEP},
+            {"ENDERECO", &kEndereco},  {"NUMERO", &kNumero},      {"BAIRRO", &kBairro},
+            {"CIDADE", &kCidade},      {"UF", &kUF},              {"CAIXA_POSTAL", &kCaixaPostal},
+            {"E_MAIL", &kEMail},       {"FONE", &kFone},          {"FAX", &kFAX},
+            {"CELULAR", &kCelular},
+        };
+        for (const auto& [campo, valor] : campos) e.FieldByName(campo).AsString(*valor);
+        if (c.comNascimento) e.FieldByName("DATA_NASCIMENTO").AsDateTime(rtl::EncodeDate(1985, 3, 17));
+        else e.FieldByName("DATA_NASCIMENTO").Clear();
+        ScriptedAnswers answers;
+        ASSERT_TRUE(f->GravaEntidade());
+        EXPECT_TRUE(answers.Shown().empty());
+        f->ConfirmaTransacao();
+
+        struct Coluna {
+            const char* tabela;
+            const char* linha;
+            const char* coluna;
+            std::string esperado;
+        };
+        const char* const entidade = "id_entidade = 700";
+        const Coluna colunas[] = {
+            {"zepra_fin.cliente", entidade, "TIPO_PESSOA", kTipo},
+            {"zepra_fin.cliente", entidade, "CGC", kDocumento},
+            {"zepra_fin.cliente", entidade, "INSCRICAO_ESTADUAL", kIE},
+            {"zepra_fin.cliente", entidade, "RAZAO_SOCIAL", kNome},
+            {"zepra_fin.cliente", entidade, "NOME_FANTAZIA", kFantasia},
+            {"zepra_fin.cliente", entidade, "CEP", kCEP},
+            {"zepra_fin.cliente", entidade, "ENDERECO", kEndereco},
+            {"zepra_fin.cliente", entidade, "NUMERO", kNumero},
+            {"zepra_fin.cliente", entidade, "BAIRRO", kBairro},
+            {"zepra_fin.cliente", entidade, "CIDADE", kCidade},
+            {"zepra_fin.cliente", entidade, "UF", kUF},
+            {"zepra_fin.cliente", entidade, "CAIXA_POSTAL", kCaixaPostal},
+            {"zepra_fin.cliente", entidade, "E_MAIL", kEMail},
+            {"zepra_fin.cliente", entidade, "FONE", kFone},
+            {"zepra_fin.cliente", entidade, "FAX", kFAX},
+            {"zepra_fin.cliente", entidade, "CODIGO_CIDADE", kCodigoCidade},
+            // The customer's own columns are written back as they were read.
+            {"zepra_fin.cliente", entidade, "ENDERECO_COBRANCA", "RUA DA COBRANÇA"},
+            {"zepra_fin.cliente", entidade, "FONE_COBRANCA", "FONE COBRANÇA"},
+            {"zepra_fin.cliente", entidade, "LIMITE_CREDITO", "15000.00"},
+
+            {"zepra_mat.fornecedor", entidade, "TIPO_PESSOA", kTipo},
+            {"zepra_mat.fornecedor", entidade, "CGC", kDocumento},
+            {"zepra_mat.fornecedor", entidade, "INSCRICAO_ESTADUAL", kIE},
+            {"zepra_mat.fornecedor", entidade, "RAZAO_SOCIAL", kNome},
+            {"zepra_mat.fornecedor", entidade, "NOME_FANTASIA", kFantasia},
+            {"zepra_mat.fornecedor", entidade, "CEP", kCEP},
+            {"zepra_mat.fornecedor", entidade, "ENDERECO", kEndereco},
+            {"zepra_mat.fornecedor", entidade, "NUMERO", kNumero},
+            {"zepra_mat.fornecedor", entidade, "BAIRRO", kBairro},
+            {"zepra_mat.fornecedor", entidade, "CIDADE", kCidade},
+            {"zepra_mat.fornecedor", entidade, "UF", kUF},
+            {"zepra_mat.fornecedor", entidade, "CAIXA_POSTAL", kCaixaPostal},
+            {"zepra_mat.fornecedor", entidade, "E_MAIL", kEMail},
+            {"zepra_mat.fornecedor", entidade, "FONE", kFone},
+            {"zepra_mat.fornecedor", entidade, "FAX", kFAX},
+            {"zepra_mat.fornecedor", entidade, "CODIGO_FORNECEDOR", "7001"},
+
+            // Both employments, the dismissed one too; the third party row
+            // is not a copy.
+            {"zepra_rh.funcionario", "codigo_funcionario = 7001", "NOME", kNome},
+            {"zepra_rh.funcionario", "codigo_funcionario = 7001", "DATA_NASCIMENTO", c.nascimentoEsperado},
+            {"zepra_rh.funcionario", "codigo_funcionario = 7002", "NOME", kNome},
+            {"zepra_rh.funcionario", "codigo_funcionario = 7002", "DATA_NASCIMENTO", c.nascimentoEsperado},
+            {"zepra_rh.funcionario", "codigo_funcionario = 7003", "NOME", "NOME DO TERCEIRO"},
+            {"zepra_rh.funcionario", "codigo_funcionario = 7003", "DATA_NASCIMENTO", "1970-01-01 00:00:00"},
+
+            {"zepra_fin.representante", entidade, "TIPO_PESSOA", kTipo},
+            {"zepra_fin.representante", entidade, "CGC_CPF", kDocumento},
+            {"zepra_fin.representante", entidade, "INSCRICAO_ESTADUAL_RG", kIE},
+            {"zepra_fin.representante", entidade, "RAZAO_SOCIAL", kNome},
+            {"zepra_fin.representante", entidade, "NOME_FANTASIA", kFantasia},
+            {"zepra_fin.representante", entidade, "CEP", kCEP},
+            {"zepra_fin.representante", entidade, "ENDERECO", kEndereco},
+            {"zepra_fin.representante", entidade, "NUMERO", kNumero},
+            {"zepra_fin.representante", entidade, "BAIRRO", kBairro},
+            {"zepra_fin.representante", entidade, "CIDADE", kCidade},
+            {"zepra_fin.representante", entidade, "UF", kUF},
+            {"zepra_fin.representante", entidade, "CAIXA_POSTAL", kCaixaPostal},
+            {"zepra_fin.representante", entidade, "E_MAIL", kEMail},
+            {"zepra_fin.representante", entidade, "FONE", kFone},
+            {"zepra_fin.representante", entidade, "FAX", kFAX},
+            {"zepra_fin.representante", entidade, "FONE_CELULAR", kCelular},
+            {"zepra_fin.representante", entidade, "TIPO_COMISSAO", "3"},
+
+            {"zepra_ven.transportadora", entidade, "RAZAO_SOCIAL", kNome},
+            {"zepra_ven.transportadora", entidade, "ENDERECO", kEndereco},
+            {"zepra_ven.transportadora", entidade, "NUMERO", kNumero},
+            {"zepra_ven.transportadora", entidade, "BAIRRO", kBairro},
+            {"zepra_ven.transportadora", entidade, "CIDADE", kCidade},
+            {"zepra_ven.transportadora", entidade, "CEP", kCEP},
+            {"zepra_ven.transportadora", entidade, "UF", kUF},
+            {"zepra_ven.transportadora", entidade, "CGC", kDocumento},
+            {"zepra_ven.transportadora", entidade, "INSCRICAO_ESTADUAL", kIE},
+            {"zepra_ven.transportadora", entidade, "TELEFONE", kFone},
+            {"zepra_ven.transportadora", entidade, "FAX", kFAX},
+
+            {"zepra_ven.entidade", entidade, "DATA_NASCIMENTO", c.nascimentoEsperado},
+            {"zepra_ven.entidade", entidade, "CELULAR", kCelular},
+        };
+        for (const Coluna& col : colunas) {
+            EXPECT_EQ(Scalar(std::string("select coalesce(") + col.coluna + "::text, 'NULL') from " + col.tabela +
+                             " where " + col.linha),
+                      col.esperado)
+                << col.tabela << "." << col.coluna << " where " << col.linha;
+        }
+    }
 }
 
 TEST_F(Entidade2Gravacao, AFailedRoleCopyFailsTheSaveAndUndoesItAll)
