@@ -73,17 +73,12 @@ void TF_DetailGrid5::CliqueTitulo(ui::TColumn& Column)
     TAmpulheta ampulheta;
     std::vector<std::string> linhas = q.SQL.Lines();
     // The last marker line counts; one on the very first line does not.
-    int marca = -1;
-    for (int i = 0; i < int(linhas.size()); ++i)
-        if (linhas[std::size_t(i)].find(kClausulaOrderBy) != std::string::npos) marca = i;
+    const int marca = UltimaLinhaCom(linhas, kClausulaOrderBy);
     if (marca > 0) linhas.resize(std::size_t(marca));
     else linhas.push_back(kClausulaWhere);
     linhas.push_back(kClausulaOrderBy);
     linhas.push_back("ORDER BY " + citado);
-    std::string texto;
-    for (const std::string& l : linhas)
-        texto += l + "\n";
-    q.SQL.SetText(texto);
+    q.SQL.SetText(db::JoinLines(linhas));
     q.Open();
 }
 

@@ -37,19 +37,13 @@ void PoeTexto(QObject* o, const QString& texto)
     else static_cast<QWidget*>(o)->setWindowTitle(texto);
 }
 
-bool Contem(const std::string& texto, const char* marca) { return texto.find(marca) != std::string::npos; }
-
 } // namespace
 
 std::vector<std::string> OrdenaPorTitulo(const std::vector<std::string>& linhas, const std::string& ordem)
 {
-    bool temWhere = false;
-    int ultimaOrderBy = -1;
-    for (std::size_t i = 0; i < linhas.size(); ++i) {
-        if (Contem(linhas[i], kClausulaWhere)) temWhere = true;
-        // A marker on the very first line does not count.
-        if (i > 0 && Contem(linhas[i], kClausulaOrderBy)) ultimaOrderBy = int(i);
-    }
+    const bool temWhere = UltimaLinhaCom(linhas, kClausulaWhere) >= 0;
+    // A marker on the very first line does not count.
+    const int ultimaOrderBy = UltimaLinhaCom(linhas, kClausulaOrderBy);
     std::vector<std::string> novo(linhas.begin(), ultimaOrderBy > 0 ? linhas.begin() + ultimaOrderBy : linhas.end());
     if (!temWhere) novo.push_back(kClausulaWhere);
     novo.push_back(kClausulaOrderBy);
@@ -306,10 +300,7 @@ void TF_EntryGrid5::Sair1Click(QObject*) { B_Sair->click(); }
 void TF_EntryGrid5::Ordena(db::TQuery& q, const std::string& ordem)
 {
     TAmpulheta ampulheta;
-    std::string texto;
-    for (const std::string& linha : OrdenaPorTitulo(q.SQL.Lines(), ordem))
-        texto += linha + "\n";
-    q.SQL.SetText(texto);
+    q.SQL.SetText(db::JoinLines(OrdenaPorTitulo(q.SQL.Lines(), ordem)));
     q.Open();
 }
 

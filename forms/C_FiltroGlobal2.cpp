@@ -6,15 +6,13 @@
 
 #include <algorithm>
 
+#include "forms/C_PesquisaGlobal.h"
 #include "frame/C_Global_Form5.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 
 namespace {
-
-const char* const kMarcaWhere = "/* Clausula WHERE */";
-const char* const kMarcaOrderBy = "/* Clausula ORDER BY */";
 
 struct Comparacao {
     const char* operador;
@@ -33,23 +31,6 @@ const Comparacao* AchaComparacao(const std::string& operador)
     for (const Comparacao& c : kComparacoes)
         if (operador == c.operador) return &c;
     return nullptr;
-}
-
-// The last line holding the marker; one on the very first line does not count.
-int UltimaLinha(const std::vector<std::string>& linhas, const char* marca)
-{
-    int achada = -1;
-    for (int i = 0; i < int(linhas.size()); ++i)
-        if (linhas[std::size_t(i)].find(marca) != std::string::npos) achada = i;
-    return achada > 0 ? achada : -1;
-}
-
-std::string Texto(const std::vector<std::string>& linhas)
-{
-    std::string out;
-    for (const std::string& l : linhas)
-        out += l + "\n";
-    return out;
 }
 
 std::vector<std::string> PartesEntreVirgulas(const std::string& valor)
@@ -333,11 +314,11 @@ void TF_FiltroGlobal2::Aplica(db::TQuery& MTable)
 {
     std::vector<std::string> trabalho = MTable.SQL.Lines();
     std::vector<std::string> cauda;
-    if (const int ordem = UltimaLinha(trabalho, kMarcaOrderBy); ordem > 0) {
+    if (const int ordem = UltimaLinhaCom(trabalho, kClausulaOrderBy); ordem > 0) {
         cauda.assign(trabalho.begin() + ordem, trabalho.end());
         trabalho.resize(std::size_t(ordem));
     }
-    if (const int onde = UltimaLinha(trabalho, kMarcaWhere); onde > 0) trabalho.resize(std::size_t(onde));
+    if (const int onde = UltimaLinhaCom(trabalho, kClausulaWhere); onde > 0) trabalho.resize(std::size_t(onde));
 
     // The list's own parameters keep their data types as well as their values.
     std::vector<db::TFieldType> tipos;
@@ -354,7 +335,7 @@ void TF_FiltroGlobal2::Aplica(db::TQuery& MTable)
         while (!Q_Criterio->Eof()) {
             ++n;
             if (n == 1) {
-                trabalho.emplace_back(kMarcaWhere);
+                trabalho.emplace_back(kClausulaWhere);
                 trabalho.emplace_back("WHERE ");
             }
             const std::string conector = rtl::Trim(Q_Criterio->FieldByName("CONECTOR").AsString());
@@ -431,7 +412,7 @@ void TF_FiltroGlobal2::Aplica(db::TQuery& MTable)
         std::vector<std::string> teste = trabalho;
         teste.emplace_back(n > 0 ? "AND 1 = 0" : "WHERE 1 = 0");
         QryTeste->Close();
-        QryTeste->SQL.SetText(Texto(teste));
+        QryTeste->SQL.SetText(db::JoinLines(teste));
         try {
             vincula(*QryTeste);
             QryTeste->Open();
@@ -447,7 +428,7 @@ void TF_FiltroGlobal2::Aplica(db::TQuery& MTable)
 
     trabalho.insert(trabalho.end(), cauda.begin(), cauda.end());
     MTable.Close();
-    MTable.SQL.SetText(Texto(trabalho));
+    MTable.SQL.SetText(db::JoinLines(trabalho));
     vincula(MTable);
     MTable.Open();
     OK = true;

@@ -52,6 +52,13 @@ struct TCopiaParametros {
 
 } // namespace
 
+int UltimaLinhaCom(const std::vector<std::string>& linhas, const std::string& texto)
+{
+    for (int i = int(linhas.size()) - 1; i >= 0; --i)
+        if (linhas[std::size_t(i)].find(texto) != std::string::npos) return i;
+    return -1;
+}
+
 std::string CampoCitado(const std::string& nome)
 {
     return "\"" + rtl::StringReplace(nome, "\"", "\"\"", rtl::rfReplaceAll) + "\"";

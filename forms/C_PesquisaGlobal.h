@@ -29,6 +29,9 @@
 inline constexpr const char* kClausulaWhere = "/* Clausula WHERE */";
 inline constexpr const char* kClausulaOrderBy = "/* Clausula ORDER BY */";
 
+// The last of the lines that holds the text; -1 when none does.
+int UltimaLinhaCom(const std::vector<std::string>& linhas, const std::string& texto);
+
 // A column name as a double-quoted identifier (a double quote inside doubled).
 std::string CampoCitado(const std::string& nome);
 

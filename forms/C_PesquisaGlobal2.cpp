@@ -14,23 +14,6 @@ const bool registrado = quarion::RegistraInstancia({
     quarion::ordemPesquisaGlobal2, "F_PesquisaGlobal2",
     [](QObject* owner) { F_PesquisaGlobal2 = ui::CreateForm<TF_PesquisaGlobal2>(owner); },
     [] { quarion::Libera(F_PesquisaGlobal2); }});
-
-// The last entry holding the text, -1 when none does.
-int UltimaLinhaCom(const std::vector<std::string>& linhas, const std::string& texto)
-{
-    for (int i = int(linhas.size()) - 1; i >= 0; --i)
-        if (linhas[std::size_t(i)].find(texto) != std::string::npos) return i;
-    return -1;
-}
-
-db::TStringList ListaDe(const std::vector<std::string>& linhas)
-{
-    db::TStringList l;
-    for (const std::string& s : linhas)
-        l.Add(s);
-    return l;
-}
-
 } // namespace
 
 TCaixaPesquisa CaixaPesquisa(const QRadioButton* maiusculas, const QRadioButton* minusculas)
@@ -92,7 +75,7 @@ void ColocaLinhaPesquisa(db::TStringList& sql, const std::string& linha)
     if (onde >= 0 && ordem > onde) linhas.erase(linhas.begin() + onde, linhas.begin() + ordem);
     const int em = onde >= 0 ? onde : (ordem >= 0 ? ordem : int(linhas.size()));
     linhas.insert(linhas.begin() + em, {kClausulaWhere, linha});
-    sql = ListaDe(linhas);
+    sql.SetLines(std::move(linhas));
 }
 
 void ColocaPesquisa(db::TQuery& query, const QComboBox& colunas, const QComboBox& comparacoes, TCaixaPesquisa caixa,
@@ -112,7 +95,7 @@ void ColocaOrdenacaoPesquisa(db::TStringList& sql, const std::string& campo)
     if (ordem >= 0) linhas.erase(linhas.begin() + ordem, linhas.end());
     linhas.push_back(kClausulaOrderBy);
     linhas.push_back("ORDER BY " + CampoCitado(campo));
-    sql = ListaDe(linhas);
+    sql.SetLines(std::move(linhas));
 }
 
 // --- the dialog ------------------------------------------------------------------

@@ -25,14 +25,22 @@ void TStringList::Add(const std::string& line)
     Changed();
 }
 
-std::string TStringList::Text() const
+std::string JoinLines(const std::vector<std::string>& lines)
 {
     std::string out;
-    for (const auto& l : lines_) {
+    for (const auto& l : lines) {
         out += l;
         out += '\n';
     }
     return out;
+}
+
+std::string TStringList::Text() const { return JoinLines(lines_); }
+
+void TStringList::SetLines(std::vector<std::string> lines)
+{
+    lines_ = std::move(lines);
+    Changed();
 }
 
 void TStringList::SetText(const std::string& text)

@@ -9,6 +9,9 @@
 
 namespace db {
 
+// Every line followed by a line break, as TStringList::Text.
+std::string JoinLines(const std::vector<std::string>& lines);
+
 class TStringList {
 public:
     TStringList() = default;
@@ -26,6 +29,8 @@ public:
     std::string Text() const;
     // Replaces the lines by the text split at line breaks (LF or CR LF).
     void SetText(const std::string& text);
+    // Replaces the lines as they are (an entry may hold line breaks).
+    void SetLines(std::vector<std::string> lines);
 
     // "NAME=value" lines: the value of the first line whose name matches,
     // without regard to letter case; empty when there is none.
