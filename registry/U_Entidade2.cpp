@@ -32,7 +32,6 @@ namespace {
 
 constexpr const char* kAlias = "Data_Base";
 constexpr const char* kContinuacaoWhere = "/*CONTINUACAO DA CLAUSULA WHERE*/";
-constexpr const char* kOrderBy = "/* Clausula ORDER BY */";
 // The bound value of the search condition.
 constexpr const char* kParametroPesquisa = "valor_pesquisa";
 
@@ -383,7 +382,7 @@ void TF_Entidade2::B_PesquisaClick(QObject*)
         }
         db::TStringList novo;
         const int inicio = LinhaDe(qryEntidades.SQL, kContinuacaoWhere);
-        const int fim = LinhaDe(qryEntidades.SQL, kOrderBy);
+        const int fim = LinhaDe(qryEntidades.SQL, kClausulaOrderBy);
         for (int i = 0; i < qryEntidades.SQL.Count(); ++i) {
             if (i == inicio) {
                 novo.Add(kContinuacaoWhere);
@@ -405,9 +404,9 @@ void TF_Entidade2::ListaEntidadesTitleClick(ui::TColumn& Column)
     if (!campo) return;
     TAmpulheta ampulheta;
     db::TStringList novo;
-    const int marca = LinhaDe(qryEntidades.SQL, kOrderBy);
+    const int marca = LinhaDe(qryEntidades.SQL, kClausulaOrderBy);
     for (int i = 0; i < (marca < 0 ? qryEntidades.SQL.Count() : marca); ++i) novo.Add(qryEntidades.SQL[i]);
-    novo.Add(kOrderBy);
+    novo.Add(kClausulaOrderBy);
     novo.Add("ORDER BY " + CampoCitado(campo->FieldName()));
     qryEntidades.SQL = novo;
     qryEntidades.Open();
