@@ -9,14 +9,15 @@
 
 #include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/rtl/Variant.h"
+#include "print/component/Page.h"
 
 namespace certificados {
 
 using Form = TF_Rel_Nota_Avulsa_Certificado_Inspecao;
 
 // Pitches of the layouts (style bits of ImpF).
-constexpr int k17cpi = 64;
-constexpr int k10cpi = 16;
+constexpr int k17cpi = printgrid::Cpi17;
+constexpr int k10cpi = printgrid::Cpi10;
 
 // What the footer routines of the form read: the form itself.
 struct ContextoForm {

@@ -8,8 +8,9 @@
 // series, records the invoice as printed and closes the job.
 //
 // The pieces a layout composes with are here too: the carry-forward page
-// break, the two text-slicing routines, the shared header rules and the
-// field readers of the placement tables.
+// break, the two text-slicing routines, the shared header rules, the field
+// readers of the placement tables, the blocks the Harvel family prints at
+// its own positions, and the numbered print road the Dunmere layouts follow.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@
 #include "platform/rtl/Variant.h"
 #include "print/component/Placement.h"
 #include "print/component/PrintGrid.h"
+
+namespace db {
+class TDatabase;
+}
 
 namespace nota_saida {
 
@@ -160,6 +165,204 @@ std::vector<printgrid::Overrun> Excessos(int colunas, const printgrid::Block<Ctx
         ...);
     return todos;
 }
+
+// --- The blocks of the Harvel family ----------------------------------------
+//
+// What the Harvel, Quintaro and Sorbel layouts print alike at their own
+// positions: the item walk with the carry-forward page break, the fiscal
+// observations and the order's body note, the ICMS summary, the fiscal price
+// table, the NCM list and what a foreign customer's invoice adds; the readers
+// and invoice-level blocks every outgoing layout composes with.
+
+// What the invoice-level blocks read: the header row, the sheet being closed
+// and the sheet count.
+struct Nota {
+    TF_Nota_Faturada& form;
+    db::TQuery& cab;
+    int folha = 0;
+    int folhas = 1;
+};
+
+// One row of a query: items, ICMS summary.
+struct Linha {
+    db::TQuery& q;
+};
+
+// The invoice's distinct NCM pairs, as the database gives them.
+struct Ncm {
+    std::vector<std::string> classificacoes;   // CODIGO_NCM
+    std::vector<std::string> pares;            // classification code "-" NCM
+};
+Ncm LeNcm(double sequencialNotaSaida, const std::string& tag);
+// "NCM: " and every NCM joined with " / ".
+std::string LinhaNcm(const Ncm& ncm);
+// The pairs at the foot: the first eight, four a line at these columns.
+printgrid::Block<Ncm> RodapeNcm(int c1, int c2, int c3, int c4);
+
+// The item rows of an invoice with the carry-forward page break.
+struct Itens {
+    RegraTransporte regra;
+    const printgrid::Block<Linha>& produto;
+    const printgrid::Block<Linha>& texto;
+    int colunaObservacao = 2;
+    // A seal line without a seal number is neither counted nor, after
+    // another row, printed.
+    bool omiteLacreVazio = false;
+};
+// Opens the item query, works out the sheets into nota.folhas and prints the
+// rows from the rule's first line; quebra prints the continuation footer of
+// sheet nota.folha, calls NovaPagina and reprints the header. Returns the
+// line counter after the last row.
+int ImprimeItens(Nota& nota, const Itens& itens, const std::function<void()>& quebra);
+
+// Q_Observacao with the template the load calls for, opened on the invoice.
+void AbreObservacoes(TF_Nota_Faturada& Form, double sequencialNotaSaida);
+// The order's body note (carriage returns removed, the first `tamanho`
+// characters): when it has a row the line counter goes to `linhaInicial` and
+// each row is sliced. Any failure of it is ignored.
+void ImprimeCorpoPedido(TPrintGrid& grid, double sequencialNotaSaida, const std::string& tag, int tamanho,
+                        int linhaInicial, const Fatias& fatias, int& linha);
+
+// Q_Parametros on the current company and Q_Frete on the item query's last row.
+void AbreParametrosEFrete(TF_Nota_Faturada& Form, double sequencialNotaSaida);
+
+// The ICMS summary: heading at (linhaCabecalho, colunaCabecalho), one line
+// per row of Q_Resumo after it; the line counter ends on the last row.
+void ImprimeResumo(Nota& nota, int linhaCabecalho, int colunaCabecalho, int& linha);
+// The fiscal price table: rows from H + 1 up to M, heading on H.
+void ImprimePauta(Nota& nota, const std::string& tag, int H, int M, int& linha);
+
+// The two totals lines, where the Harvel and Sorbel forms have them.
+extern const printgrid::Block<Nota> kTotaisHarvel;
+
+// What a foreign customer's invoice prints besides.
+struct Exterior {
+    std::string contrato;
+    bool temNota = false;
+    std::string nota;
+    bool temCotacao = false;
+    std::string cotacao;      // description and the value formatted
+};
+Exterior LeExterior(double sequencialNotaSaida, double sequencialPedido, const std::string& tag);
+
+// What the three layouts print of an invoice, in this order, each at the
+// positions its form gives.
+
+// The sheets the items take: the invoice's number and header (and the seal
+// line, first sheet only), the item rows with the carry-forward break, each
+// break closing its sheet with the continuation box and footer and
+// reprinting the header, and the NCM line under the last row. Returns the
+// invoice's NCM pairs, read before its items; linha ends on the NCM line.
+struct Folhas {
+    const printgrid::Block<Nota>& cabecalho;
+    const printgrid::Block<Nota>* selo;                  // none: the form has no seal line
+    Itens itens;
+    const printgrid::Block<Nota>& continuacao;
+    const printgrid::Block<Nota>& rodapeContinuacao;
+};
+Ncm ImprimeFolhas(Nota& nota, const std::string& tag, const Folhas& folhas, int& linha);
+
+// From linha: the observation lines of Q_Observacao as abre opens it, each
+// sliced; the order's body note; then the observations block.
+struct Observacoes {
+    std::function<void(TF_Nota_Faturada&, double)> abre;
+    int linha = 0;
+    bool soComBaseReduzida = false;                      // the lines only when BASE_ICMS is not TOTAL_PRODUTOS
+    int tamanhoCorpo = 0;
+    int linhaCorpo = 0;
+    const Fatias& fatias;
+    const printgrid::Block<Nota>& bloco;
+};
+void ImprimeObservacoes(Nota& nota, const std::string& tag, const Observacoes& observacoes, int& linha);
+
+// Q_Parametros and Q_Frete, the totals and the carrier; then, for a customer
+// with a state, the ICMS summary (when the company reduces no base) and the
+// fiscal price table, otherwise what a foreign customer's invoice adds.
+// Returns whether the customer has a state.
+struct Fechamento {
+    const printgrid::Block<Nota>& totais;
+    const printgrid::Block<Nota>& transportador;
+    int linhaResumo = 0;
+    int colunaResumo = 0;
+    std::function<void(const Nota&, int& linha)> aposResumo = {};   // what the form prints between them
+    int linhaPauta = 0;                                  // the table's heading, one lower when the summary ends on it
+    int fundoPauta = 0;                                  // its last line on a single sheet, one less on several
+    const printgrid::Block<Exterior>& exterior;
+};
+bool ImprimeFechamento(Nota& nota, const std::string& tag, const Fechamento& fechamento, int& linha);
+
+// Field and text readers of the tables.
+std::function<rtl::Variant(const Nota&)> Campo(const char* campo);
+std::function<rtl::Variant(const Nota&)> DataCampo(const char* campo);
+std::function<rtl::Variant(const Linha&)> CampoLinha(const char* campo);
+rtl::Variant NumeroImpresso(const Nota& nota);
+rtl::Variant Frete(const Nota& nota);
+bool ImprimeMarca(const Nota& nota);
+bool SeloFiscal(const Nota& nota);
+
+namespace larguras {
+// The blocks the Harvel family shares that run past a page of colunas columns.
+std::vector<printgrid::Overrun> familia(int colunas);
+} // namespace larguras
+
+// --- The numbered print road ----------------------------------------------
+
+struct RoteiroNumerado {
+    std::string tag;                 // after the first keyword of the layout's statements
+    bool marcaNumeracao = false;     // the lock and the next-number query carry the tag too
+    Geometria geometria;
+    // Composes the current invoice of Q_Imprime_Nota on the open job, its
+    // number in NumeroNotaImpressa and its titles already renumbered.
+    std::function<void(TF_Nota_Faturada&)> imprimeNota;
+};
+
+// What a form raises at its item limit. The road lets the counter go
+// before the item-limit message waits for the user, then stops the run.
+struct ItensExcedidos {
+    int linhas = 0;
+    int limite = 0;
+};
+
+// The whole run over the host's selection. With NumeroInicialInformado 0
+// each invoice takes its company's next number under the exclusive lock of
+// ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA, and the lock, the titles' renumbering and
+// the printed marks are one transaction: another workstation waits for the
+// number to be stored before it reads the next. An invoice that is not
+// recorded (preview) commits its titles' renumbering and lets the lock go;
+// one that fails or stops at the item limit rolls it all back (the limit's
+// message is shown after that, so nobody waits on it). An invoice already printed (SITUACAO
+// 'I') prints and renumbers its titles with the number it was recorded
+// with, takes none from the counter and leaves NumeroNotaImpressa as the
+// host's run had it.
+void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro);
+
+// The transaction that holds the counter's lock from the moment the next
+// number is read until the marks block stores it and commits. The titles'
+// renumbering runs inside it, without its own COMMIT, so that no other
+// workstation can read the same number in between.
+class TransacaoNumeracao {
+public:
+    TransacaoNumeracao();
+    ~TransacaoNumeracao();
+    TransacaoNumeracao(const TransacaoNumeracao&) = delete;
+    TransacaoNumeracao& operator=(const TransacaoNumeracao&) = delete;
+
+    void Abre();
+    // Still holding the lock: the marks block has not committed yet.
+    bool Aberta() const;
+    // The invoice is not recorded: its titles' renumbering stays and the lock goes.
+    void Encerra();
+    // The invoice is given up: its number and titles go back, and the lock goes.
+    void Abandona();
+
+private:
+    db::TDatabase& banco_;
+    bool aberta_ = false;
+    bool propria_ = false;
+};
+
+// The next number of the invoice's company, under the counter's lock.
+double ProximoNumero(const RoteiroNumerado& roteiro, double empresa);
 
 // The tag after the first keyword of a statement: Marca("SELECT", tag) + " ...".
 std::string Marca(const std::string& palavra, const std::string& tag);

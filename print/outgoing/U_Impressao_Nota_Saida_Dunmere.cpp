@@ -25,164 +25,7 @@ namespace {
 constexpr const char* kBanco = "Data_Base";
 constexpr const char* kValor = "###,###,##0.00";
 
-db::TDatabase& Banco()
-{
-    db::TDatabase* banco = db::TDatabase::FindByAlias(kBanco);
-    if (!banco)
-        throw db::EDatabaseError(std::string("Database '") + kBanco + "' not found");
-    return *banco;
-}
-
-// The transaction that holds the counter's lock from the moment the next
-// number is read until the marks block stores it and commits. The titles'
-// renumbering runs inside it, without its own COMMIT, so that no other
-// workstation can read the same number in between.
-class TransacaoNumeracao {
-public:
-    TransacaoNumeracao() : banco_(Banco()) {}
-    ~TransacaoNumeracao()
-    {
-        // A failed invoice leaves neither its number nor its titles behind.
-        if (propria_ && banco_.InTransaction()) {
-            try {
-                banco_.Rollback();
-            } catch (...) {
-            }
-        }
-    }
-    TransacaoNumeracao(const TransacaoNumeracao&) = delete;
-    TransacaoNumeracao& operator=(const TransacaoNumeracao&) = delete;
-
-    void Abre()
-    {
-        if (!banco_.InTransaction()) {
-            banco_.StartTransaction();
-            propria_ = true;
-        }
-        aberta_ = true;
-    }
-    // Still holding the lock: the marks block has not committed yet.
-    bool Aberta() const { return aberta_ && banco_.InTransaction(); }
-    // The invoice is not recorded: its titles' renumbering stays and the lock goes.
-    void Encerra()
-    {
-        if (Aberta())
-            banco_.Commit();
-        propria_ = false;
-    }
-    // The invoice is given up: its number and titles go back, and the lock goes.
-    void Abandona()
-    {
-        if (propria_ && banco_.InTransaction())
-            banco_.Rollback();
-        propria_ = false;
-    }
-
-private:
-    db::TDatabase& banco_;
-    bool aberta_ = false;
-    bool propria_ = false;
-};
-
-// The next number of the invoice's company, under the counter's lock.
-double ProximoNumero(const RoteiroNumerado& roteiro, double empresa)
-{
-    const std::string marca = roteiro.marcaNumeracao ? " " + roteiro.tag : std::string();
-    db::TBlock trava(kBanco);
-    trava.Add("lock" + marca + " table zepra_mat.nota_saida_sequencia in exclusive mode");
-    trava.Execute();
-
-    db::TQuery q(kBanco);
-    q.SQL.Add("Select" + marca + " Max(sequencia_nota) + 1 proxima_nota ");
-    q.SQL.Add("  from zepra_mat.nota_saida_sequencia ");
-    q.SQL.Add(" where codigo_empresa = :empresa ");
-    q.ParamByName("empresa").AsFloat(empresa);
-    q.Open();
-    return q.IsEmpty() ? 0 : Numero(q, "proxima_nota");
-}
-
-// Q_Atualiza_Titulo, without its COMMIT while the counter's lock must hold.
-void RenumeraTitulos(TF_Nota_Faturada& Form, bool semCommit)
-{
-    db::TQuery& cab = Form.Q_Imprime_Nota;
-    db::TBlock& b = Form.Q_Atualiza_Titulo;
-    struct Restaura {
-        db::TBlock& b;
-        bool commit;
-        ~Restaura() { b.EndsWithCommit = commit; }
-    } restaura{b, b.EndsWithCommit};
-    if (semCommit)
-        b.EndsWithCommit = false;
-    b.ParamByName("nota").AsFloat(Form.NumeroNotaImpressa);
-    b.ParamByName("sequencial_pedido").AsFloat(Numero(cab, "SEQUENCIAL_PEDIDO"));
-    b.ParamByName("sequencial_nota_saida").AsFloat(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"));
-    b.Execute();
-}
-
-void RegistraMarcas(TF_Nota_Faturada& Form)
-{
-    db::TQuery& cab = Form.Q_Imprime_Nota;
-    db::TBlock& b = Form.Q_Atualiza_NotaC;
-    b.ParamByName("nota").AsFloat(Form.NumeroNotaImpressa);
-    b.ParamByName("empresa").AsFloat(Numero(cab, "codigo_empresa"));
-    b.ParamByName("sequencial_pedido").AsFloat(Numero(cab, "SEQUENCIAL_PEDIDO"));
-    b.ParamByName("sequencial_nota_saida").AsFloat(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"));
-    b.ParamByName("serie").AsString(Texto(cab, "serie_categoria"));
-    b.ParamByName("especie").AsString(Texto(cab, "especie_categoria"));
-    b.Execute();
-}
-
-// Numbering, titles, the layout's pages and the marks of the current invoice.
-void ImprimeNotaNumerada(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro)
-{
-    db::TQuery& cab = Form.Q_Imprime_Nota;
-    TPrintGrid& grid = Form.PrintGrid;
-    const bool preview = grid.OpcoesPreview.Preview;
-    const bool reimpressao = Texto(cab, "SITUACAO") == "I";
-    const bool informado = Form.NumeroInicialInformado > 0;
-    const double numeroDoHost = Form.NumeroNotaImpressa;
-
-    TransacaoNumeracao transacao;
-    if (reimpressao) {
-        // Its titles already carry the number it was recorded with; a fresh
-        // number would renumber them to one that another invoice then gets.
-        Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
-    } else if (!informado) {
-        transacao.Abre();
-        Form.NumeroNotaImpressa = ProximoNumero(roteiro, Numero(cab, "Codigo_Empresa"));
-    }
-    RenumeraTitulos(Form, transacao.Aberta());
-
-    try {
-        roteiro.imprimeNota(Form);
-    } catch (const ItensExcedidos& e) {
-        transacao.Abandona();
-        VerificaLimiteItens(e.linhas, e.limite);
-    }
-
-    if (!preview && !reimpressao) {
-        RegistraMarcas(Form);
-        if (informado)
-            Form.NumeroNotaImpressa += 1;
-    } else if (reimpressao && informado) {
-        Form.NumeroNotaImpressa = numeroDoHost;
-    }
-    transacao.Encerra();
-}
-
 } // namespace
-
-void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro)
-{
-    TPrintGrid& grid = Form.PrintGrid;
-    PercorreNotas(Form, roteiro.geometria, {}, [&] {
-        if (!grid.Setup())
-            rtl::Abort();
-        // A previewed invoice is not recorded, so it must not reach the printer from the preview.
-        grid.OpcoesPreview.BotaoImprimir = grid.OpcoesPreview.Preview ? printgrid::Desabilitado : printgrid::Ativo;
-        ImprimeNotaNumerada(Form, roteiro);
-    });
-}
 
 // --- Pieces both Dunmere forms print alike ------------------------------------
 
@@ -607,8 +450,8 @@ namespace {
 
 const Block<Nota> kCabecalho{"cabeçalho", {
     {.line = 6, .column = 98, .content = "XX"},
-    {.line = 4, .column = 98, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
-    {.line = 12, .column = 1, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = 64},
+    {.line = 4, .column = 98, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
+    {.line = 12, .column = 1, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = printgrid::Cpi17},
     {.line = 12, .column = 51, .content = NaturezaOperacao},
     {.line = 16, .column = 1, .content = Campo("NOME_CLIENTE")},
     {.line = 16, .column = 96, .content = DocumentoDaNota},
@@ -678,7 +521,7 @@ const Block<Nota> kTotais{"totais e transportador", {
     {.line = 59, .column = 145, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
     {.line = 63, .column = 2, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
     {.line = 63, .column = 95, .content = Campo("TIPO_FRETE")},
-    {.line = 63, .column = 100, .content = Campo("PLACA_VEICULO"), .style = 32},
+    {.line = 63, .column = 100, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
     {.line = 63, .column = 126, .content = Campo("CGC_TRANSPORTADORA")},
     {.line = 65, .column = 2, .content = Campo("ENDERECO_TRANSPORTADORA")},
     {.line = 65, .column = 90, .content = Campo("CIDADE_TRANSPORTADORA")},

@@ -1,9 +1,6 @@
 #pragma once
-// The Dunmere plants' outgoing invoices. Here: the numbered print road the
-// six Dunmere layouts follow (one job and one set-up dialog per invoice, the
-// company's next number taken under the counter's lock, the titles
-// renumbered, the printed marks), the pieces both of their forms print
-// alike, the single-page form that the Dunmere, Fardel and Kelbrin layouts
+// The Dunmere plants' outgoing invoices. Here: the pieces both of their
+// forms print alike, the single-page form that the Dunmere, Fardel and Kelbrin layouts
 // fill each at their own positions, and the Dunmere layout itself, which
 // hands companies 4 and 5 over to the Fardel and Kelbrin layouts.
 #include <functional>
@@ -14,40 +11,8 @@
 #include "host/contract/U_Nota_Faturada.h"
 #include "print/component/Placement.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
-#include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
 
 namespace nota_saida {
-
-// --- The numbered print road ----------------------------------------------
-
-struct RoteiroNumerado {
-    std::string tag;                 // after the first keyword of the layout's statements
-    bool marcaNumeracao = false;     // the lock and the next-number query carry the tag too
-    Geometria geometria;
-    // Composes the current invoice of Q_Imprime_Nota on the open job, its
-    // number in NumeroNotaImpressa and its titles already renumbered.
-    std::function<void(TF_Nota_Faturada&)> imprimeNota;
-};
-
-// What a form raises at its item limit. The road lets the counter go
-// before the item-limit message waits for the user, then stops the run.
-struct ItensExcedidos {
-    int linhas = 0;
-    int limite = 0;
-};
-
-// The whole run over the host's selection. With NumeroInicialInformado 0
-// each invoice takes its company's next number under the exclusive lock of
-// ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA, and the lock, the titles' renumbering and
-// the printed marks are one transaction: another workstation waits for the
-// number to be stored before it reads the next. An invoice that is not
-// recorded (preview) commits its titles' renumbering and lets the lock go;
-// one that fails or stops at the item limit rolls it all back (the limit's
-// message is shown after that, so nobody waits on it). An invoice already printed (SITUACAO
-// 'I') prints and renumbers its titles with the number it was recorded
-// with, takes none from the counter and leaves NumeroNotaImpressa as the
-// host's run had it.
-void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro);
 
 // --- Pieces both Dunmere forms print alike ----------------------------------
 

@@ -210,9 +210,9 @@ namespace {
 
 const Block<Nota> kCabecalho{"cabeçalho", {
     {.line = 3, .column = 102, .content = "XX"},
-    {.line = 4, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
-    {.line = 85, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
-    {.line = 10, .column = 3, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = 64},
+    {.line = 4, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
+    {.line = 85, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
+    {.line = 10, .column = 3, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = printgrid::Cpi17},
     {.line = 10, .column = 55, .content = NaturezaOperacao},
     {.line = 13, .column = 3, .content = Campo("NOME_CLIENTE")},
     {.line = 13, .column = 104, .content = DocumentoDaNota},
@@ -266,7 +266,7 @@ const Block<Nota> kTotais{"totais e transportador", {
     {.line = 59, .column = 145, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
     {.line = 63, .column = 3, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
     {.line = 63, .column = 99, .content = Campo("TIPO_FRETE")},
-    {.line = 63, .column = 107, .content = Campo("PLACA_VEICULO"), .style = 32},
+    {.line = 63, .column = 107, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
     {.line = 63, .column = 133, .content = Campo("CGC_TRANSPORTADORA")},
     {.line = 65, .column = 3, .content = Campo("ENDERECO_TRANSPORTADORA")},
     {.line = 65, .column = 96, .content = Campo("CIDADE_TRANSPORTADORA")},

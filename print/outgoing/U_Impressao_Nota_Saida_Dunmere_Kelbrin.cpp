@@ -17,7 +17,7 @@ constexpr const char* kValor = "###,###,##0.00";
 
 const Block<Nota> kCabecalho{"cabeçalho", {
     {.line = 2, .column = 85, .content = "XX"},
-    {.line = 2, .column = 120, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
+    {.line = 2, .column = 120, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
     {.line = 7, .column = 5, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}},
     {.line = 7, .column = 47, .content = NaturezaOperacao},
     {.line = 10, .column = 5, .content = Campo("NOME_CLIENTE")},
@@ -102,7 +102,7 @@ const Block<Nota> kCanhoto{"canhoto", {
     {.line = 64, .column = 90, .content = [](const Nota& n) {
          return rtl::Variant("Valor Total: " + rtl::FormatFloat(kValor, Numero(n.cab, "VALOR_TOTAL")));
      }},
-    {.line = 64, .column = 118, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
+    {.line = 64, .column = 118, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
 }};
 
 } // namespace

@@ -16,9 +16,9 @@ constexpr const char* kValor = "###,###,##0.00";
 
 const Block<Nota> kCabecalho{"cabeçalho", {
     {.line = 2, .column = 102, .content = "XX"},
-    {.line = 3, .column = 145, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
-    {.line = 83, .column = 145, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
-    {.line = 9, .column = 3, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = 64},
+    {.line = 3, .column = 145, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
+    {.line = 83, .column = 145, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
+    {.line = 9, .column = 3, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = printgrid::Cpi17},
     {.line = 9, .column = 55, .content = NaturezaOperacao},
     {.line = 12, .column = 3, .content = Campo("NOME_CLIENTE")},
     {.line = 12, .column = 104, .content = DocumentoDaNota},
@@ -72,7 +72,7 @@ const Block<Nota> kTotais{"totais e transportador", {
     {.line = 54, .column = 145, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
     {.line = 58, .column = 3, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
     {.line = 58, .column = 99, .content = Campo("TIPO_FRETE")},
-    {.line = 58, .column = 107, .content = Campo("PLACA_VEICULO"), .style = 32},
+    {.line = 58, .column = 107, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
     {.line = 58, .column = 133, .content = Campo("CGC_TRANSPORTADORA")},
     {.line = 60, .column = 3, .content = Campo("ENDERECO_TRANSPORTADORA")},
     {.line = 60, .column = 96, .content = Campo("CIDADE_TRANSPORTADORA")},

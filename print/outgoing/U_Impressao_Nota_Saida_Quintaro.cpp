@@ -7,7 +7,6 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
-#include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
 
 namespace nota_saida {
 namespace {
@@ -26,9 +25,9 @@ constexpr const char* kValor = "###,###,##0.00";
 constexpr const char* kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 
 const Block<Nota> kCabecalho{"cabeçalho", {
-    {.line = 4, .column = 144, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
+    {.line = 4, .column = 144, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
     {.line = 8, .column = 102, .content = "XX"},
-    {.line = 14, .column = 2, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = 64},
+    {.line = 14, .column = 2, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = printgrid::Cpi17},
     {.line = 14, .column = 49, .content = [](const Nota& n) {
          return rtl::Variant(CodigoNatureza(Texto(n.cab, "CODIGO_NATUREZA_OPERACAO")));
      }},
@@ -85,7 +84,7 @@ Block<Nota> Rodape(const char* total)
         {.line = 63, .column = 115, .content = [total](const Nota& n) {
              return rtl::Variant(total + rtl::FormatFloat(kValor, Numero(n.cab, "VALOR_TOTAL")));
          }},
-        {.line = 63, .column = 144, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
+        {.line = 63, .column = 144, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
         {.line = 64, .column = 30, .content = [](const Nota& n) {
              return rtl::Variant("Local de Entrega: " + Texto(n.cab, "FILIAL_LOCAL_ENTREGA"));
          }, .format = {First(70), Apply(RemoveAcentos)},
@@ -143,7 +142,7 @@ const Block<Nota> kTotais{"totais", {
 const Block<Nota> kTransportador{"transportador", {
     {.line = 47, .column = 2, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
     {.line = 47, .column = 99, .content = Campo("TIPO_FRETE")},
-    {.line = 47, .column = 102, .content = Campo("PLACA_VEICULO"), .style = 32},
+    {.line = 47, .column = 102, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
     {.line = 47, .column = 128, .content = Campo("CGC_TRANSPORTADORA")},
     {.line = 49, .column = 2, .content = Campo("ENDERECO_TRANSPORTADORA")},
     {.line = 49, .column = 82, .content = Campo("CIDADE_TRANSPORTADORA")},

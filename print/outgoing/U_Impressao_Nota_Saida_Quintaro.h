@@ -1,11 +1,19 @@
 #pragma once
 // The Quintaro outgoing invoice layout.
 #include "frame/Export.h"
+#include <vector>
+
 #include "host/contract/U_Nota_Faturada.h"
+#include "print/component/Placement.h"
 
 namespace nota_saida {
 
 void impressao_nota_saida_quintaro(TF_Nota_Faturada*& Form);
+
+namespace larguras {
+// The layout's placements that run past a page of colunas columns.
+std::vector<printgrid::Overrun> impressao_nota_saida_quintaro(int colunas);
+} // namespace larguras
 
 } // namespace nota_saida
 

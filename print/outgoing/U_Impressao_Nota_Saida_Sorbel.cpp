@@ -3,7 +3,7 @@
 #include "frame/Rotinas.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
-#include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
+#include "print/outgoing/U_Impressao_Nota_Saida.h"
 
 namespace nota_saida {
 namespace {
@@ -21,8 +21,8 @@ constexpr const char* kValor = "###,###,##0.00";
 
 const Block<Nota> kCabecalho{"cabeçalho", {
     {.line = 4, .column = 108, .content = "XX"},
-    {.line = 4, .column = 144, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
-    {.line = 9, .column = 5, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = 64},
+    {.line = 4, .column = 144, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
+    {.line = 9, .column = 5, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = printgrid::Cpi17},
     {.line = 9, .column = 50, .content = [](const Nota& n) {
          return rtl::Variant(CodigoNatureza(Texto(n.cab, "CODIGO_NATUREZA_OPERACAO")));
      }},
@@ -74,7 +74,7 @@ const Block<Nota> kRodape{"rodapé", {
          return rtl::Variant("Local de Entrega: " + Texto(n.cab, "FILIAL_LOCAL_ENTREGA"));
      }, .format = {First(70), Apply(RemoveAcentos)},
      .condition = [](const Nota& n) { return !Nulo(n.cab, "FILIAL_LOCAL_ENTREGA"); }},
-    {.line = 62, .column = 142, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
+    {.line = 62, .column = 142, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
 }};
 
 const Block<Nota> kContinuacao{"rodapé de continuação", {
@@ -110,7 +110,7 @@ const Block<Nota> kObservacoes{"observações", {
 const Block<Nota> kTransportador{"transportador", {
     {.line = 44, .column = 4, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
     {.line = 44, .column = 100, .content = Campo("TIPO_FRETE")},
-    {.line = 44, .column = 104, .content = Campo("PLACA_VEICULO"), .style = 32},
+    {.line = 44, .column = 104, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
     {.line = 44, .column = 128, .content = Campo("CGC_TRANSPORTADORA")},
     {.line = 46, .column = 4, .content = Campo("ENDERECO_TRANSPORTADORA")},
     {.line = 46, .column = 84, .content = Campo("CIDADE_TRANSPORTADORA")},

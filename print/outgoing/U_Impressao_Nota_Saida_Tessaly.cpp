@@ -17,9 +17,9 @@ constexpr const char* kValor = "###,###,##0.00";
 
 const Block<Nota> kCabecalho{"cabeçalho", {
     {.line = 3, .column = 104, .content = "XX"},
-    {.line = 1, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
-    {.line = 81, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = 8},
-    {.line = 9, .column = 2, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = 128},
+    {.line = 1, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
+    {.line = 81, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
+    {.line = 9, .column = 2, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}, .style = printgrid::Cpi20},
     {.line = 9, .column = 48, .content = NaturezaOperacao},
     {.line = 13, .column = 3, .content = Campo("NOME_CLIENTE")},
     {.line = 13, .column = 104, .content = DocumentoDaNota},
@@ -97,7 +97,7 @@ const Block<Nota> kTotais{"totais e transportador", {
     {.line = 56, .column = 145, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
     {.line = 60, .column = 3, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
     {.line = 60, .column = 92, .content = Campo("TIPO_FRETE")},
-    {.line = 60, .column = 98, .content = Campo("PLACA_VEICULO"), .style = 32},
+    {.line = 60, .column = 98, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
     {.line = 60, .column = 133, .content = Campo("CGC_TRANSPORTADORA")},
     {.line = 62, .column = 3, .content = Campo("ENDERECO_TRANSPORTADORA")},
     {.line = 62, .column = 80, .content = Campo("CIDADE_TRANSPORTADORA")},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "NotaSaidaTeste.h"
+#include "print/outgoing/U_Impressao_Nota_Saida.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Quintaro.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Sorbel.h"
