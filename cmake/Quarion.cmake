@@ -7,13 +7,36 @@ function(quarion_platform_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
-# A piece of the module: static, hidden visibility, linked whole into
-# libquarion.so so its entry points are kept. Tests link it directly.
+# A piece of the module: a static library whose objects go whole into
+# libquarion.so, which shows the host its entry points only (its version
+# script), and into the tests' shared build of the module, which shows the
+# tests everything. The objects are compiled once for both.
 function(quarion_module_library name)
   add_library(${name} STATIC ${ARGN})
-  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY QUARION_MODULE_PARTS ${name})
+endfunction()
+
+# The module's pieces linked whole into one shared library, with what they
+# need from outside the module as its public links.
+function(quarion_link_pieces target scope)
+  get_property(parts GLOBAL PROPERTY QUARION_MODULE_PARTS)
+  set(outside "")
+  foreach(part IN LISTS parts)
+    get_target_property(links ${part} INTERFACE_LINK_LIBRARIES)
+    if(NOT links)
+      continue()
+    endif()
+    foreach(link IN LISTS links)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(link AND NOT link IN_LIST parts AND NOT link IN_LIST outside)
+        list(APPEND outside ${link})
+      endif()
+    endforeach()
+  endforeach()
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${parts} -Wl,--no-whole-archive)
+  target_link_libraries(${target} ${scope} ${outside})
+  target_include_directories(${target} ${scope} ${CMAKE_SOURCE_DIR})
 endfunction()
 
 # A test binary of GoogleTest cases, run offscreen, with the private
@@ -21,23 +44,23 @@ endfunction()
 function(quarion_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  # A test of the module's code gets every piece of it, linked whole as in
-  # libquarion.so, so the pieces' start-up registrations run as they do
-  # there; the whole pieces come first so no piece is also pulled in part.
+  # A test of the module's code links the one shared build of all its pieces
+  # (quarion_module_library), so every piece's start-up registration runs as
+  # in libquarion.so and no test binary carries a copy of the module.
   get_property(parts GLOBAL PROPERTY QUARION_MODULE_PARTS)
-  set(others "")
+  set(libs "")
   set(needs_parts FALSE)
   foreach(lib IN LISTS T_LIBS)
     if(lib IN_LIST parts)
       set(needs_parts TRUE)
     else()
-      list(APPEND others ${lib})
+      list(APPEND libs ${lib})
     endif()
   endforeach()
   if(needs_parts)
-    target_link_libraries(${name} PRIVATE -Wl,--whole-archive ${parts} -Wl,--no-whole-archive)
+    list(PREPEND libs quarion_module_library)
   endif()
-  target_link_libraries(${name} PRIVATE ${others} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     QUARION_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     QUARION_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
