@@ -246,13 +246,23 @@ public:
     }
     ~Execucao() { F_Nota_Faturada = nullptr; }
 
-    // The selection of the first n bench invoices, the host's preparation, and
-    // the run's time.
-    double Roda(int n)
+    // The selection of the first n bench invoices, on the connection the
+    // host lends the module (the selection is the connection's own).
+    void Seleciona(int n)
     {
-        quarion::test::Exec("delete from zepra.clausula_in;"
+        quarion::test::Exec(DataModule_Library->Database1.Handle(),
+                            "delete from zepra.clausula_in;"
                             "insert into zepra.clausula_in (numero, chave) select 40000 + g, 0 from generate_series(1, "
                             + std::to_string(n) + ") g");
+    }
+    double Roda(int n)
+    {
+        Seleciona(n);
+        return Executa();
+    }
+    // The host's preparation and the run's time over the selection.
+    double Executa()
+    {
         form_->PreparaImpressao(40001, 1);
         memoria_->Limpa();
         const auto t0 = clock_type::now();
@@ -275,9 +285,10 @@ std::vector<Comando> Rastreia(Execucao& e, int n)
     FILE* f = std::fopen(caminho.c_str(), "w");
     if (!f)
         throw std::runtime_error("cannot write " + caminho);
+    e.Seleciona(n);
     PQtrace(c, f);
     PQsetTraceFlags(c, PQTRACE_SUPPRESS_TIMESTAMPS);
-    e.Roda(n);
+    e.Executa();
     PQuntrace(c);
     std::fclose(f);
     std::vector<Comando> comandos = Comandos(Arquivo(caminho));

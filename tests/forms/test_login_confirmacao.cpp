@@ -61,8 +61,8 @@ protected:
     // The host's session rows as zepra-host writes them, then DBSync.
     static void Sincroniza(const std::string& servidor)
     {
-        Exec("delete from zepra.zepra_session");
-        Exec("insert into zepra.zepra_session (name, c_value, n_value) values "
+        Exec(host, "delete from zepra.zepra_session");
+        Exec(host, "insert into zepra.zepra_session (name, c_value, n_value) values "
              "('*BDE*SERVER NAME', '" + servidor + "', 1), "
              "('*BDE*DATABASE NAME', '" + quarion::test::DatabaseName() + "', 2), "
              "('*BDE*USER NAME', 'zepra', 3), ('*BDE*LANGUAGE', '1', 4)");

@@ -48,7 +48,6 @@ protected:
     // The host attaches its connection with the language in its session rows.
     static void DBSyncComIdioma(const std::string& idioma)
     {
-        Exec("delete from zepra.zepra_session");
         PGconn* host = quarion::test::Connect();
         const char* p[1] = {idioma.c_str()};
         PQclear(PQexecParams(host, "insert into zepra.zepra_session values ('*BDE*LANGUAGE', $1, 1)", 1, nullptr,

@@ -7,6 +7,9 @@
 #include "platform/db/Query.h"
 #include "tests/support/TestDatabase.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,14 +26,14 @@ struct SessionRow {
     int order;
 };
 
-void LeaveSession(const std::vector<SessionRow>& rows)
+// The host leaves its rows on the connection it lends.
+void LeaveSession(PGconn* host, const std::vector<SessionRow>& rows)
 {
-    Exec("delete from zepra.zepra_session");
+    Exec(host, "delete from zepra.zepra_session");
     for (const auto& r : rows) {
-        PGconn* c = quarion::test::Connect();
         std::string order = std::to_string(r.order);
         const char* p[3] = {r.name.c_str(), r.value.c_str(), order.c_str()};
-        PQclear(PQexecParams(c, "insert into zepra.zepra_session values ($1, $2, $3::numeric)", 3,
+        PQclear(PQexecParams(host, "insert into zepra.zepra_session values ($1, $2, $3::numeric)", 3,
                              nullptr, p, nullptr, nullptr, 0));
     }
 }
@@ -73,13 +76,13 @@ TEST_F(ModuleTest, DBSyncTakesTheHostsSessionRows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        LeaveSession(c.rows);
+        LeaveSession(host, c.rows);
         DBSync(nullptr, host, nullptr);
         db::TDatabase& banco = DataModule_Library->Database1;
         EXPECT_EQ(banco.Params().Lines(), c.params);
         EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.ActiveLanguage(), c.language);
         EXPECT_EQ(banco.Handle(), host);
-        EXPECT_EQ(Scalar("select string_agg(name, ',' order by name) from zepra.zepra_session"),
+        EXPECT_EQ(Scalar(host, "select string_agg(name, ',' order by name) from zepra.zepra_session"),
                   c.leftRows);
     }
     // The host's connection is still its own and usable.
@@ -89,7 +92,7 @@ TEST_F(ModuleTest, DBSyncTakesTheHostsSessionRows)
 
 TEST_F(ModuleTest, DBSyncClosesTheDatasetsOpenOnTheDatabase)
 {
-    LeaveSession({});
+    LeaveSession(host, {});
     DBSync(nullptr, host, nullptr);
     db::TQuery q("DATA_BASE");
     q.SQL.Add("select 1 from dual");
@@ -101,7 +104,7 @@ TEST_F(ModuleTest, DBSyncClosesTheDatasetsOpenOnTheDatabase)
 
 TEST_F(ModuleTest, DBSyncFailureLeavesTheOldParameters)
 {
-    LeaveSession({{"*BDE*LANGUAGE", "2", 1}});
+    LeaveSession(host, {{"*BDE*LANGUAGE", "2", 1}});
     DBSync(nullptr, host, nullptr);
     PGconn* other = quarion::test::Connect();
     // Another connection holds the rows: the delete waits, then the host's
@@ -115,6 +118,44 @@ TEST_F(ModuleTest, DBSyncFailureLeavesTheOldParameters)
     PQclear(PQexec(other, "rollback"));
     EXPECT_EQ(DataModule_Library->Database1.Params().Lines(), std::vector<std::string>{"LANGUAGE=2"});
     EXPECT_EQ(DataModule_Library->Database1.Handle(), host);
+}
+
+// Each connection sees and takes only the session rows it wrote: DBSync of
+// one workstation leaves another's, and rows of an ended connection go.
+TEST_F(ModuleTest, EachWorkstationTakesOnlyItsOwnSessionRows)
+{
+    PGconn* other = quarion::test::Connect();
+    LeaveSession(host, {{"*BDE*LANGUAGE", "2", 1}});
+    LeaveSession(other, {{"*BDE*USER NAME", "b", 2}, {"*BDE*LANGUAGE", "3", 1}});
+    EXPECT_EQ(Scalar("select count(*) from zepra.zepra_session"), "0") << "a third connection sees none";
+
+    DBSync(nullptr, host, nullptr);
+    EXPECT_EQ(DataModule_Library->Database1.Params().Lines(), std::vector<std::string>{"LANGUAGE=2"});
+    EXPECT_EQ(Scalar(host, "select count(*) from zepra.zepra_session"), "0");
+    EXPECT_EQ(Scalar(other, "select string_agg(name, ',' order by n_value) from zepra.zepra_session"),
+              "*BDE*LANGUAGE,*BDE*USER NAME");
+
+    DBSync(nullptr, other, nullptr);
+    EXPECT_EQ(DataModule_Library->Database1.Params().Lines(),
+              (std::vector<std::string>{"LANGUAGE=3", "USER NAME=b"}));
+    EXPECT_EQ(Scalar(other, "select count(*) from zepra.zepra_session"), "0");
+
+    // A workstation that ends leaves nothing behind once another writes.
+    PGconn* ended = PQconnectdb(quarion::test::ConnInfo().c_str());
+    ASSERT_EQ(PQstatus(ended), CONNECTION_OK);
+    LeaveSession(ended, {{"*BDE*LANGUAGE", "2", 1}});
+    Exec(ended, "insert into zepra.clausula_in (numero, chave) values (1, 0)");
+    const std::string pid = std::to_string(PQbackendPID(ended));
+    PQfinish(ended);
+    for (int i = 0; i < 500 && Scalar("select count(*) from pg_stat_activity where pid = " + pid) != "0"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    LeaveSession(host, {{"*BDE*LANGUAGE", "1", 1}});
+    Exec(host, "insert into zepra.clausula_in (numero, chave) values (2, 0)");
+    EXPECT_EQ(Scalar("select count(*) from zepra.zepra_session_conexao where sessao_pid = " + pid), "0");
+    EXPECT_EQ(Scalar("select count(*) from zepra.clausula_in_conexao where sessao_pid = " + pid), "0");
+    EXPECT_EQ(Scalar(host, "select string_agg(numero::text, ',') from zepra.clausula_in"), "2");
+    Exec(host, "delete from zepra.clausula_in");
+    DBSync(nullptr, host, nullptr);
 }
 
 struct CompanyCase {
@@ -154,7 +195,7 @@ TEST_F(ModuleTest, OwnConnectionSetsRoleAndCompany)
         banco.Close();
     }
     // The host's handle again: its session has no company set by the module.
-    LeaveSession({});
+    LeaveSession(host, {});
     DBSync(nullptr, host, nullptr);
     EXPECT_EQ(EmpresaAtual().AsInteger(), 0);
 }

@@ -58,8 +58,7 @@ protected:
         PGconn* host = quarion::test::Connect();
         // The session rows the host leaves, so the confirmation reaches the
         // same server and database.
-        Exec("delete from zepra.zepra_session");
-        Exec("insert into zepra.zepra_session (name, c_value, n_value) values "
+        Exec(host, "insert into zepra.zepra_session (name, c_value, n_value) values "
              "('*BDE*SERVER NAME', '" + std::string(PQhost(host)) + "', 1), "
              "('*BDE*DATABASE NAME', '" + quarion::test::DatabaseName() + "', 2), "
              "('*BDE*USER NAME', 'zepra', 3)");

@@ -176,12 +176,9 @@ void Exec(const std::string& sql)
     Run(s.fixture, sql);
 }
 
-std::string Scalar(const std::string& sql)
+std::string Scalar(PGconn* conn, const std::string& sql)
 {
-    State& s = S();
-    if (!s.fixture)
-        s.fixture = Open(ConnInfo());
-    PGresult* r = PQexec(s.fixture, sql.c_str());
+    PGresult* r = PQexec(conn, sql.c_str());
     if (PQresultStatus(r) != PGRES_TUPLES_OK) {
         std::string message = PQresultErrorMessage(r);
         PQclear(r);
@@ -190,6 +187,19 @@ std::string Scalar(const std::string& sql)
     std::string out = (PQntuples(r) > 0 && PQnfields(r) > 0) ? PQgetvalue(r, 0, 0) : "";
     PQclear(r);
     return out;
+}
+
+std::string Scalar(const std::string& sql)
+{
+    State& s = S();
+    if (!s.fixture)
+        s.fixture = Open(ConnInfo());
+    return Scalar(s.fixture, sql);
+}
+
+void Exec(PGconn* conn, const std::string& sql)
+{
+    Run(conn, sql);
 }
 
 } // namespace quarion::test

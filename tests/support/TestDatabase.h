@@ -20,5 +20,10 @@ PGconn* Connect();
 void Exec(const std::string& sql);
 // The first column of the first row as text ("" for no row or NULL).
 std::string Scalar(const std::string& sql);
+// The same on a given connection: the host's session rows and document
+// selection are the connection's own, so they are written and read on the
+// connection lent to the module.
+void Exec(PGconn* conn, const std::string& sql);
+std::string Scalar(PGconn* conn, const std::string& sql);
 
 } // namespace quarion::test

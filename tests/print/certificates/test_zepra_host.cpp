@@ -124,9 +124,8 @@ TEST_F(ZepraHostCertificado, EachKeyIsAJobOfItsOwn)
     EXPECT_EQ(SemFim(r.saida, "ex_impressao_certificado_sanitario_tolvec"),
               Imprime(impressao_certificado_sanitario_tolvec, kCurta)
                   + Imprime(impressao_certificado_sanitario_tolvec, kNaoComestivel));
-    EXPECT_EQ(quarion::test::Scalar("select string_agg(numero::text, ',' order by numero) from zepra.clausula_in "
-                                    "where chave = 0"),
-              "101,104");
+    EXPECT_EQ(quarion::test::Scalar("select count(*) from zepra.clausula_in"), "0")
+        << "the host's selection is its connection's own";
 }
 
 TEST_F(ZepraHostCertificado, TheGuideVariantAndColumnShiftComeFromTheCommandLine)

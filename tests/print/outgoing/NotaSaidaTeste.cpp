@@ -196,7 +196,21 @@ const char* kCadastros = R"SQL(
         values (1, 51, 11004);
 )SQL";
 
+PGconn* g_conexao = nullptr;
+
 } // namespace
+
+PGconn* NotaSaidaTest::Conexao()
+{
+    return g_conexao;
+}
+
+void NotaSaidaTest::ReconectaHost()
+{
+    g_conexao = quarion::test::Connect();
+    DBSync(nullptr, g_conexao, nullptr);
+    DataModule_Library->SetEmpresa(1);
+}
 
 void NotaSaidaTest::SetUpTestSuite()
 {
@@ -205,10 +219,8 @@ void NotaSaidaTest::SetUpTestSuite()
         return;
     pronto = true;
     quarion::CarregaModulo();
-    quarion::test::Exec("delete from zepra.zepra_session");
-    DBSync(nullptr, quarion::test::Connect(), nullptr);
     quarion::test::Exec(kCadastros);
-    DataModule_Library->SetEmpresa(1);
+    ReconectaHost();
     rtl::SetClockForTesting(kHoje);
 }
 
@@ -216,8 +228,8 @@ void NotaSaidaTest::SetUp()
 {
     // Every test starts from invoices never printed.
     quarion::test::Exec("update zepra_mat.nota_saida set situacao = null, serie = null;"
-                        "update zepra_ven.pedido set data_impressao_nota = null;"
-                        "delete from zepra.clausula_in");
+                        "update zepra_ven.pedido set data_impressao_nota = null");
+    quarion::test::Exec(Conexao(), "delete from zepra.clausula_in");
     respostas = std::make_unique<ui::testing::ScriptedAnswers>();
     janelas = std::make_unique<Answerer>();
     form = std::make_unique<TF_Nota_Faturada>();
@@ -238,7 +250,7 @@ std::string NotaSaidaTest::Imprime(Rotina rotina, const std::vector<int>& notas,
     std::string chaves;
     for (int n : notas)
         chaves += (chaves.empty() ? "" : ", ") + std::string("(") + std::to_string(n) + ", 0)";
-    quarion::test::Exec("delete from zepra.clausula_in where chave = 0;"
+    quarion::test::Exec(Conexao(), "delete from zepra.clausula_in where chave = 0;"
                         + (chaves.empty() ? std::string() : "insert into zepra.clausula_in (numero, chave) values " + chaves));
     const int ponto = apontada ? apontada : (notas.empty() ? kUmaFolha : notas.front());
     form->PreparaImpressao(ponto, 1);

@@ -4,6 +4,7 @@
 // as the host prepares it, and printing a run to the page dump. Golden pages
 // live in tests/fixtures/print/outgoing/.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <memory>
 #include <string>
@@ -51,6 +52,11 @@ protected:
     std::string Imprime(Rotina rotina, const std::vector<int>& notas, int apontada = 0);
     // The jobs' dumps so far (also after a run that failed).
     std::string Impresso() const;
+
+    // The connection the host lends the module: the selection is its own.
+    static PGconn* Conexao();
+    // A new host connection lent to the module (after the old one was lost).
+    static void ReconectaHost();
 
     std::unique_ptr<TF_Nota_Faturada> form;
     std::unique_ptr<ui::testing::ScriptedAnswers> respostas;

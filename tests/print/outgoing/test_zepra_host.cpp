@@ -78,9 +78,8 @@ TEST_F(ZepraHostTest, PrintsEachOutgoingEntryPoint)
         EXPECT_EQ(e.erros, c.erros);
         EXPECT_TRUE(PaginaConfere(e.paginas, std::string(c.golden) + ".txt"));
         EXPECT_EQ(RegistroDe(c.nota).serie, c.serie);
-        EXPECT_EQ(quarion::test::Scalar("select string_agg(numero::text, ',') from zepra.clausula_in where chave = 0"),
-                  std::to_string(c.nota))
-            << "the host's selection";
+        EXPECT_EQ(quarion::test::Scalar("select count(*) from zepra.clausula_in"), "0")
+            << "the host's selection is its connection's own";
     }
 }
 
