@@ -27,10 +27,14 @@ bool StartsWith(const std::string& s, std::string_view prefix)
 
 } // namespace
 
+// Every job goes where the command line says, whatever preview, spooler or
+// port the layout then sets, so that a demo or a test never reaches a device
+// it did not name.
 void ConfigurePrintOutput(TPrintGrid& grid, const Options& options)
 {
     const std::string& out = options.output;
     grid.DesviaSaida(printgrid::TFormatoSaida::Despejo, nullptr);
+    grid.ImpoeSaida(printgrid::TSaidaImposta::Propriedades);
     if (out == "dump") {
         grid.DesviaSaida(printgrid::TFormatoSaida::Despejo, std::make_shared<StdoutConnector>());
     } else if (StartsWith(out, "dump:") && out.size() > 5) {
@@ -38,13 +42,13 @@ void ConfigurePrintOutput(TPrintGrid& grid, const Options& options)
                          std::make_shared<printgrid::FileConnector>(out.substr(5), true));
     } else if (out == "preview") {
         grid.OpcoesPreview.Preview = true;
+        grid.ImpoeSaida(printgrid::TSaidaImposta::Preview);
     } else if (StartsWith(out, "port:") && out.size() > 5) {
         grid.OpcoesPreview.Preview = false;
-        grid.UsaGerenciadorImpr = false;
-        grid.PortaComunicacao = out.substr(5);
+        grid.DesviaSaida(printgrid::TFormatoSaida::EscP, std::make_shared<printgrid::FileConnector>(out.substr(5)));
     } else if (out == "spool") {
         grid.OpcoesPreview.Preview = false;
-        grid.UsaGerenciadorImpr = true;
+        grid.ImpoeSaida(printgrid::TSaidaImposta::Gerenciador);
     } else {
         Fail("unknown output " + out + " (dump, dump:PATH, preview, port:PATH, spool)");
     }

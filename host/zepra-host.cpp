@@ -221,6 +221,8 @@ int main(int argc, char** argv)
         rc = 1;
     }
     libExit();
-    std::printf("zepra-host: %s done\n", o.entry.empty() ? "DBSync" : o.entry.c_str());
+    // Only a run that succeeded is done; a failure has said why on standard error.
+    if (rc == 0)
+        std::printf("zepra-host: %s done\n", o.entry.empty() ? "DBSync" : o.entry.c_str());
     return rc;
 }

@@ -141,6 +141,11 @@ void TPrintGrid::Fechar()
     dono.Entrega(documento);
 }
 
+void TPrintGrid::Descarta()
+{
+    g_trabalho.reset();
+}
+
 void TPrintGrid::DesviaSaida(TFormatoSaida formato, std::shared_ptr<Connector> destino)
 {
     formatoDesvio_ = formato;
@@ -189,7 +194,11 @@ void TPrintGrid::Entrega(const Documento& documento)
                                                                  : CodificaEscP(documento, IntervaloAtual()));
         return;
     }
-    if (OpcoesPreview.Preview) {
+    if (imposta_ == TSaidaImposta::Gerenciador) {
+        ImprimeNoGerenciador(documento);
+        return;
+    }
+    if (OpcoesPreview.Preview || imposta_ == TSaidaImposta::Preview) {
         PrintDialogs::Atual().Preview({documento, OpcoesPreview.BotaoImprimir, [this, &documento] {
                                            Imprime(documento);
                                        }});
@@ -201,19 +210,24 @@ void TPrintGrid::Entrega(const Documento& documento)
 void TPrintGrid::Imprime(const Documento& documento)
 {
     if (UsaGerenciadorImpr) {
-        GaranteAplicacaoQt();
-        QPrinter impressora(QPrinter::HighResolution);
-        if (!Impressora.empty())
-            impressora.setPrinterName(QString::fromStdString(Impressora));
-        // Qt falls back to PDF for a printer it does not know; that would be
-        // a print reported as done with nothing printed.
-        if (impressora.outputFormat() != QPrinter::NativeFormat || !impressora.isValid())
-            throw rtl::Exception("Impressora \"" + (Impressora.empty() ? std::string("padrão") : Impressora)
-                                 + "\" não encontrada no gerenciador de impressão.");
-        ImprimeNaImpressora(impressora, documento, IntervaloAtual());
+        ImprimeNoGerenciador(documento);
         return;
     }
     FileConnector(PortaComunicacao).Envia(CodificaEscP(documento, IntervaloAtual()));
+}
+
+void TPrintGrid::ImprimeNoGerenciador(const Documento& documento)
+{
+    GaranteAplicacaoQt();
+    QPrinter impressora(QPrinter::HighResolution);
+    if (!Impressora.empty())
+        impressora.setPrinterName(QString::fromStdString(Impressora));
+    // Qt falls back to PDF for a printer it does not know; that would be
+    // a print reported as done with nothing printed.
+    if (impressora.outputFormat() != QPrinter::NativeFormat || !impressora.isValid())
+        throw rtl::Exception("Impressora \"" + (Impressora.empty() ? std::string("padrão") : Impressora)
+                             + "\" não encontrada no gerenciador de impressão.");
+    ImprimeNaImpressora(impressora, documento, IntervaloAtual());
 }
 
 } // namespace printgrid

@@ -40,6 +40,9 @@ struct TOpcoesPreview {
 // How a redirected output writes the job (see DesviaSaida).
 enum class TFormatoSaida { Despejo, EscP };
 
+// An output imposed on every job of an instance (see ImpoeSaida).
+enum class TSaidaImposta { Propriedades, Preview, Gerenciador };
+
 class TPrintGrid {
 public:
     TPrintGrid();
@@ -81,11 +84,18 @@ public:
     // the spooler or the port. A port or printer that fails raises
     // rtl::Exception; the job is closed all the same.
     void Fechar();
+    // Drops the open job: none of its pages reaches any output. Nothing
+    // happens when no job is open.
+    void Descarta();
 
     // Sends every job of this instance, whatever its preview, spooler and
     // port properties, to one connector: the host's command line and the
     // tests use it. Without a connector the properties rule again.
     void DesviaSaida(TFormatoSaida formato, std::shared_ptr<Connector> destino);
+    // Sends every job of this instance to the preview window or to the
+    // spooler, whatever preview, spooler and port the layout set; a
+    // connector of DesviaSaida goes first. Propriedades: the properties rule.
+    void ImpoeSaida(TSaidaImposta saida) { imposta_ = saida; }
 
     // The style a text of Estilo prints in: a style without a pitch bit takes
     // FonteEstiloPadrao and the pitch of FonteTamanhoPadrao.
@@ -102,9 +112,11 @@ private:
     Intervalo IntervaloAtual() const;
     void Entrega(const Documento& documento);
     void Imprime(const Documento& documento);
+    void ImprimeNoGerenciador(const Documento& documento);
 
     TFormatoSaida formatoDesvio_ = TFormatoSaida::Despejo;
     std::shared_ptr<Connector> desvio_;
+    TSaidaImposta imposta_ = TSaidaImposta::Propriedades;
 };
 
 } // namespace printgrid

@@ -467,6 +467,48 @@ TEST_F(PrintGridTest, ARedirectedOutputWinsOverPreviewAndPort)
     EXPECT_EQ(memory->Bytes(), CodificaEscP(document, Intervalo{2, 0, 0}));
 }
 
+TEST_F(PrintGridTest, DescartaDropsTheJobWithoutSendingIt)
+{
+    TPrintGrid g;
+    auto memory = std::make_shared<MemoryConnector>();
+    g.DesviaSaida(TFormatoSaida::Despejo, memory);
+    g.Abrir();
+    g.Imp(1, 1, "descartado");
+    g.Descarta();
+    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    EXPECT_EQ(memory->Bytes(), "");
+    g.Descarta();   // without a job: nothing happens, no message
+    EXPECT_TRUE(answers.errorBoxes.empty());
+    EXPECT_TRUE(g.Abrir());
+    g.Fechar();
+    EXPECT_NE(memory->Bytes(), "");
+}
+
+// An imposed output holds whatever the layout then sets.
+TEST_F(PrintGridTest, AnImposedOutputWinsOverTheLayoutsPortAndPreview)
+{
+    TPrintGrid g;
+    g.ImpoeSaida(TSaidaImposta::Preview);
+    g.UsaGerenciadorImpr = false;
+    g.PortaComunicacao = (dir / "lp0").string();
+    g.OpcoesPreview.Preview = false;
+    g.Abrir();
+    g.Imp(1, 1, "na tela");
+    g.Fechar();
+    EXPECT_EQ(answers.previews.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "lp0"));
+
+    // The spooler, though the layout chose a port: an unknown printer fails
+    // there, and the port is never written.
+    g.ImpoeSaida(TSaidaImposta::Gerenciador);
+    g.Impressora = "quarion-impressora-inexistente";
+    g.Abrir();
+    g.Imp(1, 1, "x");
+    EXPECT_THROW(g.Fechar(), rtl::Exception);
+    EXPECT_FALSE(std::filesystem::exists(dir / "lp0"));
+    EXPECT_EQ(answers.previews.size(), 1u);
+}
+
 TEST_F(PrintGridTest, ControlCharactersInATextPrintAsBlanks)
 {
     TPrintGrid g;
