@@ -30,9 +30,10 @@ const char* const kMarcaPedido =
     "   SET DATA_IMPRESSAO_NOTA = LOCALTIMESTAMP(0)\n"
     " WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido";
 
+// The counter never moves back: a number below it leaves it as it is.
 const char* const kSequenciaEmpresa =
     "UPDATE ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA\n"
-    "   SET SEQUENCIA_NOTA = :nota\n"
+    "   SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), CAST(:nota AS NUMERIC))\n"
     " WHERE CODIGO_EMPRESA = :empresa";
 
 // The tax-group observations of an invoice's products for the destination

@@ -1,5 +1,7 @@
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
+#include <cmath>
+
 #include "frame/Rotinas.h"
 #include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Texto.h"
@@ -16,9 +18,14 @@ namespace {
 
 constexpr const char* kBanco = "Data_Base";
 
-void Aviso(const std::string& mensagem)
+void Mostra(const std::string& mensagem)
 {
     ui::MessageDlg(mensagem, ui::mtWarning, {ui::mbOK});
+}
+
+void Aviso(const std::string& mensagem)
+{
+    Mostra(mensagem);
     rtl::Abort();
 }
 
@@ -67,7 +74,7 @@ std::string Marca(const std::string& palavra, const std::string& tag)
 }
 
 void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::function<void()>& antes,
-                   const std::function<void()>& imprime)
+                   const std::function<void(TransacaoNumeracao&)>& imprime)
 {
     TPrintGrid& grid = Form.PrintGrid;
     ConfiguraPagina(grid, g);
@@ -76,19 +83,53 @@ void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::functi
     while (!cab.Eof()) {
         if (antes)
             antes();
-        grid.Abrir();
-        try {
-            imprime();
-        } catch (...) {
-            // The pages composed so far go out; the failure is what the host hears of.
+        const double nota = Numero(cab, "NOTA_SAIDA");
+        const double numeroAntes = Form.NumeroNotaImpressa;
+        // Nothing of an invoice that is not recorded reaches its output, and
+        // the host's number stays where it was.
+        auto desiste = [&](TransacaoNumeracao& transacao, bool avisa) {
+            grid.Descarta();
             try {
-                grid.Fechar();
+                transacao.Abandona();
             } catch (...) {
+                // The failure that brought us here is the one the host hears of.
             }
+            Form.NumeroNotaImpressa = numeroAntes;
+            if (avisa)
+                Mostra("A nota " + rtl::FloatToStr(nota) + " não foi impressa.");
+        };
+        grid.Abrir();
+        TransacaoNumeracao transacao;
+        try {
+            imprime(transacao);
+        } catch (const rtl::EAbort&) {
+            // A stop that has told the user already, or a cancelled dialog.
+            desiste(transacao, false);
+            throw;
+        } catch (...) {
+            desiste(transacao, true);
             throw;
         }
         cab.Next();
-        grid.Fechar();
+        // Without a record there is nothing to wait for: the counter's lock
+        // goes before a preview waits for the user.
+        if (!transacao.Registrada())
+            transacao.Confirma();
+        try {
+            grid.Fechar();
+        } catch (...) {
+            desiste(transacao, true);
+            throw;
+        }
+        if (transacao.Registrada()) {
+            try {
+                transacao.Confirma();
+            } catch (...) {
+                Mostra("A nota número " + rtl::FloatToStr(transacao.Numero())
+                       + " foi impressa, mas não foi registrada.");
+                throw;
+            }
+        }
     }
     cab.Close();
 }
@@ -107,13 +148,14 @@ void ImprimeNotas(TF_Nota_Faturada& Form, const Roteiro& roteiro)
             if (roteiro.limiteItens > 0 && roteiro.linhasItens)
                 VerificaLimiteItens(roteiro.linhasItens(Form), roteiro.limiteItens);
         },
-        [&] {
+        [&](TransacaoNumeracao& transacao) {
             if (roteiro.setupPorNota && !grid.Setup())
                 rtl::Abort();
             roteiro.imprimeNota(Form);
             const std::string serie = LeSerie(Numero(cab, "CODIGO_EMPRESA"), roteiro.tag);
             RegistraImpressao(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"), Numero(cab, "SEQUENCIAL_PEDIDO"), serie,
                               roteiro.tag);
+            transacao.Registra(Numero(cab, "NOTA_SAIDA"));
         });
 }
 
@@ -162,7 +204,8 @@ void RegistraImpressao(double sequencialNotaSaida, double sequencialPedido, cons
     b.Add(Marca("UPDATE", tag) + " ZEPRA_VEN.PEDIDO \n"
           "    SET DATA_IMPRESSAO_NOTA = LOCALTIMESTAMP(0) \n"
           "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido");
-    b.EndsWithCommit = true;
+    // Its COMMIT is the run's, once the invoice's pages are out.
+    b.EndsWithCommit = false;
     b.ParamByName("serie").AsString(serie);
     b.ParamByName("sequencial_nota_saida").AsFloat(sequencialNotaSaida);
     b.ParamByName("sequencial_pedido").AsFloat(sequencialPedido);
@@ -745,39 +788,41 @@ db::TDatabase& Banco()
     return *banco;
 }
 
+// The forms print six digits.
+constexpr double kMaiorNumero = 999999;
+
 } // namespace
 
-TransacaoNumeracao::TransacaoNumeracao() : banco_(Banco()) {}
-
-TransacaoNumeracao::~TransacaoNumeracao()
-{
-    // A failed invoice leaves neither its number nor its titles behind.
-    if (propria_ && banco_.InTransaction()) {
-        try {
-            banco_.Rollback();
-        } catch (...) {
-        }
-    }
-}
-
-void TransacaoNumeracao::Abre()
+TransacaoNumeracao::TransacaoNumeracao() : banco_(Banco())
 {
     if (!banco_.InTransaction()) {
         banco_.StartTransaction();
         propria_ = true;
     }
-    aberta_ = true;
 }
 
-bool TransacaoNumeracao::Aberta() const
+TransacaoNumeracao::~TransacaoNumeracao()
 {
-    return aberta_ && banco_.InTransaction();
+    // A failed invoice leaves neither its number nor its titles behind.
+    try {
+        Abandona();
+    } catch (...) {
+    }
 }
 
-void TransacaoNumeracao::Encerra()
+void TransacaoNumeracao::Registra(double numero)
 {
-    if (Aberta())
+    registrada_ = true;
+    numero_ = numero;
+}
+
+void TransacaoNumeracao::Confirma()
+{
+    if (banco_.InTransaction())
         banco_.Commit();
+    else if (registrada_)
+        // The connection is gone, and the record with it.
+        throw db::EDatabaseError("No transaction active");
     propria_ = false;
 }
 
@@ -788,7 +833,14 @@ void TransacaoNumeracao::Abandona()
     propria_ = false;
 }
 
-// The next number of the invoice's company, under the counter's lock.
+void VerificaNumero(double numero)
+{
+    if (numero >= 1 && numero <= kMaiorNumero && numero == std::floor(numero))
+        return;
+    Aviso("Número de nota inválido: " + rtl::FloatToStr(numero)
+          + ". O número da nota deve ser inteiro, de 1 a 999999.");
+}
+
 double ProximoNumero(const RoteiroNumerado& roteiro, double empresa)
 {
     const std::string marca = roteiro.marcaNumeracao ? " " + roteiro.tag : std::string();
@@ -802,27 +854,36 @@ double ProximoNumero(const RoteiroNumerado& roteiro, double empresa)
     q.SQL.Add(" where codigo_empresa = :empresa ");
     q.ParamByName("empresa").AsFloat(empresa);
     q.Open();
-    return q.IsEmpty() ? 0 : Numero(q, "proxima_nota");
+    if (q.IsEmpty() || Nulo(q, "proxima_nota"))
+        Aviso("Não há sequência de notas cadastrada para a empresa " + rtl::FloatToStr(empresa) + ".");
+    const double proxima = Numero(q, "proxima_nota");
+    VerificaNumero(proxima);
+    return proxima;
 }
 
 namespace {
 
-// Q_Atualiza_Titulo, without its COMMIT while the counter's lock must hold.
-void RenumeraTitulos(TF_Nota_Faturada& Form, bool semCommit)
+// A block of the host's form inside the invoice's transaction: its COMMIT is
+// the run's, once the pages are out.
+void ExecutaNaTransacao(db::TBlock& b)
 {
-    db::TQuery& cab = Form.Q_Imprime_Nota;
-    db::TBlock& b = Form.Q_Atualiza_Titulo;
     struct Restaura {
         db::TBlock& b;
         bool commit;
         ~Restaura() { b.EndsWithCommit = commit; }
     } restaura{b, b.EndsWithCommit};
-    if (semCommit)
-        b.EndsWithCommit = false;
+    b.EndsWithCommit = false;
+    b.Execute();
+}
+
+void RenumeraTitulos(TF_Nota_Faturada& Form)
+{
+    db::TQuery& cab = Form.Q_Imprime_Nota;
+    db::TBlock& b = Form.Q_Atualiza_Titulo;
     b.ParamByName("nota").AsFloat(Form.NumeroNotaImpressa);
     b.ParamByName("sequencial_pedido").AsFloat(Numero(cab, "SEQUENCIAL_PEDIDO"));
     b.ParamByName("sequencial_nota_saida").AsFloat(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"));
-    b.Execute();
+    ExecutaNaTransacao(b);
 }
 
 void RegistraMarcas(TF_Nota_Faturada& Form)
@@ -835,11 +896,12 @@ void RegistraMarcas(TF_Nota_Faturada& Form)
     b.ParamByName("sequencial_nota_saida").AsFloat(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"));
     b.ParamByName("serie").AsString(Texto(cab, "serie_categoria"));
     b.ParamByName("especie").AsString(Texto(cab, "especie_categoria"));
-    b.Execute();
+    ExecutaNaTransacao(b);
 }
 
-// Numbering, titles, the layout's pages and the marks of the current invoice.
-void ImprimeNotaNumerada(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro)
+// Numbering, titles, the layout's pages and the marks of the current
+// invoice, all in the invoice's transaction.
+void ImprimeNotaNumerada(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro, TransacaoNumeracao& transacao)
 {
     db::TQuery& cab = Form.Q_Imprime_Nota;
     TPrintGrid& grid = Form.PrintGrid;
@@ -848,32 +910,33 @@ void ImprimeNotaNumerada(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro)
     const bool informado = Form.NumeroInicialInformado > 0;
     const double numeroDoHost = Form.NumeroNotaImpressa;
 
-    TransacaoNumeracao transacao;
     if (reimpressao) {
         // Its titles already carry the number it was recorded with; a fresh
         // number would renumber them to one that another invoice then gets.
         Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
-    } else if (!informado) {
-        transacao.Abre();
+    } else if (informado) {
+        VerificaNumero(Form.NumeroNotaImpressa);
+    } else {
         Form.NumeroNotaImpressa = ProximoNumero(roteiro, Numero(cab, "Codigo_Empresa"));
     }
-    RenumeraTitulos(Form, transacao.Aberta());
+    RenumeraTitulos(Form);
 
     try {
         roteiro.imprimeNota(Form);
     } catch (const ItensExcedidos& e) {
+        // Nobody waits for the counter while the message is up.
         transacao.Abandona();
         VerificaLimiteItens(e.linhas, e.limite);
     }
 
     if (!preview && !reimpressao) {
         RegistraMarcas(Form);
+        transacao.Registra(Form.NumeroNotaImpressa);
         if (informado)
             Form.NumeroNotaImpressa += 1;
     } else if (reimpressao && informado) {
         Form.NumeroNotaImpressa = numeroDoHost;
     }
-    transacao.Encerra();
 }
 
 } // namespace
@@ -881,12 +944,15 @@ void ImprimeNotaNumerada(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro)
 void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro)
 {
     TPrintGrid& grid = Form.PrintGrid;
-    PercorreNotas(Form, roteiro.geometria, {}, [&] {
+    // A starting number the forms cannot print stops the run before anything is printed.
+    if (Form.NumeroInicialInformado > 0)
+        VerificaNumero(Form.NumeroNotaImpressa);
+    PercorreNotas(Form, roteiro.geometria, {}, [&](TransacaoNumeracao& transacao) {
         if (!grid.Setup())
             rtl::Abort();
         // A previewed invoice is not recorded, so it must not reach the printer from the preview.
         grid.OpcoesPreview.BotaoImprimir = grid.OpcoesPreview.Preview ? printgrid::Desabilitado : printgrid::Ativo;
-        ImprimeNotaNumerada(Form, roteiro);
+        ImprimeNotaNumerada(Form, roteiro, transacao);
     });
 }
 

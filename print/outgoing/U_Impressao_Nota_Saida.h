@@ -56,11 +56,18 @@ void ImprimeNotas(TF_Nota_Faturada& Form, const Roteiro& roteiro);
 // Steps the run and the layouts call on their own.
 
 // The walk over the selection: the page geometry, the documents, and for
-// each invoice antes (before its job opens) and imprime on its open job. A
-// failure closes the job, so that the pages composed so far go out, and
-// reaches the host.
+// each invoice antes (before its job opens), then imprime composes its pages
+// on the open job and writes its record into the invoice's transaction
+// (marking it with Registra). A document goes out only with its record: the
+// pages go to their output and only then the record commits. A failure before
+// that discards the job and rolls the record back, an output that fails rolls
+// it back, and both tell the user which invoice was not printed; a commit that
+// fails after the output tells the user that the invoice printed but was not
+// recorded. The failure then reaches the host. An invoice without a record
+// (a preview) commits before its output.
+class TransacaoNumeracao;
 void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::function<void()>& antes,
-                   const std::function<void()>& imprime);
+                   const std::function<void(TransacaoNumeracao&)>& imprime);
 
 // The page geometry on the component, before the first job.
 void ConfiguraPagina(TPrintGrid& grid, const Geometria& g);
@@ -76,7 +83,8 @@ int TipoFaturamento(const std::string& especie, const std::string& categoria);
 // The series of a company's sales parameters; stops the run (message and
 // silent abort) when there is none.
 std::string LeSerie(double empresa, const std::string& tag);
-// Invoice state 'I' with its series, the order's print date: one unit that commits.
+// Invoice state 'I' with its series, the order's print date: one unit, in
+// the invoice's transaction.
 void RegistraImpressao(double sequencialNotaSaida, double sequencialPedido, const std::string& serie,
                        const std::string& tag);
 // Stops the run when the item lines exceed the limit.
@@ -326,42 +334,53 @@ struct ItensExcedidos {
 // The whole run over the host's selection. With NumeroInicialInformado 0
 // each invoice takes its company's next number under the exclusive lock of
 // ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA, and the lock, the titles' renumbering and
-// the printed marks are one transaction: another workstation waits for the
-// number to be stored before it reads the next. An invoice that is not
-// recorded (preview) commits its titles' renumbering and lets the lock go;
-// one that fails or stops at the item limit rolls it all back (the limit's
-// message is shown after that, so nobody waits on it). An invoice already printed (SITUACAO
+// the printed marks are the invoice's transaction (PercorreNotas): another
+// workstation waits for the number to be stored, after the pages are out,
+// before it reads the next. With a positive NumeroInicialInformado the host's
+// number, which must fit the forms, is used and raised by 1 per recorded
+// invoice. An invoice that is not recorded (preview) commits its titles'
+// renumbering and lets the lock go before its preview; one that fails or
+// stops at the item limit rolls it all back (the limit's message is shown
+// after that, so nobody waits on it). An invoice already printed (SITUACAO
 // 'I') prints and renumbers its titles with the number it was recorded
 // with, takes none from the counter and leaves NumeroNotaImpressa as the
 // host's run had it.
 void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro);
 
-// The transaction that holds the counter's lock from the moment the next
-// number is read until the marks block stores it and commits. The titles'
-// renumbering runs inside it, without its own COMMIT, so that no other
-// workstation can read the same number in between.
+// The transaction of one invoice: from its number, under the counter's lock,
+// through the titles' renumbering and its record until its pages are out.
+// The host's blocks run inside it without their own COMMIT, so that no other
+// workstation can read the same number in between and nothing is recorded
+// of an invoice whose pages did not go out.
 class TransacaoNumeracao {
 public:
-    TransacaoNumeracao();
-    ~TransacaoNumeracao();
+    TransacaoNumeracao();    // begins, unless the connection is in a transaction already
+    ~TransacaoNumeracao();   // rolls back what it began and is still open
     TransacaoNumeracao(const TransacaoNumeracao&) = delete;
     TransacaoNumeracao& operator=(const TransacaoNumeracao&) = delete;
 
-    void Abre();
-    // Still holding the lock: the marks block has not committed yet.
-    bool Aberta() const;
-    // The invoice is not recorded: its titles' renumbering stays and the lock goes.
-    void Encerra();
-    // The invoice is given up: its number and titles go back, and the lock goes.
+    // The invoice's record, printed as numero, is in the transaction.
+    void Registra(double numero);
+    bool Registrada() const { return registrada_; }
+    double Numero() const { return numero_; }
+    // COMMIT; raises when a record was written and the connection lost it.
+    void Confirma();
+    // The invoice is given up: its number, titles and record go back, and the lock goes.
     void Abandona();
 
 private:
     db::TDatabase& banco_;
-    bool aberta_ = false;
     bool propria_ = false;
+    bool registrada_ = false;
+    double numero_ = 0;
 };
 
-// The next number of the invoice's company, under the counter's lock.
+// Stops the run (message, silent abort) for a number the forms cannot print:
+// not whole, or outside 1 to 999999.
+void VerificaNumero(double numero);
+
+// The next number of the invoice's company, under the counter's lock; stops
+// the run when the company has no counter or the number does not fit.
 double ProximoNumero(const RoteiroNumerado& roteiro, double empresa);
 
 // The tag after the first keyword of a statement: Marca("SELECT", tag) + " ...".

@@ -98,7 +98,11 @@ const char* kCadastros = R"SQL(
         (7043, 7043, 2, 501, 7303, 10, 5101, 0, 16, 1, 1, null),
         (7044, 7044, 2, 501, 7303, 10, 5101, 0, 17, 1, 1, null),
         (7045, 7045, 2, 501, 7303, 10, 5101, 0, 18, 1, 1, null),
-        (7046, 7046, 2, 501, 7303, 10, 5101, 0, 19, 1, 1, null);
+        (7046, 7046, 2, 501, 7303, 10, 5101, 0, 19, 1, 1, null),
+        (7047, 7047, 2, 501, 7303, 10, 5101, 0, 20, 1, 1, null),
+        (7048, 7048, 2, 501, 7303, 10, 5101, 0, 21, 1, 1, null),
+        (7049, 7049, 2, 501, 7303, 10, 5101, 0, 22, 1, 1, null),
+        (7050, 7050, 2, 501, 7303, 10, 5101, 0, 23, 1, 1, null);
 
     insert into zepra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,
                                   codigo_representante, sequencial_categoria_pedido, sequencial_romaneio)

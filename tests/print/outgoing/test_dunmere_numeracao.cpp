@@ -9,19 +9,26 @@
 
 #include <libpq-fe.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "DunmereTeste.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/db/DBError.h"
 #include "platform/rtl/SysUtils.h"
+#include "print/component/Connector.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Continuo.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Fardel.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Kelbrin.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Vornhem.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Tessaly.h"
 #include "tests/support/TestDatabase.h"
 
@@ -38,6 +45,7 @@ class SetupsEmSequencia : public Answerer {
 public:
     std::vector<bool> confirma;
     bool preview = false;
+    bool naPorta = false;   // the port chosen in the dialog instead of the spooler
     bool Setup(printgrid::EscolhaSetup& escolha) override
     {
         setupsShown.push_back(escolha);
@@ -45,6 +53,8 @@ public:
         if (i >= confirma.size() || !confirma[i])
             return false;
         escolha.preview = preview;
+        if (naPorta)
+            escolha.usaGerenciador = false;
         return true;
     }
 };
@@ -264,8 +274,8 @@ TEST_F(NumeracaoTest, TheItemLimitAtItsBoundary)
             Imprime(impressao_nota_saida_dunmere, c.notas);
             EXPECT_TRUE(respostas->Shown().empty());
         }
-        // The stopped invoice's page was closed and went out with the others.
-        EXPECT_EQ(Paginas(Impresso()), int(c.notas.size()));
+        // Nothing of the stopped invoice went out.
+        EXPECT_EQ(Paginas(Impresso()), int(c.notas.size()) - (c.para ? 1 : 0));
         for (const auto& [nota, esperado] : c.depois) {
             SCOPED_TRACE(nota);
             const Numeracao n = NumeracaoDe(nota);
@@ -322,7 +332,9 @@ TEST_F(FalhaNasMarcasTest, AFailedMarksBlockTakesTheNumberAndTheTitlesBack)
     EXPECT_EQ(segunda.titulos, "000000-1");
     EXPECT_EQ(NumeracaoDe(kNumeracao3).titulos, "000000-1");
     EXPECT_EQ(Contador(2), "1000");
-    EXPECT_EQ(Paginas(Impresso()), 2) << "the failed invoice's page was closed";
+    EXPECT_EQ(NumerosImpressos(Impresso()), std::vector<std::string>{"001000"}) << "nothing of the failed invoice";
+    ASSERT_FALSE(respostas->Shown().empty());
+    EXPECT_EQ(respostas->Shown().back().text, "A nota 7032 não foi impressa.");
     EXPECT_FALSE(ConexaoOcupada());
     EXPECT_TRUE(ContadorLivre());
 }
@@ -336,6 +348,7 @@ TEST_F(NumeracaoTest, ADatabaseErrorWhileComposingLeavesNothing)
     EXPECT_EQ(n.situacao, "");
     EXPECT_EQ(n.titulos, "000000-1,000000-2,000000-3");
     EXPECT_EQ(Contador(2), "999");
+    EXPECT_EQ(Impresso(), "") << "an invoice that is not recorded does not go out";
     EXPECT_FALSE(ConexaoOcupada());
     EXPECT_TRUE(ContadorLivre());
 }
@@ -395,6 +408,307 @@ TEST_F(NumeracaoTest, OtherCompaniesPrintOnTheCalledLayout)
     EXPECT_EQ(form->PrintGrid.TamanhoQteLPP, printgrid::Oito);
     EXPECT_EQ(form->PrintGrid.FonteTamanhoPadrao, printgrid::S20cpp);
     EXPECT_TRUE(form->PrintGrid.UsaGerenciadorImpr);
+}
+
+// --- A document goes out only with its record ---------------------------------
+
+// A connection of the test's own, closed when it goes.
+struct Conexao {
+    PGconn* c = PQconnectdb(quarion::test::ConnInfo().c_str());
+    ~Conexao() { PQfinish(c); }
+    std::string Valor(const std::string& sql) { return quarion::test::Scalar(c, sql); }
+};
+
+// Ends the module's backend, as a server or network fault would.
+void Derruba(int pid)
+{
+    Conexao fora;
+    ASSERT_EQ(fora.Valor("select pg_terminate_backend(" + std::to_string(pid) + ", 10000)"), "t");
+}
+
+// Holds a table the record block writes until the module's backend waits at
+// that statement, then ends the backend.
+class DerrubaNaEspera {
+public:
+    DerrubaNaEspera(int pid, const std::string& tabela) : pid_(pid)
+    {
+        quarion::test::Exec(trava_.c, "begin; lock table " + tabela + " in exclusive mode");
+        vigia_ = std::thread([this] {
+            Conexao vigia;
+            const std::string espera = "select count(*) from pg_stat_activity where pid = " + std::to_string(pid_)
+                                       + " and wait_event_type = 'Lock'";
+            for (int i = 0; i < 6000; ++i) {
+                if (vigia.Valor(espera) == "1") {
+                    derrubou_ = vigia.Valor("select pg_terminate_backend(" + std::to_string(pid_) + ", 10000)") == "t";
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    ~DerrubaNaEspera()
+    {
+        vigia_.join();
+        quarion::test::Exec(trava_.c, "rollback");
+    }
+    bool Derrubou()
+    {
+        vigia_.join();
+        vigia_ = std::thread([] {});
+        return derrubou_;
+    }
+
+private:
+    int pid_;
+    Conexao trava_;
+    std::thread vigia_;
+    std::atomic<bool> derrubou_ = false;
+};
+
+// An output that takes the pages and then loses the module's connection: the
+// record's COMMIT is all that is left.
+class SaidaQueDerruba : public printgrid::Connector {
+public:
+    explicit SaidaQueDerruba(int pid) : pid_(pid) {}
+    void Envia(std::string_view bytes) override
+    {
+        bytes_ += bytes;
+        Derruba(pid_);
+    }
+    std::string bytes_;
+
+private:
+    int pid_;
+};
+
+class SaidaQueRecusa : public printgrid::Connector {
+public:
+    void Envia(std::string_view) override { throw rtl::Exception("a impressora recusou o trabalho"); }
+};
+
+class RegistroTest : public NumeracaoTest {
+protected:
+    void TearDown() override
+    {
+        NumeracaoTest::TearDown();
+        if (PQstatus(Conexao()) != CONNECTION_OK)
+            ReconectaHost();
+    }
+    static int Pid() { return PQbackendPID(Conexao()); }
+    // After a lost connection the host lends a new one.
+    void Reconecta()
+    {
+        ReconectaHost();
+        Recomeca();
+    }
+};
+
+// Each statement of the Dunmere record in turn loses the connection: the
+// invoice is neither printed nor recorded, the user is told which, and the
+// next run prints it once with the number it would have had. The titles'
+// second renumbering and the counter's update run on tables the block has
+// already taken, so the fault reaches them through the first.
+TEST_F(RegistroTest, ALostConnectionAtEachStatementOfTheDunmereRecordLeavesNeitherPagesNorRecord)
+{
+    const char* tabelas[] = {"zepra_mat.nota_saida_sequencia", "zepra_fin.titulo_receber", "zepra_mat.nota_saida",
+                             "zepra_ven.pedido", "zepra_ven.conta_corrente_entidade"};
+    for (const char* tabela : tabelas) {
+        SCOPED_TRACE(tabela);
+        Setups({true});
+        {
+            DerrubaNaEspera derruba(Pid(), tabela);
+            EXPECT_ANY_THROW(Imprime(impressao_nota_saida_dunmere, {kNumeracao1}));
+            EXPECT_TRUE(derruba.Derrubou());
+        }
+        EXPECT_EQ(Impresso(), "");
+        ASSERT_FALSE(respostas->Shown().empty());
+        EXPECT_EQ(respostas->Shown().back().text, "A nota 7031 não foi impressa.");
+        const Numeracao n = NumeracaoDe(kNumeracao1);
+        EXPECT_EQ(n.situacao, "");
+        EXPECT_EQ(n.notaSaida, "7031");
+        EXPECT_EQ(n.titulos, "000000-1");
+        EXPECT_EQ(Contador(2), "999");
+        EXPECT_EQ(Scalar("select documento from zepra_ven.conta_corrente_entidade where id_conta_corrente_entidade = 7031"),
+                  "7031");
+        EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+
+        Reconecta();
+        Setups({true});
+        const std::string dump = Imprime(impressao_nota_saida_dunmere, {kNumeracao1});
+        EXPECT_EQ(NumerosImpressos(dump), std::vector<std::string>{"001000"});
+        EXPECT_EQ(NumeracaoDe(kNumeracao1).notaSaida, "1000");
+        EXPECT_EQ(Contador(2), "1000");
+        Recomeca();
+    }
+}
+
+TEST_F(RegistroTest, ALostConnectionAtEachStatementOfTheHarvelRecordLeavesNeitherPagesNorRecord)
+{
+    for (const char* tabela : {"zepra_mat.nota_saida", "zepra_ven.pedido"}) {
+        SCOPED_TRACE(tabela);
+        {
+            DerrubaNaEspera derruba(Pid(), tabela);
+            EXPECT_ANY_THROW(Imprime(nota_saida::impressao_nota_saida_harvel, {kUmaFolha}));
+            EXPECT_TRUE(derruba.Derrubou());
+        }
+        EXPECT_EQ(Impresso(), "");
+        ASSERT_FALSE(respostas->Shown().empty());
+        EXPECT_EQ(respostas->Shown().back().text, "A nota 1201 não foi impressa.");
+        const Registro r = RegistroDe(kUmaFolha);
+        EXPECT_EQ(r.situacao, "");
+        EXPECT_FALSE(r.dataImpressao);
+
+        Reconecta();
+        EXPECT_EQ(Paginas(Imprime(nota_saida::impressao_nota_saida_harvel, {kUmaFolha})), 1);
+        EXPECT_EQ(RegistroDe(kUmaFolha).situacao, "I");
+        Recomeca();
+    }
+}
+
+// The pages went out and only the final COMMIT was lost: the user is told
+// which number is on paper without a record, and nothing of it stays.
+TEST_F(RegistroTest, ALostCommitAfterTheOutputIsToldWithTheNumberOnPaper)
+{
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int nota;
+        bool setup;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"Dunmere", impressao_nota_saida_dunmere, kNumeracao1, true,
+         "A nota número 1000 foi impressa, mas não foi registrada."},
+        {"Harvel", nota_saida::impressao_nota_saida_harvel, kUmaFolha, false,
+         "A nota número 1201 foi impressa, mas não foi registrada."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.setup)
+            Setups({true});
+        auto saida = std::make_shared<SaidaQueDerruba>(Pid());
+        form->PrintGrid.DesviaSaida(printgrid::TFormatoSaida::Despejo, saida);
+        EXPECT_ANY_THROW(Imprime(c.rotina, {c.nota}));
+        EXPECT_EQ(Paginas(saida->bytes_), 1);
+        ASSERT_FALSE(respostas->Shown().empty());
+        EXPECT_EQ(respostas->Shown().back().text, c.mensagem);
+        EXPECT_EQ(RegistroDe(c.nota).situacao, "");
+        EXPECT_EQ(Contador(2), "999");
+        Reconecta();
+    }
+}
+
+// An output that refuses, or a port that cannot be opened: the record goes
+// back, the number is free again, and the next run prints the invoice once.
+TEST_F(RegistroTest, AnOutputThatFailsTakesTheRecordBack)
+{
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int nota;
+        bool setup;
+        bool porta;   // the real port road instead of a refusing connector
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"Dunmere, a write refused", impressao_nota_saida_dunmere, kNumeracao1, true, false, "A nota 7031 não foi impressa."},
+        {"Dunmere, a port that cannot be opened", impressao_nota_saida_dunmere, kNumeracao1, true, true,
+         "A nota 7031 não foi impressa."},
+        {"Harvel, a write refused", nota_saida::impressao_nota_saida_harvel, kUmaFolha, false, false,
+         "A nota 1201 não foi impressa."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Recomeca();
+        if (c.setup)
+            Setups({true, true}).naPorta = c.porta;
+        if (c.porta) {
+            form->PrintGrid.DesviaSaida(printgrid::TFormatoSaida::Despejo, nullptr);
+            form->PrintGrid.PortaComunicacao = "/nonexistent/quarion/lp0";
+        } else
+            form->PrintGrid.DesviaSaida(printgrid::TFormatoSaida::Despejo, std::make_shared<SaidaQueRecusa>());
+        EXPECT_THROW(Imprime(c.rotina, {c.nota}), rtl::Exception);
+        ASSERT_FALSE(respostas->Shown().empty());
+        EXPECT_EQ(respostas->Shown().back().text, c.mensagem);
+        EXPECT_EQ(RegistroDe(c.nota).situacao, "");
+        EXPECT_FALSE(RegistroDe(c.nota).dataImpressao);
+        EXPECT_EQ(Contador(2), "999");
+        EXPECT_FALSE(ConexaoOcupada());
+        EXPECT_TRUE(ContadorLivre());
+        if (c.rotina == impressao_nota_saida_dunmere) {
+            EXPECT_EQ(NumeracaoDe(c.nota).titulos, "000000-1");
+            Recomeca();
+            Setups({true});
+            EXPECT_EQ(NumerosImpressos(Imprime(c.rotina, {c.nota})), std::vector<std::string>{"001000"});
+            EXPECT_EQ(Contador(2), "1000");
+        }
+    }
+}
+
+// The host's starting number must be one the forms print: a whole number
+// from 1 to 999999. Anything else stops the run before anything is printed or
+// recorded; a number below the counter prints and leaves the counter alone.
+TEST_F(RegistroTest, TheHostsStartingNumber)
+{
+    struct Caso {
+        const char* nome;
+        double numero;
+        std::vector<int> notas;
+        std::vector<std::string> impressos;
+        std::string mensagem;   // empty: the run ends normally
+        std::string contador;
+    };
+    const Caso casos[] = {
+        {"0", 0, {kNumeracao1}, {}, "Número de nota inválido: 0. O número da nota deve ser inteiro, de 1 a 999999.",
+         "999"},
+        {"-7", -7, {kNumeracao1}, {},
+         "Número de nota inválido: -7. O número da nota deve ser inteiro, de 1 a 999999.", "999"},
+        {"2000,5", 2000.5, {kNumeracao1}, {},
+         "Número de nota inválido: 2000,5. O número da nota deve ser inteiro, de 1 a 999999.", "999"},
+        {"1e20", 1e20, {kNumeracao1}, {},
+         "Número de nota inválido: 1E20. O número da nota deve ser inteiro, de 1 a 999999.", "999"},
+        {"1000000", 1000000, {kNumeracao1}, {},
+         "Número de nota inválido: 1000000. O número da nota deve ser inteiro, de 1 a 999999.", "999"},
+        {"999999", 999999, {kNumeracao1}, {"999999"}, "", "999999"},
+        {"999999 and a second invoice past it", 999999, {kNumeracao1, kNumeracao2}, {"999999"},
+         "Número de nota inválido: 1000000. O número da nota deve ser inteiro, de 1 a 999999.", "999999"},
+        {"below the counter: the counter stays", 500, {kNumeracao1}, {"000500"}, "", "999"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Recomeca();
+        Setups(std::vector<bool>(c.notas.size(), true));
+        form->NumeroInicialInformado = 1;
+        form->NumeroNotaImpressa = c.numero;
+        if (c.mensagem.empty()) {
+            Imprime(impressao_nota_saida_dunmere, c.notas);
+        } else {
+            EXPECT_THROW(Imprime(impressao_nota_saida_dunmere, c.notas), rtl::EAbort);
+            ASSERT_FALSE(respostas->Shown().empty());
+            EXPECT_EQ(respostas->Shown().back().text, c.mensagem);
+        }
+        EXPECT_EQ(NumerosImpressos(Impresso()), c.impressos);
+        for (std::size_t i = c.impressos.size(); i < c.notas.size(); ++i) {
+            const Numeracao n = NumeracaoDe(c.notas[i]);
+            EXPECT_EQ(n.situacao, "");
+            EXPECT_EQ(n.titulos, "000000-1");
+        }
+        EXPECT_EQ(Contador(2), c.contador);
+        EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    }
+}
+
+// A company without a counter stops the run with a message instead of
+// numbering its invoice 0.
+TEST_F(RegistroTest, ACompanyWithoutACounterStops)
+{
+    Setups({true});
+    EXPECT_THROW(Imprime(impressao_nota_saida_dunmere, {kUmaFolha}), rtl::EAbort);
+    ASSERT_FALSE(respostas->Shown().empty());
+    EXPECT_EQ(respostas->Shown().back().text, "Não há sequência de notas cadastrada para a empresa 1.");
+    EXPECT_EQ(Impresso(), "");
+    EXPECT_EQ(RegistroDe(kUmaFolha).situacao, "");
+    EXPECT_EQ(Scalar("select count(*) from zepra_mat.nota_saida_sequencia where codigo_empresa = 1"), "0");
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "DunmereTeste.h"
@@ -38,10 +39,12 @@ std::string Le(const std::filesystem::path& arquivo)
     return s.str();
 }
 
-// One workstation: zepra-host on its own connection, its pages in a file.
+// One workstation: zepra-host on its own connection, its pages in a file
+// (or where saida says).
 class Estacao {
 public:
-    Estacao(const std::string& nome, const std::vector<int>& notas, const std::string& entrada)
+    Estacao(const std::string& nome, const std::vector<int>& notas, const std::string& entrada,
+            const QStringList& mais = {})
         : arquivo_(std::filesystem::temp_directory_path()
                    / ("quarion_dunmere_" + nome + "_" + std::to_string(::getpid()) + ".txt"))
     {
@@ -52,6 +55,7 @@ public:
         QStringList argumentos = {"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module",
                                   QUARION_MODULE, "--output", QString::fromStdString("dump:" + arquivo_.string()),
                                   "--set", "Setup=OK"};
+        argumentos << mais;
         for (int n : notas)
             argumentos << "--key" << QString::number(n);
         argumentos << QString::fromStdString(entrada);
@@ -66,12 +70,14 @@ public:
             return false;
         codigo = processo_.exitStatus() == QProcess::NormalExit ? processo_.exitCode() : -1;
         erros = processo_.readAllStandardError().toStdString();
+        saida = processo_.readAllStandardOutput().toStdString();
         paginas = Le(arquivo_);
         return true;
     }
 
     int codigo = -1;
     std::string erros;
+    std::string saida;
     std::string paginas;
 
 private:
@@ -113,18 +119,24 @@ TEST_F(DunmereHostTest, EachEntryPointPrintsFromTheHost)
     }
 }
 
-// Waits until n sessions wait for the counter's lock; false after a minute.
-bool EsperaNaFila(int n)
+// Waits until n sessions wait for a lock on the table; false after a minute.
+bool EsperamPor(const std::string& tabela, int n)
 {
     const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (std::chrono::steady_clock::now() < limite) {
         if (std::stoi(Scalar("select count(*) from pg_locks"
                              " where database = (select oid from pg_database where datname = current_database())"
-                             "   and relation = 'zepra_mat.nota_saida_sequencia'::regclass and not granted")) >= n)
+                             "   and relation = '" + tabela + "'::regclass and not granted")) >= n)
             return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
+}
+
+// Waits until n sessions wait for the counter's lock.
+bool EsperaNaFila(int n)
+{
+    return EsperamPor("zepra_mat.nota_saida_sequencia", n);
 }
 
 void Executa(PGconn* c, const char* sql)
@@ -176,6 +188,104 @@ TEST_F(DunmereHostTest, TwoWorkstationsPrintingAtOnceNeverShareANumber)
         EXPECT_EQ(std::stoi(Linha(a.paginas, i + 1, 4).substr(97, 6)), std::stoi(NumeracaoDe(notasA[i]).notaSaida));
         EXPECT_EQ(std::stoi(Linha(b.paginas, i + 1, 4).substr(146, 6)), std::stoi(NumeracaoDe(notasB[i]).notaSaida));
     }
+}
+
+// Two workstations released at the same instant, before either has written
+// its session rows or its selection, each with five invoices of its own:
+// each prints exactly its own, and the ten numbers are the counter's next
+// ten, each once.
+TEST_F(DunmereHostTest, TwoWorkstationsReleasedTogetherPrintEachItsOwnSelection)
+{
+    const std::vector<int> notasA = {7041, 7042, 7043, 7044, 7045};
+    const std::vector<int> notasB = {7046, 7047, 7048, 7049, 7050};
+    std::set<std::string> esperados;
+    for (int n = 1000; n <= 1009; ++n)
+        esperados.insert(std::to_string(n));
+    for (int rodada = 1; rodada <= 20; ++rodada) {
+        SCOPED_TRACE("round " + std::to_string(rodada));
+        TearDown();
+        SetUp();
+        // The barrier: both hosts wait to write their first session row.
+        PGconn* barreira = quarion::test::Connect();
+        Executa(barreira, "begin");
+        Executa(barreira, "lock table zepra.zepra_session_conexao in share mode");
+        Estacao a("a", notasA, "ex_impressao_nota_saida_dunmere");
+        Estacao b("b", notasB, "ex_impressao_nota_saida_dunmere_continuo");
+        ASSERT_TRUE(EsperamPor("zepra.zepra_session_conexao", 2));
+        Executa(barreira, "commit");
+        ASSERT_TRUE(a.Termina());
+        ASSERT_TRUE(b.Termina());
+        ASSERT_EQ(a.codigo, 0) << a.erros;
+        ASSERT_EQ(b.codigo, 0) << b.erros;
+
+        std::set<std::string> numeros;
+        for (const auto& [notas, estacao, coluna] : {std::tuple{&notasA, &a, 97}, std::tuple{&notasB, &b, 146}}) {
+            ASSERT_EQ(Paginas(estacao->paginas), 5) << "each workstation prints its own five";
+            for (std::size_t i = 0; i < notas->size(); ++i) {
+                SCOPED_TRACE((*notas)[i]);
+                const Numeracao n = NumeracaoDe((*notas)[i]);
+                EXPECT_EQ(n.situacao, "I");
+                EXPECT_TRUE(numeros.insert(n.notaSaida).second) << n.notaSaida << " taken twice";
+                EXPECT_EQ(std::stoi(Linha(estacao->paginas, int(i) + 1, 4).substr(coluna, 6)), std::stoi(n.notaSaida))
+                    << "the page carries its own invoice's number";
+            }
+        }
+        EXPECT_EQ(numeros, esperados) << "unique and without gaps";
+        EXPECT_EQ(Contador(2), "1009");
+    }
+}
+
+// An output that cannot be reached: the host's run fails, says so, is not
+// "done", and the invoice is left as it was, its number free.
+TEST_F(DunmereHostTest, AnOutputThatFailsLeavesTheInvoiceAsItWas)
+{
+    struct Caso {
+        const char* entrada;
+        int nota;
+        const char* saida;
+    };
+    const Caso casos[] = {
+        {"ex_impressao_nota_saida_dunmere", kNumeracao1, "port:/nonexistent/quarion/lp0"},
+        {"ex_impressao_nota_saida_dunmere", kNumeracao1, "port:/dev/full"},
+        {"ex_impressao_nota_saida_harvel", kUmaFolha, "port:/nonexistent/quarion/lp0"},
+        {"ex_impressao_nota_saida_harvel", kUmaFolha, "port:/dev/full"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.entrada) + " " + c.saida);
+        TearDown();
+        SetUp();
+        Estacao e("falha", {c.nota}, c.entrada, {"--output", c.saida, "--auto-close", "100"});
+        ASSERT_TRUE(e.Termina());
+        EXPECT_NE(e.codigo, 0);
+        EXPECT_EQ(e.saida.find("done"), std::string::npos) << e.saida;
+        EXPECT_NE(e.erros.find(c.entrada), std::string::npos) << e.erros;
+        EXPECT_EQ(RegistroDe(c.nota).situacao, "");
+        EXPECT_FALSE(RegistroDe(c.nota).dataImpressao);
+        EXPECT_EQ(Contador(2), "999");
+    }
+}
+
+// --output diverts every job, whatever port or spooler the layout chose:
+// the Harvel layout's billing-type port and the Tessaly spooler both go to
+// the file named.
+TEST_F(DunmereHostTest, ThePortOutputTakesEveryJob)
+{
+    const std::filesystem::path porta =
+        std::filesystem::temp_directory_path() / ("quarion_porta_" + std::to_string(::getpid()) + ".prn");
+    for (const auto& [entrada, nota] : {std::pair{"ex_impressao_nota_saida_harvel", int(kUmaFolha)},
+                                        std::pair{"ex_impressao_nota_saida_tessaly", int(kNumeracao1)}}) {
+        SCOPED_TRACE(entrada);
+        TearDown();
+        SetUp();
+        std::filesystem::remove(porta);
+        Estacao e("porta", {nota}, entrada, {"--output", QString::fromStdString("port:" + porta.string())});
+        ASSERT_TRUE(e.Termina());
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_NE(e.saida.find(std::string(entrada) + " done"), std::string::npos) << e.saida;
+        EXPECT_GT(std::filesystem::file_size(porta), 0u);
+        EXPECT_EQ(RegistroDe(nota).situacao, "I");
+    }
+    std::filesystem::remove(porta);
 }
 
 } // namespace

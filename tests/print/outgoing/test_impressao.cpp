@@ -130,9 +130,9 @@ TEST_F(ImpressaoTest, NoSeriesStopsAfterTheInvoiceWasComposed)
     EXPECT_EQ(r.situacao, "");
     EXPECT_FALSE(r.dataImpressao);
     EXPECT_EQ(Alteracoes("nota_saida", kSemSerie), 0);
-    // Its pages were composed: the job was closed and they went out.
-    EXPECT_EQ(Paginas(Impresso()), 2);
-    EXPECT_EQ(Coluna(Impresso(), 2, 4, "001209"), 144);
+    // Its pages were composed, but an invoice that is not recorded does not go out.
+    EXPECT_EQ(Paginas(Impresso()), 1);
+    EXPECT_EQ(Impresso().find("001209"), std::string::npos);
     EXPECT_FALSE(TPrintGrid::RelatorioAberto());
     EXPECT_FALSE(ConexaoOcupada());
 }
@@ -154,7 +154,8 @@ TEST_F(ImpressaoTest, ADatabaseFailureWhileComposingRecordsNothing)
     EXPECT_THROW(Imprime(impressao_nota_saida_harvel, {kUmaFolha}), db::EDatabaseError);
     EXPECT_EQ(RegistroDe(kUmaFolha).situacao, "");
     EXPECT_EQ(Scalar("select count(*) from public.alteracao"), "0");
-    EXPECT_EQ(Paginas(Impresso()), 1) << "the job is closed, what was composed goes out";
+    EXPECT_EQ(Impresso(), "") << "what was composed is discarded";
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{"Advertência: A nota 1201 não foi impressa."});
     EXPECT_FALSE(TPrintGrid::RelatorioAberto());
     EXPECT_FALSE(ConexaoOcupada());
 }
@@ -169,6 +170,7 @@ TEST_F(ImpressaoTest, ThePostPrintRecordIsAllOrNothing)
     EXPECT_EQ(r.situacao, "");
     EXPECT_EQ(r.serie, "");
     EXPECT_FALSE(r.dataImpressao);
+    EXPECT_EQ(Paginas(Impresso()), 1) << "nothing of the invoice whose record failed";
     EXPECT_FALSE(ConexaoOcupada());
 }
 
