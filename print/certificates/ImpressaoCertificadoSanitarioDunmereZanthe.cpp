@@ -1,6 +1,6 @@
 #include "print/certificates/ImpressaoCertificadoSanitarioDunmereZanthe.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/MultiplasPaginas.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
@@ -29,10 +29,7 @@ void ImpressaoCertificadoSanitarioDunmereZanthe(TF_Rel_Nota_Avulsa_Certificado_I
     ImprimeMultiplasPaginas(r, kGeometria, Item(), RodapeCertificadoDunmere(true));
 }
 
-QUARION_ENTRY void ex_ImpressaoCertificadoSanitarioDunmereZanthe(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    ImpressaoCertificadoSanitarioDunmereZanthe(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, ImpressaoCertificadoSanitarioDunmereZanthe);
 
 std::vector<printgrid::Overrun> certificados::larguras::ImpressaoCertificadoSanitarioDunmereZanthe(int colunas)
 {

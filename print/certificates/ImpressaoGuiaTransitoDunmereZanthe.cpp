@@ -1,6 +1,6 @@
 #include "print/certificates/ImpressaoGuiaTransitoDunmereZanthe.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/MultiplasPaginas.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
@@ -51,10 +51,7 @@ void ImpressaoGuiaTransitoDunmereZanthe(TF_Rel_Nota_Avulsa_Certificado_Inspecao*
     ImprimeMultiplasPaginas(r, kGeometria, Item(), Rodape());
 }
 
-QUARION_ENTRY void ex_ImpressaoGuiaTransitoDunmereZanthe(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    ImpressaoGuiaTransitoDunmereZanthe(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, ImpressaoGuiaTransitoDunmereZanthe);
 
 std::vector<printgrid::Overrun> certificados::larguras::ImpressaoGuiaTransitoDunmereZanthe(int colunas)
 {

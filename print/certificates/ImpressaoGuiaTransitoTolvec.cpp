@@ -1,6 +1,6 @@
 #include "print/certificates/ImpressaoGuiaTransitoTolvec.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
 
@@ -42,10 +42,7 @@ void ImpressaoGuiaTransitoTolvec(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form)
     ImprimeResumoPreenchido(r, kLayout, rodape, rodape);
 }
 
-QUARION_ENTRY void ex_ImpressaoGuiaTransitoTolvec(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    ImpressaoGuiaTransitoTolvec(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, ImpressaoGuiaTransitoTolvec);
 
 std::vector<printgrid::Overrun> certificados::larguras::ImpressaoGuiaTransitoTolvec(int colunas)
 {

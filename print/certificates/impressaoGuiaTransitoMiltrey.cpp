@@ -1,6 +1,6 @@
 #include "print/certificates/impressaoGuiaTransitoMiltrey.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/ResumoCertificado.h"
 #include "print/certificates/RotinasCertificado.h"
 
@@ -29,10 +29,7 @@ void impressaoGuiaTransitoMiltrey(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form
     ImprimeResumoEmPecas(r, Observacoes(r.g, metodoC ? 120 : 125), [&form] { ImprimeRodapeGuiaMiltrey(form); });
 }
 
-QUARION_ENTRY void ex_impressaoGuiaTransitoMiltrey(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressaoGuiaTransitoMiltrey(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressaoGuiaTransitoMiltrey);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressaoGuiaTransitoMiltrey(int colunas)
 {

@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_certificado_sanitario_alvorin.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/CertificadoCompleto.h"
 #include "print/certificates/ResumoCertificado.h"
 
@@ -57,10 +57,7 @@ void impressao_certificado_sanitario_alvorin(TF_Rel_Nota_Avulsa_Certificado_Insp
     ImprimeFormularioEmPecas(r, kPecas, Item(), [&r] { r.ImprimeBloco(Rodape()); });
 }
 
-QUARION_ENTRY void ex_impressao_certificado_sanitario_alvorin(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_certificado_sanitario_alvorin(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_certificado_sanitario_alvorin);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_certificado_sanitario_alvorin(int colunas)
 {

@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_certificado_sanitario_ardwen.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
 
@@ -42,10 +42,7 @@ void impressao_certificado_sanitario_ardwen(TF_Rel_Nota_Avulsa_Certificado_Inspe
     ImprimeResumoPreenchido(r, kLayout, rodape, rodape);
 }
 
-QUARION_ENTRY void ex_impressao_certificado_sanitario_ardwen(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_certificado_sanitario_ardwen(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_certificado_sanitario_ardwen);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_certificado_sanitario_ardwen(int colunas)
 {

@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_certificado_sanitario_bexlon.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/ResumoCertificado.h"
 #include "print/certificates/RotinasCertificado.h"
 
@@ -29,10 +29,7 @@ void impressao_certificado_sanitario_bexlon(TF_Rel_Nota_Avulsa_Certificado_Inspe
     ImprimeResumoEmPecas(r, Observacoes(r.g, metodoC ? 115 : 125), [&form] { ImprimeRodapeCertificadoBexlon(form); });
 }
 
-QUARION_ENTRY void ex_impressao_certificado_sanitario_bexlon(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_certificado_sanitario_bexlon(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_certificado_sanitario_bexlon);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_certificado_sanitario_bexlon(int colunas)
 {

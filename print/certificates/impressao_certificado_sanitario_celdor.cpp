@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_certificado_sanitario_celdor.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/MultiplasPaginas.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
@@ -50,10 +50,7 @@ void impressao_certificado_sanitario_celdor(TF_Rel_Nota_Avulsa_Certificado_Inspe
     ImprimeMultiplasPaginas(r, g, Item(comestivel), Rodape(comestivel));
 }
 
-QUARION_ENTRY void ex_impressao_certificado_sanitario_celdor(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_certificado_sanitario_celdor(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_certificado_sanitario_celdor);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_certificado_sanitario_celdor(int colunas)
 {

@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_certificado_sanitario_corbyn.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
 
@@ -44,10 +44,7 @@ void impressao_certificado_sanitario_corbyn(TF_Rel_Nota_Avulsa_Certificado_Inspe
     ImprimeResumoPreenchido(r, kLayout, rodape, rodape);
 }
 
-QUARION_ENTRY void ex_impressao_certificado_sanitario_corbyn(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_certificado_sanitario_corbyn(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_certificado_sanitario_corbyn);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_certificado_sanitario_corbyn(int colunas)
 {

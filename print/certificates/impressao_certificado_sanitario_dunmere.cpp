@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_certificado_sanitario_dunmere.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/MultiplasPaginas.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
@@ -52,10 +52,7 @@ void impressao_certificado_sanitario_dunmere(TF_Rel_Nota_Avulsa_Certificado_Insp
     ImprimeMultiplasPaginas(r, g, Item(comestivel), RodapeCertificadoDunmere(comestivel));
 }
 
-QUARION_ENTRY void ex_impressao_certificado_sanitario_dunmere(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_certificado_sanitario_dunmere(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_certificado_sanitario_dunmere);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_certificado_sanitario_dunmere(int colunas)
 {

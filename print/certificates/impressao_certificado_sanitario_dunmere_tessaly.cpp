@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_certificado_sanitario_dunmere_tessaly.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/MultiplasPaginas.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
@@ -40,10 +40,7 @@ void impressao_certificado_sanitario_dunmere_tessaly(TF_Rel_Nota_Avulsa_Certific
     ImprimeMultiplasPaginas(r, kGeometria, Item(), Rodape());
 }
 
-QUARION_ENTRY void ex_impressao_certificado_sanitario_dunmere_tessaly(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_certificado_sanitario_dunmere_tessaly(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_certificado_sanitario_dunmere_tessaly);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_certificado_sanitario_dunmere_tessaly(int colunas)
 {

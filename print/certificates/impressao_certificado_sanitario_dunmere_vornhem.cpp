@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_certificado_sanitario_dunmere_vornhem.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/MultiplasPaginas.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
@@ -41,10 +41,7 @@ void impressao_certificado_sanitario_dunmere_vornhem(TF_Rel_Nota_Avulsa_Certific
     ImprimeMultiplasPaginas(r, kGeometria, Item(), Rodape());
 }
 
-QUARION_ENTRY void ex_impressao_certificado_sanitario_dunmere_vornhem(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_certificado_sanitario_dunmere_vornhem(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_certificado_sanitario_dunmere_vornhem);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_certificado_sanitario_dunmere_vornhem(int colunas)
 {

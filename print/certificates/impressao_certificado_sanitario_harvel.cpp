@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_certificado_sanitario_harvel.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/CertificadoCompleto.h"
 #include "print/certificates/ResumoCertificado.h"
 
@@ -62,10 +62,7 @@ void impressao_certificado_sanitario_harvel(TF_Rel_Nota_Avulsa_Certificado_Inspe
     ImprimeFormularioEmPecas(r, kPecas, Item(), [&r] { r.ImprimeBloco(Rodape()); });
 }
 
-QUARION_ENTRY void ex_impressao_certificado_sanitario_harvel(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_certificado_sanitario_harvel(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_certificado_sanitario_harvel);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_certificado_sanitario_harvel(int colunas)
 {

@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_certificado_sanitario_marrowin.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/ResumoCertificado.h"
 #include "print/certificates/RotinasCertificado.h"
 
@@ -24,10 +24,7 @@ void impressao_certificado_sanitario_marrowin(TF_Rel_Nota_Avulsa_Certificado_Ins
                             [&form] { ImprimeRodapeGuiaMarrowin(form); });
 }
 
-QUARION_ENTRY void ex_impressao_certificado_sanitario_marrowin(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_certificado_sanitario_marrowin(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_certificado_sanitario_marrowin);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_certificado_sanitario_marrowin(int colunas)
 {

@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_certificado_sanitario_pimaro.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "platform/rtl/Format.h"
 #include "print/certificates/CertificadoCompleto.h"
 #include "print/certificates/ResumoCertificado.h"
@@ -64,10 +64,7 @@ void impressao_certificado_sanitario_pimaro(TF_Rel_Nota_Avulsa_Certificado_Inspe
     ImprimeFormularioComBloco(r, kBloco, Item(), [&r] { r.ImprimeBloco(Rodape()); });
 }
 
-QUARION_ENTRY void ex_impressao_certificado_sanitario_pimaro(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_certificado_sanitario_pimaro(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_certificado_sanitario_pimaro);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_certificado_sanitario_pimaro(int colunas)
 {

@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_certificado_sanitario_viranda.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/CertificadoCompleto.h"
 #include "print/certificates/ResumoCertificado.h"
 
@@ -78,10 +78,7 @@ void impressao_certificado_sanitario_viranda(TF_Rel_Nota_Avulsa_Certificado_Insp
     ImprimeFormularioEmPecas(r, kPecas, Item(), [&r] { r.ImprimeBloco(Rodape()); });
 }
 
-QUARION_ENTRY void ex_impressao_certificado_sanitario_viranda(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_certificado_sanitario_viranda(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_certificado_sanitario_viranda);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_certificado_sanitario_viranda(int colunas)
 {

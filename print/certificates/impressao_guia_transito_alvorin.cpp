@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_guia_transito_alvorin.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/CertificadoCompleto.h"
 #include "print/certificates/ResumoCertificado.h"
 #include "print/certificates/RotinasCertificado.h"
@@ -70,10 +70,7 @@ void impressao_guia_transito_alvorin(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& F
     ImprimeFormularioComBloco(r, kBloco, Item(), [&r] { r.ImprimeBloco(Rodape()); });
 }
 
-QUARION_ENTRY void ex_impressao_guia_transito_alvorin(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_guia_transito_alvorin(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_guia_transito_alvorin);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_alvorin(int colunas)
 {

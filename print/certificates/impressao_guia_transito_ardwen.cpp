@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_guia_transito_ardwen.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
 
@@ -42,10 +42,7 @@ void impressao_guia_transito_ardwen(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Fo
     ImprimeResumoPreenchido(r, kLayout, rodape, rodape);
 }
 
-QUARION_ENTRY void ex_impressao_guia_transito_ardwen(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_guia_transito_ardwen(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_guia_transito_ardwen);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_ardwen(int colunas)
 {

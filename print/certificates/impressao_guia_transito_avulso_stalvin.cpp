@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_guia_transito_avulso_stalvin.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/ResumoCertificado.h"
 
 using namespace certificados;
@@ -62,10 +62,7 @@ void impressao_guia_transito_avulso_stalvin(TF_Rel_Nota_Avulsa_Certificado_Inspe
     ImprimeResumoPreenchido(r, kLayout, rodape, rodape);
 }
 
-QUARION_ENTRY void ex_impressao_guia_transito_avulso_stalvin(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_guia_transito_avulso_stalvin(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_guia_transito_avulso_stalvin);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_avulso_stalvin(int colunas)
 {

@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_guia_transito_corbyn.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/ResumoCertificado.h"
 
 using namespace certificados;
@@ -47,10 +47,7 @@ void impressao_guia_transito_corbyn(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Fo
     ImprimeResumoPreenchido(r, kLayout, rodape, rodape);
 }
 
-QUARION_ENTRY void ex_impressao_guia_transito_corbyn(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_guia_transito_corbyn(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_guia_transito_corbyn);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_corbyn(int colunas)
 {

@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_guia_transito_dunmere.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/MultiplasPaginas.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
@@ -51,10 +51,7 @@ void impressao_guia_transito_dunmere(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& F
     ImprimeMultiplasPaginas(r, g, Item(), Rodape(comestivel));
 }
 
-QUARION_ENTRY void ex_impressao_guia_transito_dunmere(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_guia_transito_dunmere(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_guia_transito_dunmere);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_dunmere(int colunas)
 {

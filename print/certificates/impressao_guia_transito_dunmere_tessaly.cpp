@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_guia_transito_dunmere_tessaly.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/MultiplasPaginas.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
@@ -39,10 +39,7 @@ void impressao_guia_transito_dunmere_tessaly(TF_Rel_Nota_Avulsa_Certificado_Insp
     ImprimeMultiplasPaginas(r, kGeometria, Item(), Rodape());
 }
 
-QUARION_ENTRY void ex_impressao_guia_transito_dunmere_tessaly(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_guia_transito_dunmere_tessaly(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_guia_transito_dunmere_tessaly);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_dunmere_tessaly(int colunas)
 {

@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_guia_transito_marrowin.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/ResumoCertificado.h"
 #include "print/certificates/RotinasCertificado.h"
 
@@ -24,10 +24,7 @@ void impressao_guia_transito_marrowin(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& 
     ImprimeResumoPreenchido(r, kLayout, rodape, rodape);
 }
 
-QUARION_ENTRY void ex_impressao_guia_transito_marrowin(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_guia_transito_marrowin(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_guia_transito_marrowin);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_marrowin(int colunas)
 {

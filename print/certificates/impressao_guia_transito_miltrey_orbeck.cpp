@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_guia_transito_miltrey_orbeck.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "host/contract/U_Nota_Avulsa.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/certificates/ResumoCertificado.h"
@@ -76,10 +76,7 @@ void impressao_guia_transito_miltrey_orbeck(TF_Rel_Nota_Avulsa_Certificado_Inspe
     ImprimeResumoEmPecas(r, kObservacoes, [&r] { ImprimeRodapeGuiaOrbeck(r); });
 }
 
-QUARION_ENTRY void ex_impressao_guia_transito_miltrey_orbeck(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_guia_transito_miltrey_orbeck(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_guia_transito_miltrey_orbeck);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_miltrey_orbeck(int colunas)
 {

@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_guia_transito_ravensk.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/ResumoCertificado.h"
 #include "print/certificates/RotinasCertificado.h"
 
@@ -22,10 +22,7 @@ void impressao_guia_transito_ravensk(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& F
     ImprimeResumoEmPecas(r, kObservacoes, [&form] { ImprimeRodapeGuiaRavensk(form); });
 }
 
-QUARION_ENTRY void ex_impressao_guia_transito_ravensk(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_guia_transito_ravensk(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_guia_transito_ravensk);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_ravensk(int colunas)
 {

@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_guia_transito_tornaby.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/MultiplasPaginas.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
@@ -43,10 +43,7 @@ void impressao_guia_transito_tornaby(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& F
     ImprimeMultiplasPaginas(r, kGeometria, Item(), Rodape());
 }
 
-QUARION_ENTRY void ex_impressao_guia_transito_tornaby(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_guia_transito_tornaby(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_guia_transito_tornaby);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_tornaby(int colunas)
 {

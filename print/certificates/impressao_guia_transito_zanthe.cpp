@@ -1,6 +1,6 @@
 #include "print/certificates/impressao_guia_transito_zanthe.h"
 
-#include "frame/Export.h"
+#include "print/EntryPoints.h"
 #include "print/certificates/MultiplasPaginas.h"
 #include "print/certificates/ProdutosNota.h"
 #include "print/certificates/ResumoCertificado.h"
@@ -111,10 +111,7 @@ void impressao_guia_transito_zanthe(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Fo
     ImprimeMultiplasPaginas(r, kGeometria, Item(), Rodape());
 }
 
-QUARION_ENTRY void ex_impressao_guia_transito_zanthe(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
-{
-    impressao_guia_transito_zanthe(*Form);
-}
+QUARION_PRINT_ENTRY(ReferenciaFormCertificado, impressao_guia_transito_zanthe);
 
 std::vector<printgrid::Overrun> certificados::larguras::impressao_guia_transito_zanthe(int colunas)
 {

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
+#include "print/EntryPoints.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Fardel.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Kelbrin.h"
 
@@ -605,9 +606,6 @@ void impressao_nota_saida_dunmere(TF_Nota_Faturada*& Form)
     ImprimeFormularioPagina(*Form, FormularioDunmere());
 }
 
-} // namespace nota_saida
+QUARION_PRINT_ENTRY(ReferenciaNotaFaturada, impressao_nota_saida_dunmere);
 
-QUARION_ENTRY void ex_impressao_nota_saida_dunmere(TF_Nota_Faturada** Form)
-{
-    nota_saida::impressao_nota_saida_dunmere(*Form);
-}
+} // namespace nota_saida

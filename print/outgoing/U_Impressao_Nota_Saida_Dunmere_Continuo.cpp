@@ -5,6 +5,7 @@
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
+#include "print/EntryPoints.h"
 
 namespace nota_saida {
 
@@ -361,9 +362,6 @@ void impressao_nota_saida_dunmere_continuo(TF_Nota_Faturada*& Form)
     ImprimeFormularioContinuo(*Form, FormularioContinuoDunmere(), empresa.uf);
 }
 
-} // namespace nota_saida
+QUARION_PRINT_ENTRY(ReferenciaNotaFaturada, impressao_nota_saida_dunmere_continuo);
 
-QUARION_ENTRY void ex_impressao_nota_saida_dunmere_continuo(TF_Nota_Faturada** Form)
-{
-    nota_saida::impressao_nota_saida_dunmere_continuo(*Form);
-}
+} // namespace nota_saida

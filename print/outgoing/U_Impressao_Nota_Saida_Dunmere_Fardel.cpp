@@ -1,6 +1,7 @@
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Fardel.h"
 
 #include "platform/rtl/Format.h"
+#include "print/EntryPoints.h"
 
 namespace nota_saida {
 namespace {
@@ -165,9 +166,6 @@ void impressao_nota_saida_dunmere_fardel(TF_Nota_Faturada*& Form)
     ImprimeFormularioPagina(*Form, FormularioFardel());
 }
 
-} // namespace nota_saida
+QUARION_PRINT_ENTRY(ReferenciaNotaFaturada, impressao_nota_saida_dunmere_fardel);
 
-QUARION_ENTRY void ex_impressao_nota_saida_dunmere_fardel(TF_Nota_Faturada** Form)
-{
-    nota_saida::impressao_nota_saida_dunmere_fardel(*Form);
-}
+} // namespace nota_saida

@@ -1,6 +1,7 @@
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Kelbrin.h"
 
 #include "platform/rtl/Format.h"
+#include "print/EntryPoints.h"
 
 namespace nota_saida {
 namespace {
@@ -146,9 +147,6 @@ void impressao_nota_saida_dunmere_kelbrin(TF_Nota_Faturada*& Form)
     ImprimeFormularioPagina(*Form, FormularioKelbrin());
 }
 
-} // namespace nota_saida
+QUARION_PRINT_ENTRY(ReferenciaNotaFaturada, impressao_nota_saida_dunmere_kelbrin);
 
-QUARION_ENTRY void ex_impressao_nota_saida_dunmere_kelbrin(TF_Nota_Faturada** Form)
-{
-    nota_saida::impressao_nota_saida_dunmere_kelbrin(*Form);
-}
+} // namespace nota_saida

@@ -1,6 +1,7 @@
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Vornhem.h"
 
 #include "platform/rtl/Format.h"
+#include "print/EntryPoints.h"
 
 namespace nota_saida {
 namespace {
@@ -148,9 +149,6 @@ void impressao_nota_saida_dunmere_vornhem(TF_Nota_Faturada*& Form)
     ImprimeFormularioContinuo(*Form, FormularioVornhem(), {});
 }
 
-} // namespace nota_saida
+QUARION_PRINT_ENTRY(ReferenciaNotaFaturada, impressao_nota_saida_dunmere_vornhem);
 
-QUARION_ENTRY void ex_impressao_nota_saida_dunmere_vornhem(TF_Nota_Faturada** Form)
-{
-    nota_saida::impressao_nota_saida_dunmere_vornhem(*Form);
-}
+} // namespace nota_saida

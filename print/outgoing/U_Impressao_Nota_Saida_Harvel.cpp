@@ -4,6 +4,7 @@
 #include "frame/U_ZEPRA.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
+#include "print/EntryPoints.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Sorbel.h"
 
@@ -205,9 +206,6 @@ void impressao_nota_saida_harvel(TF_Nota_Faturada*& Form)
     ImprimeNotas(*Form, roteiro);
 }
 
-} // namespace nota_saida
+QUARION_PRINT_ENTRY(ReferenciaNotaFaturada, impressao_nota_saida_harvel);
 
-QUARION_ENTRY void ex_impressao_nota_saida_harvel(TF_Nota_Faturada** Form)
-{
-    nota_saida::impressao_nota_saida_harvel(*Form);
-}
+} // namespace nota_saida

@@ -6,6 +6,7 @@
 #include "frame/Rotinas.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
+#include "print/EntryPoints.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
 namespace nota_saida {
@@ -237,9 +238,6 @@ void impressao_nota_saida_quintaro(TF_Nota_Faturada*& Form)
     ImprimeNotas(*Form, roteiro);
 }
 
-} // namespace nota_saida
+QUARION_PRINT_ENTRY(ReferenciaNotaFaturada, impressao_nota_saida_quintaro);
 
-QUARION_ENTRY void ex_impressao_nota_saida_quintaro(TF_Nota_Faturada** Form)
-{
-    nota_saida::impressao_nota_saida_quintaro(*Form);
-}
+} // namespace nota_saida

@@ -1,6 +1,7 @@
 #include "print/outgoing/U_Impressao_Nota_Saida_Tessaly.h"
 
 #include "platform/rtl/Format.h"
+#include "print/EntryPoints.h"
 
 namespace nota_saida {
 namespace {
@@ -172,9 +173,6 @@ void impressao_nota_saida_tessaly(TF_Nota_Faturada*& Form)
     ImprimeFormularioContinuo(*Form, FormularioTessaly(), {});
 }
 
-} // namespace nota_saida
+QUARION_PRINT_ENTRY(ReferenciaNotaFaturada, impressao_nota_saida_tessaly);
 
-QUARION_ENTRY void ex_impressao_nota_saida_tessaly(TF_Nota_Faturada** Form)
-{
-    nota_saida::impressao_nota_saida_tessaly(*Form);
-}
+} // namespace nota_saida
