@@ -10,10 +10,10 @@
 #include <fstream>
 #include <string>
 
-#include "frame/Extenso.h"
 #include "host/contract/PrintDialog.h"
 #include "platform/db/Block.h"
 #include "platform/db/Query.h"
+#include "platform/extenso/Extenso.h"
 #include "platform/ui/Forms.h"
 #include "print/component/PrintGrid.h"
 

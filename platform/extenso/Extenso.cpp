@@ -1,4 +1,4 @@
-#include "frame/Extenso.h"
+#include "platform/extenso/Extenso.h"
 
 #include <array>
 #include <cmath>

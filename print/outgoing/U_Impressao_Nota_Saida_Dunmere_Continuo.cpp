@@ -1,8 +1,8 @@
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Continuo.h"
 
-#include "frame/Extenso.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZEPRA_Texto.h"
+#include "platform/extenso/Extenso.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"

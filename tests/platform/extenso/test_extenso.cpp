@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Extenso.h"
+#include "platform/extenso/Extenso.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
