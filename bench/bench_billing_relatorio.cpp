@@ -12,6 +12,7 @@
 #include "billing/core/bsCobranca.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Format.h"
+#include "tests/billing/TituloTeste.h"
 
 namespace {
 
@@ -29,52 +30,17 @@ public:
 };
 const TbsRegistroRegra<TbsBanco990> registro("TbsBanco990");
 
-void Preencher(TbsTitulo& t)
-{
-    t.TipoOcorrencia = toRetornoLiquidado;
-    t.SeuNumero = "NF 4711/1";
-    t.Carteira = "09";
-    t.NumeroDocumento = "4711";
-    t.DataDocumento = rtl::EncodeDate(2026, 3, 2);
-    t.DataVencimento = rtl::EncodeDate(2026, 4, 1);
-    t.DataCredito = rtl::EncodeDate(2026, 4, 3);
-    t.ValorDocumento = rtl::Currency(12345.67);
-    t.ValorDesconto = rtl::Currency(1.25);
-    t.ValorMoraJuros = rtl::Currency(0.41);
-    t.SetInstrucoes({"Não receber após 30 dias do vencimento.", "Cobrar juros de mora de R$ 0,41 ao dia."});
-    t.Cedente().TipoInscricao = tiPessoaJuridica;
-    t.Cedente().Nome = "Frigorífico Três Irmãos Ltda";
-    t.Cedente().NumeroCPFCGC = "12345678000195";
-    t.Cedente().Endereco().Rua = "Avenida São João";
-    t.Cedente().Endereco().Numero = "1500";
-    t.Cedente().Endereco().Bairro = "Jardim Goiás";
-    t.Cedente().Endereco().Cidade = "Goiânia";
-    t.Cedente().Endereco().SetEstado("GO");
-    t.Cedente().Endereco().SetCEP("74805100");
-    t.Cedente().ContaBancaria().Banco().SetCodigo("990");
-    t.Cedente().ContaBancaria().CodigoAgencia = "0123";
-    t.Cedente().ContaBancaria().NumeroConta = "45678";
-    t.Cedente().ContaBancaria().DigitoConta = "9";
-    t.Cedente().CodigoCedente = "778899";
-    t.Cedente().DigitoCodigoCedente = "0";
-    t.Sacado().Nome = "José da Conceição Araújo";
-    t.Sacado().NumeroCPFCGC = "12345678901";
-    t.Sacado().Endereco().Rua = "Rua Ipê Amarelo";
-    t.Sacado().Endereco().Cidade = "Anápolis";
-    t.Sacado().Endereco().SetEstado("GO");
-    t.Sacado().Endereco().SetCEP("75020000");
-}
-
-// The same title as plain data.
+// The title of the tests as plain data.
 struct Pessoa {
     std::string nome, documento, rua, numero, complemento, bairro, cidade, estado, cep;
     std::string banco, digitoBanco, nomeBanco, agencia, conta, digitoConta;
 };
 
 struct Titulo {
-    std::string nossoNumero, seuNumero, carteira, numeroDocumento;
-    rtl::TDateTime documento = 0, vencimento = 0, credito = 0;
-    rtl::Currency valor, desconto, juros;
+    std::string motivo, seuNumero, nossoNumero, carteira, numeroDocumento;
+    rtl::TDateTime documento = 0, vencimento = 0, ocorrencia = 0, credito = 0, abatimentoAte = 0, descontoAte = 0,
+                   jurosDesde = 0, protesto = 0, baixa = 0;
+    rtl::Currency valor, despesa, abatimento, desconto, juros, outrosCreditos, iof, outrasDespesas;
     std::vector<std::string> instrucoes;
     Pessoa cedente, sacado;
     std::string codigoCedente;
@@ -83,21 +49,33 @@ struct Titulo {
 Titulo Simples(const std::string& nossoNumero)
 {
     Titulo t;
-    t.nossoNumero = nossoNumero;
+    t.motivo = "  Sem motivo ";
     t.seuNumero = "NF 4711/1";
+    t.nossoNumero = nossoNumero;
     t.carteira = "09";
     t.numeroDocumento = "4711";
     t.documento = rtl::EncodeDate(2026, 3, 2);
     t.vencimento = rtl::EncodeDate(2026, 4, 1);
+    t.ocorrencia = rtl::EncodeDate(2026, 4, 2);
     t.credito = rtl::EncodeDate(2026, 4, 3);
+    t.abatimentoAte = rtl::EncodeDate(2026, 3, 20);
+    t.descontoAte = rtl::EncodeDate(2026, 3, 25);
+    t.jurosDesde = rtl::EncodeDate(2026, 4, 2);
+    t.protesto = rtl::EncodeDate(2026, 4, 10);
+    t.baixa = rtl::EncodeDate(2026, 5, 1);
     t.valor = rtl::Currency(12345.67);
+    t.despesa = rtl::Currency(3.5);
+    t.abatimento = rtl::Currency(10);
     t.desconto = rtl::Currency(1.25);
-    t.juros = rtl::Currency(0.41);
+    t.juros = rtl::Currency(0.4115);
+    t.outrosCreditos = rtl::Currency(2);
+    t.iof = rtl::Currency(0.05);
+    t.outrasDespesas = rtl::Currency(1000);
     t.instrucoes = {"Não receber após 30 dias do vencimento.", "Cobrar juros de mora de R$ 0,41 ao dia."};
-    t.cedente = {"Frigorífico Três Irmãos Ltda", "12345678000195", "Avenida São João", "1500", "", "Jardim Goiás",
-                 "Goiânia", "GO", "74805100", "990", "3", "Banco de Ensaio", "0123", "45678", "9"};
-    t.sacado = {"José da Conceição Araújo", "12345678901", "Rua Ipê Amarelo", "", "", "", "Anápolis", "GO",
-                "75020000", "", "", "", "", "", ""};
+    t.cedente = {"Frigorífico Três Irmãos Ltda", "12345678000195", "Avenida São João", "1500", "Galpão 3",
+                 "Jardim Goiás", "Goiânia", "GO", "74805100", "990", "3", "Banco de Ensaio", "0123", "45678", "9"};
+    t.sacado = {"José da Conceição Araújo", "12345678901", "Rua Ipê Amarelo", "7", "", "Setor Sul", "Anápolis", "GO",
+                "75020", "", "", "", "", "", ""};
     t.codigoCedente = "778899-0";
     return t;
 }
@@ -129,17 +107,30 @@ std::vector<std::string> Bare(const std::vector<Titulo>& titulos)
     for (const Titulo& t : titulos) {
         r.push_back("");
         r.push_back("Tipo ocorrência  : O título foi liquidado");
+        r.push_back("Motivo rejeição  : " + t.motivo);
         r.push_back("Seu número       : " + t.seuNumero);
         r.push_back("Nosso número     : " + t.nossoNumero);
         r.push_back("Carteira         : " + t.carteira);
         r.push_back("Número documento : " + t.numeroDocumento);
         r.push_back("Data documento   : " + rtl::DateToStr(t.documento));
         r.push_back("Data vencimento  : " + rtl::DateToStr(t.vencimento));
+        r.push_back("Data ocorrência  : " + rtl::DateToStr(t.ocorrencia));
         r.push_back("Data crédito     : " + rtl::DateToStr(t.credito));
         r.push_back("Valor documento  : " + Valor(t.valor));
-        r.push_back("Valor desconto   : " + Valor(t.desconto));
-        r.push_back("Valor mora/juros : " + Valor(t.juros));
-        r.push_back("Valor do crédito : " + Valor(t.valor - t.desconto + t.juros));
+        r.push_back("Despesa cobrança : " + Valor(t.despesa));
+        r.push_back("Abatimento até   : " + rtl::DateToStr(t.abatimentoAte));
+        r.push_back("Valor abatimento : " + Valor(t.abatimento));
+        r.push_back("Desconto até     : " + rtl::DateToStr(t.descontoAte));
+        r.push_back("Vr. desconto/dia : " + Valor(t.desconto));
+        r.push_back("Juros a partir de: " + rtl::DateToStr(t.jurosDesde));
+        r.push_back("Valor juros/dia  : " + Valor(t.juros));
+        r.push_back("Outros acréscimos: " + Valor(t.outrosCreditos));
+        r.push_back("Valor IOF        : " + Valor(t.iof));
+        r.push_back("Valor do crédito : "
+                    + Valor(t.valor - t.despesa - t.abatimento - t.desconto + t.juros + t.outrosCreditos
+                            - t.outrasDespesas));
+        r.push_back("Protestar em     : " + rtl::DateToStr(t.protesto));
+        r.push_back("Baixar em        : " + rtl::DateToStr(t.baixa));
         r.push_back("CEDENTE");
         EscreverPessoa(r, t.cedente, " Nome / CNPJ     : ", "!##\\.###\\.###\\/####\\-##;0; ");
         r.push_back(" Código cedente  : " + t.codigoCedente);
@@ -161,7 +152,7 @@ double Segundos(clock_type::duration d) { return std::chrono::duration<double>(d
 double Componente(int n, std::vector<std::string>& linhas)
 {
     TbsTitulo modelo;
-    Preencher(modelo);
+    PreencherTitulo(modelo);
     // The lines of the round before are freed outside the timing.
     std::vector<std::string>().swap(linhas);
     const auto inicio = clock_type::now();

@@ -1,6 +1,6 @@
 #pragma once
 // Bank rules of the tests, under codes that no bank uses:
-//   990  every operation: the free field is NossoNumero fitted to 25 digits,
+//   990  every operation and one more: the free field is NossoNumero fitted to 25 digits,
 //        the remittance one line per title, the return one title per "1"
 //        line (a line "E" raises after the titles before it were added);
 //   991  the banks that answer false to both files (its return adds a
@@ -36,12 +36,23 @@ public:
                                                .Com("GetNomeBanco", &TbsBanco990::GetNomeBanco)
                                                .Com("CalcularDigitoNossoNumero", &TbsBanco990::CalcularDigitoNossoNumero)
                                                .Com("GetCampoLivreCodigoBarra", &TbsBanco990::GetCampoLivreCodigoBarra)
+                                               .Com("FormatarBoleto", &TbsBanco990::FormatarBoleto)
                                                .Com("GerarRemessa", &TbsBanco990::GerarRemessa)
                                                .Com("LerRetorno", &TbsBanco990::LerRetorno)
+                                               .Com("DataJuliano", &TbsBanco990::DataJuliano)
                                                .Tabela();
         return tabela;
     }
     std::string GetNomeBanco() const { return "Banco de Ensaio São João"; }
+    void FormatarBoleto(const TbsTitulo& t, std::string& agenciaCodigo, std::string& nossoNumero, std::string&,
+                        std::string& especie, std::string&) const
+    {
+        agenciaCodigo = AjustarTexto(t.Cedente().ContaBancaria().CodigoAgencia, 4, false, '0');
+        nossoNumero += "/" + t.Carteira;
+        especie = "DM";
+    }
+    // One more operation, which the component never calls.
+    std::string DataJuliano(const TbsTitulo& t) const { return "J" + t.DataJuliana; }
     std::string CalcularDigitoNossoNumero(const TbsTitulo& t) const
     {
         return CalcularModulo11(AjustarTexto(t.NossoNumero, 8, false, '0'), 9, false);

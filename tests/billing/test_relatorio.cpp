@@ -9,6 +9,7 @@
 #include "billing/core/bsCobranca.h"
 #include "platform/rtl/DateUtils.h"
 #include "tests/billing/RegrasTeste.h"
+#include "tests/billing/TituloTeste.h"
 #include "tests/support/Golden.h"
 
 namespace {
@@ -38,64 +39,6 @@ std::string LinhaQueComeca(const std::vector<std::string>& linhas, const std::st
     return "(none)";
 }
 
-void TituloCompleto(TbsTitulo& t)
-{
-    t.TipoOcorrencia = toRetornoLiquidado;
-    t.MotivoRejeicaoComando = "  Sem motivo ";
-    t.SeuNumero = "NF 4711/1";
-    t.NossoNumero = "12345678";
-    t.Carteira = "09";
-    t.NumeroDocumento = "4711";
-    t.DataDocumento = rtl::EncodeDate(2026, 3, 2);
-    t.DataVencimento = rtl::EncodeDate(2026, 4, 1);
-    t.DataOcorrencia = rtl::EncodeDate(2026, 4, 2);
-    t.DataCredito = rtl::EncodeDate(2026, 4, 3);
-    t.ValorDocumento = rtl::Currency(12345.67);
-    t.ValorDespesaCobranca = rtl::Currency(3.5);
-    t.DataAbatimento = rtl::EncodeDate(2026, 3, 20);
-    t.ValorAbatimento = rtl::Currency(10);
-    t.DataDesconto = rtl::EncodeDate(2026, 3, 25);
-    t.ValorDesconto = rtl::Currency(1.25);
-    t.DataMoraJuros = rtl::EncodeDate(2026, 4, 2);
-    t.ValorMoraJuros = rtl::Currency(0.4115);
-    t.ValorOutrosCreditos = rtl::Currency(2);
-    t.ValorIOF = rtl::Currency(0.05);
-    t.ValorOutrasDespesas = rtl::Currency(1000);
-    t.DataProtesto = rtl::EncodeDate(2026, 4, 10);
-    t.DataBaixa = rtl::EncodeDate(2026, 5, 1);
-    t.SetInstrucoes({"Não receber após 30 dias do vencimento.", "Cobrar juros de mora de R$ 0,41 ao dia."});
-
-    TbsCedente& c = t.Cedente();
-    c.TipoInscricao = tiPessoaJuridica;
-    c.Nome = "Frigorífico Três Irmãos Ltda";
-    c.NumeroCPFCGC = "12345678000195";
-    c.Endereco().Rua = "Avenida São João";
-    c.Endereco().Numero = "1500";
-    c.Endereco().Complemento = "Galpão 3";
-    c.Endereco().Bairro = "Jardim Goiás";
-    c.Endereco().Cidade = "Goiânia";
-    c.Endereco().SetEstado("GO");
-    c.Endereco().SetCEP("74805100");
-    c.ContaBancaria().Banco().SetCodigo("990");
-    c.ContaBancaria().CodigoAgencia = " 0123 ";
-    c.ContaBancaria().NumeroConta = "45678 ";
-    c.ContaBancaria().DigitoConta = " 9";
-    c.ContaBancaria().ImprimirDigitoBoleto = 1;
-    c.CodigoCedente = " 778899";
-    c.DigitoCodigoCedente = "0 ";
-
-    TbsPessoa& s = t.Sacado();
-    s.TipoInscricao = tiPessoaFisica;
-    s.Nome = "José da Conceição Araújo";
-    s.NumeroCPFCGC = "12345678901";
-    s.Endereco().Rua = "Rua Ipê Amarelo";
-    s.Endereco().Numero = "7";
-    s.Endereco().Bairro = "Setor Sul";
-    s.Endereco().Cidade = "Anápolis";
-    s.Endereco().SetEstado("GO");
-    s.Endereco().SetCEP("75020");
-}
-
 TEST(Relatorio, LoteVazioSoOCabecalho)
 {
     TbsCobranca c;
@@ -116,7 +59,7 @@ TEST(Relatorio, TituloCompleto)
     c.LayoutArquivo = laCNAB240;
     c.TipoMovimento = tmRetornoTeste;
     TbsTitulo t;
-    TituloCompleto(t);
+    PreencherTitulo(t);
     // Add leaves the account's ImprimirDigitoBoleto behind; the batch's own
     // title is set as the host would.
     c.Titulos().Add(t);
@@ -162,7 +105,7 @@ TEST(Relatorio, ColunaDosDoisPontos)
 {
     TbsCobranca c;
     TbsTitulo t;
-    TituloCompleto(t);
+    PreencherTitulo(t);
     c.Titulos().Add(t);
     for (const std::string& l : c.Relatorio()) {
         const auto dois = l.find(':');

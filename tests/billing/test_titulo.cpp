@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "billing/core/bsCobranca.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Format.h"
 #include "tests/billing/RegrasTeste.h"
+#include "tests/billing/TituloTeste.h"
 
 namespace {
 
@@ -185,6 +189,56 @@ TEST(Despacho, RegraSemEstadoDependeSoDoTitulo)
     EXPECT_EQ(gRegrasVivas, 0);
 }
 
+TEST(Despacho, OperacoesPeloNomeExato)
+{
+    auto t = TituloDoBanco("990");
+    t->Cedente().ContaBancaria().CodigoAgencia = "12";
+    t->Carteira = "09";
+    t->DataJuliana = "123";
+    std::string agencia = "antes", nosso = "42-7", carteira = "09", especie, uso = "uso";
+    ChamarRegra<TbsOperacoes::TFormatarBoleto>("TbsBanco990", "FormatarBoleto", {"sem classe", "sem operação"}, "990",
+                                               std::as_const(*t), agencia, nosso, carteira, especie, uso);
+    EXPECT_EQ(agencia, "0012");
+    EXPECT_EQ(nosso, "42-7/09");
+    EXPECT_EQ(carteira, "09") << "a text the rule does not name keeps its value";
+    EXPECT_EQ(especie, "DM");
+    EXPECT_EQ(uso, "uso");
+    EXPECT_EQ(ChamarRegra<TbsOperacoes::TTextoDoTitulo>("TbsBanco990", "DataJuliano", {"", ""}, "990", std::as_const(*t)),
+              "J123");
+    // The name must match exactly, and so must the signature.
+    EXPECT_EQ(Mensagem([&] {
+                  ChamarRegra<TbsOperacoes::TTextoDoTitulo>("TbsBanco990", "datajuliano", {"", "sem %s"}, "990",
+                                                            std::as_const(*t));
+              }),
+              "sem 990");
+    EXPECT_EQ(Mensagem([&] { ChamarRegra<TbsOperacoes::TTexto>("TbsBanco990", "DataJuliano", {"", "sem %s"}, "990"); }),
+              "sem 990");
+    EXPECT_EQ(gRegrasVivas, 0);
+}
+
+TEST(Registro, ClassesPeloNome)
+{
+    EXPECT_EQ(TbsClasses::Criar("TbsBanco999"), nullptr);
+    EXPECT_EQ(TbsClasses::Criar("tbsbanco990"), nullptr);
+    {
+        const auto regra = TbsClasses::Criar("TbsBanco990");
+        ASSERT_NE(regra, nullptr);
+        EXPECT_NE(dynamic_cast<const TbsBanco990*>(regra.get()), nullptr);
+        EXPECT_EQ(gRegrasVivas, 1);
+        EXPECT_NE(TbsClasses::Criar("TbsBanco990").get(), regra.get()) << "a new instance for each call";
+    }
+    EXPECT_EQ(gRegrasVivas, 0);
+    try {
+        TbsClasses::Registrar("TbsBanco990", [] () -> std::unique_ptr<TbsRegraBanco> { return nullptr; });
+        ADD_FAILURE();
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message(), "A class named TbsBanco990 already exists");
+    }
+    EXPECT_EQ(NomeClasseBanco("1"), "TbsBanco001");
+    EXPECT_EQ(NomeClasseBanco(""), "TbsBanco000");
+    EXPECT_EQ(NomeClasseBanco("12345"), "TbsBanco345");
+}
+
 TEST(CodigoBarra, MontaOCodigoComODigitoGeral)
 {
     auto t = TituloDoBanco("990");
@@ -255,220 +309,165 @@ TEST(Titulo, InstrucoesSaoCopiadas)
     EXPECT_EQ(t.Instrucoes().size(), 2u);
 }
 
-// A title filled in every field, the kept ones included.
-void Preencher(TbsTitulo& t)
-{
-    t.TipoOcorrencia = toRetornoLiquidado;
-    t.OcorrenciaOriginal = "06";
-    t.MotivoRejeicaoComando = "motivo";
-    t.LocalPagamento = "Em qualquer agência";
-    t.SeuNumero = "SN-1";
-    t.NossoNumero = "123";
-    t.NumeroDocumento = "ND-1";
-    t.Carteira = "09";
-    t.AceiteDocumento = adSim;
-    t.ImprimeComprovanteEntrega = aSim;
-    t.ImprimeFichaRegistro = tSim;
-    t.EspecieDocumento = edDuplicataMercantil;
-    t.DataProcessamento = 1;
-    t.DataDocumento = 2;
-    t.DataVencimento = 3;
-    t.DataOcorrencia = 4;
-    t.DataCredito = 5;
-    t.DataAbatimento = 6;
-    t.DataDesconto = 7;
-    t.DataMoraJuros = 8;
-    t.DataProtesto = 9;
-    t.DataBaixa = 10;
-    t.ValorDocumento = rtl::Currency(1);
-    t.DescontoAbatimento = rtl::Currency(2);
-    t.ValorCobrado = rtl::Currency(3);
-    t.ValorDespesaCobranca = rtl::Currency(4);
-    t.ValorAbatimento = rtl::Currency(5);
-    t.ValorDesconto = rtl::Currency(6);
-    t.ValorMoraJuros = rtl::Currency(7);
-    t.ValorIOF = rtl::Currency(8);
-    t.ValorOutrasDespesas = rtl::Currency(9);
-    t.ValorOutrosCreditos = rtl::Currency(10);
-    t.SetInstrucoes({"linha 1", "linha 2"});
-    t.EmissaoBoleto = ebBancoEmite;
-    t.Parcela = "2/3";
-    t.TipoIdentificadorBoleto = 2;
-    t.CobrancaRegistrada = 0;
-    t.GeraObsevacaoPadraoVariaveis = 1;
-    t.DataJuliana = "julian";
-    t.ChaveASBACE = "chave";
-    t.TipoImpressaoBoleto = 2;
-    t.EmissaoQrCode().ChavePIX = "chave-pix";
-    t.QRCodePix().QrCode = "payload";
+// A member of a title as text, to compare a copy with its source.
+struct Membro {
+    const char* nome;
+    std::function<std::string(const TbsTitulo&)> ler;
+};
 
-    TbsCedente& c = t.Cedente();
-    c.TipoInscricao = tiPessoaJuridica;
-    c.NumeroCPFCGC = "12345678000195";
-    c.Nome = "Frigorífico";
-    c.RazaoSocial = "Frigorífico Ltda";
-    c.EnderecoCedente = "Rua A, 1";
-    c.CodigoConvenio = "conv";
-    c.IdentificacaoEmpresa = "ident";
-    c.CodigoEmpresaBanco = "empresa";
-    c.CodigoCedente = "4567";
-    c.DigitoCodigoCedente = "8";
-    c.LinhaDigitavelRecibPagador = "linha";
-    c.Cedente7posicoes = true;
-    c.Endereco().Rua = "Rua das Flores";
-    c.Endereco().Numero = "10";
-    c.Endereco().Complemento = "sala 2";
-    c.Endereco().Bairro = "Centro";
-    c.Endereco().Cidade = "Goiânia";
-    c.Endereco().EMail = "a@b.c";
-    c.Endereco().SetEstado("GO");
-    c.Endereco().SetCEP("74000000");
-    TbsContaBancaria& conta = c.ContaBancaria();
-    conta.Banco().SetCodigo("990");
-    conta.CodigoAgencia = "1234";
-    conta.DigitoAgencia = "5";
-    conta.PostoAgencia = "01";
-    conta.NumeroConta = "98765";
-    conta.DigitoConta = "4";
-    conta.NomeCliente = "cliente";
-    conta.TipoConta = "CC";
-    conta.UsoBanco = "uso";
-    conta.TipoContrato = "tc";
-    conta.NumeroContrato = "nc";
-    conta.DigitoContrato = "dc";
-    conta.BancoCorrespondente = "422";
-    conta.CodigoAgenciaCorrespondente = "ag";
-    conta.DigitoAgenciaCorrespondente = "da";
-    conta.NumeroContaCorrespondente = "ncc";
-    conta.DigitoContaCorrespondente = "dcc";
-    conta.CIP = "130";
-    conta.BoletoResponsabilidade = "resp";
-    conta.ImprimirDigitoBoleto = 1;
-    conta.NossoNumeroRegraPadrao = 1;
-    t.Sacado().Nome = "Comprador";
-    t.Sacado().ContaBancaria().Banco().SetCodigo("41");
-    t.SacadoAvalista().Nome = "Avalista";
-}
+std::string Data(rtl::TDateTime d) { return rtl::FloatToStr(d); }
+std::string Valor(rtl::Currency v) { return rtl::CurrToStr(v); }
+const TbsContaBancaria& Conta(const TbsTitulo& t) { return t.Cedente().ContaBancaria(); }
+
+// Every member that Assign copies, the people's parts included.
+const Membro kCopiados[] = {
+    {"OcorrenciaOriginal", [](const TbsTitulo& t) { return t.OcorrenciaOriginal; }},
+    {"TipoOcorrencia", [](const TbsTitulo& t) { return std::to_string(t.TipoOcorrencia); }},
+    {"MotivoRejeicaoComando", [](const TbsTitulo& t) { return t.MotivoRejeicaoComando; }},
+    {"LocalPagamento", [](const TbsTitulo& t) { return t.LocalPagamento; }},
+    {"SeuNumero", [](const TbsTitulo& t) { return t.SeuNumero; }},
+    {"NossoNumero", [](const TbsTitulo& t) { return t.NossoNumero; }},
+    {"NumeroDocumento", [](const TbsTitulo& t) { return t.NumeroDocumento; }},
+    {"Carteira", [](const TbsTitulo& t) { return t.Carteira; }},
+    {"AceiteDocumento", [](const TbsTitulo& t) { return std::to_string(t.AceiteDocumento); }},
+    {"ImprimeComprovanteEntrega", [](const TbsTitulo& t) { return std::to_string(t.ImprimeComprovanteEntrega); }},
+    {"ImprimeFichaRegistro", [](const TbsTitulo& t) { return std::to_string(t.ImprimeFichaRegistro); }},
+    {"EspecieDocumento", [](const TbsTitulo& t) { return std::to_string(t.EspecieDocumento); }},
+    {"DataProcessamento", [](const TbsTitulo& t) { return Data(t.DataProcessamento); }},
+    {"DataDocumento", [](const TbsTitulo& t) { return Data(t.DataDocumento); }},
+    {"DataVencimento", [](const TbsTitulo& t) { return Data(t.DataVencimento); }},
+    {"DataOcorrencia", [](const TbsTitulo& t) { return Data(t.DataOcorrencia); }},
+    {"DataCredito", [](const TbsTitulo& t) { return Data(t.DataCredito); }},
+    {"DataAbatimento", [](const TbsTitulo& t) { return Data(t.DataAbatimento); }},
+    {"DataDesconto", [](const TbsTitulo& t) { return Data(t.DataDesconto); }},
+    {"DataMoraJuros", [](const TbsTitulo& t) { return Data(t.DataMoraJuros); }},
+    {"DataProtesto", [](const TbsTitulo& t) { return Data(t.DataProtesto); }},
+    {"DataBaixa", [](const TbsTitulo& t) { return Data(t.DataBaixa); }},
+    {"ValorDocumento", [](const TbsTitulo& t) { return Valor(t.ValorDocumento); }},
+    {"DescontoAbatimento", [](const TbsTitulo& t) { return Valor(t.DescontoAbatimento); }},
+    {"ValorCobrado", [](const TbsTitulo& t) { return Valor(t.ValorCobrado); }},
+    {"ValorDespesaCobranca", [](const TbsTitulo& t) { return Valor(t.ValorDespesaCobranca); }},
+    {"ValorAbatimento", [](const TbsTitulo& t) { return Valor(t.ValorAbatimento); }},
+    {"ValorDesconto", [](const TbsTitulo& t) { return Valor(t.ValorDesconto); }},
+    {"ValorMoraJuros", [](const TbsTitulo& t) { return Valor(t.ValorMoraJuros); }},
+    {"ValorIOF", [](const TbsTitulo& t) { return Valor(t.ValorIOF); }},
+    {"ValorOutrasDespesas", [](const TbsTitulo& t) { return Valor(t.ValorOutrasDespesas); }},
+    {"ValorOutrosCreditos", [](const TbsTitulo& t) { return Valor(t.ValorOutrosCreditos); }},
+    {"Instrucoes", [](const TbsTitulo& t) { return t.Instrucoes().empty() ? "" : t.Instrucoes()[0] + t.Instrucoes()[1]; }},
+    {"EmissaoBoleto", [](const TbsTitulo& t) { return std::to_string(t.EmissaoBoleto); }},
+    {"Parcela", [](const TbsTitulo& t) { return t.Parcela; }},
+    {"TipoIdentificadorBoleto", [](const TbsTitulo& t) { return std::to_string(t.TipoIdentificadorBoleto); }},
+    {"CobrancaRegistrada", [](const TbsTitulo& t) { return std::to_string(t.CobrancaRegistrada); }},
+    {"GeraObsevacaoPadraoVariaveis", [](const TbsTitulo& t) { return std::to_string(t.GeraObsevacaoPadraoVariaveis); }},
+    {"Cedente.TipoInscricao", [](const TbsTitulo& t) { return std::to_string(t.Cedente().TipoInscricao); }},
+    {"Cedente.NumeroCPFCGC", [](const TbsTitulo& t) { return t.Cedente().NumeroCPFCGC; }},
+    {"Cedente.Nome", [](const TbsTitulo& t) { return t.Cedente().Nome; }},
+    {"Cedente.EnderecoCedente", [](const TbsTitulo& t) { return t.Cedente().EnderecoCedente; }},
+    {"Cedente.RazaoSocial", [](const TbsTitulo& t) { return t.Cedente().RazaoSocial; }},
+    {"Cedente.CodigoConvenio", [](const TbsTitulo& t) { return t.Cedente().CodigoConvenio; }},
+    {"Cedente.CodigoCedente", [](const TbsTitulo& t) { return t.Cedente().CodigoCedente; }},
+    {"Cedente.DigitoCodigoCedente", [](const TbsTitulo& t) { return t.Cedente().DigitoCodigoCedente; }},
+    {"Cedente.LinhaDigitavelRecibPagador", [](const TbsTitulo& t) { return t.Cedente().LinhaDigitavelRecibPagador; }},
+    {"Cedente.Cedente7posicoes", [](const TbsTitulo& t) { return std::to_string(t.Cedente().Cedente7posicoes); }},
+    {"Endereco.Rua", [](const TbsTitulo& t) { return t.Cedente().Endereco().Rua; }},
+    {"Endereco.Numero", [](const TbsTitulo& t) { return t.Cedente().Endereco().Numero; }},
+    {"Endereco.Complemento", [](const TbsTitulo& t) { return t.Cedente().Endereco().Complemento; }},
+    {"Endereco.Bairro", [](const TbsTitulo& t) { return t.Cedente().Endereco().Bairro; }},
+    {"Endereco.Cidade", [](const TbsTitulo& t) { return t.Cedente().Endereco().Cidade; }},
+    {"Endereco.EMail", [](const TbsTitulo& t) { return t.Cedente().Endereco().EMail; }},
+    {"Endereco.Estado", [](const TbsTitulo& t) { return t.Cedente().Endereco().Estado(); }},
+    {"Endereco.CEP", [](const TbsTitulo& t) { return t.Cedente().Endereco().CEP(); }},
+    {"Conta.Banco", [](const TbsTitulo& t) { return Conta(t).Banco().Codigo(); }},
+    {"Conta.CodigoAgencia", [](const TbsTitulo& t) { return Conta(t).CodigoAgencia; }},
+    {"Conta.DigitoAgencia", [](const TbsTitulo& t) { return Conta(t).DigitoAgencia; }},
+    {"Conta.PostoAgencia", [](const TbsTitulo& t) { return Conta(t).PostoAgencia; }},
+    {"Conta.NumeroConta", [](const TbsTitulo& t) { return Conta(t).NumeroConta; }},
+    {"Conta.DigitoConta", [](const TbsTitulo& t) { return Conta(t).DigitoConta; }},
+    {"Conta.NomeCliente", [](const TbsTitulo& t) { return Conta(t).NomeCliente; }},
+    {"Conta.TipoConta", [](const TbsTitulo& t) { return Conta(t).TipoConta; }},
+    {"Conta.UsoBanco", [](const TbsTitulo& t) { return Conta(t).UsoBanco; }},
+    {"Conta.TipoContrato", [](const TbsTitulo& t) { return Conta(t).TipoContrato; }},
+    {"Conta.NumeroContrato", [](const TbsTitulo& t) { return Conta(t).NumeroContrato; }},
+    {"Conta.DigitoContrato", [](const TbsTitulo& t) { return Conta(t).DigitoContrato; }},
+    {"Sacado.Nome", [](const TbsTitulo& t) { return t.Sacado().Nome; }},
+    {"Sacado.CEP", [](const TbsTitulo& t) { return t.Sacado().Endereco().CEP(); }},
+    {"SacadoAvalista.TipoInscricao", [](const TbsTitulo& t) { return std::to_string(t.SacadoAvalista().TipoInscricao); }},
+    {"SacadoAvalista.Nome", [](const TbsTitulo& t) { return t.SacadoAvalista().Nome; }},
+};
+
+// The members Assign leaves alone, each with a value of the copy's own.
+struct Guardado {
+    const char* nome;
+    std::function<void(TbsTitulo&)> marcar;
+    std::function<bool(const TbsTitulo&)> marcado;
+};
+
+const Guardado kGuardados[] = {
+    {"DataJuliana", [](TbsTitulo& t) { t.DataJuliana = "meu"; }, [](const TbsTitulo& t) { return t.DataJuliana == "meu"; }},
+    {"ChaveASBACE", [](TbsTitulo& t) { t.ChaveASBACE = "meu"; }, [](const TbsTitulo& t) { return t.ChaveASBACE == "meu"; }},
+    {"TipoImpressaoBoleto", [](TbsTitulo& t) { t.TipoImpressaoBoleto = 9; },
+     [](const TbsTitulo& t) { return t.TipoImpressaoBoleto == 9; }},
+    {"EmissaoQrCode", [](TbsTitulo& t) { t.EmissaoQrCode().ChavePIX = "meu"; },
+     [](const TbsTitulo& t) { return t.EmissaoQrCode().ChavePIX == "meu" && t.EmissaoQrCode().Gerar == 0; }},
+    {"QRCodePix", [](TbsTitulo& t) { t.QRCodePix().QrCode = "meu"; },
+     [](const TbsTitulo& t) { return t.QRCodePix().QrCode == "meu"; }},
+    {"Cedente.IdentificacaoEmpresa", [](TbsTitulo& t) { t.Cedente().IdentificacaoEmpresa = "meu"; },
+     [](const TbsTitulo& t) { return t.Cedente().IdentificacaoEmpresa == "meu"; }},
+    {"Cedente.CodigoEmpresaBanco", [](TbsTitulo& t) { t.Cedente().CodigoEmpresaBanco = "meu"; },
+     [](const TbsTitulo& t) { return t.Cedente().CodigoEmpresaBanco == "meu"; }},
+    {"Conta.BancoCorrespondente", [](TbsTitulo& t) { t.Cedente().ContaBancaria().BancoCorrespondente = "meu"; },
+     [](const TbsTitulo& t) { return Conta(t).BancoCorrespondente == "meu"; }},
+    {"Conta.CodigoAgenciaCorrespondente", [](TbsTitulo& t) { t.Cedente().ContaBancaria().CodigoAgenciaCorrespondente = "meu"; },
+     [](const TbsTitulo& t) { return Conta(t).CodigoAgenciaCorrespondente == "meu"; }},
+    {"Conta.DigitoAgenciaCorrespondente", [](TbsTitulo& t) { t.Cedente().ContaBancaria().DigitoAgenciaCorrespondente = "meu"; },
+     [](const TbsTitulo& t) { return Conta(t).DigitoAgenciaCorrespondente == "meu"; }},
+    {"Conta.NumeroContaCorrespondente", [](TbsTitulo& t) { t.Cedente().ContaBancaria().NumeroContaCorrespondente = "meu"; },
+     [](const TbsTitulo& t) { return Conta(t).NumeroContaCorrespondente == "meu"; }},
+    {"Conta.DigitoContaCorrespondente", [](TbsTitulo& t) { t.Cedente().ContaBancaria().DigitoContaCorrespondente = "meu"; },
+     [](const TbsTitulo& t) { return Conta(t).DigitoContaCorrespondente == "meu"; }},
+    {"Conta.CIP", [](TbsTitulo& t) { t.Cedente().ContaBancaria().CIP = "meu"; },
+     [](const TbsTitulo& t) { return Conta(t).CIP == "meu"; }},
+    {"Conta.BoletoResponsabilidade", [](TbsTitulo& t) { t.Cedente().ContaBancaria().BoletoResponsabilidade = "meu"; },
+     [](const TbsTitulo& t) { return Conta(t).BoletoResponsabilidade == "meu"; }},
+    {"Conta.ImprimirDigitoBoleto", [](TbsTitulo& t) { t.Cedente().ContaBancaria().ImprimirDigitoBoleto = 5; },
+     [](const TbsTitulo& t) { return Conta(t).ImprimirDigitoBoleto == 5; }},
+    {"Conta.NossoNumeroRegraPadrao", [](TbsTitulo& t) { t.Cedente().ContaBancaria().NossoNumeroRegraPadrao = 5; },
+     [](const TbsTitulo& t) { return Conta(t).NossoNumeroRegraPadrao == 5; }},
+};
 
 TEST(Assign, CopiaALista_EGuardaOsMembrosQueNaoCopia)
 {
     TbsTitulo origem;
-    Preencher(origem);
+    PreencherTitulo(origem);
+    const TbsTitulo vazio;
     TbsTitulo copia;
-    copia.DataJuliana = "minha";
-    copia.ChaveASBACE = "minha chave";
-    copia.TipoImpressaoBoleto = 7;
-    copia.EmissaoQrCode().ChavePIX = "minha pix";
-    copia.QRCodePix().QrCode = "meu payload";
-    copia.Cedente().IdentificacaoEmpresa = "minha ident";
-    copia.Cedente().ContaBancaria().CIP = "meu cip";
-    copia.Cedente().ContaBancaria().ImprimirDigitoBoleto = 0;
-    copia.Cedente().ContaBancaria().NossoNumeroRegraPadrao = 3;
+    for (const Guardado& g : kGuardados)
+        g.marcar(copia);
     copia.Assign(origem);
-
-    EXPECT_EQ(copia.TipoOcorrencia, toRetornoLiquidado);
-    EXPECT_EQ(copia.OcorrenciaOriginal, "06");
-    EXPECT_EQ(copia.MotivoRejeicaoComando, "motivo");
-    EXPECT_EQ(copia.LocalPagamento, "Em qualquer agência");
-    EXPECT_EQ(copia.SeuNumero, "SN-1");
-    EXPECT_EQ(copia.NossoNumero, "123");
-    EXPECT_EQ(copia.NumeroDocumento, "ND-1");
-    EXPECT_EQ(copia.Carteira, "09");
-    EXPECT_EQ(copia.AceiteDocumento, adSim);
-    EXPECT_EQ(copia.ImprimeComprovanteEntrega, aSim);
-    EXPECT_EQ(copia.ImprimeFichaRegistro, tSim);
-    EXPECT_EQ(copia.EspecieDocumento, edDuplicataMercantil);
-    const rtl::TDateTime datas[] = {copia.DataProcessamento, copia.DataDocumento, copia.DataVencimento,
-                                    copia.DataOcorrencia,    copia.DataCredito,   copia.DataAbatimento,
-                                    copia.DataDesconto,      copia.DataMoraJuros, copia.DataProtesto,
-                                    copia.DataBaixa};
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(datas[i], i + 1);
-    const rtl::Currency valores[] = {copia.ValorDocumento, copia.DescontoAbatimento,  copia.ValorCobrado,
-                                     copia.ValorDespesaCobranca, copia.ValorAbatimento, copia.ValorDesconto,
-                                     copia.ValorMoraJuros, copia.ValorIOF, copia.ValorOutrasDespesas,
-                                     copia.ValorOutrosCreditos};
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(valores[i], rtl::Currency(i + 1));
-    EXPECT_EQ(copia.Instrucoes(), (std::vector<std::string>{"linha 1", "linha 2"}));
-    EXPECT_EQ(copia.EmissaoBoleto, ebBancoEmite);
-    EXPECT_EQ(copia.Parcela, "2/3");
-    EXPECT_EQ(copia.TipoIdentificadorBoleto, 2);
-    EXPECT_EQ(copia.CobrancaRegistrada, 0);
-    EXPECT_EQ(copia.GeraObsevacaoPadraoVariaveis, 1);
-    // Kept.
-    EXPECT_EQ(copia.DataJuliana, "minha");
-    EXPECT_EQ(copia.ChaveASBACE, "minha chave");
-    EXPECT_EQ(copia.TipoImpressaoBoleto, 7);
-    EXPECT_EQ(copia.EmissaoQrCode().ChavePIX, "minha pix");
-    EXPECT_EQ(copia.QRCodePix().QrCode, "meu payload");
-
-    const TbsCedente& c = copia.Cedente();
-    EXPECT_EQ(c.TipoInscricao, tiPessoaJuridica);
-    EXPECT_EQ(c.NumeroCPFCGC, "12345678000195");
-    EXPECT_EQ(c.Nome, "Frigorífico");
-    EXPECT_EQ(c.RazaoSocial, "Frigorífico Ltda");
-    EXPECT_EQ(c.EnderecoCedente, "Rua A, 1");
-    EXPECT_EQ(c.CodigoConvenio, "conv");
-    EXPECT_EQ(c.CodigoCedente, "4567");
-    EXPECT_EQ(c.DigitoCodigoCedente, "8");
-    EXPECT_EQ(c.LinhaDigitavelRecibPagador, "linha");
-    EXPECT_TRUE(c.Cedente7posicoes);
-    EXPECT_EQ(c.IdentificacaoEmpresa, "minha ident");
-    EXPECT_EQ(c.CodigoEmpresaBanco, "");
-    EXPECT_EQ(c.Endereco().Rua, "Rua das Flores");
-    EXPECT_EQ(c.Endereco().Numero, "10");
-    EXPECT_EQ(c.Endereco().Complemento, "sala 2");
-    EXPECT_EQ(c.Endereco().Bairro, "Centro");
-    EXPECT_EQ(c.Endereco().Cidade, "Goiânia");
-    EXPECT_EQ(c.Endereco().EMail, "a@b.c");
-    EXPECT_EQ(c.Endereco().Estado(), "GO");
-    EXPECT_EQ(c.Endereco().CEP(), "74000000");
-    const TbsContaBancaria& conta = c.ContaBancaria();
-    EXPECT_EQ(conta.Banco().Codigo(), "990");
-    EXPECT_EQ(conta.CodigoAgencia, "1234");
-    EXPECT_EQ(conta.DigitoAgencia, "5");
-    EXPECT_EQ(conta.PostoAgencia, "01");
-    EXPECT_EQ(conta.NumeroConta, "98765");
-    EXPECT_EQ(conta.DigitoConta, "4");
-    EXPECT_EQ(conta.NomeCliente, "cliente");
-    EXPECT_EQ(conta.TipoConta, "CC");
-    EXPECT_EQ(conta.UsoBanco, "uso");
-    EXPECT_EQ(conta.TipoContrato, "tc");
-    EXPECT_EQ(conta.NumeroContrato, "nc");
-    EXPECT_EQ(conta.DigitoContrato, "dc");
-    // Kept.
-    EXPECT_EQ(conta.BancoCorrespondente, "");
-    EXPECT_EQ(conta.CodigoAgenciaCorrespondente, "");
-    EXPECT_EQ(conta.DigitoAgenciaCorrespondente, "");
-    EXPECT_EQ(conta.NumeroContaCorrespondente, "");
-    EXPECT_EQ(conta.DigitoContaCorrespondente, "");
-    EXPECT_EQ(conta.CIP, "meu cip");
-    EXPECT_EQ(conta.BoletoResponsabilidade, "");
-    EXPECT_EQ(conta.ImprimirDigitoBoleto, 0);
-    EXPECT_EQ(conta.NossoNumeroRegraPadrao, 3);
-
-    EXPECT_EQ(copia.Sacado().Nome, "Comprador");
-    EXPECT_EQ(copia.Sacado().ContaBancaria().Banco().Codigo(), "041");
-    EXPECT_EQ(copia.SacadoAvalista().Nome, "Avalista");
+    for (const Membro& m : kCopiados) {
+        EXPECT_NE(m.ler(origem), m.ler(vazio)) << m.nome << ": the source must differ from a new title";
+        EXPECT_EQ(m.ler(copia), m.ler(origem)) << m.nome;
+    }
+    for (const Guardado& g : kGuardados)
+        EXPECT_TRUE(g.marcado(copia)) << g.nome;
 }
 
 TEST(Assign, CopiaIndependenteDaOrigem)
 {
     TbsTitulo origem;
-    Preencher(origem);
+    PreencherTitulo(origem);
     TbsTitulo copia;
     copia.Assign(origem);
     origem.Cedente().Endereco().Rua = "mudou";
     origem.Cedente().ContaBancaria().Banco().SetCodigo("1");
     origem.Instrucoes().push_back("nova");
     origem.NossoNumero = "999";
-    EXPECT_EQ(copia.Cedente().Endereco().Rua, "Rua das Flores");
+    EXPECT_EQ(copia.Cedente().Endereco().Rua, "Avenida São João");
     EXPECT_EQ(copia.Cedente().ContaBancaria().Banco().Codigo(), "990");
     EXPECT_EQ(copia.Instrucoes().size(), 2u);
-    EXPECT_EQ(copia.NossoNumero, "123");
+    EXPECT_EQ(copia.NossoNumero, "12345678");
     copia.Assign(copia);
-    EXPECT_EQ(copia.NossoNumero, "123");
+    EXPECT_EQ(copia.NossoNumero, "12345678");
 }
 
 TEST(Componente, ODonoLiberaOTitulo)
