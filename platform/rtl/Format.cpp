@@ -49,23 +49,12 @@ void RoundAt(std::string& digits, int& exponent, int keep)
     }
 }
 
-// precision: significant digits; decimals: digits kept after the point.
-FloatRec FloatToDecimal(double value, int precision, int decimals)
+// Rounds the digits to precision significant digits and to decimals digits
+// after the point, and drops trailing zeros.
+FloatRec Finish(std::string digits, int exponent, bool negative, int precision, int decimals)
 {
     FloatRec r;
-    if (value == 0)
-        return r;
-    // Enough exact digits of the binary value to round it correctly.
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%.40e", std::fabs(value));
-    const char* e = std::strchr(buf, 'e');
-    std::string digits;
-    for (const char* p = buf; p < e; ++p)
-        if (*p != '.')
-            digits += *p;
-    int exponent = std::atoi(e + 1) + 1;
-
-    RoundAt(digits, exponent, std::clamp(precision, 1, SignificantDigits));
+    RoundAt(digits, exponent, precision);
     if (decimals < AnyDecimals) {
         const int keep = exponent + decimals;
         if (keep < 0)
@@ -79,8 +68,41 @@ FloatRec FloatToDecimal(double value, int precision, int decimals)
         return r;
     r.Digits = digits;
     r.Exponent = exponent;
-    r.Negative = value < 0;
+    r.Negative = negative;
     return r;
+}
+
+// precision: significant digits; decimals: digits kept after the point.
+FloatRec FloatToDecimal(double value, int precision, int decimals)
+{
+    if (value == 0)
+        return {};
+    // Enough exact digits of the binary value to round it correctly.
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%.40e", std::fabs(value));
+    const char* e = std::strchr(buf, 'e');
+    std::string digits;
+    for (const char* p = buf; p < e; ++p)
+        if (*p != '.')
+            digits += *p;
+    return Finish(std::move(digits), std::atoi(e + 1) + 1, value < 0,
+                  std::clamp(precision, 1, SignificantDigits), decimals);
+}
+
+// A currency value is exact: all its digits count, none is rounded away
+// before the picture's own decimals.
+constexpr int CurrencyDigits = 19;
+
+FloatRec CurrToDecimal(Currency value, int precision, int decimals)
+{
+    const std::int64_t raw = value.Raw();
+    if (raw == 0)
+        return {};
+    std::string digits = std::to_string(raw);
+    if (digits[0] == '-')
+        digits.erase(0, 1);
+    const int exponent = static_cast<int>(digits.size()) - 4;
+    return Finish(std::move(digits), exponent, raw < 0, std::clamp(precision, 1, CurrencyDigits), decimals);
 }
 
 const char* NonFinite(double value)
@@ -92,11 +114,8 @@ const char* NonFinite(double value)
     return nullptr;
 }
 
-std::string General(double value, const FormatSettings& fs)
+std::string General(const FloatRec& rec, const FormatSettings& fs)
 {
-    if (const char* s = NonFinite(value))
-        return s;
-    const FloatRec rec = FloatToDecimal(value, SignificantDigits, AnyDecimals);
     if (rec.Digits.empty())
         return "0";
     std::string out = rec.Negative ? "-" : "";
@@ -126,6 +145,13 @@ std::string General(double value, const FormatSettings& fs)
         }
     }
     return out;
+}
+
+std::string General(double value, const FormatSettings& fs)
+{
+    if (const char* s = NonFinite(value))
+        return s;
+    return General(FloatToDecimal(value, SignificantDigits, AnyDecimals), fs);
 }
 
 // Index just past the literal that opens at i (or the end of the text).
@@ -220,6 +246,12 @@ FloatRec Convert(double value, const Picture& p)
 {
     return p.Scientific ? FloatToDecimal(value, p.DigitCount, AnyDecimals)
                         : FloatToDecimal(value, SignificantDigits, p.DigitCount - p.DecimalIndex);
+}
+
+FloatRec Convert(Currency value, const Picture& p)
+{
+    return p.Scientific ? CurrToDecimal(value, p.DigitCount, AnyDecimals)
+                        : CurrToDecimal(value, CurrencyDigits, p.DigitCount - p.DecimalIndex);
 }
 
 // Writes the value through one section, placeholder by placeholder.
@@ -339,24 +371,28 @@ private:
 
 } // namespace
 
-std::string FormatFloat(const std::string& mask, double value, const FormatSettings& settings)
+namespace {
+
+// The section for the value's sign, its digits for that section's picture,
+// and the picture written.
+template <class Value, class Fallback>
+std::string FormatValue(const std::string& mask, Value value, int sign, Fallback general,
+                        const FormatSettings& settings)
 {
-    if (const char* s = NonFinite(value))
-        return s;
     const std::vector<std::string_view> sections = Sections(mask);
     auto present = [&](std::size_t k) { return k < sections.size() && !sections[k].empty(); };
 
-    std::size_t k = value > 0 ? 0 : value < 0 ? 1 : 2;
+    std::size_t k = sign > 0 ? 0 : sign < 0 ? 1 : 2;
     if (!present(k))
         k = 0;
     if (!present(k))
-        return General(value, settings);
+        return general();
 
     Picture picture = Scan(sections[k]);
     FloatRec rec = Convert(value, picture);
     if (!picture.Scientific && rec.Exponent > 18)
-        return General(value, settings);
-    if (rec.Digits.empty() && value != 0) {
+        return general();
+    if (rec.Digits.empty() && sign != 0) {
         // Shown as zero, so formatted as zero, and without a minus.
         if (present(2))
             k = 2;
@@ -368,9 +404,40 @@ std::string FormatFloat(const std::string& mask, double value, const FormatSetti
     return writer.Write(sections[k], rec.Negative && k == 0);
 }
 
+} // namespace
+
+std::string FormatFloat(const std::string& mask, double value, const FormatSettings& settings)
+{
+    if (const char* s = NonFinite(value))
+        return s;
+    const int sign = value > 0 ? 1 : value < 0 ? -1 : 0;
+    return FormatValue(mask, value, sign, [&] { return General(value, settings); }, settings);
+}
+
 std::string FormatFloat(const std::string& mask, double value)
 {
     return FormatFloat(mask, value, DefaultFormatSettings());
+}
+
+std::string FormatCurr(const std::string& mask, Currency value, const FormatSettings& settings)
+{
+    const int sign = value.Raw() > 0 ? 1 : value.Raw() < 0 ? -1 : 0;
+    return FormatValue(mask, value, sign, [&] { return CurrToStr(value, settings); }, settings);
+}
+
+std::string FormatCurr(const std::string& mask, Currency value)
+{
+    return FormatCurr(mask, value, DefaultFormatSettings());
+}
+
+std::string CurrToStr(Currency value, const FormatSettings& settings)
+{
+    return General(CurrToDecimal(value, CurrencyDigits, AnyDecimals), settings);
+}
+
+std::string CurrToStr(Currency value)
+{
+    return CurrToStr(value, DefaultFormatSettings());
 }
 
 std::string FloatToStr(double value, const FormatSettings& settings)

@@ -3,6 +3,7 @@
 // (decimal comma, thousands point).
 #include <string>
 
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/FormatSettings.h"
 
 namespace rtl {
@@ -27,6 +28,16 @@ namespace rtl {
 // integer digits.
 std::string FormatFloat(const std::string& mask, double value);
 std::string FormatFloat(const std::string& mask, double value, const FormatSettings& settings);
+
+// The same masks for a currency amount, whose four decimals are exact: it is
+// rounded half away from zero at the mask's last digit with nothing rounded
+// before.
+std::string FormatCurr(const std::string& mask, Currency value);
+std::string FormatCurr(const std::string& mask, Currency value, const FormatSettings& settings);
+
+// Every significant digit of the amount, without trailing zeros.
+std::string CurrToStr(Currency value);
+std::string CurrToStr(Currency value, const FormatSettings& settings);
 
 // The general format of up to 15 significant digits: fixed notation without
 // trailing zeros while the value has at most 15 integer digits and is not

@@ -14,6 +14,13 @@ void Abort()
     throw EAbort();
 }
 
+int CheckListIndex(int index, int count)
+{
+    if (index < 0 || index >= count)
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    return index;
+}
+
 // --- Strings ---------------------------------------------------------------
 
 namespace {

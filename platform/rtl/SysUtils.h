@@ -31,7 +31,22 @@ public:
     using Exception::Exception;
 };
 
+// An index outside an ordered list: "List index out of bounds (n)".
+class EListError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// "Invalid class typecast": an object that is not of the class asked for.
+class EInvalidCast : public Exception {
+public:
+    using Exception::Exception;
+};
+
 [[noreturn]] void Abort();
+
+// index, when it lies within 0..count-1; EListError otherwise.
+int CheckListIndex(int index, int count);
 
 // --- Strings ---------------------------------------------------------------
 

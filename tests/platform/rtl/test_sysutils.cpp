@@ -5,6 +5,7 @@
 #include <climits>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/rtl/SysUtils.h"
 
@@ -321,6 +322,20 @@ TEST(Exceptions, AbortIsSilentAndARunTimeException)
         return;
     }
     ADD_FAILURE() << "Abort did not throw";
+}
+
+TEST(Exceptions, ListIndexOutsideTheListNamesIt)
+{
+    EXPECT_EQ(rtl::CheckListIndex(0, 1), 0);
+    EXPECT_EQ(rtl::CheckListIndex(2, 3), 2);
+    for (const auto& [index, count] : {std::pair{-1, 3}, std::pair{3, 3}, std::pair{0, 0}}) {
+        try {
+            rtl::CheckListIndex(index, count);
+            ADD_FAILURE() << index << " of " << count;
+        } catch (const rtl::EListError& e) {
+            EXPECT_EQ(e.Message(), "List index out of bounds (" + std::to_string(index) + ")");
+        }
+    }
 }
 
 } // namespace
