@@ -4,6 +4,10 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
 namespace soap::detail {
 
 namespace {
@@ -27,6 +31,25 @@ QString UriOf(const std::vector<TBinding>& bindings, QStringView prefix)
     Refuse("undeclared prefix \"" + prefix.toString().toStdString() + "\" in an attribute value");
 }
 
+// Names and namespaces repeat all through a message: each distinct one is
+// kept once and shared by every node that has it.
+class TNames {
+public:
+    QString Of(QStringView text)
+    {
+        const std::u16string_view key(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
+        const auto it = names_.find(key);
+        if (it != names_.end())
+            return it->second;
+        QString name = text.toString();
+        const std::u16string_view stored(reinterpret_cast<const char16_t*>(name.utf16()), std::size_t(name.size()));
+        return names_.emplace(stored, std::move(name)).first->second;
+    }
+
+private:
+    std::unordered_map<std::u16string_view, QString> names_;
+};
+
 } // namespace
 
 TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
@@ -34,7 +57,9 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
     if (xml.size() > limits.maxBytes)
         Refuse("more than " + std::to_string(limits.maxBytes) + " bytes");
     TXmlTree tree;
-    tree.nodes_.reserve(static_cast<std::size_t>(xml.size() / 64) + 4);
+    // No more elements than '<' in the text.
+    tree.nodes_.reserve(static_cast<std::size_t>(std::count(xml.begin(), xml.end(), '<')) + 1);
+    TNames names;
     std::vector<int> open;      // the open elements, innermost last
     std::vector<int> lastChild; // of each open element
     std::vector<TBinding> bindings;
@@ -56,8 +81,8 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
             const int index = static_cast<int>(tree.nodes_.size());
             tree.nodes_.emplace_back();
             TXmlNode& node = tree.nodes_.back();
-            node.ns = r.namespaceUri().toString();
-            node.name = r.name().toString();
+            node.ns = names.Of(r.namespaceUri());
+            node.name = names.Of(r.name());
             for (const QXmlStreamAttribute& a : r.attributes()) {
                 if (a.namespaceUri() == kXsi) {
                     if (a.name() == QLatin1String("nil")) {

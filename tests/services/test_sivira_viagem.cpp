@@ -4,6 +4,7 @@
 #include "platform/soap/Registrations.h"
 #include "platform/soap/SoapCodec.h"
 #include "services/SiviraFullWebService.h"
+#include "tests/services/ViagemExemplo.h"
 #include "tests/platform/http/NormalisedXml.h"
 #include "tests/support/Golden.h"
 
@@ -15,12 +16,7 @@ using sivira::Entrega;
 using sivira::Item;
 using sivira::NotaFiscal;
 using sivira::Viagem;
-using soap::TXSDateTime;
-using soap::TXSDecimal;
 using testpeer::NormalisedXml;
-
-std::unique_ptr<TXSDateTime> Data(const char* text) { return std::make_unique<TXSDateTime>(TXSDateTime::FromText(text)); }
-std::unique_ptr<TXSDecimal> Decimal(const char* text) { return std::make_unique<TXSDecimal>(text); }
 
 class SiviraViagem : public testing::Test {
 protected:
@@ -46,68 +42,6 @@ protected:
         const soap::TArg args[] = {soap::Arg("Login", login), soap::Arg("Senha", senha), soap::Arg("Viagem", viagem)};
         return soap::WriteRequest(Interface(), "ImportarViagem", args);
     }
-
-    static std::unique_ptr<Viagem> Trip(int entregas, int notas, int itens)
-    {
-        auto v = std::make_unique<Viagem>();
-        v->Identificador = "ROM-2024-0042";
-        v->EstimativaInicio = Data("2024-05-02T06:00:00-03:00");
-        v->EstimativaFim = Data("2024-05-02T18:30:00-03:00");
-        v->IdUnidade = 3;
-        v->CNPJUnidade = "12345678000195";
-        v->Origem = "Frigorífico São João — Chapecó";
-        v->Destino = "";
-        v->TemperaturaMinima = -18;
-        v->TemperaturaMaxima = -12;
-        v->Observacoes = "Carga refrigerada: não romper o lacre";
-        v->Placa = "ABC1D23";
-        v->Peso = Decimal("12500.750");
-        v->Valor = Decimal("98765.43");
-        v->ViagemPrioritaria = 1;
-        v->QtdCaixas = entregas * notas * itens * 10;
-        v->PossuiOrdemEspecial = true;
-        v->InicioCarregamento = Data("2024-05-02T04:15:00Z");
-        for (int e = 1; e <= entregas; ++e) {
-            auto& entrega = *v->Entregas.Edit().emplace_back(std::make_unique<Entrega>());
-            entrega.Sequencia = static_cast<std::int16_t>(e);
-            entrega.Codigo = "CLI-" + std::to_string(e);
-            entrega.Latitude = Decimal("-27.1004");
-            entrega.Longitude = Decimal("-52.6152");
-            entrega.EstimativaInicio = Data("2024-05-02T09:00:00-03:00");
-            entrega.Endereco = "Rua Marechal Floriano, " + std::to_string(100 + e);
-            entrega.Cidade = "Concórdia";
-            entrega.QtdCaixas = notas * itens * 10;
-            entrega.IniRecebManha = "07:00";
-            for (int n = 1; n <= notas; ++n) {
-                auto& nota = *entrega.NotasFiscais.Edit().emplace_back(std::make_unique<NotaFiscal>());
-                nota.Sequencia = static_cast<std::int16_t>(n);
-                nota.Numero = std::to_string(40000 + e * 100 + n);
-                nota.Serie = 1;
-                nota.EstimativaInicio = Data("2024-05-02T09:00:00-03:00");
-                nota.Valor = Decimal("1520.00");
-                nota.NomeVendedor = "José Conceição";
-                nota.QtdCaixas = itens * 10;
-                for (int i = 1; i <= itens; ++i) {
-                    auto& item = *nota.Itens.Edit().emplace_back(std::make_unique<Item>());
-                    item.Sequencia = static_cast<std::uint8_t>(i);
-                    item.Codigo = "P" + std::to_string(i);
-                    item.Descricao = "Picanha bovina maturada";
-                    item.Unidade = "KG";
-                    item.Quantidade = Decimal("10");
-                    item.ValorUnitario = Decimal("15.20");
-                    item.PesoUnitario = Decimal("1.000");
-                    item.PesoTotalBruto = Decimal("10.4");
-                    item.PesoTotalLiquido = Decimal("10");
-                    item.PesoLiquidoUnitario = Decimal("1");
-                    item.CubagemUnitaria = Decimal("0.002");
-                    item.Lote = "L" + std::to_string(i);
-                    item.ValidoAte = Data("2024-08-01T00:00:00");
-                    item.DiasValidade = 90;
-                }
-            }
-        }
-        return v;
-    }
 };
 
 // Never set: no optional member; ints 0, false, dates and decimals nil.
@@ -119,7 +53,7 @@ TEST_F(SiviraViagem, ANewTripCarriesItsRequiredMembersOnly)
 
 TEST_F(SiviraViagem, ATripWithItsStopsInvoicesAndItems)
 {
-    EXPECT_TRUE(golden::TextMatches(NormalisedXml(QByteArray::fromStdString(Request(*Trip(2, 2, 2)))).toStdString() + "\n",
+    EXPECT_TRUE(golden::TextMatches(NormalisedXml(QByteArray::fromStdString(Request(*quarion::test::ViagemExemplo(2, 2, 2)))).toStdString() + "\n",
                                     "services/sivira_viagem.txt"));
 }
 
@@ -127,7 +61,7 @@ TEST_F(SiviraViagem, ATripWithItsStopsInvoicesAndItems)
 // members, flags and values.
 TEST_F(SiviraViagem, ATripReadsBackAsItWasWritten)
 {
-    const auto original = Trip(2, 2, 2);
+    const auto original = quarion::test::ViagemExemplo(2, 2, 2);
     QByteArray reply = QByteArray::fromStdString(Request(*original));
     reply.replace("<ImportarViagem ", "<ImportarViagemResponse ").replace("</ImportarViagem>", "</ImportarViagemResponse>");
     const soap::detail::TTypeRef type = soap::detail::RefOf<std::unique_ptr<Viagem>>();
