@@ -1,5 +1,7 @@
 #include "platform/soap/RemClassRegistry.h"
 
+#include "platform/soap/WireText.h"
+
 #include <cxxabi.h>
 
 #include <cmath>
@@ -12,20 +14,8 @@ const char* const kXsdNamespace = "http://www.w3.org/2001/XMLSchema";
 
 namespace {
 
-[[noreturn]] void NotA(const char* type, std::string_view text)
-{
-    throw ESOAPDomConvertError("\"" + std::string(text) + "\" is not a valid " + type);
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && space(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && space(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+using detail::NotA;
+using detail::Trimmed;
 
 template <class T>
 std::string IntegerText(T value)

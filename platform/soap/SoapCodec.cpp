@@ -24,6 +24,7 @@ const QString kSoapEnvQ = QString::fromStdString(kSoapEnv);
 const QString kSoapEncQ = QString::fromStdString(kSoapEnc);
 const QString kSoap12Q = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
 const QString kXsdQ = QString::fromStdString(kXsd);
+const std::string kNoNamespace;
 
 // Where a value sits in the message, for the messages of failures only.
 struct TPath {
@@ -91,7 +92,7 @@ public:
                 xml_.QNameAttribute(kSoapEnc, "arrayType", NsOf(item), item.XmlName(),
                                     "[" + std::to_string(size) + "]");
             }
-            const std::string& itemNs = encoded_ ? empty_ : items.ns ? *items.ns : NsOf(l);
+            const std::string& itemNs = encoded_ ? kNoNamespace : items.ns ? *items.ns : NsOf(l);
             const std::string_view itemName = !items.name.empty() ? items.name
                                               : encoded_          ? std::string_view("item")
                                                                   : std::string_view(item.XmlName());
@@ -125,8 +126,6 @@ public:
         --depth_;
     }
 
-    const std::string empty_;
-
 private:
     void Members(const TClassInfo& c, const TRemotable& o, const TPath& path)
     {
@@ -135,7 +134,7 @@ private:
             const TMemberInfo& m = *members[i];
             if (m.Optional && !m.Access->Specified(o))
                 continue;
-            const std::string& ns = encoded_ ? empty_ : NsOf(c.DeclaredBy(i));
+            const std::string& ns = encoded_ ? kNoNamespace : NsOf(c.DeclaredBy(i));
             Element(ns, m.Name, m.Type->Get(), m.Access->Slot(o), nullptr, {nullptr, m.ItemName},
                     TPath{&path, m.Name});
         }
@@ -363,7 +362,7 @@ std::string WriteRequest(const TInterfaceInfo& interface, const std::string& ope
             }
             items.name = param->ArrayItemName;
         }
-        writer.Element(encoded ? writer.empty_ : ns, arg.Name, arg.Type.Get(), arg.In, arg.Object, items,
+        writer.Element(encoded ? kNoNamespace : ns, arg.Name, arg.Type.Get(), arg.In, arg.Object, items,
                        TPath{nullptr, arg.Name});
     }
     xml.End();

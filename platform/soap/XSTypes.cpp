@@ -1,6 +1,7 @@
 #include "platform/soap/XSTypes.h"
 
 #include "platform/soap/SoapError.h"
+#include "platform/soap/WireText.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,10 +11,8 @@ namespace soap {
 
 namespace {
 
-[[noreturn]] void NotA(const char* type, std::string_view text)
-{
-    throw ESOAPDomConvertError("\"" + std::string(text) + "\" is not a valid " + type);
-}
+using detail::NotA;
+using detail::Trimmed;
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -35,16 +34,6 @@ bool Digits(std::string_view text, std::size_t at, std::size_t width, int& value
         value = value * 10 + (text[i] - '0');
     }
     return true;
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && space(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && space(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 } // namespace
