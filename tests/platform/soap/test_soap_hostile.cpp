@@ -243,6 +243,23 @@ INSTANTIATE_TEST_SUITE_P(
                              "<h:No id=\"n5\"><Valor>1</Valor></h:No>")}),
     [](const testing::TestParamInfo<HostileRow>& info) { return std::string(info.param.name); });
 
+// Entities are never expanded: a reply with a document type declaration is
+// refused before anything in it is read.
+TEST(SoapHostile, ADocumentTypeDeclarationIsRefusedAsSuch)
+{
+    const QByteArray body = kDocumento.mid(kDocumento.indexOf("<s:Envelope"));
+    for (const QByteArray& dtd : {QByteArray("<!DOCTYPE s:Envelope>"),
+                                  QByteArray("<!DOCTYPE x [<!ENTITY e \"eee\">]>"),
+                                  QByteArray("<!DOCTYPE x SYSTEM \"http://127.0.0.1:1/x.dtd\">")}) {
+        try {
+            Read("IDocumento", "<?xml version=\"1.0\"?>" + dtd + body);
+            ADD_FAILURE() << "read with " << dtd.toStdString();
+        } catch (const soap::ESOAPError& e) {
+            EXPECT_STREQ(e.what(), "Invalid SOAP response: a document type declaration is not allowed");
+        }
+    }
+}
+
 TEST(SoapHostile, ReplyPastTheSizeLimit)
 {
     QByteArray huge = Result("<h:Texto>" + QByteArray(65 * 1024 * 1024, 'a') + "</h:Texto>");
