@@ -142,8 +142,8 @@ int TF_CEP::Consulta(const std::string& pCEP)
     try {
         const std::string cep = rtl::StringReplace(pCEP, "-", "", rtl::rfReplaceAll);
         const CepStructArray enderecos = GetIQELMCep()->ConsultaCep(Token(), cep, Identificacao());
-        if (enderecos.empty()) return -1;
-        const CepStruct& e = enderecos.front();
+        if (enderecos.empty() || !enderecos.front()) return -1;
+        const CepStruct& e = *enderecos.front();
         Dados.CodigoMunicipio = e.cod_munic;
         Dados.CEP = ComTraco(e.cep);
         Dados.Endereco = e.endereco;
@@ -217,7 +217,9 @@ void TF_CEP::B_LocalizarClick(QObject*)
         E_Municipio->text().toStdString(), E_UF->text().toStdString(), SE_Limite->value(), Identificacao());
     CDS->Close();
     CDS->Open();
-    for (const CepStruct& e : enderecos) {
+    for (const auto& item : enderecos) {
+        if (!item) continue;
+        const CepStruct& e = *item;
         CDS->Append();
         CDS->FieldByName("Cep").AsString(ComTraco(e.cep));
         CDS->FieldByName("Endereco").AsString(e.endereco);

@@ -1,26 +1,33 @@
 #include "forms/WS_CEP.h"
 
+#include "frame/OrdemRegistro.h"
 #include "frame/U_ZEPRA.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/soap/Registrations.h"
 
 namespace {
 
 // The module's start-up step: the interface and its message types are known
-// before any screen asks for the service.
-const bool registrado = [] {
+// before any screen asks for the service. The parameters travel as elements
+// of the operation's namespace, as the service has always been called.
+void RegistraCep()
+{
+    auto& interfaces = soap::InvRegistry();
+    interfaces.RegisterInterface("IQELMCep", "urn:U_QELM-IQELMCep", "utf-8");
+    interfaces.RegisterDefaultSOAPAction("IQELMCep", "urn:U_QELM-IQELMCep#%operationName%");
+    interfaces.RegisterInvokeOptions("IQELMCep", soap::ioDocument);
     auto& tipos = soap::RemClassRegistry();
-    tipos.RegisterStruct<CepStruct>("CepStruct", "urn:ActionWebService",
-                                    {soap::Member("cod_munic", &CepStruct::cod_munic),
-                                     soap::Member("cep", &CepStruct::cep),
-                                     soap::Member("endereco", &CepStruct::endereco),
-                                     soap::Member("uf", &CepStruct::uf),
-                                     soap::Member("nome_munic", &CepStruct::nome_munic),
-                                     soap::Member("bairro", &CepStruct::bairro)});
-    tipos.RegisterArray<CepStruct>("CepStructArray", "urn:ActionWebService");
-    soap::InvRegistry().RegisterInterface(
-        {"IQELMCep", "urn:U_QELM-IQELMCep", "urn:U_QELM-IQELMCep#%operationName%", {}});
-    return true;
-}();
+    tipos.RegisterXSClass<CepStruct>("urn:ActionWebService", "CepStruct", "CepStruct",
+                                     {soap::Member("cod_munic", &CepStruct::cod_munic),
+                                      soap::Member("cep", &CepStruct::cep),
+                                      soap::Member("endereco", &CepStruct::endereco),
+                                      soap::Member("uf", &CepStruct::uf),
+                                      soap::Member("nome_munic", &CepStruct::nome_munic),
+                                      soap::Member("bairro", &CepStruct::bairro)});
+    tipos.RegisterXSList<CepStructArray>("urn:ActionWebService", "CepStructArray", "CepStructArray");
+}
+
+const bool inscrito = soap::EnrolRegistration(ordemRegistroCep, "WS_CEP", &RegistraCep);
 
 // A service that stops answering must not hold the screen for ever.
 constexpr int kTempoLeitura = 12000;

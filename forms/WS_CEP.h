@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-struct CepStruct {
+class CepStruct : public soap::TRemotable {
+public:
     std::string cod_munic;
     std::string cep; // eight digits, no dash
     std::string endereco;
@@ -17,7 +18,7 @@ struct CepStruct {
     std::string nome_munic;
     std::string bairro;
 };
-using CepStructArray = std::vector<CepStruct>;
+using CepStructArray = std::vector<std::unique_ptr<CepStruct>>;
 
 inline constexpr const char* kCaminhoSoapCep = "/WS/ConsultaCepWS.dll/soap/IQELMCep";
 

@@ -8,6 +8,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/soap/Registrations.h"
 
 #include <QApplication>
 
@@ -70,6 +71,8 @@ bool RegistraInstancia(InstanciaModulo instancia)
 void CarregaModulo()
 {
     if (gApplication) return;
+    // The SOAP proxies register first, in their fixed order; nothing calls them yet.
+    soap::RunRegistrations();
     // Without a host application the module makes its own; it lives as long
     // as the process, since Qt cannot be torn down safely at exit.
     if (!QCoreApplication::instance()) new QApplication(gArgc, gArgv);

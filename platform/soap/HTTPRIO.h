@@ -1,36 +1,22 @@
 #pragma once
 // The remote-invocation object: calls an operation of a registered SOAP
-// interface at an endpoint, SOAP 1.1 document/literal over HTTP POST.
+// interface at an endpoint, SOAP 1.1 over HTTP POST ("text/xml;
+// charset=utf-8", the operation's SOAPAction, "" where the interface has
+// none). The messages are SoapCodec's; the reply is read once, and a reply
+// that fails anywhere gives no value at all. Runs synchronously, with the
+// HTTP client's rules on threads.
 //
-// The request body is the operation element in the interface's namespace,
-// one child element per parameter, in order:
-//   <SOAP-ENV:Envelope xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/">
-//    <SOAP-ENV:Body><ConsultaCep xmlns="urn:U_QELM-IQELMCep"><pHashAut>..</pHashAut>...
-// sent as "text/xml; charset=utf-8" with the operation's SOAPAction. The
-// result is the first child element of the reply's response element. A Fault
-// (whatever the HTTP status) raises ESOAPFault; transport failures stay
-// EHttpError. Runs synchronously, with the HTTP client's rules on threads.
+//   soap::THTTPRIO rio("SiviraFullWebServiceSoap");
+//   rio.SetURL(endereco);
+//   auto retorno = rio.Invoke<std::unique_ptr<sivira::Retorno2>>(
+//       "ImportarViagem", {soap::Arg("Login", login), soap::Arg("Senha", senha), soap::Arg("Viagem", viagem)});
 #include "platform/http/HttpClient.h"
-#include "platform/soap/InvRegistry.h"
-#include "platform/soap/RemClassRegistry.h"
+#include "platform/soap/SoapCodec.h"
 
 #include <initializer_list>
 #include <string>
 
 namespace soap {
-
-// One parameter of a call; the value must outlive the call.
-struct TArg {
-    std::string name;
-    const TTypeInfo* type;
-    const void* value;
-};
-
-template <class T>
-TArg Arg(const std::string& name, const T& value)
-{
-    return {name, &TypeInfoOf<T>(), &value};
-}
 
 class THTTPRIO {
 public:
@@ -42,11 +28,13 @@ public:
     // The HTTP client underneath: its read time-out, headers, credentials.
     http::THttpClient& HTTP() { return http_; }
 
+    // R: the result's type (a message class's result is std::unique_ptr<C>).
     template <class R>
     R Invoke(const std::string& operation, std::initializer_list<TArg> args)
     {
         R result{};
-        Call(operation, args, &TypeInfoOf<R>(), &result);
+        const detail::TTypeRef type = detail::RefOf<R>();
+        Call(operation, args, &type, &result);
         return result;
     }
     void InvokeVoid(const std::string& operation, std::initializer_list<TArg> args)
@@ -55,8 +43,7 @@ public:
     }
 
 private:
-    std::string Envelope(const std::string& operation, std::initializer_list<TArg> args) const;
-    void Call(const std::string& operation, std::initializer_list<TArg> args, const TTypeInfo* resultType,
+    void Call(const std::string& operation, std::initializer_list<TArg> args, const detail::TTypeRef* resultType,
               void* result);
 
     TInterfaceInfo interface_;

@@ -1,146 +1,393 @@
 #include "platform/soap/RemClassRegistry.h"
 
-#include <charconv>
+#include "platform/soap/WireText.h"
+
+#include <cxxabi.h>
+
 #include <cmath>
-#include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 namespace soap {
 
+const char* const kXsdNamespace = "http://www.w3.org/2001/XMLSchema";
+
 namespace {
 
-const QString kXsd = QStringLiteral("http://www.w3.org/2001/XMLSchema");
-const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+using detail::NotA;
+using detail::Trimmed;
 
-[[noreturn]] void Unreadable(const QString& text, const char* type)
+template <class T>
+std::string IntegerText(T value)
 {
-    throw ESOAPError("Invalid " + std::string(type) + " value in SOAP message: \"" + text.toStdString() + "\"");
+    char buffer[24];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-// Simple values: the element's text, children (there should be none) skipped.
+// An optional sign and digits, within the range of T.
 template <class T>
-class TSimpleInfo : public TTypeInfo {
+T IntegerValue(std::string_view original, const char* type)
+{
+    std::string_view text = Trimmed(original);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+        value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+        NotA(type, original);
+    return static_cast<T>(value);
+}
+
+std::string DoubleText(double v)
+{
+    if (std::isnan(v))
+        return "NaN";
+    if (std::isinf(v))
+        return v > 0 ? "INF" : "-INF";
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+}
+
+double DoubleValue(std::string_view original)
+{
+    std::string_view text = Trimmed(original);
+    if (text == "INF" || text == "+INF")
+        return HUGE_VAL;
+    if (text == "-INF")
+        return -HUGE_VAL;
+    if (text == "NaN")
+        return std::nan("");
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    // from_chars would also take "inf", "nan" and the like, which XML does not.
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
+        NotA("double", original);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        NotA("double", original);
+    return value;
+}
+
+bool BooleanValue(std::string_view original)
+{
+    const std::string_view text = Trimmed(original);
+    if (text == "true" || text == "1")
+        return true;
+    if (text == "false" || text == "0")
+        return false;
+    NotA("boolean", original);
+}
+
+template <class T>
+class TBuiltin final : public detail::TTyped<T, TSimpleInfo> {
 public:
-    using TTypeInfo::TTypeInfo;
+    explicit TBuiltin(const char* xmlName)
+        : detail::TTyped<T, TSimpleInfo>(TTypeKind::Simple, typeid(T), TUri(kXsdNamespace), xmlName, xmlName) {}
 
-    void Write(QXmlStreamWriter& w, const void* value, const QString&) const override
+    std::string ToText(const void* slot) const override
     {
-        w.writeCharacters(ToText(*static_cast<const T*>(value)));
+        const T& v = *static_cast<const T*>(slot);
+        if constexpr (std::is_same_v<T, std::string>)
+            return v;
+        else if constexpr (std::is_same_v<T, bool>)
+            return v ? "true" : "false";
+        else if constexpr (std::is_same_v<T, double>)
+            return DoubleText(v);
+        else if constexpr (std::is_integral_v<T>)
+            return IntegerText(static_cast<std::int64_t>(v));
+        else
+            return v->Text(); // a date or a decimal; never null here
     }
 
-    void Read(QXmlStreamReader& r, void* value) const override
+    void FromText(std::string_view text, void* slot) const override
     {
-        *static_cast<T*>(value) = FromText(r.readElementText(QXmlStreamReader::SkipChildElements));
+        T& v = *static_cast<T*>(slot);
+        if constexpr (std::is_same_v<T, std::string>)
+            v = std::string(text);
+        else if constexpr (std::is_same_v<T, bool>)
+            v = BooleanValue(text);
+        else if constexpr (std::is_same_v<T, double>)
+            v = DoubleValue(text);
+        else if constexpr (std::is_integral_v<T>)
+            v = IntegerValue<T>(text, this->XmlName().c_str());
+        else if constexpr (std::is_same_v<T, std::unique_ptr<TXSDateTime>>)
+            v = std::make_unique<TXSDateTime>(TXSDateTime::FromText(text));
+        else
+            v = std::make_unique<TXSDecimal>(text);
     }
 
-private:
-    static QString ToText(const std::string& v) { return QString::fromStdString(v); }
-    static QString ToText(int v) { return QString::number(v); }
-    static QString ToText(long long v) { return QString::number(v); }
-    static QString ToText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
-    static QString ToText(double v)
+    bool IsNull(const void* slot) const override
     {
-        if (std::isnan(v))
-            return QStringLiteral("NaN");
-        if (std::isinf(v))
-            return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-        // Shortest text that reads back as the same double.
-        char buffer[32];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-        return QString::fromLatin1(buffer, end - buffer);
-    }
-
-    T FromText(const QString& text) const
-    {
-        const QString t = text.trimmed();
-        [[maybe_unused]] bool ok = false;
-        if constexpr (std::is_same_v<T, std::string>) {
-            return text.toStdString();
-        } else if constexpr (std::is_same_v<T, int>) {
-            const int v = t.toInt(&ok);
-            if (!ok)
-                Unreadable(text, "int");
-            return v;
-        } else if constexpr (std::is_same_v<T, long long>) {
-            const long long v = t.toLongLong(&ok);
-            if (!ok)
-                Unreadable(text, "long");
-            return v;
-        } else if constexpr (std::is_same_v<T, bool>) {
-            if (t == "true" || t == "1")
-                return true;
-            if (t == "false" || t == "0")
-                return false;
-            Unreadable(text, "boolean");
-        } else {
-            if (t == "INF")
-                return HUGE_VAL;
-            if (t == "-INF")
-                return -HUGE_VAL;
-            if (t == "NaN")
-                return std::nan("");
-            const double v = t.toDouble(&ok);
-            if (!ok)
-                Unreadable(text, "double");
-            return v;
-        }
+        if constexpr (std::is_same_v<T, std::unique_ptr<TXSDateTime>> || std::is_same_v<T, std::unique_ptr<TXSDecimal>>)
+            return !*static_cast<const T*>(slot);
+        else
+            return false;
     }
 };
 
 } // namespace
 
+namespace detail {
+
+// Without its namespaces and enclosing scopes, as a class name is written.
+std::string Demangled(const char* mangled)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const std::string full = status == 0 && name ? name : mangled;
+    std::free(name);
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < full.size(); ++i) {
+        if (full[i] == '<' || full[i] == '(')
+            ++depth;
+        else if (full[i] == '>' || full[i] == ')')
+            --depth;
+        else if (depth == 0 && full[i] == ':' && full[i + 1] == ':')
+            start = i + 2;
+    }
+    return full.substr(start);
+}
+
+const TTypeInfo& TTypeRef::Get() const
+{
+    if (const TTypeInfo* info = found_.load(std::memory_order_acquire))
+        return *info;
+    const TTypeInfo* info = RemClassRegistry().Find(type_);
+    if (!info)
+        throw ESOAPDomConvertError("Remotable Type " + name_() + " not registered");
+    found_.store(info, std::memory_order_release);
+    return *info;
+}
+
+bool TEnumInfo::SameAs(const TTypeInfo& other) const
+{
+    const auto* e = dynamic_cast<const TEnumInfo*>(&other);
+    return e && TSimpleInfo::SameAs(other) && names_ == e->names_;
+}
+
+std::string TEnumInfo::NameOf(std::size_t ordinal) const
+{
+    if (ordinal >= names_.size())
+        throw ESOAPDomConvertError(std::to_string(ordinal) + " is not a value of " + XmlName());
+    return names_[ordinal];
+}
+
+std::size_t TEnumInfo::OrdinalOf(std::string_view name) const
+{
+    const std::string_view text = Trimmed(name);
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == text)
+            return i;
+    throw ESOAPDomConvertError("\"" + std::string(name) + "\" is not a value of " + XmlName());
+}
+
+} // namespace detail
+
+TClassInfo::TClassInfo(std::type_index type, TUri ns, std::string className, std::string xmlName,
+                       std::shared_ptr<const detail::TTypeRef> base, std::vector<TMemberInfo> members)
+    : TTypeInfo(TTypeKind::Class, type, std::move(ns), std::move(className), std::move(xmlName)),
+      base_(std::move(base)), own_(std::move(members))
+{
+}
+
+// The base may be registered after the class: the whole list is made on
+// first use, when every registration has run.
+void TClassInfo::Complete() const
+{
+    std::call_once(completed_, [this] {
+        if (base_) {
+            const auto* base = dynamic_cast<const TClassInfo*>(&base_->Get());
+            if (!base)
+                throw ESOAPError("The base of " + ClassName() + " is no message class");
+            members_ = base->Members();
+            for (std::size_t i = 0; i < members_.size(); ++i)
+                declaredBy_.push_back(&base->DeclaredBy(i));
+        }
+        for (const TMemberInfo& m : own_) {
+            members_.push_back(&m);
+            declaredBy_.push_back(this);
+        }
+        for (std::size_t i = 0; i < members_.size(); ++i)
+            index_.insert(members_[i]->WireName, static_cast<int>(i));
+    });
+}
+
+const std::vector<const TMemberInfo*>& TClassInfo::Members() const
+{
+    Complete();
+    return members_;
+}
+
+int TClassInfo::IndexOf(const QString& wireName) const
+{
+    Complete();
+    const auto it = index_.constFind(wireName);
+    return it == index_.constEnd() ? -1 : it.value();
+}
+
+bool TClassInfo::SameAs(const TTypeInfo& other) const
+{
+    const auto* c = dynamic_cast<const TClassInfo*>(&other);
+    if (!c || !TTypeInfo::SameAs(other) || own_.size() != c->own_.size() || bool(base_) != bool(c->base_) ||
+        (base_ && base_->Type() != c->base_->Type()))
+        return false;
+    for (std::size_t i = 0; i < own_.size(); ++i) {
+        const TMemberInfo &a = own_[i], &b = c->own_[i];
+        if (a.Name != b.Name || a.Optional != b.Optional || a.Nillable != b.Nillable || a.ItemName != b.ItemName ||
+            a.Type->Type() != b.Type->Type())
+            return false;
+    }
+    return true;
+}
+
+bool TListInfo::SameAs(const TTypeInfo& other) const
+{
+    const auto* l = dynamic_cast<const TListInfo*>(&other);
+    return l && TTypeInfo::SameAs(other) && item_.Type() == l->item_.Type();
+}
+
+TVariantInfo::TVariantInfo()
+    : detail::TTyped<rtl::Variant, TTypeInfo>(TTypeKind::Variant, typeid(rtl::Variant), TUri(kXsdNamespace), "anyType",
+                                              "anyType")
+{
+}
+
+std::string TVariantInfo::XsdTypeOf(const void* slot) const
+{
+    const auto& v = *static_cast<const rtl::Variant*>(slot);
+    switch (v.type()) {
+    case rtl::Variant::Type::Null: return {};
+    case rtl::Variant::Type::Integer: {
+        const std::int64_t i = v.AsInteger();
+        return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? "int" : "long";
+    }
+    case rtl::Variant::Type::Number: return "double";
+    case rtl::Variant::Type::Text: return "string";
+    case rtl::Variant::Type::DateTime: return "dateTime";
+    case rtl::Variant::Type::Boolean: return "boolean";
+    }
+    return {};
+}
+
+std::string TVariantInfo::ToText(const void* slot) const
+{
+    const auto& v = *static_cast<const rtl::Variant*>(slot);
+    switch (v.type()) {
+    case rtl::Variant::Type::Null: return {};
+    case rtl::Variant::Type::Integer: return IntegerText(v.AsInteger());
+    case rtl::Variant::Type::Number: return DoubleText(v.AsFloat());
+    case rtl::Variant::Type::Text: return v.AsString();
+    case rtl::Variant::Type::DateTime: return TXSDateTime(v.AsDateTime()).Text();
+    case rtl::Variant::Type::Boolean: return v.AsBoolean() ? "true" : "false";
+    }
+    return {};
+}
+
+void TVariantInfo::FromText(std::string_view type, std::string_view text, void* slot) const
+{
+    auto& v = *static_cast<rtl::Variant*>(slot);
+    static const std::string_view integers[] = {"int", "short", "long", "byte", "unsignedByte", "unsignedShort",
+                                                "unsignedInt", "integer"};
+    static const std::string_view texts[] = {"", "string", "normalizedString", "token", "anyURI"};
+    for (std::string_view t : integers)
+        if (type == t)
+            return void(v = IntegerValue<std::int64_t>(text, "integer"));
+    for (std::string_view t : texts)
+        if (type == t)
+            return void(v = std::string(text));
+    if (type == "double" || type == "float" || type == "decimal")
+        v = DoubleValue(text);
+    else if (type == "boolean")
+        v = BooleanValue(text);
+    else if (type == "dateTime")
+        v = rtl::Variant::FromDateTime(TXSDateTime::FromText(text).AsDateTime());
+    else
+        throw ESOAPDomConvertError("A Variant cannot hold a value of type " + std::string(type));
+}
+
 TRemClassRegistry::TRemClassRegistry()
 {
-    Register(typeid(std::string), std::make_unique<TSimpleInfo<std::string>>("string", kXsd.toStdString()));
-    Register(typeid(int), std::make_unique<TSimpleInfo<int>>("int", kXsd.toStdString()));
-    Register(typeid(long long), std::make_unique<TSimpleInfo<long long>>("long", kXsd.toStdString()));
-    Register(typeid(double), std::make_unique<TSimpleInfo<double>>("double", kXsd.toStdString()));
-    Register(typeid(bool), std::make_unique<TSimpleInfo<bool>>("boolean", kXsd.toStdString()));
+    Register(std::make_unique<TBuiltin<std::string>>("string"));
+    Register(std::make_unique<TBuiltin<int>>("int"));
+    Register(std::make_unique<TBuiltin<std::int16_t>>("short"));
+    Register(std::make_unique<TBuiltin<std::uint8_t>>("unsignedByte"));
+    Register(std::make_unique<TBuiltin<std::int64_t>>("long"));
+    if constexpr (!std::is_same_v<long long, std::int64_t>)
+        Register(std::make_unique<TBuiltin<long long>>("long"));
+    Register(std::make_unique<TBuiltin<double>>("double"));
+    Register(std::make_unique<TBuiltin<bool>>("boolean"));
+    Register(std::make_unique<TBuiltin<std::unique_ptr<TXSDateTime>>>("dateTime"));
+    Register(std::make_unique<TBuiltin<std::unique_ptr<TXSDecimal>>>("decimal"));
+    Register(std::make_unique<TVariantInfo>());
 }
 
-void TRemClassRegistry::Register(std::type_index type, std::unique_ptr<TTypeInfo> info)
+void TRemClassRegistry::Register(std::unique_ptr<TTypeInfo> info)
 {
     const std::lock_guard lock(mutex_);
-    types_.emplace(type, std::move(info));
+    if (const auto it = byType_.find(info->Type()); it != byType_.end()) {
+        TTypeInfo& known = *it->second;
+        if (!known.SameAs(*info))
+            throw ESOAPError("The type " + info->ClassName() + " is registered twice, with different content");
+        for (const std::string& name : info->ClassNames())
+            if (std::find(known.classNames_.begin(), known.classNames_.end(), name) == known.classNames_.end())
+                known.classNames_.push_back(name);
+        return;
+    }
+    TTypeInfo* raw = info.get();
+    types_.push_back(std::move(info));
+    byType_.emplace(raw->Type(), raw);
+    byXmlName_.emplace(raw->XmlName(), raw);
 }
 
-const TTypeInfo* TRemClassRegistry::Find(std::type_index type) const
+void TRemClassRegistry::AddAlias(std::type_index type, const std::string& className)
 {
     const std::lock_guard lock(mutex_);
-    const auto it = types_.find(type);
-    return it == types_.end() ? nullptr : it->second.get();
+    const auto it = byType_.find(type);
+    if (it == byType_.end())
+        throw ESOAPError("The alias " + className + " names a type that was never registered");
+    auto& names = it->second->classNames_;
+    if (std::find(names.begin(), names.end(), className) == names.end())
+        names.push_back(className);
 }
 
-const TTypeInfo* TRemClassRegistry::FindByName(const std::string& xmlNamespace, const std::string& name) const
+const TTypeInfo* TRemClassRegistry::Find(std::type_index slotType) const
 {
     const std::lock_guard lock(mutex_);
-    for (const auto& [type, info] : types_)
-        if (info->Namespace() == xmlNamespace && info->Name() == name)
-            return info.get();
+    const auto it = byType_.find(slotType);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+const TTypeInfo* TRemClassRegistry::FindByXmlName(const std::string& ns, std::string_view xmlName) const
+{
+    const std::lock_guard lock(mutex_);
+    const auto [first, last] = byXmlName_.equal_range(xmlName);
+    for (auto it = first; it != last; ++it) {
+        const TUri& candidate = it->second->Namespace();
+        // A namespace whose root is not set yet matches nothing.
+        if (candidate.Root() && candidate.Root()->Value().empty())
+            continue;
+        if (candidate.Full() == ns)
+            return it->second;
+    }
     return nullptr;
+}
+
+std::vector<const TTypeInfo*> TRemClassRegistry::Types() const
+{
+    const std::lock_guard lock(mutex_);
+    std::vector<const TTypeInfo*> types;
+    for (const auto& t : types_)
+        types.push_back(t.get());
+    return types;
 }
 
 TRemClassRegistry& RemClassRegistry()
 {
     static TRemClassRegistry registry;
     return registry;
-}
-
-void WriteElement(QXmlStreamWriter& w, const QString& elementNamespace, const std::string& name,
-                  const TTypeInfo& type, const void* value)
-{
-    w.writeStartElement(elementNamespace, QString::fromStdString(name));
-    type.Write(w, value, elementNamespace);
-    w.writeEndElement();
-}
-
-void ReadElement(QXmlStreamReader& r, const TTypeInfo& type, void* value)
-{
-    const QStringView nil = r.attributes().value(kXsi, QStringLiteral("nil"));
-    if (nil == QStringLiteral("true") || nil == QStringLiteral("1")) {
-        r.skipCurrentElement();
-        return;
-    }
-    type.Read(r, value);
 }
 
 } // namespace soap

@@ -1,182 +1,468 @@
 #pragma once
-// The message types a SOAP interface exchanges: each C++ type that goes on the
-// wire is registered once under its XML type name and namespace, with how its
-// value is written into an element and read back from one.
+// The message types: every C++ type that goes on the wire is registered once,
+// with its namespace and XML name, and (for a message class) a table of its
+// members in the order they are written. Lookups are by C++ type, and by
+// namespace and XML name; nothing hand-writes XML.
 //
-// Text (std::string, UTF-8), int, long long, double and bool are there from
-// the start. A message type is a struct of named members, registered with
-// RegisterStruct; std::vector<T> of a registered T is registered with
-// RegisterArray. Members may be structs and arrays themselves.
+//   class Item : public soap::TRemotable {
+//   public:
+//       std::uint8_t Sequencia = 0;                       // required: always written
+//       soap::TOptional<std::string> Codigo;              // written once assigned
+//       std::unique_ptr<soap::TXSDecimal> Quantidade;     // no object: written nil
+//   };
+//   using ArrayOfItem = std::vector<std::unique_ptr<Item>>;
 //
-//   struct CepStruct { std::string cod_munic, cep; };
-//   soap::RemClassRegistry().RegisterStruct<CepStruct>("CepStruct", "urn:ActionWebService",
-//       {soap::Member("cod_munic", &CepStruct::cod_munic), soap::Member("cep", &CepStruct::cep)});
-//   soap::RemClassRegistry().RegisterArray<CepStruct>("CepStructArray", "urn:ActionWebService");
+//   auto& r = soap::RemClassRegistry();
+//   r.RegisterXSClass<Item>(ns, "Item", "Item", {soap::Member("Sequencia", &Item::Sequencia),
+//                                                soap::Member("Codigo", &Item::Codigo),
+//                                                soap::Member("Quantidade", &Item::Quantidade)});
+//   r.RegisterXSList<ArrayOfItem>(ns, "ArrayOfItem", "ArrayOfItem");
 //
-// Reading matches child elements by local name, whatever their namespace or
-// prefix, in any order; unknown children are skipped, members without an
-// element (or with xsi:nil) keep their initial value.
+// Built in, in the XML Schema namespace: std::string (string), int, short
+// (std::int16_t), unsignedByte (std::uint8_t), long (std::int64_t and long
+// long), double, boolean, dateTime (std::unique_ptr<TXSDateTime>), decimal
+// (std::unique_ptr<TXSDecimal>) and anyType (rtl::Variant, written with its
+// xsi:type). A class derived from another registered class writes the base's
+// members first. A list member's items are named by the item name given to
+// the member, else by the XML name of the item type, and are in the list
+// type's namespace.
+//
+// Registering the same thing again changes nothing; registering a type again
+// with other content is a fault of the program and raises ESOAPError.
+#include "platform/rtl/Variant.h"
+#include "platform/soap/Namespaces.h"
 #include "platform/soap/SoapError.h"
+#include "platform/soap/XSTypes.h"
 
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
+#include <QHash>
+#include <QString>
 
-#include <algorithm>
-#include <functional>
+#include <atomic>
+#include <charconv>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 namespace soap {
 
-class TTypeInfo {
+class TTypeInfo;
+
+namespace detail {
+
+struct TOptionalAccess {
+    template <class T>
+    static T& Value(TOptional<T>& o) { return o.value_; }
+    template <class T>
+    static const T& Value(const TOptional<T>& o) { return o.value_; }
+    template <class T>
+    static void Mark(TOptional<T>& o) { o.specified_ = true; }
+};
+
+template <class T>
+struct IsOptional : std::false_type {
+    using Value = T;
+};
+template <class T>
+struct IsOptional<TOptional<T>> : std::true_type {
+    using Value = T;
+};
+
+// The C++ name of a type, for messages: "sivira::Entrega".
+std::string Demangled(const char* mangled);
+template <class T>
+struct TypeNameOf {
+    static std::string Get() { return Demangled(typeid(T).name()); }
+};
+template <class T>
+struct TypeNameOf<std::unique_ptr<T>> {
+    static std::string Get() { return Demangled(typeid(T).name()); }
+};
+
+// The registered type of a slot type, found on first use and kept.
+class TTypeRef {
 public:
-    TTypeInfo(std::string name, std::string xmlNamespace) : name_(std::move(name)), namespace_(std::move(xmlNamespace)) {}
-    virtual ~TTypeInfo() = default;
-
-    const std::string& Name() const { return name_; }
-    const std::string& Namespace() const { return namespace_; }
-
-    // The content of the element the writer has just opened: text or child
-    // elements in elementNamespace.
-    virtual void Write(QXmlStreamWriter& w, const void* value, const QString& elementNamespace) const = 0;
-    // The content of the element the reader stands on, up to and including its end.
-    virtual void Read(QXmlStreamReader& r, void* value) const = 0;
+    TTypeRef(std::type_index type, std::string (*name)()) : type_(type), name_(name) {}
+    TTypeRef(const TTypeRef& other) : type_(other.type_), name_(other.name_), found_(other.found_.load()) {}
+    // ESOAPDomConvertError "Remotable Type %s not registered".
+    const TTypeInfo& Get() const;
+    std::type_index Type() const { return type_; }
 
 private:
-    std::string name_;
-    std::string namespace_;
+    std::type_index type_;
+    std::string (*name_)();
+    mutable std::atomic<const TTypeInfo*> found_{nullptr};
+};
+
+template <class F>
+TTypeRef RefOf()
+{
+    return TTypeRef(typeid(F), &TypeNameOf<F>::Get);
+}
+
+} // namespace detail
+
+// How the engine reaches one member of a message object.
+class TMemberAccess {
+public:
+    virtual ~TMemberAccess() = default;
+    virtual void* Slot(TRemotable& object) const = 0;
+    virtual const void* Slot(const TRemotable& object) const = 0;
+    virtual bool Specified(const TRemotable&) const { return true; }
+    virtual void MarkSpecified(TRemotable&) const {}
+};
+
+enum TMemberFlags : unsigned {
+    xsNone = 0,
+    // The element may travel marked nil.
+    xsNillable = 1,
+};
+
+struct TMemberInfo {
+    std::string Name;
+    QString WireName;
+    bool Optional = false;
+    bool Nillable = false;
+    // For a list member: the name of its item elements; empty for the item
+    // type's XML name.
+    std::string ItemName;
+    std::shared_ptr<const TMemberAccess> Access;
+    std::shared_ptr<const detail::TTypeRef> Type;
+
+    TMemberInfo WithItems(std::string itemName) &&
+    {
+        ItemName = std::move(itemName);
+        return std::move(*this);
+    }
+};
+
+namespace detail {
+
+template <class C, class F>
+class TFieldAccess final : public TMemberAccess {
+public:
+    explicit TFieldAccess(F C::*field) : field_(field) {}
+    void* Slot(TRemotable& o) const override { return &Value(static_cast<C&>(o).*field_); }
+    const void* Slot(const TRemotable& o) const override { return &Value(static_cast<const C&>(o).*field_); }
+    bool Specified(const TRemotable& o) const override
+    {
+        if constexpr (IsOptional<F>::value)
+            return (static_cast<const C&>(o).*field_).Specified();
+        else
+            return true;
+    }
+    void MarkSpecified(TRemotable& o) const override
+    {
+        if constexpr (IsOptional<F>::value)
+            TOptionalAccess::Mark(static_cast<C&>(o).*field_);
+    }
+
+private:
+    template <class X>
+    static auto& Value(X& x)
+    {
+        if constexpr (IsOptional<std::remove_const_t<X>>::value)
+            return TOptionalAccess::Value(x);
+        else
+            return x;
+    }
+    F C::*field_;
+};
+
+} // namespace detail
+
+// One row of a message class's table: the member's element name and field.
+template <class C, class F>
+TMemberInfo Member(std::string name, F C::*field, unsigned flags = xsNone)
+{
+    static_assert(std::is_base_of_v<TRemotable, C>, "members belong to message classes");
+    using Value = typename detail::IsOptional<F>::Value;
+    TMemberInfo m;
+    m.WireName = QString::fromStdString(name);
+    m.Name = std::move(name);
+    m.Optional = detail::IsOptional<F>::value;
+    m.Nillable = (flags & xsNillable) != 0;
+    m.Access = std::make_shared<detail::TFieldAccess<C, F>>(field);
+    m.Type = std::make_shared<detail::TTypeRef>(detail::RefOf<Value>());
+    return m;
+}
+
+enum class TTypeKind { Simple, Class, List, Variant };
+
+class TTypeInfo {
+public:
+    TTypeInfo(TTypeKind kind, std::type_index type, TUri ns, std::string className, std::string xmlName)
+        : kind_(kind), type_(type), namespace_(std::move(ns)), xmlName_(std::move(xmlName))
+    {
+        classNames_.push_back(std::move(className));
+    }
+    virtual ~TTypeInfo() = default;
+
+    TTypeKind Kind() const { return kind_; }
+    std::type_index Type() const { return type_; }
+    const TUri& Namespace() const { return namespace_; }
+    const std::string& XmlName() const { return xmlName_; }
+    // The class name first, then the names of element classes and aliases.
+    const std::vector<std::string>& ClassNames() const { return classNames_; }
+    const std::string& ClassName() const { return classNames_.front(); }
+
+    // A new zero value of the slot type, and moving one into another: the
+    // values of a reply are read aside and handed over only when all is read.
+    virtual std::shared_ptr<void> NewSlot() const = 0;
+    virtual void MoveSlot(void* to, void* from) const = 0;
+    // A slot without an object (a null record, date or decimal) travels nil.
+    virtual bool IsNull(const void*) const { return false; }
+    // What a nil element leaves: the zero value.
+    virtual void SetNull(void* slot) const = 0;
+
+    // Same namespace, name and content: a repeat that changes nothing.
+    virtual bool SameAs(const TTypeInfo& other) const
+    {
+        return kind_ == other.kind_ && type_ == other.type_ && namespace_ == other.namespace_ &&
+               xmlName_ == other.xmlName_;
+    }
+
+private:
+    friend class TRemClassRegistry;
+    TTypeKind kind_;
+    std::type_index type_;
+    TUri namespace_;
+    std::string xmlName_;
+    std::vector<std::string> classNames_;
+};
+
+// Values written as text: numbers, text, Booleans, enumerations, dates,
+// decimals, named text types.
+class TSimpleInfo : public TTypeInfo {
+public:
+    using TTypeInfo::TTypeInfo;
+    // ESOAPDomConvertError when the value has no text, or the text no value.
+    virtual std::string ToText(const void* slot) const = 0;
+    virtual void FromText(std::string_view text, void* slot) const = 0;
+};
+
+class TClassInfo : public TTypeInfo {
+public:
+    TClassInfo(std::type_index type, TUri ns, std::string className, std::string xmlName,
+               std::shared_ptr<const detail::TTypeRef> base, std::vector<TMemberInfo> members);
+
+    // Base members first.
+    const std::vector<const TMemberInfo*>& Members() const;
+    // The class that declares Members()[index]: its members live in its namespace.
+    const TClassInfo& DeclaredBy(std::size_t index) const { return *declaredBy_[index]; }
+    // The index in Members() of the member of that element name; -1 if none.
+    int IndexOf(const QString& wireName) const;
+
+    virtual const TRemotable* Get(const void* slot) const = 0;
+    // A new object in the slot, freeing the one it held.
+    virtual TRemotable& Emplace(void* slot) const = 0;
+
+    bool SameAs(const TTypeInfo& other) const override;
+
+private:
+    void Complete() const;
+
+    std::shared_ptr<const detail::TTypeRef> base_;
+    std::vector<TMemberInfo> own_;
+    mutable std::once_flag completed_;
+    mutable std::vector<const TMemberInfo*> members_;
+    mutable std::vector<const TClassInfo*> declaredBy_;
+    mutable QHash<QString, int> index_;
+};
+
+class TListInfo : public TTypeInfo {
+public:
+    TListInfo(std::type_index type, TUri ns, std::string className, std::string xmlName, detail::TTypeRef item)
+        : TTypeInfo(TTypeKind::List, type, std::move(ns), std::move(className), std::move(xmlName)),
+          item_(std::move(item)) {}
+
+    const TTypeInfo& ItemType() const { return item_.Get(); }
+    virtual std::size_t Size(const void* slot) const = 0;
+    virtual const void* Item(const void* slot, std::size_t index) const = 0;
+    virtual void* Append(void* slot) const = 0;
+
+    bool SameAs(const TTypeInfo& other) const override;
+
+private:
+    detail::TTypeRef item_;
+};
+
+namespace detail {
+
+// Slot handling shared by every type info of slot type T.
+template <class T, class Base>
+class TTyped : public Base {
+public:
+    using Base::Base;
+    std::shared_ptr<void> NewSlot() const override { return std::make_shared<T>(); }
+    void MoveSlot(void* to, void* from) const override { *static_cast<T*>(to) = std::move(*static_cast<T*>(from)); }
+    void SetNull(void* slot) const override { *static_cast<T*>(slot) = T{}; }
+};
+
+template <class C>
+class TClassOf final : public TTyped<std::unique_ptr<C>, TClassInfo> {
+public:
+    using TTyped<std::unique_ptr<C>, TClassInfo>::TTyped;
+    bool IsNull(const void* slot) const override { return !*static_cast<const std::unique_ptr<C>*>(slot); }
+    const TRemotable* Get(const void* slot) const override { return static_cast<const std::unique_ptr<C>*>(slot)->get(); }
+    TRemotable& Emplace(void* slot) const override
+    {
+        auto& p = *static_cast<std::unique_ptr<C>*>(slot);
+        p = std::make_unique<C>();
+        return *p;
+    }
+};
+
+template <class L>
+class TListOf final : public TTyped<L, TListInfo> {
+public:
+    using TTyped<L, TListInfo>::TTyped;
+    std::size_t Size(const void* slot) const override { return static_cast<const L*>(slot)->size(); }
+    const void* Item(const void* slot, std::size_t i) const override { return &(*static_cast<const L*>(slot))[i]; }
+    void* Append(void* slot) const override { return &static_cast<L*>(slot)->emplace_back(); }
+};
+
+// Enumerations travel by the names of their values, in ordinal order.
+class TEnumInfo : public TSimpleInfo {
+public:
+    TEnumInfo(std::type_index type, TUri ns, std::string className, std::string xmlName, std::vector<std::string> names)
+        : TSimpleInfo(TTypeKind::Simple, type, std::move(ns), std::move(className), std::move(xmlName)),
+          names_(std::move(names)) {}
+
+    const std::vector<std::string>& Names() const { return names_; }
+    bool SameAs(const TTypeInfo& other) const override;
+
+protected:
+    std::string NameOf(std::size_t ordinal) const;
+    std::size_t OrdinalOf(std::string_view name) const;
+
+private:
+    std::vector<std::string> names_;
+};
+
+template <class E>
+class TEnumOf final : public TTyped<E, TEnumInfo> {
+public:
+    using TTyped<E, TEnumInfo>::TTyped;
+    std::string ToText(const void* slot) const override
+    {
+        return this->NameOf(static_cast<std::size_t>(*static_cast<const E*>(slot)));
+    }
+    void FromText(std::string_view text, void* slot) const override
+    {
+        *static_cast<E*>(slot) = static_cast<E>(this->OrdinalOf(text));
+    }
+};
+
+template <class T>
+class TTextOf final : public TTyped<T, TSimpleInfo> {
+public:
+    using TTyped<T, TSimpleInfo>::TTyped;
+    std::string ToText(const void* slot) const override { return static_cast<const T*>(slot)->Value; }
+    void FromText(std::string_view text, void* slot) const override { static_cast<T*>(slot)->Value = std::string(text); }
+};
+
+} // namespace detail
+
+// rtl::Variant: any simple value, written with the XML Schema type of what it
+// holds and read by the xsi:type it comes with (text without one).
+class TVariantInfo final : public detail::TTyped<rtl::Variant, TTypeInfo> {
+public:
+    TVariantInfo();
+    // The XML Schema type of the value ("int", "string", ...); empty for Null.
+    std::string XsdTypeOf(const void* slot) const;
+    std::string ToText(const void* slot) const;
+    // ESOAPDomConvertError for a type that is no simple XML Schema type.
+    void FromText(std::string_view xsdType, std::string_view text, void* slot) const;
+    bool IsNull(const void* slot) const override { return static_cast<const rtl::Variant*>(slot)->IsNull(); }
 };
 
 class TRemClassRegistry {
 public:
     TRemClassRegistry();
 
+    template <class C, class Base = TRemotable>
+    void RegisterXSClass(const TUri& ns, std::string className, std::string xmlName, std::vector<TMemberInfo> members)
+    {
+        static_assert(std::is_base_of_v<Base, C> && std::is_base_of_v<TRemotable, Base>);
+        std::shared_ptr<const detail::TTypeRef> base;
+        if constexpr (!std::is_same_v<Base, TRemotable>)
+            base = std::make_shared<detail::TTypeRef>(detail::RefOf<std::unique_ptr<Base>>());
+        Register(std::make_unique<detail::TClassOf<C>>(typeid(std::unique_ptr<C>), ns, std::move(className),
+                                                       std::move(xmlName), std::move(base), std::move(members)));
+    }
+
+    // A list type: std::vector of items (records as std::unique_ptr), or a
+    // type derived from one where two lists would have the same items.
+    template <class L>
+    void RegisterXSList(const TUri& ns, std::string className, std::string xmlName)
+    {
+        Register(std::make_unique<detail::TListOf<L>>(typeid(L), ns, std::move(className), std::move(xmlName),
+                                                      detail::RefOf<typename L::value_type>()));
+    }
+
+    // An enum class whose values 0, 1, ... have these names.
+    template <class E>
+    void RegisterXSEnum(const TUri& ns, std::string className, std::string xmlName, std::span<const char* const> names)
+    {
+        static_assert(std::is_enum_v<E>);
+        Register(std::make_unique<detail::TEnumOf<E>>(typeid(E), ns, std::move(className), std::move(xmlName),
+                                                      std::vector<std::string>(names.begin(), names.end())));
+    }
+
+    // A named text type, TText<Tag>.
     template <class T>
-    const TTypeInfo* Find() const { return Find(std::type_index(typeid(T))); }
-    const TTypeInfo* FindByName(const std::string& xmlNamespace, const std::string& name) const;
+    void RegisterXSText(const TUri& ns, std::string className, std::string xmlName)
+    {
+        Register(std::make_unique<detail::TTextOf<T>>(TTypeKind::Simple, typeid(T), ns, std::move(className),
+                                                      std::move(xmlName)));
+    }
 
-    template <class S>
-    struct TMember {
-        std::string name;
-        std::function<void(QXmlStreamWriter&, const S&, const QString&)> write;
-        std::function<void(QXmlStreamReader&, S&)> read;
-    };
-
-    template <class S>
-    void RegisterStruct(const std::string& name, const std::string& xmlNamespace, std::vector<TMember<S>> members);
-
-    // Registers std::vector<T>; each element is written as an "item" element.
+    // Another class name for a registered type: an element class that is the
+    // same C++ type as its data class. For a message class give the class.
     template <class T>
-    void RegisterArray(const std::string& name, const std::string& xmlNamespace);
+    void RegisterAlias(const std::string& className)
+    {
+        if constexpr (std::is_base_of_v<TRemotable, T>)
+            AddAlias(typeid(std::unique_ptr<T>), className);
+        else
+            AddAlias(typeid(T), className);
+    }
 
-    // A type registered a second time keeps its first registration.
-    void Register(std::type_index type, std::unique_ptr<TTypeInfo> info);
+    // By slot type: a class's slot is std::unique_ptr<C>.
+    const TTypeInfo* Find(std::type_index slotType) const;
+    template <class T>
+    const TTypeInfo* Find() const
+    {
+        if constexpr (std::is_base_of_v<TRemotable, T>)
+            return Find(typeid(std::unique_ptr<T>));
+        else
+            return Find(typeid(T));
+    }
+    // The first type registered under that namespace and XML name.
+    const TTypeInfo* FindByXmlName(const std::string& ns, std::string_view xmlName) const;
+    std::vector<const TTypeInfo*> Types() const;
+
+    void Register(std::unique_ptr<TTypeInfo> info);
 
 private:
-    const TTypeInfo* Find(std::type_index type) const;
+    void AddAlias(std::type_index type, const std::string& className);
 
     mutable std::mutex mutex_;
-    std::map<std::type_index, std::unique_ptr<TTypeInfo>> types_;
+    std::vector<std::unique_ptr<TTypeInfo>> types_;
+    std::map<std::type_index, TTypeInfo*> byType_;
+    std::multimap<std::string, TTypeInfo*, std::less<>> byXmlName_;
 };
 
 TRemClassRegistry& RemClassRegistry();
 
-// The registered type of T; ESOAPError when T was never registered.
-template <class T>
-const TTypeInfo& TypeInfoOf()
-{
-    if (const TTypeInfo* info = RemClassRegistry().Find<T>())
-        return *info;
-    throw ESOAPError(std::string("Message type not registered: ") + typeid(T).name());
-}
-
-// Writes one element named `name` holding the value.
-void WriteElement(QXmlStreamWriter& w, const QString& elementNamespace, const std::string& name,
-                  const TTypeInfo& type, const void* value);
-// Reads the element the reader stands on into the value; xsi:nil leaves it as it is.
-void ReadElement(QXmlStreamReader& r, const TTypeInfo& type, void* value);
-
-template <class S, class F>
-TRemClassRegistry::TMember<S> Member(const std::string& name, F S::*field)
-{
-    return {name,
-            [name, field](QXmlStreamWriter& w, const S& s, const QString& ns) {
-                WriteElement(w, ns, name, TypeInfoOf<F>(), &(s.*field));
-            },
-            [field](QXmlStreamReader& r, S& s) { ReadElement(r, TypeInfoOf<F>(), &(s.*field)); }};
-}
-
-namespace detail {
-
-template <class S>
-class TStructInfo : public TTypeInfo {
-public:
-    TStructInfo(std::string name, std::string ns, std::vector<TRemClassRegistry::TMember<S>> members)
-        : TTypeInfo(std::move(name), std::move(ns)), members_(std::move(members)) {}
-
-    void Write(QXmlStreamWriter& w, const void* value, const QString& ns) const override
-    {
-        for (const auto& m : members_)
-            m.write(w, *static_cast<const S*>(value), ns);
-    }
-
-    void Read(QXmlStreamReader& r, void* value) const override
-    {
-        while (r.readNextStartElement()) {
-            const auto m = std::find_if(members_.begin(), members_.end(),
-                                        [&r](const auto& member) { return r.name() == QString::fromStdString(member.name); });
-            if (m == members_.end())
-                r.skipCurrentElement();
-            else
-                m->read(r, *static_cast<S*>(value));
-        }
-    }
-
-private:
-    std::vector<TRemClassRegistry::TMember<S>> members_;
-};
-
-template <class T>
-class TArrayInfo : public TTypeInfo {
-public:
-    using TTypeInfo::TTypeInfo;
-
-    void Write(QXmlStreamWriter& w, const void* value, const QString& ns) const override
-    {
-        const TTypeInfo& item = TypeInfoOf<T>();
-        for (const T& element : *static_cast<const std::vector<T>*>(value))
-            WriteElement(w, ns, "item", item, &element);
-    }
-
-    void Read(QXmlStreamReader& r, void* value) const override
-    {
-        const TTypeInfo& item = TypeInfoOf<T>();
-        auto& elements = *static_cast<std::vector<T>*>(value);
-        while (r.readNextStartElement()) {
-            T element{};
-            ReadElement(r, item, &element);
-            elements.push_back(std::move(element));
-        }
-    }
-};
-
-} // namespace detail
-
-template <class S>
-void TRemClassRegistry::RegisterStruct(const std::string& name, const std::string& xmlNamespace,
-                                       std::vector<TMember<S>> members)
-{
-    Register(typeid(S), std::make_unique<detail::TStructInfo<S>>(name, xmlNamespace, std::move(members)));
-}
-
-template <class T>
-void TRemClassRegistry::RegisterArray(const std::string& name, const std::string& xmlNamespace)
-{
-    Register(typeid(std::vector<T>), std::make_unique<detail::TArrayInfo<T>>(name, xmlNamespace));
-}
+// The namespace of the XML Schema types.
+extern const char* const kXsdNamespace;
 
 } // namespace soap

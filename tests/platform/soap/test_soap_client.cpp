@@ -1,9 +1,13 @@
 // The SOAP client against a peer of ours on 127.0.0.1: the postcode service's
-// interface as the module registers it, Faults, broken replies, and message
-// types with nested structs and arrays.
+// interface as the module registers it, the three forms of SOAPAction,
+// Faults, transport failures, broken replies, and message classes with
+// nested records and lists going both ways.
 #include "platform/soap/HTTPRIO.h"
 #include "tests/platform/http/FakeHttpPeer.h"
 #include "tests/platform/http/NormalisedXml.h"
+#include "tests/platform/http/SoapPeer.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -14,71 +18,81 @@ namespace {
 
 using testpeer::FakeHttpPeer;
 using testpeer::NormalisedXml;
+using testpeer::SoapEnvelope;
+using testpeer::SoapReply;
 using testpeer::TReply;
 using testpeer::TRequest;
 
-struct CepStruct {
+class CepStruct : public soap::TRemotable {
+public:
     std::string cod_munic, cep, endereco, uf, nome_munic, bairro;
 };
-using CepStructArray = std::vector<CepStruct>;
+using CepStructArray = std::vector<std::unique_ptr<CepStruct>>;
 
-struct TCliente {
+class TCliente : public soap::TRemotable {
+public:
     std::string nome;
     long long codigo = 0;
 };
 
-struct TItem {
+class TItem : public soap::TRemotable {
+public:
     std::string produto;
     double peso = 0;
     int caixas = 0;
     bool inspecionado = false;
 };
+using TItemArray = std::vector<std::unique_ptr<TItem>>;
+using TLacres = std::vector<std::string>;
 
-struct TPedido {
+class TPedido : public soap::TRemotable {
+public:
     std::string numero;
-    TCliente cliente;
-    std::vector<TItem> itens;
-    std::vector<std::string> lacres;
+    std::unique_ptr<TCliente> cliente;
+    TItemArray itens;
+    TLacres lacres;
 };
 
 void RegisterTypes()
 {
     auto& types = soap::RemClassRegistry();
-    types.RegisterStruct<CepStruct>("CepStruct", "urn:ActionWebService",
-                                    {soap::Member("cod_munic", &CepStruct::cod_munic),
-                                     soap::Member("cep", &CepStruct::cep),
-                                     soap::Member("endereco", &CepStruct::endereco),
-                                     soap::Member("uf", &CepStruct::uf),
-                                     soap::Member("nome_munic", &CepStruct::nome_munic),
-                                     soap::Member("bairro", &CepStruct::bairro)});
-    types.RegisterArray<CepStruct>("CepStructArray", "urn:ActionWebService");
-    types.RegisterStruct<TCliente>("TCliente", "urn:pedidos",
-                                   {soap::Member("nome", &TCliente::nome), soap::Member("codigo", &TCliente::codigo)});
-    types.RegisterStruct<TItem>("TItem", "urn:pedidos",
-                                {soap::Member("produto", &TItem::produto), soap::Member("peso", &TItem::peso),
-                                 soap::Member("caixas", &TItem::caixas),
-                                 soap::Member("inspecionado", &TItem::inspecionado)});
-    types.RegisterArray<TItem>("TItemArray", "urn:pedidos");
-    types.RegisterArray<std::string>("TLacres", "urn:pedidos");
-    types.RegisterStruct<TPedido>("TPedido", "urn:pedidos",
-                                  {soap::Member("numero", &TPedido::numero), soap::Member("cliente", &TPedido::cliente),
-                                   soap::Member("itens", &TPedido::itens), soap::Member("lacres", &TPedido::lacres)});
+    types.RegisterXSClass<CepStruct>("urn:ActionWebService", "CepStruct", "CepStruct",
+                                     {soap::Member("cod_munic", &CepStruct::cod_munic),
+                                      soap::Member("cep", &CepStruct::cep),
+                                      soap::Member("endereco", &CepStruct::endereco),
+                                      soap::Member("uf", &CepStruct::uf),
+                                      soap::Member("nome_munic", &CepStruct::nome_munic),
+                                      soap::Member("bairro", &CepStruct::bairro)});
+    types.RegisterXSList<CepStructArray>("urn:ActionWebService", "CepStructArray", "CepStructArray");
+    types.RegisterXSClass<TCliente>("urn:pedidos", "TCliente", "TCliente",
+                                    {soap::Member("nome", &TCliente::nome), soap::Member("codigo", &TCliente::codigo)});
+    types.RegisterXSClass<TItem>("urn:pedidos", "TItem", "TItem",
+                                 {soap::Member("produto", &TItem::produto), soap::Member("peso", &TItem::peso),
+                                  soap::Member("caixas", &TItem::caixas),
+                                  soap::Member("inspecionado", &TItem::inspecionado)});
+    types.RegisterXSList<TItemArray>("urn:pedidos", "TItemArray", "TItemArray");
+    types.RegisterXSList<TLacres>("urn:pedidos", "TLacres", "TLacres");
+    types.RegisterXSClass<TPedido>("urn:pedidos", "TPedido", "TPedido",
+                                   {soap::Member("numero", &TPedido::numero), soap::Member("cliente", &TPedido::cliente),
+                                    soap::Member("itens", &TPedido::itens),
+                                    soap::Member("lacres", &TPedido::lacres).WithItems("lacre")});
 
-    soap::InvRegistry().RegisterInterface(
-        {"IQELMCep", "urn:U_QELM-IQELMCep", "urn:U_QELM-IQELMCep#%operationName%", {}});
-    soap::InvRegistry().RegisterInterface(
-        {"IPedidos", "urn:pedidos", "urn:pedidos#%operationName%", {{"Reenviar", "urn:pedidos/reenvio"}}});
+    auto& interfaces = soap::InvRegistry();
+    interfaces.RegisterInterface("IQELMCep", "urn:U_QELM-IQELMCep", "utf-8");
+    interfaces.RegisterDefaultSOAPAction("IQELMCep", "urn:U_QELM-IQELMCep#%operationName%");
+    interfaces.RegisterInvokeOptions("IQELMCep", soap::ioDocument);
+    interfaces.RegisterInterface("IPedidos", "urn:pedidos", "utf-8");
+    interfaces.RegisterDefaultSOAPAction("IPedidos", "urn:pedidos#%operationName%");
+    interfaces.RegisterInvokeOptions("IPedidos", soap::ioDocument);
+    // An action without the operation's name in it, and no action at all.
+    interfaces.RegisterInterface("IReenvio", "urn:pedidos", "utf-8");
+    interfaces.RegisterDefaultSOAPAction("IReenvio", "urn:pedidos/reenvio");
+    interfaces.RegisterInvokeOptions("IReenvio", soap::ioDocument);
+    interfaces.RegisterInterface("ISemAcao", "urn:pedidos", "utf-8");
+    interfaces.RegisterInvokeOptions("ISemAcao", soap::ioDocument);
 }
 
 const char* const kPath = "/WS/ConsultaCepWS.dll/soap/IQELMCep";
-const QByteArray kEnv = "http://schemas.xmlsoap.org/soap/envelope/";
-
-QByteArray Envelope(const QByteArray& body)
-{
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-           "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" + kEnv + "\"><SOAP-ENV:Body>" + body +
-           "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
-}
 
 QByteArray CepItem(const char* codMunic, const char* cep, const char* endereco, const char* uf, const char* municipio,
                    const char* bairro)
@@ -90,9 +104,9 @@ QByteArray CepItem(const char* codMunic, const char* cep, const char* endereco, 
 
 QByteArray Fault(const char* code, const char* text)
 {
-    return Envelope(QByteArray("<SOAP-ENV:Fault><faultcode>") + code + "</faultcode><faultstring>" + text +
-                    "</faultstring><faultactor>IQELMCep</faultactor><detail><motivo>token expirado</motivo></detail>"
-                    "</SOAP-ENV:Fault>");
+    return SoapEnvelope(QByteArray("<SOAP-ENV:Fault><faultcode>") + code + "</faultcode><faultstring>" + text +
+                        "</faultstring><faultactor>IQELMCep</faultactor><detail><motivo>token expirado</motivo>"
+                        "</detail></SOAP-ENV:Fault>");
 }
 
 class SoapClientTest : public testing::Test {
@@ -122,12 +136,12 @@ protected:
 
 TEST_F(SoapClientTest, ConsultaCepPostsTheEnvelopeAndReadsTheAddresses)
 {
-    peer.SetReply({200, "OK", {{"Content-Type", "text/xml; charset=utf-8"}},
-                   Envelope("<ConsultaCepResponse xmlns=\"urn:U_QELM-IQELMCep\"><return>" +
-                            CepItem("3550308", "01310100", "Avenida Paulista", "SP", "São Paulo", "Bela Vista") +
-                            CepItem("3550308", "01310100", "Avenida Paulista (lado ímpar)", "SP", "São Paulo",
-                                    "Cerqueira César") +
-                            "</return></ConsultaCepResponse>")});
+    peer.SetReply(SoapReply(SoapEnvelope("<ConsultaCepResponse xmlns=\"urn:U_QELM-IQELMCep\"><return>" +
+                                         CepItem("3550308", "01310100", "Avenida Paulista", "SP", "São Paulo",
+                                                 "Bela Vista") +
+                                         CepItem("3550308", "01310100", "Avenida Paulista (lado ímpar)", "SP",
+                                                 "São Paulo", "Cerqueira César") +
+                                         "</return></ConsultaCepResponse>")));
 
     const CepStructArray result = ConsultaCep("01310100");
 
@@ -146,28 +160,29 @@ TEST_F(SoapClientTest, ConsultaCepPostsTheEnvelopeAndReadsTheAddresses)
               "      {urn:U_QELM-IQELMCep}pInfo \"Frigorífico São João\"");
 
     ASSERT_EQ(result.size(), 2u);
-    EXPECT_EQ(result[0].cod_munic, "3550308");
-    EXPECT_EQ(result[0].cep, "01310100");
-    EXPECT_EQ(result[0].endereco, "Avenida Paulista");
-    EXPECT_EQ(result[0].uf, "SP");
-    EXPECT_EQ(result[0].nome_munic, "São Paulo");
-    EXPECT_EQ(result[0].bairro, "Bela Vista");
-    EXPECT_EQ(result[1].endereco, "Avenida Paulista (lado ímpar)");
-    EXPECT_EQ(result[1].bairro, "Cerqueira César");
+    ASSERT_TRUE(result[0] && result[1]);
+    EXPECT_EQ(result[0]->cod_munic, "3550308");
+    EXPECT_EQ(result[0]->cep, "01310100");
+    EXPECT_EQ(result[0]->endereco, "Avenida Paulista");
+    EXPECT_EQ(result[0]->uf, "SP");
+    EXPECT_EQ(result[0]->nome_munic, "São Paulo");
+    EXPECT_EQ(result[0]->bairro, "Bela Vista");
+    EXPECT_EQ(result[1]->endereco, "Avenida Paulista (lado ímpar)");
+    EXPECT_EQ(result[1]->bairro, "Cerqueira César");
 }
 
 TEST_F(SoapClientTest, PostcodeWithoutAddressesGivesAnEmptyArray)
 {
     for (const QByteArray& response : {QByteArray("<ConsultaCepResponse xmlns=\"urn:U_QELM-IQELMCep\"><return/></ConsultaCepResponse>"),
                                        QByteArray("<ConsultaCepResponse xmlns=\"urn:U_QELM-IQELMCep\"/>")}) {
-        peer.SetReply({200, "OK", {}, Envelope(response)});
+        peer.SetReply(SoapReply(SoapEnvelope(response)));
         EXPECT_TRUE(ConsultaCep("99999999").empty()) << response.toStdString();
     }
 }
 
 TEST_F(SoapClientTest, ConsultaEnderecoSendsItsParametersInOrderWithTheLimitAsGiven)
 {
-    peer.SetReply({200, "OK", {}, Envelope("<ConsultaEnderecoResponse><return/></ConsultaEnderecoResponse>")});
+    peer.SetReply(SoapReply(SoapEnvelope("<ConsultaEnderecoResponse><return/></ConsultaEnderecoResponse>")));
 
     rio.Invoke<CepStructArray>("ConsultaEndereco",
                                {soap::Arg("pHashAut", std::string("t0k3n")), soap::Arg("endereco", std::string("RUA DA CONCEIÇÃO")),
@@ -198,6 +213,7 @@ TEST_F(SoapClientTest, RepliesAreReadByLocalNames)
                    "<?xml version=\"1.0\"?>"
                    "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\" "
                    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                   "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
                    "xmlns:enc=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:NS2=\"urn:ActionWebService\">"
                    "<env:Header><trace>1</trace></env:Header>"
                    "<env:Body><NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_QELM-IQELMCep\">"
@@ -210,12 +226,12 @@ TEST_F(SoapClientTest, RepliesAreReadByLocalNames)
     const CepStructArray result = ConsultaCep("90010000");
 
     ASSERT_EQ(result.size(), 1u);
-    EXPECT_EQ(result[0].cod_munic, "4314902");
-    EXPECT_EQ(result[0].cep, "90010000");
-    EXPECT_EQ(result[0].endereco, "Praça da Alfândega");
-    EXPECT_EQ(result[0].uf, "RS");
-    EXPECT_EQ(result[0].nome_munic, "Porto Alegre");
-    EXPECT_EQ(result[0].bairro, "");
+    EXPECT_EQ(result[0]->cod_munic, "4314902");
+    EXPECT_EQ(result[0]->cep, "90010000");
+    EXPECT_EQ(result[0]->endereco, "Praça da Alfândega");
+    EXPECT_EQ(result[0]->uf, "RS");
+    EXPECT_EQ(result[0]->nome_munic, "Porto Alegre");
+    EXPECT_EQ(result[0]->bairro, "");
 }
 
 struct FaultRow {
@@ -225,14 +241,14 @@ struct FaultRow {
 
 class SoapFaultTest : public SoapClientTest, public testing::WithParamInterface<FaultRow> {};
 
-TEST_P(SoapFaultTest, FaultRaisesESOAPFault)
+TEST_P(SoapFaultTest, FaultRaisesERemotableException)
 {
     peer.SetReply({GetParam().status, GetParam().status == 200 ? "OK" : "Internal Server Error", {},
                    Fault("SOAP-ENV:Server", "Token de acesso inválido")});
     try {
         ConsultaCep("01310100");
         FAIL() << "no fault raised";
-    } catch (const soap::ESOAPFault& e) {
+    } catch (const soap::ERemotableException& e) {
         EXPECT_EQ(e.FaultCode(), "SOAP-ENV:Server");
         EXPECT_EQ(e.FaultString(), "Token de acesso inválido");
         EXPECT_EQ(std::string(e.what()), "Token de acesso inválido");
@@ -245,15 +261,16 @@ INSTANTIATE_TEST_SUITE_P(Statuses, SoapFaultTest,
                          testing::Values(FaultRow{"with_status_500", 500}, FaultRow{"with_status_200", 200}),
                          [](const testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
 
-TEST_F(SoapClientTest, ErrorStatusWithoutFaultStaysAnHttpError)
+TEST_F(SoapClientTest, ErrorStatusWithoutFaultIsAnHttpException)
 {
     peer.SetReply({503, "Service Unavailable", {}, "<html><body>manutenção</body></html>"});
     try {
         ConsultaCep("01310100");
         FAIL() << "nothing raised";
-    } catch (const http::EHttpError& e) {
+    } catch (const soap::ESOAPHTTPException& e) {
         EXPECT_EQ(e.Kind(), http::EHttpError::TKind::HttpStatus);
         EXPECT_EQ(e.StatusCode(), 503);
+        EXPECT_EQ(e.Response().Body, "<html><body>manutenção</body></html>");
     }
 }
 
@@ -275,46 +292,59 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, SoapBrokenReplyTest,
     testing::Values(
         BrokenRow{"cut_inside_the_array",
-                  Envelope("<ConsultaCepResponse><return>" +
-                           CepItem("3550308", "01310100", "Avenida Paulista", "SP", "São Paulo", "Bela Vista"))
-                      .left(300)},
+                  SoapEnvelope("<ConsultaCepResponse><return>" +
+                               CepItem("3550308", "01310100", "Avenida Paulista", "SP", "São Paulo", "Bela Vista"))
+                      .left(420)},
         BrokenRow{"html_page", "<html><body>Erro</body></html>"},
         BrokenRow{"not_xml", "Internal error"},
         BrokenRow{"empty", ""},
         BrokenRow{"envelope_without_body",
                   "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"/>"},
-        BrokenRow{"empty_body", Envelope("")}),
+        BrokenRow{"empty_body", SoapEnvelope("")}),
     [](const testing::TestParamInfo<BrokenRow>& info) { return std::string(info.param.name); });
 
-TEST_F(SoapClientTest, ValueThatDoesNotReadAsItsTypeRaises)
+TEST_F(SoapClientTest, ValueThatDoesNotReadAsItsTypeRaisesAConvertError)
 {
     soap::THTTPRIO pedidos("IPedidos");
     pedidos.SetURL(peer.Url("/pedidos"));
-    peer.SetReply({200, "OK", {}, Envelope("<ContarResponse><return>doze</return></ContarResponse>")});
+    peer.SetReply(SoapReply(SoapEnvelope("<ContarResponse><return>doze</return></ContarResponse>")));
 
-    EXPECT_THROW(pedidos.Invoke<int>("Contar", {}), soap::ESOAPError);
+    EXPECT_THROW(pedidos.Invoke<int>("Contar", {}), soap::ESOAPDomConvertError);
 }
 
-TEST_F(SoapClientTest, NestedStructsAndArraysGoBothWays)
+// The peer answers with the order it was sent, as the reply's result.
+TReply Echo(const TRequest& request)
 {
-    const TPedido pedido{"PV-001",
-                         {"Açougue Bom Preço Ltda", 9007199254740993LL},
-                         {{"Picanha maturada", 1234.5, 12, true}, {"Fraldinha", 0.1, 0, false}},
-                         {"L-01", "L-02"}};
+    QByteArray body = request.body;
+    const qsizetype start = body.indexOf("<SOAP-ENV:Body>") + 15;
+    body = body.mid(start, body.indexOf("</SOAP-ENV:Body>") - start);
+    QString text = QString::fromUtf8(body);
+    text.replace(QRegularExpression("(</?\\w+:)Enviar\\b"), "\\1EnviarResponse");
+    text.replace(QRegularExpression("(</?\\w+:)pedido\\b"), "\\1return");
+    return SoapReply(SoapEnvelope(text.toUtf8()));
+}
+
+TEST_F(SoapClientTest, NestedRecordsAndListsGoBothWays)
+{
+    TPedido pedido;
+    pedido.numero = "PV-001";
+    pedido.cliente = std::make_unique<TCliente>();
+    pedido.cliente->nome = "Açougue Bom Preço Ltda";
+    pedido.cliente->codigo = 9007199254740993LL;
+    for (const auto& [produto, peso, caixas, inspecionado] :
+         {std::tuple("Picanha maturada", 1234.5, 12, true), std::tuple("Fraldinha", 0.1, 0, false)}) {
+        auto& item = *pedido.itens.emplace_back(std::make_unique<TItem>());
+        item.produto = produto;
+        item.peso = peso;
+        item.caixas = caixas;
+        item.inspecionado = inspecionado;
+    }
+    pedido.lacres = {"L-01", "L-02"};
     soap::THTTPRIO pedidos("IPedidos");
     pedidos.SetURL(peer.Url("/pedidos"));
-    // The peer answers with the order it was sent.
-    peer.SetHandler([](const TRequest& request) {
-        QByteArray body = request.body;
-        const qsizetype start = body.indexOf("<pedido>");
-        const qsizetype end = body.indexOf("</pedido>") + 9;
-        return TReply{200, "OK", {},
-                      Envelope("<EnviarResponse xmlns=\"urn:pedidos\">" +
-                               body.mid(start, end - start).replace("<pedido>", "<return>").replace("</pedido>", "</return>") +
-                               "</EnviarResponse>")};
-    });
+    peer.SetHandler(Echo);
 
-    const TPedido echoed = pedidos.Invoke<TPedido>("Enviar", {soap::Arg("pedido", pedido)});
+    const std::unique_ptr<TPedido> echoed = pedidos.Invoke<std::unique_ptr<TPedido>>("Enviar", {soap::Arg("pedido", pedido)});
 
     ASSERT_EQ(peer.Requests().size(), 1);
     EXPECT_EQ(NormalisedXml(peer.Requests()[0].body).toStdString(),
@@ -327,68 +357,117 @@ TEST_F(SoapClientTest, NestedStructsAndArraysGoBothWays)
               "          {urn:pedidos}nome \"Açougue Bom Preço Ltda\"\n"
               "          {urn:pedidos}codigo \"9007199254740993\"\n"
               "        {urn:pedidos}itens\n"
-              "          {urn:pedidos}item\n"
+              "          {urn:pedidos}TItem\n"
               "            {urn:pedidos}produto \"Picanha maturada\"\n"
               "            {urn:pedidos}peso \"1234.5\"\n"
               "            {urn:pedidos}caixas \"12\"\n"
               "            {urn:pedidos}inspecionado \"true\"\n"
-              "          {urn:pedidos}item\n"
+              "          {urn:pedidos}TItem\n"
               "            {urn:pedidos}produto \"Fraldinha\"\n"
               "            {urn:pedidos}peso \"0.1\"\n"
               "            {urn:pedidos}caixas \"0\"\n"
               "            {urn:pedidos}inspecionado \"false\"\n"
               "        {urn:pedidos}lacres\n"
-              "          {urn:pedidos}item \"L-01\"\n"
-              "          {urn:pedidos}item \"L-02\"");
-    EXPECT_EQ(echoed.numero, "PV-001");
-    EXPECT_EQ(echoed.cliente.nome, "Açougue Bom Preço Ltda");
-    EXPECT_EQ(echoed.cliente.codigo, 9007199254740993LL);
-    ASSERT_EQ(echoed.itens.size(), 2u);
-    EXPECT_EQ(echoed.itens[0].produto, "Picanha maturada");
-    EXPECT_EQ(echoed.itens[0].peso, 1234.5);
-    EXPECT_EQ(echoed.itens[0].caixas, 12);
-    EXPECT_TRUE(echoed.itens[0].inspecionado);
-    EXPECT_EQ(echoed.itens[1].peso, 0.1);
-    EXPECT_FALSE(echoed.itens[1].inspecionado);
-    EXPECT_EQ(echoed.lacres, (std::vector<std::string>{"L-01", "L-02"}));
+              "          {urn:pedidos}lacre \"L-01\"\n"
+              "          {urn:pedidos}lacre \"L-02\"");
+    ASSERT_TRUE(echoed);
+    EXPECT_EQ(echoed->numero, "PV-001");
+    ASSERT_TRUE(echoed->cliente);
+    EXPECT_EQ(echoed->cliente->nome, "Açougue Bom Preço Ltda");
+    EXPECT_EQ(echoed->cliente->codigo, 9007199254740993LL);
+    ASSERT_EQ(echoed->itens.size(), 2u);
+    EXPECT_EQ(echoed->itens[0]->produto, "Picanha maturada");
+    EXPECT_EQ(echoed->itens[0]->peso, 1234.5);
+    EXPECT_EQ(echoed->itens[0]->caixas, 12);
+    EXPECT_TRUE(echoed->itens[0]->inspecionado);
+    EXPECT_EQ(echoed->itens[1]->peso, 0.1);
+    EXPECT_FALSE(echoed->itens[1]->inspecionado);
+    EXPECT_EQ(echoed->lacres, (TLacres{"L-01", "L-02"}));
 }
 
-TEST_F(SoapClientTest, OperationWithAnActionOfItsOwn)
+TEST_F(SoapClientTest, TheThreeFormsOfTheAction)
 {
-    soap::THTTPRIO pedidos("IPedidos");
-    pedidos.SetURL(peer.Url("/pedidos"));
-    peer.SetReply({200, "OK", {}, Envelope("<R/>")});
+    peer.SetHandler(testpeer::RepliesBySOAPAction({{"urn:pedidos#Cancelar", SoapReply(SoapEnvelope("<R/>"))},
+                                                   {"urn:pedidos/reenvio", SoapReply(SoapEnvelope("<R/>"))},
+                                                   {"", SoapReply(SoapEnvelope("<R/>"))}}));
+    for (const char* interface : {"IPedidos", "IReenvio", "ISemAcao"}) {
+        soap::THTTPRIO rio(interface);
+        rio.SetURL(peer.Url("/pedidos"));
+        rio.InvokeVoid("Cancelar", {soap::Arg("numero", std::string("PV-001"))});
+    }
 
-    pedidos.InvokeVoid("Reenviar", {soap::Arg("numero", std::string("PV-001"))});
-    pedidos.InvokeVoid("Cancelar", {soap::Arg("numero", std::string("PV-001"))});
-
-    ASSERT_EQ(peer.Requests().size(), 2);
-    EXPECT_EQ(peer.Requests()[0].Header("SOAPAction"), "\"urn:pedidos/reenvio\"");
-    EXPECT_EQ(peer.Requests()[1].Header("SOAPAction"), "\"urn:pedidos#Cancelar\"");
+    ASSERT_EQ(peer.Requests().size(), 3);
+    EXPECT_EQ(peer.Requests()[0].Header("SOAPAction"), "\"urn:pedidos#Cancelar\"");
+    EXPECT_EQ(peer.Requests()[1].Header("SOAPAction"), "\"urn:pedidos/reenvio\"");
+    ASSERT_TRUE(peer.Requests()[2].HasHeader("SOAPAction"));
+    EXPECT_EQ(peer.Requests()[2].Header("SOAPAction"), "\"\"");
 }
 
 TEST_F(SoapClientTest, WhatWasNeverRegisteredOrSetFailsWithoutARequest)
 {
-    struct TNaoRegistrado {
-        int x = 0;
-    };
+    class TNaoRegistrado : public soap::TRemotable {};
     EXPECT_THROW(soap::THTTPRIO("INaoRegistrada"), soap::ESOAPError);
-    EXPECT_THROW(rio.Invoke<TNaoRegistrado>("ConsultaCep", {}), soap::ESOAPError);
-    EXPECT_THROW(rio.InvokeVoid("ConsultaCep", {soap::Arg("x", TNaoRegistrado{})}), soap::ESOAPError);
+    try {
+        rio.Invoke<std::unique_ptr<TNaoRegistrado>>("ConsultaCep", {});
+        FAIL() << "nothing raised";
+    } catch (const soap::ESOAPDomConvertError& e) {
+        EXPECT_STREQ(e.what(), "Remotable Type TNaoRegistrado not registered");
+    }
+    TNaoRegistrado nada;
+    EXPECT_THROW(rio.InvokeVoid("ConsultaCep", {soap::Arg("x", nada)}), soap::ESOAPDomConvertError);
     soap::THTTPRIO semEndereco("IQELMCep");
-    EXPECT_THROW(semEndereco.InvokeVoid("ConsultaCep", {}), soap::ESOAPError);
+    try {
+        semEndereco.InvokeVoid("ConsultaCep", {});
+        FAIL() << "nothing raised";
+    } catch (const soap::ESOAPHTTPException& e) {
+        EXPECT_STREQ(e.what(), "No WSDL or URL property was set in the THTTPRIO component. You must set the WSDL or "
+                               "URL property before invoking the Web Service");
+        EXPECT_FALSE(e.Kind());
+    }
     EXPECT_TRUE(peer.Requests().empty());
 }
 
-TEST_F(SoapClientTest, TransportFailuresStayHttpErrors)
+// Text XML cannot carry would leave altered: nothing is sent, and the
+// message names the member.
+TEST_F(SoapClientTest, TextXmlCannotCarryIsRefusedBeforeSending)
+{
+    TPedido pedido;
+    pedido.numero = "PV-001";
+    pedido.cliente = std::make_unique<TCliente>();
+    pedido.cliente->nome = "Açougue\x01";
+    soap::THTTPRIO pedidos("IPedidos");
+    pedidos.SetURL(peer.Url("/pedidos"));
+    try {
+        pedidos.InvokeVoid("Enviar", {soap::Arg("pedido", pedido)});
+        FAIL() << "nothing raised";
+    } catch (const soap::ESOAPError& e) {
+        EXPECT_STREQ(e.what(), "pedido.cliente.nome holds a character that XML cannot carry (U+0001); the request "
+                               "was not sent");
+    }
+    pedido.cliente->nome = "A\xC3";
+    EXPECT_THROW(pedidos.InvokeVoid("Enviar", {soap::Arg("pedido", pedido)}), soap::ESOAPError);
+    EXPECT_TRUE(peer.Requests().empty());
+}
+
+TEST_F(SoapClientTest, TransportFailuresAreHttpExceptions)
 {
     peer.SetMode(testpeer::TMode::Slow);
     rio.HTTP().SetReadTimeout(300);
     try {
         ConsultaCep("01310100");
         FAIL() << "nothing raised";
-    } catch (const http::EHttpError& e) {
+    } catch (const soap::ESOAPHTTPException& e) {
         EXPECT_EQ(e.Kind(), http::EHttpError::TKind::Timeout);
+    }
+
+    const std::string closed = peer.Url(kPath);
+    peer.Close();
+    rio.SetURL(closed);
+    try {
+        ConsultaCep("01310100");
+        FAIL() << "nothing raised";
+    } catch (const soap::ESOAPHTTPException& e) {
+        EXPECT_EQ(e.Kind(), http::EHttpError::TKind::ConnectionRefused);
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// The order in which the SOAP proxy units register their interfaces and
+// message types while the module loads (soap::EnrolRegistration).
+enum OrdemRegistroSoap {
+    ordemRegistroCep = 10,
+    ordemRegistroSivira = 20,
+    ordemRegistroApisulLogProd = 30,
+    ordemRegistroCargas = 40,
+    ordemRegistroNFe = 50,
+    ordemRegistroCTe = 60,
+    ordemRegistroMDFe = 70,
+    // The second copy of the cargo-risk client registers last of all.
+    ordemRegistroApisulLog = 1000,
+};

@@ -1,0 +1,154 @@
+#include "platform/soap/XmlTree.h"
+
+#include "platform/soap/SoapError.h"
+
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+namespace soap::detail {
+
+namespace {
+
+const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+
+[[noreturn]] void Refuse(const std::string& why) { throw ESOAPError("Invalid SOAP response: " + why); }
+
+struct TBinding {
+    QString prefix, uri;
+};
+
+// The namespace of a prefix in scope ("" is the default namespace).
+QString UriOf(const std::vector<TBinding>& bindings, QStringView prefix)
+{
+    for (auto it = bindings.rbegin(); it != bindings.rend(); ++it)
+        if (it->prefix == prefix)
+            return it->uri;
+    if (prefix.isEmpty())
+        return QString();
+    Refuse("undeclared prefix \"" + prefix.toString().toStdString() + "\" in an attribute value");
+}
+
+// Names and namespaces repeat all through a message: each distinct one is
+// kept once and shared by every node that has it.
+class TNames {
+public:
+    QString Of(QStringView text)
+    {
+        const std::u16string_view key(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
+        const auto it = names_.find(key);
+        if (it != names_.end())
+            return it->second;
+        QString name = text.toString();
+        const std::u16string_view stored(reinterpret_cast<const char16_t*>(name.utf16()), std::size_t(name.size()));
+        return names_.emplace(stored, std::move(name)).first->second;
+    }
+
+private:
+    std::unordered_map<std::u16string_view, QString> names_;
+};
+
+} // namespace
+
+TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
+{
+    if (xml.size() > limits.maxBytes)
+        Refuse("more than " + std::to_string(limits.maxBytes) + " bytes");
+    TXmlTree tree;
+    // No more elements than '<' in the text.
+    tree.nodes_.reserve(static_cast<std::size_t>(std::count(xml.begin(), xml.end(), '<')) + 1);
+    TNames names;
+    std::vector<int> open;      // the open elements, innermost last
+    std::vector<int> lastChild; // of each open element
+    std::vector<TBinding> bindings;
+    std::vector<std::size_t> bindingMarks;
+    QXmlStreamReader r(xml);
+    r.setNamespaceProcessing(true);
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::DTD:
+            Refuse("a document type declaration is not allowed");
+        case QXmlStreamReader::EntityReference:
+            Refuse("entity references are not allowed");
+        case QXmlStreamReader::StartElement: {
+            if (static_cast<int>(open.size()) >= limits.maxDepth)
+                Refuse("elements nested deeper than " + std::to_string(limits.maxDepth));
+            bindingMarks.push_back(bindings.size());
+            for (const auto& d : r.namespaceDeclarations())
+                bindings.push_back({d.prefix().toString(), d.namespaceUri().toString()});
+            const int index = static_cast<int>(tree.nodes_.size());
+            tree.nodes_.emplace_back();
+            TXmlNode& node = tree.nodes_.back();
+            node.ns = names.Of(r.namespaceUri());
+            node.name = names.Of(r.name());
+            for (const QXmlStreamAttribute& a : r.attributes()) {
+                if (a.namespaceUri() == kXsi) {
+                    if (a.name() == QLatin1String("nil")) {
+                        node.nil = a.value() == QLatin1String("true") || a.value() == QLatin1String("1");
+                    } else if (a.name() == QLatin1String("type")) {
+                        const QStringView value = a.value().trimmed();
+                        const qsizetype colon = value.indexOf(':');
+                        node.hasType = true;
+                        node.typeNs = UriOf(bindings, colon < 0 ? QStringView() : value.left(colon));
+                        node.typeName = (colon < 0 ? value : value.mid(colon + 1)).toString();
+                    }
+                } else if (a.namespaceUri().isEmpty()) {
+                    if (a.name() == QLatin1String("href"))
+                        node.href = a.value().toString();
+                    else if (a.name() == QLatin1String("id"))
+                        node.id = a.value().toString();
+                }
+            }
+            if (!open.empty()) {
+                TXmlNode& parent = tree.nodes_[open.back()];
+                parent.hasChildren = true;
+                parent.text.clear();
+                if (lastChild.back() < 0)
+                    parent.firstChild = index;
+                else
+                    tree.nodes_[lastChild.back()].nextSibling = index;
+                lastChild.back() = index;
+            } else if (index != 0) {
+                Refuse("more than one root element");
+            }
+            open.push_back(index);
+            lastChild.push_back(-1);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            open.pop_back();
+            lastChild.pop_back();
+            bindings.resize(bindingMarks.back());
+            bindingMarks.pop_back();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!open.empty()) {
+                TXmlNode& node = tree.nodes_[open.back()];
+                if (!node.hasChildren)
+                    node.text += r.text();
+            }
+            break;
+        default: // the declaration, comments, processing instructions
+            break;
+        }
+    }
+    if (r.hasError())
+        Refuse(r.errorString().toStdString());
+    if (tree.nodes_.empty())
+        Refuse("no XML document");
+    return tree;
+}
+
+QString TXmlTree::AllText(const TXmlNode& node) const
+{
+    if (!node.hasChildren)
+        return node.text;
+    QString text;
+    for (const TXmlNode* c = FirstChild(node); c; c = Next(*c))
+        text += AllText(*c);
+    return text;
+}
+
+} // namespace soap::detail

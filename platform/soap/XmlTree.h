@@ -1,0 +1,60 @@
+#pragma once
+// Incoming XML, read once into a tree of elements before any value is taken
+// from it, so a reply that breaks off or misbehaves anywhere gives nothing.
+// Reading is bounded and refuses what a SOAP 1.1 message never holds: a
+// document type declaration (and with it every entity it could expand), too
+// deep a nesting, too many bytes.
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace soap::detail {
+
+struct TXmlLimits {
+    qsizetype maxBytes = 64 * 1024 * 1024;
+    int maxDepth = 100;
+};
+
+struct TXmlNode {
+    QString ns, name;
+    // The character data of an element without child elements, as sent.
+    QString text;
+    bool hasChildren = false;
+    // xsi:nil="true"; xsi:type resolved to its namespace and local name.
+    bool nil = false;
+    bool hasType = false;
+    QString typeNs, typeName;
+    // SOAP encoding's references: href="#id" and the id it points to.
+    QString href, id;
+    int firstChild = -1;
+    int nextSibling = -1;
+};
+
+class TXmlTree {
+public:
+    // ESOAPError with the reason for anything unsafe or not well formed.
+    static TXmlTree Parse(const QByteArray& xml, const TXmlLimits& limits = {});
+
+    const TXmlNode& Root() const { return nodes_.front(); }
+    const TXmlNode& Node(int index) const { return nodes_[index]; }
+    std::size_t Size() const { return nodes_.size(); }
+    int IndexOf(const TXmlNode& node) const { return static_cast<int>(&node - nodes_.data()); }
+
+    // The first child element, the one after a child; null at the end.
+    const TXmlNode* FirstChild(const TXmlNode& node) const
+    {
+        return node.firstChild < 0 ? nullptr : &nodes_[node.firstChild];
+    }
+    const TXmlNode* Next(const TXmlNode& node) const
+    {
+        return node.nextSibling < 0 ? nullptr : &nodes_[node.nextSibling];
+    }
+    // Every piece of text inside, in document order.
+    QString AllText(const TXmlNode& node) const;
+
+private:
+    std::vector<TXmlNode> nodes_;
+};
+
+} // namespace soap::detail

@@ -1,0 +1,27 @@
+// The cargo service's start-up registration.
+#include "frame/OrdemRegistro.h"
+#include "platform/soap/Registrations.h"
+#include "services/freight/cargo/Enumeradores.h"
+#include "services/freight/common/Retornos.h"
+
+namespace freight::cargo {
+
+namespace {
+
+void RegistraCargas()
+{
+    RegistraListasPrimitivas();
+    soap::RemClassRegistry().RegisterXSList<ArrayOfanyType>(SerializationArrays(), "ArrayOfanyType", "ArrayOfanyType");
+    RegistraRetorno<bool>("RetornoOfboolean2", "RetornoOfboolean");
+    RegistraRetorno<int>("RetornoOfint2", "RetornoOfint");
+    RegistraRetorno<std::string>("RetornoOfstring2", "RetornoOfstring");
+    RegistraPaginacao<ArrayOfint>("PaginacaoOfint2", "PaginacaoOfint", "int");
+    for (const TEnumeracao& e : Enumeracoes())
+        e.Registrar();
+}
+
+const bool inscrito = soap::EnrolRegistration(ordemRegistroCargas, "ICargas", &RegistraCargas);
+
+} // namespace
+
+} // namespace freight::cargo

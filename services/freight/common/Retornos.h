@@ -1,0 +1,85 @@
+#pragma once
+// The reply family of the freight services: every operation answers with a
+// "RetornoOf" wrapper of the namespace "VAV.WebService", and a list in pages,
+// "PaginacaoOf" inside "RetornoOf". One template each; a wrapper's XML name
+// is a fixed string of its registration (the platform appends suffixes of
+// its own that the client never derives).
+#include "platform/soap/RemClassRegistry.h"
+#include "services/freight/common/Namespaces.h"
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace freight {
+
+// The primitive lists of the serialization-arrays namespace.
+struct ArrayOfint : std::vector<int> {
+    using std::vector<int>::vector;
+};
+struct ArrayOfstring : std::vector<std::string> {
+    using std::vector<std::string>::vector;
+};
+struct ArrayOfanyType : std::vector<rtl::Variant> {
+    using std::vector<rtl::Variant>::vector;
+};
+
+// T: bool, int, std::string, an enumeration, a record (std::unique_ptr) or a list.
+template <class T>
+class TRetornoOf : public soap::TRemotable {
+public:
+    soap::TOptional<int> CodigoMensagem;
+    soap::TOptional<std::string> DataRetorno;
+    soap::TOptional<std::string> Mensagem;
+    soap::TOptional<T> Objeto;
+    soap::TOptional<bool> Status;
+};
+
+// L: the list of the page's items.
+template <class L>
+class TPaginacaoOf : public soap::TRemotable {
+public:
+    soap::TOptional<L> Itens;
+    soap::TOptional<int> NumeroTotalDeRegistro;
+};
+
+template <class T>
+void RegistraRetorno(const std::string& classe, const std::string& xmlName)
+{
+    // A value wrapped travels never nil; text, records and lists may.
+    constexpr bool valor = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_enum_v<T>;
+    using R = TRetornoOf<T>;
+    soap::RemClassRegistry().RegisterXSClass<R>(
+        WebService(), classe, xmlName,
+        {soap::Member("CodigoMensagem", &R::CodigoMensagem), soap::Member("DataRetorno", &R::DataRetorno, soap::xsNillable),
+         soap::Member("Mensagem", &R::Mensagem, soap::xsNillable),
+         soap::Member("Objeto", &R::Objeto, valor ? soap::xsNone : soap::xsNillable),
+         soap::Member("Status", &R::Status)});
+    soap::RemClassRegistry().RegisterAlias<R>(xmlName);
+}
+
+template <class L>
+void RegistraPaginacao(const std::string& classe, const std::string& xmlName, const std::string& itemName)
+{
+    using P = TPaginacaoOf<L>;
+    soap::RemClassRegistry().RegisterXSClass<P>(
+        WebService(), classe, xmlName,
+        {soap::Member("Itens", &P::Itens, soap::xsNillable).WithItems(itemName),
+         soap::Member("NumeroTotalDeRegistro", &P::NumeroTotalDeRegistro)});
+    soap::RemClassRegistry().RegisterAlias<P>(xmlName);
+}
+
+using RetornoOfboolean2 = TRetornoOf<bool>;
+using RetornoOfboolean = RetornoOfboolean2;
+using RetornoOfint2 = TRetornoOf<int>;
+using RetornoOfint = RetornoOfint2;
+using RetornoOfstring2 = TRetornoOf<std::string>;
+using RetornoOfstring = RetornoOfstring2;
+using PaginacaoOfint2 = TPaginacaoOf<ArrayOfint>;
+using PaginacaoOfint = PaginacaoOfint2;
+
+// ArrayOfint and ArrayOfstring, which every service's parameters use; each
+// service registers them (a repeat changes nothing).
+void RegistraListasPrimitivas();
+
+} // namespace freight
