@@ -19,7 +19,7 @@ endfunction()
 
 # The module's pieces linked whole into one shared library, with what they
 # need from outside the module as its public links.
-function(quarion_link_pieces target scope)
+function(quarion_link_pieces target)
   get_property(parts GLOBAL PROPERTY QUARION_MODULE_PARTS)
   set(outside "")
   foreach(part IN LISTS parts)
@@ -35,8 +35,8 @@ function(quarion_link_pieces target scope)
     endforeach()
   endforeach()
   target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${parts} -Wl,--no-whole-archive)
-  target_link_libraries(${target} ${scope} ${outside})
-  target_include_directories(${target} ${scope} ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${outside})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
 # A test binary of GoogleTest cases, run offscreen, with the private
