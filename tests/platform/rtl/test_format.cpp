@@ -77,19 +77,27 @@ const MaskCase kMasks[] = {
     {"optional_decimals_dropped", "0.###", 2, "2"},
     {"optional_decimals_kept", "0.###", 1.5, "1,5"},
     {"postcode_as_number_with_literal_dash", "00000-000", 1310100, "01310-100"},
-    // rounding half away from zero on the decimal value
-    {"half_up_despite_binary_2_675", "0.00", 2.675, "2,68"},
-    {"half_up_despite_binary_1_005", "0.00", 1.005, "1,01"},
-    {"half_up_despite_binary_0_285", "0.00", 0.285, "0,29"},
-    {"half_up_negative_away_from_zero", "0.00", -2.675, "-2,68"},
+    // rounding the exact binary value half away from zero at the last digit
+    {"binary_2_675_is_below_half", "0.00", 2.675, "2,67"},
+    {"binary_1_005_is_below_half", "0.00", 1.005, "1,00"},
+    {"binary_0_285_is_below_half", "0.00", 0.285, "0,28"},
+    {"binary_negative_below_half", "0.00", -2.675, "-2,67"},
+    {"exact_tie_away_from_zero", "0.00", 0.125, "0,13"},
+    {"exact_tie_negative_away_from_zero", "0.00", -0.125, "-0,13"},
     {"half_integer_up", "0", 2.5, "3"},
+    {"half_integer_optional_and_forced_digit", "#0", 2.5, "3"},
     {"half_integer_not_to_even", "0", 3.5, "4"},
     {"half_integer_negative", "0", -2.5, "-3"},
     {"half_optional_digit", "#", 0.5, "1"},
+    {"largest_double_below_half", "0", 0.49999999999999994, "0"},
     {"product_with_binary_noise", "0", 4.35 * 100, "435"},
+    {"fiscal_price_base_as_held", "###,###,##0.00", 702.4849999999997, "702,48"},
+    {"fiscal_price_base_computed", "###,###,##0.00", 107.25 * 19.9 - 1431.79, "702,48"},
+    {"cents_of_fourteen_integer_digits", "###,###,##0.00", 99999999999999.99, "99.999.999.999.999,98"},
     {"below_half_rounds_down", "0.00", 1.2349, "1,23"},
     {"negative_rounding_to_zero_has_no_minus", "###,###,##0.00", -0.004, "0,00"},
     {"negative_rounding_to_zero_integer", "0", -0.4, "0"},
+    {"negative_just_below_half_has_no_minus", "0", -0.49999999999999994, "0"},
     // sections
     {"negative_section_without_minus", "#,0.00;0", -5.3, "5"},
     {"negative_section_positive_value", "#,0.00;0", 1500, "1.500,00"},
@@ -121,6 +129,8 @@ const MaskCase kMasks[] = {
     // general format fallbacks
     {"empty_mask_is_general", "", 1234.5, "1234,5"},
     {"empty_positive_section_is_general", ";0", 3.25, "3,25"},
+    {"seventeen_integer_digits_fixed", "0", 12345678901234567.0, "12345678901234568"},
+    {"eighteen_integer_digits_is_general", "0", 123456789012345678.0, "1,23456789012346E17"},
     {"more_than_18_integer_digits_is_general", "0", 1e20, "1E20"},
 };
 
