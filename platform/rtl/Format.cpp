@@ -141,7 +141,7 @@ std::string General(const FloatRec& rec, const FormatSettings& fs)
     const std::string& d = rec.Digits;
     const int e = rec.Exponent;
     const auto size = static_cast<int>(d.size());
-    if (e > SignificantDigits || e < -3) {
+    if (e > SignificantDigits || e < -4) {
         out += d[0];
         if (size > 1) {
             out += fs.DecimalSeparator;

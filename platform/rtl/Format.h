@@ -41,7 +41,7 @@ std::string CurrToStr(Currency value, const FormatSettings& settings);
 
 // The general format of up to 15 significant digits: fixed notation without
 // trailing zeros while the value has at most 15 integer digits and is not
-// below 0,0001; otherwise scientific ("1,5E-7", "1E20").
+// below 0,00001; otherwise scientific ("1,5E-7", "1E20").
 std::string FloatToStr(double value);
 std::string FloatToStr(double value, const FormatSettings& settings);
 
