@@ -226,12 +226,14 @@ bool RioGrandeDoNorte(Digits& d)
 }
 
 // The old nine-character form keeps its company digits and check digit in
-// characters 4 to 9; zero-filled they read as the fourteen-digit form.
+// characters 4 to 9; zero-filled they read as the fourteen-digit form. Any
+// other length is read as it stands.
 bool Rondonia(Digits& d)
 {
-    if (d.Length() == 9)
+    if (d.Length() == 9) {
         d.Keep(4, 9);
-    d.ZeroFill(14);
+        d.ZeroFill(14);
+    }
     return Matches(d, 14, Mod11Minus10(Sum(d, 1, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
 }
 

@@ -163,6 +163,11 @@ const Row kRows[] = {
     {"RO_9_valid", "101.62521-3", "RO", 0},
     {"RO_9_first_three_not_read", "999.62521-3", "RO", 0},
     {"RO_9_wrong_digit", "101625214", "RO", 1},
+    // Only the nine-character form is zero-filled: shorter or longer numbers
+    // are read as they stand, and a 14th position past the end is invalid.
+    {"RO_6_not_zero_filled", "625213", "RO", 1},
+    {"RO_13_not_zero_filled", "0000000625213", "RO", 1},
+    {"RO_15_reads_its_first_14", "000000006252139", "RO", 0},
     // RR: 2,4,0,0,6,6,2,8 x 1..8 = 154; 154 mod 9 = 1.
     {"RR_valid", "24006628-1", "RR", 0},
     {"RR_wrong_digit", "240066282", "RR", 1},
