@@ -248,6 +248,16 @@ bool SaoPaulo(Digits& d)
     return true;
 }
 
+// Tocantins: the nine-digit form has no type digits and is checked as most
+// states are; the eleven-character form skips the type digits in positions 3
+// and 4.
+bool Tocantins(Digits& d)
+{
+    if (d.Length() == 9)
+        return Standard9(d);
+    return Matches(d, 11, Mod11(Sum(d, 1, {9, 8}) + Sum(d, 5, {7, 6, 5, 4, 3, 2})));
+}
+
 struct Rule {
     std::string_view uf;
     bool (*check)(Digits&);
@@ -283,8 +293,7 @@ const std::array<Rule, 27> kRules = {{
     {"SC", Standard9},
     {"SP", SaoPaulo},
     {"SE", Standard9},
-    // Tocantins skips the two type digits in positions 3 and 4.
-    {"TO", [](Digits& d) { return Matches(d, 11, Mod11(Sum(d, 1, {9, 8}) + Sum(d, 5, {7, 6, 5, 4, 3, 2}))); }},
+    {"TO", Tocantins},
 }};
 
 } // namespace

@@ -192,6 +192,15 @@ const Row kRows[] = {
     {"TO_valid", "29.01.022783-6", "TO", 0},
     {"TO_wrong_digit", "29010227837", "TO", 1},
     {"TO_positions_3_4_skipped", "29990227836", "TO", 0},
+    {"TO_10_chars_position_11_missing", "2901022783", "TO", 1},
+    // TO 9: 2,9,0,2,2,7,8,3 x 9..2 = 170, r 5 -> 6 (the number above without
+    // its type digits).
+    {"TO_9_valid", "29.022.783-6", "TO", 0},
+    {"TO_9_wrong_digit", "290227837", "TO", 1},
+    // TO 9: 4 x 3 = 12, r 1 -> 0; 1 x 2 = 2, r 2 -> 9.
+    {"TO_9_remainder_1_gives_0", "000000400", "TO", 0},
+    {"TO_9_remainder_1_not_10", "000000401", "TO", 1},
+    {"TO_9_remainder_2_gives_9", "000000019", "TO", 0},
 
     // General steps.
     {"punctuation_same_as_digits", "06.000.001-5", "CE", 0},
