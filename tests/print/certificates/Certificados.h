@@ -83,6 +83,15 @@ int Paginas(const std::string& dump);
 // The 1-based column where texto starts on that line, 0 when it is not there.
 int Coluna(const std::string& dump, int pagina, int linha, const std::string& texto);
 
+// The observation pieces read back off page 1: from line primeira on, each
+// line's largura characters from coluna, up to the first empty line (four
+// lines at most).
+struct PecasLidas {
+    int linhas = 0;
+    std::string texto;
+};
+PecasLidas LePecas(const std::string& dump, int primeira, int coluna, int largura);
+
 // n characters of an accented text without blanks, so trimming keeps them.
 inline std::string TextoDe(int n)
 {

@@ -188,18 +188,9 @@ TEST_F(ObservacoesTest, ThreePieceLayoutsPrintEveryCharacterOfThreePieces)
             SCOPED_TRACE(std::string(c.nome) + ", " + std::to_string(n) + " characters");
             const std::string texto = TextoDe(n);
             form->Memo1->SetText(texto);
-            const std::string dump = Imprime(c.rotina, kCurta);
-            std::string lido;
-            int pecas = 0;
-            for (int linha = c.primeira; linha < c.primeira + 4; ++linha) {
-                const std::string l = Linha(dump, 1, linha);
-                if (l.empty())
-                    break;
-                lido += rtl::Copy(l, c.coluna, w);
-                ++pecas;
-            }
-            EXPECT_EQ(pecas, std::min(3, (n + w - 1) / w));
-            EXPECT_EQ(lido, rtl::Copy(texto, 1, 3 * w));
+            const PecasLidas lidas = LePecas(Imprime(c.rotina, kCurta), c.primeira, c.coluna, w);
+            EXPECT_EQ(lidas.linhas, std::min(3, (n + w - 1) / w));
+            EXPECT_EQ(lidas.texto, rtl::Copy(texto, 1, 3 * w));
         }
     }
 }
