@@ -138,6 +138,9 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     ui::Connect(Sair1, &QAction::triggered, this, [this] { Sair1Click(Sair1); });
 
     siLang_F_EntryGrid5->OnChangeLanguage = [this] { Traduz(); };
+    // Its translator carries the standard dialogs' captions in the three
+    // languages: the boxes this screen asks follow it.
+    siLang_F_EntryGrid5->DialogCaptions = true;
     if (DataModule_Library) siLang_F_EntryGrid5->SetDispatcher(&DataModule_Library->siLangDispatcher_Main);
 }
 
@@ -172,8 +175,6 @@ void TF_EntryGrid5::Traduz()
             }
             ++n;
         }
-    // The standard dialogs' buttons and titles follow the same language.
-    ui::SetDialogLanguage(siLang_F_EntryGrid5->ActiveLanguage());
 }
 
 std::string TF_EntryGrid5::IDS_0() const { return siLang_F_EntryGrid5->Text("Listagem").toStdString(); }

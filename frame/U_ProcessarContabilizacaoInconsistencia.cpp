@@ -47,6 +47,9 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia->SQL.Add("select i.*,");
     Q_Inconsistencia->SQL.Add("substr(i.descricao_erro, 1, 250) descricao");
     Q_Inconsistencia->SQL.Add("from zepra_fis.inconsistencia_contabilizacao i");
+    // The rows that clearing takes afterwards: the session user's. Another
+    // user's pending rows are theirs to see.
+    Q_Inconsistencia->SQL.Add("where i.usuario = user");
     Q_Inconsistencia->SQL.Add("order by i.data,");
     Q_Inconsistencia->SQL.Add("i.especie");
     DS_Inconsistencia = new ui::TDataSource(this, Q_Inconsistencia.get());

@@ -226,12 +226,14 @@ bool RioGrandeDoNorte(Digits& d)
 }
 
 // The old nine-character form keeps its company digits and check digit in
-// characters 4 to 9; zero-filled they read as the fourteen-digit form.
+// characters 4 to 9; zero-filled they read as the fourteen-digit form. Any
+// other length is read as it stands.
 bool Rondonia(Digits& d)
 {
-    if (d.Length() == 9)
+    if (d.Length() == 9) {
         d.Keep(4, 9);
-    d.ZeroFill(14);
+        d.ZeroFill(14);
+    }
     return Matches(d, 14, Mod11Minus10(Sum(d, 1, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
 }
 
@@ -244,6 +246,16 @@ bool SaoPaulo(Digits& d)
         return d.Char(1) == 'P'
             && Matches(d, 10, LastDigitOfMod11(Sum(d, 2, {1, 3, 4, 5, 6, 7, 8, 10})));
     return true;
+}
+
+// Tocantins: the nine-digit form has no type digits and is checked as most
+// states are; the eleven-character form skips the type digits in positions 3
+// and 4.
+bool Tocantins(Digits& d)
+{
+    if (d.Length() == 9)
+        return Standard9(d);
+    return Matches(d, 11, Mod11(Sum(d, 1, {9, 8}) + Sum(d, 5, {7, 6, 5, 4, 3, 2})));
 }
 
 struct Rule {
@@ -281,8 +293,7 @@ const std::array<Rule, 27> kRules = {{
     {"SC", Standard9},
     {"SP", SaoPaulo},
     {"SE", Standard9},
-    // Tocantins skips the two type digits in positions 3 and 4.
-    {"TO", [](Digits& d) { return Matches(d, 11, Mod11(Sum(d, 1, {9, 8}) + Sum(d, 5, {7, 6, 5, 4, 3, 2}))); }},
+    {"TO", Tocantins},
 }};
 
 } // namespace

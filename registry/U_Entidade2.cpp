@@ -467,7 +467,7 @@ void TF_Entidade2::B_ExcluiClick(QObject*)
         qryExcluiEntidade.ParamByName("OLD_ID_ENTIDADE").AsFloat(id);
         qryExcluiEntidade.ExecSQL();
     } catch (const db::EDatabaseError& e) {
-        const bool relacionada = e.SqlState() == "23503" || rtl::Pos("Master has detail records", e.Message()) > 0;
+        const bool relacionada = db::ErrorKind(e) == db::TDBErrorKind::ForeignKeyViolation;
         ui::MessageBox(relacionada ? "A entidade \"" + nome +
                                          "\" não pode ser excluída porque está relacionada a outras informações no sistema."
                                    : e.Message(),

@@ -115,13 +115,19 @@ struct TFalhaEntidade {
     // Object name of the control that gets the focus; empty: none.
     std::string foco;
     bool aborta = true;
+    // Applying it makes the entity's document temporary.
+    bool documentoTemporario = false;
 };
 
 class TF_Entidade2_Detalhe;
 
-// A rule of the chain run on every post of the entity row.
+// A rule of the chain run on every post of the entity row. A check only
+// reads and decides; a step writes (the row, the form or the database) and
+// never fails.
 struct TRegraEntidade {
+    enum Tipo { Verificacao, Passo };
     const char* nome;
+    Tipo tipo;
     std::function<std::optional<TFalhaEntidade>(TF_Entidade2_Detalhe&)> verifica;
 };
 // The chain, in the order it runs.
@@ -302,8 +308,9 @@ public:
     void ValidaTelefone(int modo, const std::string& numero, const std::string& tipo);
     bool VerificaDocumentoDuplicado();
     // Runs the chain; shows each failure, moves the focus and aborts at the
-    // first one that ends the action. With mostra false nothing is shown
-    // and the failures are only returned.
+    // first one that ends the action. With mostra false only the checks run,
+    // nothing is shown or written, and the failures up to the first that
+    // ends the action are returned.
     std::vector<TFalhaEntidade> ExecutaCadeia(bool mostra);
     // Shows one failure and moves the focus; aborts when it ends the action.
     void Aplica(const TFalhaEntidade& falha);

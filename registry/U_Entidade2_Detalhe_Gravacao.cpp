@@ -218,7 +218,7 @@ void TF_Entidade2_Detalhe::qryEntidadeUpdateError(db::TQuery&, db::EDatabaseErro
                                                   db::TUpdateAction& UpdateAction)
 {
     // Only the server's message is shown: its detail line may repeat the row.
-    if (rtl::Pos("ZEPRA_VEN.VEN0580_0009", E.Message()) > 0) {
+    if (db::ErrorKind(E) == db::TDBErrorKind::EntityWithoutDocument) {
         ui::MessageBox("O campo CPF/CNPJ não pode ser nulo.", "Mensagem", ui::MB_OK | ui::MB_ICONWARNING);
         if (dbeCPF_CNPJ->isEnabled() && dbeCPF_CNPJ->isVisible()) dbeCPF_CNPJ->setFocus();
     } else {

@@ -97,7 +97,7 @@ std::optional<TFalhaEntidade> RegraDocumento(TF_Entidade2_Detalhe& f)
     if (LerParametro("UTILIZA_CONTROLE_CNPJ_TEMP").AsFloat() == 1) {
         falha->foco = "dbeCPF_CNPJ";
         falha->aborta = false;
-        e.FieldByName("DOCUMENTO_TEMPORARIO").AsInteger(1);
+        falha->documentoTemporario = true;
     }
     return falha;
 }
@@ -122,11 +122,21 @@ std::optional<TFalhaEntidade> RegraEmailFaturamento(TF_Entidade2_Detalhe& f)
                  ui::mtError, "");
 }
 
+// The address without its dots and blanks.
+std::string EnderecoSemPontos(TF_Entidade2_Detalhe& f)
+{
+    std::string endereco = f.qryEntidade.FieldByName("ENDERECO").AsString();
+    endereco = rtl::StringReplace(endereco, ".", "", rtl::rfReplaceAll);
+    return rtl::StringReplace(endereco, " ", "", rtl::rfReplaceAll);
+}
+
 std::vector<TRegraEntidade> MontaCadeia()
 {
     using R = std::optional<TFalhaEntidade>;
+    constexpr auto V = TRegraEntidade::Verificacao;
+    constexpr auto P = TRegraEntidade::Passo;
     return {
-        {"telefone obrigatório",
+        {"telefone obrigatório", V,
          [](TF_Entidade2_Detalhe& f) -> R {
              if (f.Config("OBRIGATORIEDADE_TELEFONE") == 1 && f.Config("UTILIZA_TELEMARKETING") == 0 &&
                  Vazio(f.qryEntidade.FieldByName("FONE")))
@@ -134,7 +144,7 @@ std::vector<TRegraEntidade> MontaCadeia()
                               ui::mtError, "dbeTelefone");
              return std::nullopt;
          }},
-        {"telefones",
+        {"telefones", V,
          [](TF_Entidade2_Detalhe& f) -> R {
              if (LerParametro("utiliza_telemarketing").AsFloat() != 0) return std::nullopt;
              const std::pair<const char*, const char*> campos[] = {{"FONE", "T"}, {"FAX", "F"}, {"CELULAR", "C"}};
@@ -145,44 +155,46 @@ std::vector<TRegraEntidade> MontaCadeia()
              }
              return std::nullopt;
          }},
-        {"CEP",
+        {"CEP", V,
          [](TF_Entidade2_Detalhe& f) -> R {
              const db::TField& cep = f.qryEntidade.FieldByName("CEP");
              if ((cep.IsNull() && f.situacao == "N") || (!cep.IsNull() && rtl::Trim(cep.AsString()).empty()))
                  return Falha("CEP", "O Campo CEP não pode ser nulo! ", ui::mtError, "dbeCEP");
              return std::nullopt;
          }},
-        {"endereço",
+        {"endereço guardado", P,
          [](TF_Entidade2_Detalhe& f) -> R {
-             f.endereco = f.qryEntidade.FieldByName("ENDERECO").AsString();
-             f.endereco = rtl::StringReplace(f.endereco, ".", "", rtl::rfReplaceAll);
-             f.endereco = rtl::StringReplace(f.endereco, " ", "", rtl::rfReplaceAll);
-             if (rtl::Length(f.endereco) <= 3)
+             f.endereco = EnderecoSemPontos(f);
+             return std::nullopt;
+         }},
+        {"endereço", V,
+         [](TF_Entidade2_Detalhe& f) -> R {
+             if (rtl::Length(EnderecoSemPontos(f)) <= 3)
                  return Falha("endereço",
                               "O campo endereço deve conter mais que três caracteres, diferentes de pontos e "
                               "espaços! ",
                               ui::mtError, "dbeEndereco");
              return std::nullopt;
          }},
-        {"número",
+        {"número", V,
          [](TF_Entidade2_Detalhe& f) -> R {
              if (Vazio(f.qryEntidade.FieldByName("NUMERO")))
                  return Falha("número", "O Campo Número não pode ser nulo! ", ui::mtError, "DBENUMERO");
              return std::nullopt;
          }},
-        {"bairro",
+        {"bairro", V,
          [](TF_Entidade2_Detalhe& f) -> R {
              if (Vazio(f.qryEntidade.FieldByName("BAIRRO")))
                  return Falha("bairro", "O Campo Bairro não pode ser nulo! ", ui::mtError, "dbeBairro");
              return std::nullopt;
          }},
-        {"cidade",
+        {"cidade", V,
          [](TF_Entidade2_Detalhe& f) -> R {
              if (Vazio(f.qryEntidade.FieldByName("CIDADE")))
                  return Falha("cidade", "O Campo Cidade não pode ser nulo! ", ui::mtError, "dbeCidade");
              return std::nullopt;
          }},
-        {"RG/inscrição",
+        {"RG/inscrição", V,
          [](TF_Entidade2_Detalhe& f) -> R {
              const db::TField& rg = f.qryEntidade.FieldByName("RG_INSCRICAO");
              if (rg.IsNull() || !rtl::Trim(rg.AsString()).empty()) return std::nullopt;
@@ -191,15 +203,15 @@ std::vector<TRegraEntidade> MontaCadeia()
              falha.caixa = "Mensagem";
              return falha;
          }},
-        {"documento do exterior",
+        {"documento do exterior", P,
          [](TF_Entidade2_Detalhe& f) -> R {
              db::TQuery& e = f.qryEntidade;
              if (e.FieldByName("TIPO_ENTIDADE").AsString() == "E" && e.FieldByName("CPF_CNPJ").IsNull())
                  e.FieldByName("CPF_CNPJ").AsString(e.FieldByName("CODIGO_ENTIDADE").AsString());
              return std::nullopt;
          }},
-        {"documento", [](TF_Entidade2_Detalhe& f) -> R { return RegraDocumento(f); }},
-        {"inscrição estadual",
+        {"documento", V, [](TF_Entidade2_Detalhe& f) -> R { return RegraDocumento(f); }},
+        {"inscrição estadual", V,
          [](TF_Entidade2_Detalhe& f) -> R {
              if (f.FormaJuridica() != 0 || !f.Domestico() || LerParametro("validar_inscricao_estadual").AsFloat() != 1)
                  return std::nullopt;
@@ -208,14 +220,14 @@ std::vector<TRegraEntidade> MontaCadeia()
                  return Falha("inscrição estadual", "A Inscrição Estadual não é válida !", ui::mtError, "");
              return std::nullopt;
          }},
-        {"cidade da aprovação de crédito",
+        {"cidade da aprovação de crédito", V,
          [](TF_Entidade2_Detalhe& f) -> R {
              if (LerParametro("APROVACAO_LIMITE_CREDITO").AsFloat() != 1) return std::nullopt;
              if (Vazio(f.qryEntidade.FieldByName("CIDADE")) || Vazio(f.qryEntidade.FieldByName("UF")))
                  return Falha("cidade da aprovação de crédito", "É necessário informar a Cidade !", ui::mtError, "");
              return std::nullopt;
          }},
-        {"país",
+        {"país", P,
          [](TF_Entidade2_Detalhe& f) -> R {
              db::TQuery& e = f.qryEntidade;
              db::TField& pais = e.FieldByName("ID_PAIS");
@@ -230,7 +242,7 @@ std::vector<TRegraEntidade> MontaCadeia()
              }
              return std::nullopt;
          }},
-        {"RG da pessoa física",
+        {"RG da pessoa física", V,
          [](TF_Entidade2_Detalhe& f) -> R {
              if (f.qryEntidade.FieldByName("TIPO_ENTIDADE").AsString() == "F" &&
                  rtl::Trim(f.qryEntidade.FieldByName("NUMERO_RG").AsString()).empty())
@@ -239,13 +251,13 @@ std::vector<TRegraEntidade> MontaCadeia()
                               ui::mtError, "");
              return std::nullopt;
          }},
-        {"e-mail",
+        {"e-mail", V,
          [](TF_Entidade2_Detalhe& f) -> R {
              if (!ValidaEmail(f.qryEntidade.FieldByName("E_MAIL").AsString()))
                  return Falha("e-mail", "Atenção! Este email é inválido! Por favor verifique!", ui::mtError, "");
              return std::nullopt;
          }},
-        {"proprietário de veículo",
+        {"proprietário de veículo", V,
          [](TF_Entidade2_Detalhe& f) -> R {
              db::TQuery& p = f.Q_Proprietario;
              p.Close();
@@ -259,7 +271,7 @@ std::vector<TRegraEntidade> MontaCadeia()
                               "DBDateEdit1");
              return std::nullopt;
          }},
-        {"documento do pecuarista",
+        {"documento do pecuarista", P,
          [](TF_Entidade2_Detalhe& f) -> R {
              const db::TField& doc = f.qryEntidade.FieldByName("CPF_CNPJ");
              if (!f.TemTipo(tePecuarista) || f.qryEntidade.State() != db::dsEdit) return std::nullopt;
@@ -279,13 +291,13 @@ std::vector<TRegraEntidade> MontaCadeia()
              }
              return std::nullopt;
          }},
-        {"e-mail em edição",
+        {"e-mail em edição", P,
          [](TF_Entidade2_Detalhe& f) -> R {
              if (f.Q_Email.Active() && (f.Q_Email.State() == db::dsEdit || f.Q_Email.State() == db::dsInsert))
                  f.Q_Email.Post();
              return std::nullopt;
          }},
-        {"e-mail de faturamento", [](TF_Entidade2_Detalhe& f) -> R { return RegraEmailFaturamento(f); }},
+        {"e-mail de faturamento", V, [](TF_Entidade2_Detalhe& f) -> R { return RegraEmailFaturamento(f); }},
     };
 }
 
@@ -310,6 +322,7 @@ void TF_Entidade2_Detalhe::Aplica(const TFalhaEntidade& falha)
     if (!falha.foco.empty())
         if (auto* w = findChild<QWidget*>(QString::fromStdString(falha.foco)); w && w->isEnabled() && w->isVisible())
             w->setFocus();
+    if (falha.documentoTemporario) qryEntidade.FieldByName("DOCUMENTO_TEMPORARIO").AsInteger(1);
     if (falha.aborta) rtl::Abort();
 }
 
@@ -317,6 +330,7 @@ std::vector<TFalhaEntidade> TF_Entidade2_Detalhe::ExecutaCadeia(bool mostra)
 {
     std::vector<TFalhaEntidade> falhas;
     for (const TRegraEntidade& r : CadeiaGravacaoEntidade()) {
+        if (!mostra && r.tipo == TRegraEntidade::Passo) continue;
         std::optional<TFalhaEntidade> falha = r.verifica(*this);
         if (!falha) continue;
         falhas.push_back(*falha);
@@ -333,7 +347,7 @@ bool TF_Entidade2_Detalhe::ValidaDocumento()
     std::optional<TFalhaEntidade> falha = RegraDocumento(*this);
     if (!falha) return true;
     falha->aborta = false;
-    const bool temporario = falha->foco == "dbeCPF_CNPJ";
+    const bool temporario = falha->documentoTemporario;
     Aplica(*falha);
     return temporario;
 }

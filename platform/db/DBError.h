@@ -1,8 +1,8 @@
 #pragma once
 // The one error the database layer raises. It carries the server's primary
-// message as the server wrote it and the five-character SQLSTATE; errors of
-// the layer itself (unknown field, dataset not in edit mode) have an empty
-// SQLSTATE.
+// message as the server wrote it, the five-character SQLSTATE and the name of
+// the constraint a violation broke; errors of the layer itself (unknown
+// field, dataset not in edit mode) have an empty SQLSTATE.
 #include <string>
 
 #include "platform/rtl/SysUtils.h"
@@ -12,17 +12,35 @@ namespace db {
 class EDatabaseError : public rtl::Exception {
 public:
     explicit EDatabaseError(const std::string& message, std::string sqlState = {},
-                            std::string detail = {})
-        : rtl::Exception(message), sqlState_(std::move(sqlState)), detail_(std::move(detail)) {}
+                            std::string detail = {}, std::string constraint = {})
+        : rtl::Exception(message), sqlState_(std::move(sqlState)), detail_(std::move(detail)),
+          constraint_(std::move(constraint)) {}
 
     const std::string& SqlState() const { return sqlState_; }
     // The server's detail line, when it sent one (kept apart from the message).
     const std::string& Detail() const { return detail_; }
+    // The constraint the statement violated, as the database names it; empty
+    // for any other error.
+    const std::string& Constraint() const { return constraint_; }
 
 private:
     std::string sqlState_;
     std::string detail_;
+    std::string constraint_;
 };
+
+// What a database error means to the screen that shows it: each screen
+// words these in its own message; anything else is shown as the server wrote
+// it.
+enum class TDBErrorKind {
+    Other,
+    // A row that other rows refer to (or a reference to no row).
+    ForeignKeyViolation,
+    // "ZEPRA_VEN.VEN0580_0009": a registered entity without a document.
+    EntityWithoutDocument,
+};
+// By SQLSTATE and constraint name, never by the message's text.
+TDBErrorKind ErrorKind(const EDatabaseError& e);
 
 // Lists of the layer raise this, not std::out_of_range.
 inline std::size_t CheckIndex(int i, int count)

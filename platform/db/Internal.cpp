@@ -347,6 +347,7 @@ EDatabaseError ErrorOf(const PGresult* r, PGconn* conn)
     const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     const char* detail = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL) : nullptr;
+    const char* constraint = r ? PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME) : nullptr;
     std::string message = primary ? primary : (conn ? PQerrorMessage(conn) : "");
     while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
         message.pop_back();
@@ -355,7 +356,7 @@ EDatabaseError ErrorOf(const PGresult* r, PGconn* conn)
     std::string sqlState = state ? state : "";
     if (sqlState.empty() && conn && PQstatus(conn) == CONNECTION_BAD)
         sqlState = "08006";
-    return EDatabaseError(message, sqlState, detail ? detail : "");
+    return EDatabaseError(message, sqlState, detail ? detail : "", constraint ? constraint : "");
 }
 
 void Simple(PGconn* conn, const char* sql)

@@ -32,6 +32,10 @@ public:
 
     // Called after every language change (and by SetDispatcher); the form sets its captions here using Text().
     std::function<void()> OnChangeLanguage;
+    // The translator also carries the standard message dialogs' captions, so
+    // the boxes its screen asks follow its language; without them they stay
+    // Portuguese.
+    bool DialogCaptions = false;
 
 private:
     void Apply();

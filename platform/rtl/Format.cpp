@@ -1,7 +1,10 @@
 #include "platform/rtl/Format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,10 +24,9 @@ struct FloatRec {
 };
 
 constexpr int AnyDecimals = 9999;
+constexpr int AnyPrecision = 9999;
 
-// Binary fractions are written back as the decimals they stand for by first
-// rounding to 15 significant digits: 2.675 is held as 2.67499999999999982...
-// and must still round to 2,68, as the amounts were typed.
+// The general format's significant digits.
 constexpr int SignificantDigits = 15;
 
 // Keeps the first keep digits, rounding half away from zero.
@@ -54,7 +56,8 @@ void RoundAt(std::string& digits, int& exponent, int keep)
 FloatRec Finish(std::string digits, int exponent, bool negative, int precision, int decimals)
 {
     FloatRec r;
-    RoundAt(digits, exponent, precision);
+    if (precision < AnyPrecision)
+        RoundAt(digits, exponent, std::max(precision, 1));
     if (decimals < AnyDecimals) {
         const int keep = exponent + decimals;
         if (keep < 0)
@@ -72,21 +75,37 @@ FloatRec Finish(std::string digits, int exponent, bool negative, int precision, 
     return r;
 }
 
+// Significant digits of the exact decimal expansion of a finite, non-zero
+// double (at most one or two more): the integer digits plus one digit after
+// the point for each binary place below it.
+int ExactDigits(double magnitude)
+{
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int lowestBit = binaryExponent - 64 + std::countr_zero(mantissa);
+    const int integerDigits = static_cast<int>(std::floor(binaryExponent * 0.30103)) + 1;
+    return std::max(1, integerDigits + std::max(0, -lowestBit) + 1);
+}
+
 // precision: significant digits; decimals: digits kept after the point.
+// Both round the exact binary value, so 1.005 (held as 1.00499999999999989...)
+// gives 1,00 with two decimals.
 FloatRec FloatToDecimal(double value, int precision, int decimals)
 {
     if (value == 0)
         return {};
-    // Enough exact digits of the binary value to round it correctly.
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%.40e", std::fabs(value));
-    const char* e = std::strchr(buf, 'e');
+    // Every digit of the binary value: a tie is then a real tie. No double
+    // has more than 770 of them.
+    const double magnitude = std::fabs(value);
+    std::array<char, 800> buf{};
+    std::snprintf(buf.data(), buf.size(), "%.*e", std::min(ExactDigits(magnitude), 770), magnitude);
+    const char* e = std::strchr(buf.data(), 'e');
     std::string digits;
-    for (const char* p = buf; p < e; ++p)
+    for (const char* p = buf.data(); p < e; ++p)
         if (*p != '.')
             digits += *p;
-    return Finish(std::move(digits), std::atoi(e + 1) + 1, value < 0,
-                  std::clamp(precision, 1, SignificantDigits), decimals);
+    return Finish(std::move(digits), std::atoi(e + 1) + 1, value < 0, precision, decimals);
 }
 
 // A currency value is exact: all its digits count, none is rounded away
@@ -122,7 +141,7 @@ std::string General(const FloatRec& rec, const FormatSettings& fs)
     const std::string& d = rec.Digits;
     const int e = rec.Exponent;
     const auto size = static_cast<int>(d.size());
-    if (e > SignificantDigits || e < -3) {
+    if (e > SignificantDigits || e < -4) {
         out += d[0];
         if (size > 1) {
             out += fs.DecimalSeparator;
@@ -245,7 +264,7 @@ Picture Scan(std::string_view section)
 FloatRec Convert(double value, const Picture& p)
 {
     return p.Scientific ? FloatToDecimal(value, p.DigitCount, AnyDecimals)
-                        : FloatToDecimal(value, SignificantDigits, p.DigitCount - p.DecimalIndex);
+                        : FloatToDecimal(value, AnyPrecision, p.DigitCount - p.DecimalIndex);
 }
 
 FloatRec Convert(Currency value, const Picture& p)
@@ -390,7 +409,7 @@ std::string FormatValue(const std::string& mask, Value value, int sign, Fallback
 
     Picture picture = Scan(sections[k]);
     FloatRec rec = Convert(value, picture);
-    if (!picture.Scientific && rec.Exponent > 18)
+    if (!picture.Scientific && rec.Exponent >= 18)
         return general();
     if (rec.Digits.empty() && sign != 0) {
         // Shown as zero, so formatted as zero, and without a minus.

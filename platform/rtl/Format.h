@@ -18,13 +18,13 @@ namespace rtl {
 //   E+ E- (then 0s) scientific notation, the 0s giving the exponent's
 //      least number of digits
 //   '...' "..."  literal text; any other character is copied as it is.
-// The value is rounded half away from zero on its decimal digits, taken to
-// 15 significant digits first so that a binary fraction rounds as the
-// decimal it stands for (2.675 with "0.00" gives "2,68"). A negative
-// value formatted with the positive section gets a leading "-"; one that
-// rounds to zero is formatted as zero. An empty negative or zero section
+// The double's exact binary value is rounded half away from zero at the
+// mask's last digit, so a binary fraction just below a half rounds down
+// (2.675, held as 2.67499999999999982..., gives "2,67" with "0.00"). A
+// negative value formatted with the positive section gets a leading "-"; one
+// that rounds to zero is formatted as zero. An empty negative or zero section
 // falls back to the positive one; an empty positive section (or an empty
-// mask) gives FloatToStr's general format, as does a value with more than 18
+// mask) gives FloatToStr's general format, as does a value with 18 or more
 // integer digits.
 std::string FormatFloat(const std::string& mask, double value);
 std::string FormatFloat(const std::string& mask, double value, const FormatSettings& settings);
@@ -41,7 +41,7 @@ std::string CurrToStr(Currency value, const FormatSettings& settings);
 
 // The general format of up to 15 significant digits: fixed notation without
 // trailing zeros while the value has at most 15 integer digits and is not
-// below 0,0001; otherwise scientific ("1,5E-7", "1E20").
+// below 0,00001; otherwise scientific ("1,5E-7", "1E20").
 std::string FloatToStr(double value);
 std::string FloatToStr(double value, const FormatSettings& settings);
 

@@ -12,10 +12,12 @@
 #include <exception>
 #include <map>
 
+#include "platform/i18n/TsiLang.h"
+#include "platform/ui/EventGuard.h"
+
 namespace ui {
 namespace {
 
-int gLanguage = 1;
 testing::ScriptedAnswers* gAnswers = nullptr;
 
 struct Texts {
@@ -44,11 +46,24 @@ const Texts kTitles[] = {
     {"Confirmação", nullptr, "Confirm"},
 };
 
-std::string Pick(const Texts& t)
+std::string Pick(const Texts& t, int language)
 {
-    if (gLanguage == 2 && t.es) return t.es;
-    if (gLanguage == 3) return t.en;
+    if (language == 2 && t.es) return t.es;
+    if (language == 3) return t.en;
     return t.pt;
+}
+
+// The translator of the nearest form from object up to its window, when it
+// carries the dialogs' captions.
+int LanguageOf(const QObject* object)
+{
+    for (const QObject* o = object; o; o = o->parent()) {
+        for (const QObject* child : o->children())
+            if (const auto* tradutor = dynamic_cast<const i18n::TsiLang*>(child))
+                return tradutor->DialogCaptions ? tradutor->ActiveLanguage() : i18n::TsiLangDispatcher::Portuguese;
+        if (o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow()) break;
+    }
+    return i18n::TsiLangDispatcher::Portuguese;
 }
 
 QMessageBox::Icon IconOf(TMsgDlgType type)
@@ -110,10 +125,10 @@ struct Button {
 
 // One message box through the seam.
 int RunMessage(ShownDialog shown, const std::vector<Button>& buttons, std::size_t defaultIndex,
-               int escapeResult)
+               int escapeResult, int language)
 {
     for (const auto& b : buttons)
-        shown.buttons.push_back(ButtonCaption(b.kind));
+        shown.buttons.push_back(ButtonCaption(b.kind, language));
     const int defaultResult = buttons.empty() ? mrNone : buttons[defaultIndex].result;
 
     testing::ScriptedAnswers* const answers = gAnswers;
@@ -139,7 +154,7 @@ int RunMessage(ShownDialog shown, const std::vector<Button>& buttons, std::size_
         const auto role = (k == mbCancel || k == mbNo || k == mbAbort) ? QMessageBox::RejectRole
                           : k == mbHelp                               ? QMessageBox::HelpRole
                                                                       : QMessageBox::AcceptRole;
-        QPushButton* b = box.addButton(QString::fromStdString(ButtonCaption(k)), role);
+        QPushButton* b = box.addButton(QString::fromStdString(ButtonCaption(k, language)), role);
         results[b] = buttons[i].result;
         if (i == defaultIndex) box.setDefaultButton(b);
         if (buttons[i].result == escapeResult) box.setEscapeButton(b);
@@ -169,14 +184,19 @@ std::vector<TMsgDlgBtn> TMsgDlgButtons::Items() const
     return out;
 }
 
-void SetDialogLanguage(int language) { gLanguage = language; }
-int DialogLanguage() { return gLanguage; }
+std::string ButtonCaption(TMsgDlgBtn button, int language) { return Pick(kButtons[button], language); }
 
-std::string ButtonCaption(TMsgDlgBtn button) { return Pick(kButtons[button]); }
-
-std::string DialogTitle(TMsgDlgType type)
+std::string DialogTitle(TMsgDlgType type, int language)
 {
-    return type == mtCustom ? ApplicationTitle() : Pick(kTitles[type]);
+    return type == mtCustom ? ApplicationTitle() : Pick(kTitles[type], language);
+}
+
+int AskingLanguage()
+{
+    const QObject* screen = TAskingScreen::Current();
+    if (!screen) screen = QApplication::activeModalWidget();
+    if (!screen) screen = QApplication::activeWindow();
+    return LanguageOf(screen);
 }
 
 std::string ApplicationTitle()
@@ -186,8 +206,9 @@ std::string ApplicationTitle()
 
 int MessageDlg(const std::string& text, TMsgDlgType type, const TMsgDlgButtons& buttons, int /*helpContext*/)
 {
+    const int language = AskingLanguage();
     ShownDialog shown;
-    shown.caption = DialogTitle(type);
+    shown.caption = DialogTitle(type, language);
     shown.text = text;
     shown.icon = type;
     std::vector<Button> list;
@@ -200,7 +221,7 @@ int MessageDlg(const std::string& text, TMsgDlgType type, const TMsgDlgButtons& 
         for (std::size_t i = 0; i < list.size(); ++i)
             if (list[i].kind == mbYes) { def = i; break; }
     const int escape = buttons.Contains(mbCancel) ? mrCancel : buttons.Contains(mbNo) ? mrNo : mrCancel;
-    return RunMessage(shown, list, def, escape);
+    return RunMessage(shown, list, def, escape, language);
 }
 
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags)
@@ -229,7 +250,7 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
     // Windows closes a box with Esc only when it has Cancel (or only OK).
     int escape = IDCANCEL;
     if (list.size() == 1) escape = IDOK;
-    return RunMessage(shown, list, def, escape);
+    return RunMessage(shown, list, def, escape, AskingLanguage());
 }
 
 void ShowMessage(const std::string& text)
@@ -237,7 +258,7 @@ void ShowMessage(const std::string& text)
     ShownDialog shown;
     shown.caption = ApplicationTitle();
     shown.text = text;
-    RunMessage(shown, {{mbOK, mrOk}}, 0, mrOk);
+    RunMessage(shown, {{mbOK, mrOk}}, 0, mrOk, AskingLanguage());
 }
 
 void ShowException(const std::string& message)
@@ -246,7 +267,7 @@ void ShowException(const std::string& message)
     shown.caption = ApplicationTitle();
     shown.text = message;
     shown.icon = mtError;
-    RunMessage(shown, {{mbOK, mrOk}}, 0, mrOk);
+    RunMessage(shown, {{mbOK, mrOk}}, 0, mrOk, AskingLanguage());
 }
 
 int ShowModal(QDialog& form)
@@ -256,6 +277,8 @@ int ShowModal(QDialog& form)
     shown.caption = form.windowTitle().toStdString();
     shown.form = form.objectName().toStdString();
 
+    // What the form's handlers ask while it is shown, the form asks.
+    TAskingScreen asking(&form);
     testing::ScriptedAnswers* const answers = gAnswers;
     testing::ScriptedAnswers::Step step;
     const bool scripted = answers && answers->Next(step);

@@ -47,12 +47,15 @@ inline constexpr unsigned MB_ICONHAND = 0x10, MB_ICONERROR = 0x10, MB_ICONSTOP =
                           MB_ICONINFORMATION = 0x40;
 inline constexpr unsigned MB_DEFBUTTON1 = 0x0, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200;
 
-// The standard dialog's button captions and titles in the interface language
-// (1 Portuguese, 2 Spanish, 3 English; anything else shows Portuguese).
-void SetDialogLanguage(int language);
-int DialogLanguage();
-std::string ButtonCaption(TMsgDlgBtn button);
-std::string DialogTitle(TMsgDlgType type);
+// The standard dialog's button captions and titles in a language (1
+// Portuguese, 2 Spanish, 3 English; anything else shows Portuguese).
+std::string ButtonCaption(TMsgDlgBtn button, int language);
+std::string DialogTitle(TMsgDlgType type, int language);
+// The language of the screen that asks (TAskingScreen, else the active modal
+// or active window): its translator's, found on the screen or a form around
+// it up to its window, when that translator carries the dialogs' captions;
+// Portuguese otherwise.
+int AskingLanguage();
 // The caption of ShowMessage and of mtCustom dialogs.
 std::string ApplicationTitle();
 

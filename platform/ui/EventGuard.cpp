@@ -9,6 +9,7 @@ namespace ui {
 namespace {
 
 ExceptionHandler gHandler;
+TAskingScreen* gAsking = nullptr;
 
 void ShowDefault(const std::exception& e) noexcept
 {
@@ -20,6 +21,27 @@ void ShowDefault(const std::exception& e) noexcept
 }
 
 } // namespace
+
+TAskingScreen::TAskingScreen(QObject* screen) : screen_(screen)
+{
+    if (!screen) return;
+    previous_ = gAsking;
+    gAsking = this;
+    open_ = true;
+}
+
+TAskingScreen::~TAskingScreen()
+{
+    if (open_) gAsking = previous_;
+}
+
+QObject* TAskingScreen::Current()
+{
+    // A screen destroyed inside its own handler asks nothing more.
+    for (TAskingScreen* s = gAsking; s; s = s->previous_)
+        if (s->screen_) return s->screen_.data();
+    return nullptr;
+}
 
 void SetExceptionHandler(ExceptionHandler handler) { gHandler = std::move(handler); }
 

@@ -6,6 +6,7 @@
 //
 //   ui::Connect(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(this); });
 #include <QObject>
+#include <QPointer>
 
 #include <exception>
 #include <functional>
@@ -23,9 +24,30 @@ void SetExceptionHandler(ExceptionHandler handler);
 void HandleException(QObject* sender, const std::exception& e) noexcept;
 void HandleCurrentException(QObject* sender) noexcept;
 
+// The screen that asks: while one of its handlers runs, or while it is
+// shown modally, a message box takes its language from that screen's
+// translator (Dialogs.h). The innermost scope counts; a null screen opens
+// none.
+class TAskingScreen {
+public:
+    explicit TAskingScreen(QObject* screen);
+    ~TAskingScreen();
+    TAskingScreen(const TAskingScreen&) = delete;
+    TAskingScreen& operator=(const TAskingScreen&) = delete;
+
+    // nullptr when no handler or modal screen is running.
+    static QObject* Current();
+
+private:
+    QPointer<QObject> screen_;
+    TAskingScreen* previous_ = nullptr;
+    bool open_ = false;
+};
+
 template <class F>
 void Guard(QObject* sender, F&& handler) noexcept
 {
+    TAskingScreen asking(sender);
     try {
         std::forward<F>(handler)();
     } catch (...) {

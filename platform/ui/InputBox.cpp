@@ -27,9 +27,10 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
     layout->addWidget(edit);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = new QPushButton(QString::fromStdString(ButtonCaption(mbOK)), &dialog);
+    const int language = AskingLanguage();
+    auto* ok = new QPushButton(QString::fromStdString(ButtonCaption(mbOK, language)), &dialog);
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QString::fromStdString(ButtonCaption(mbCancel)), &dialog);
+    auto* cancel = new QPushButton(QString::fromStdString(ButtonCaption(mbCancel, language)), &dialog);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);

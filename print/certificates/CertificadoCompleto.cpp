@@ -128,17 +128,12 @@ void ImprimeFormularioEmPecas(C& r, const PecasFormulario& layout, const printgr
         }
     }
 
-    // Pieces are cut from the text as typed, line breaks counted; each
-    // starts once the trimmed text reaches into it, so no character is lost
-    // at a piece's edge.
-    const std::string texto = TextoMemo(*form.Memo1);
-    const int n = rtl::Length(rtl::Trim(texto));
+    const std::vector<std::string> pecas = PecasObservacao(form, layout.largura);
     const Momento antes[] = {Momento::Peca1, Momento::Peca2, Momento::Peca3};
-    for (int i = 0; i < 3 && n > i * layout.largura; ++i) {
+    for (std::size_t i = 0; i < pecas.size(); ++i) {
         if (r.Cheia())
             fecha(antes[i]);
-        const std::string peca = rtl::Trim(rtl::Copy(texto, i * layout.largura + 1, layout.largura));
-        r.Imprime(r.linhaAtual, layout.colunaPecas, TrocaQuebraLinhaPorEspaco(form, peca), layout.estiloTexto);
+        r.Imprime(r.linhaAtual, layout.colunaPecas, pecas[i], layout.estiloTexto);
         ++r.linhaAtual;
     }
 

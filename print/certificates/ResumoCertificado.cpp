@@ -139,15 +139,11 @@ void ImprimeResumoEmPecas(ExecucaoResumo& r, const Pecas& layout, const std::fun
             ++r.linhaAtual;
         }
     }
-    const std::string texto = TextoMemo(*r.form.Memo1);
-    const int n = rtl::Length(rtl::Trim(texto));
-    for (std::size_t k = 0; k < layout.inicio.size(); ++k) {
-        if (n <= layout.limiar[k])
-            continue;
+    const std::vector<std::string> pecas = PecasObservacao(r.form, layout.largura);
+    for (std::size_t k = 0; k < pecas.size(); ++k) {
         if (r.PaginaCheia())
             r.QuebraPagina(rodape, k == 0 ? layout.continuaPeca1 : layout.continuaPecas23);
-        const std::string peca = rtl::Trim(rtl::Copy(texto, layout.inicio[k], layout.largura));
-        r.Imprime(r.linhaAtual, layout.colunaPecas, TrocaQuebraLinhaPorEspaco(r.form, peca));
+        r.Imprime(r.linhaAtual, layout.colunaPecas, pecas[k]);
         ++r.linhaAtual;
     }
     rodape();

@@ -5,7 +5,6 @@
 // ("OBS: " and the observations in pieces filled with "*", the rest of the
 // page struck out) and the three pieces (a separator, at most three
 // observation lines). Each layout gives its geometry and its footers.
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -85,9 +84,7 @@ void ImprimeResumoPreenchido(ExecucaoResumo& r, const Preenchido& layout, const 
 struct Pecas {
     int larguraSeparador;        // "*" in 10 cpi after the items
     int colunaSeparador;
-    int largura;                 // characters of the observation text per piece
-    std::array<int, 3> inicio;   // first character of each piece
-    std::array<int, 3> limiar;   // a piece prints when the trimmed text is longer than this
+    int largura;                 // characters of the observation text per piece (PecasObservacao)
     int colunaPecas;
     int continuaItens;           // "CONTINUA..." columns of the page breaks
     int continuaSeparador;

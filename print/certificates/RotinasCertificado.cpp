@@ -26,6 +26,16 @@ std::string TrocaQuebraLinhaPorEspaco(TF_Rel_Nota_Avulsa_Certificado_Inspecao&, 
     return rtl::Utf8Encode(s);
 }
 
+std::vector<std::string> certificados::PecasObservacao(Form& form, int largura)
+{
+    const std::string texto = TextoMemo(*form.Memo1);
+    const int n = rtl::Length(rtl::Trim(texto));
+    std::vector<std::string> pecas;
+    for (int i = 0; i < 3 && n > i * largura; ++i)
+        pecas.push_back(TrocaQuebraLinhaPorEspaco(form, rtl::Trim(rtl::Copy(texto, i * largura + 1, largura))));
+    return pecas;
+}
+
 void SortItemsByProduct(db::TQuery& Query)
 {
     Query.Close();

@@ -30,6 +30,13 @@ void SortItemsByProduct(db::TQuery& Query);
 
 namespace certificados {
 
+// The observation pieces of the layouts that print at most three: pieces of
+// largura characters cut from the memo's text as typed (a line break counts);
+// a piece prints when the trimmed text is longer than the characters before
+// it, so a one-character memo prints, and so does the character that opens a
+// piece. Each piece is trimmed, its line breaks turned into blanks.
+std::vector<std::string> PecasObservacao(Form& form, int largura);
+
 // The footer tables, for the width check of the tests.
 const printgrid::Block<ContextoForm>& RodapeCertificadoBexlon();
 const printgrid::Block<ContextoForm>& RodapeGuiaMiltrey();

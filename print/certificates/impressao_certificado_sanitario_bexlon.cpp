@@ -14,8 +14,8 @@ const GeometriaResumo kOutros{12, 10, 0, 15, 76, 97, 113};
 
 Pecas Observacoes(const GeometriaResumo& g, int continua)
 {
-    return {.larguraSeparador = 70, .colunaSeparador = g.colunaDescricao, .largura = 126, .inicio = {1, 127, 253},
-            .limiar = {1, 126, 253}, .colunaPecas = g.colunaDescricao, .continuaItens = continua,
+    return {.larguraSeparador = 70, .colunaSeparador = g.colunaDescricao, .largura = 126,
+            .colunaPecas = g.colunaDescricao, .continuaItens = continua,
             .continuaSeparador = continua, .continuaPeca1 = continua, .continuaPecas23 = continua};
 }
 

@@ -11,8 +11,8 @@ using namespace certificados::resumo;
 namespace {
 
 const GeometriaResumo kGeometria{11, 12, -5, 2, 68, 92, 108};
-const Pecas kObservacoes{.larguraSeparador = 70, .colunaSeparador = 3, .largura = 126, .inicio = {1, 127, 253},
-                         .limiar = {1, 126, 253}, .colunaPecas = 10, .continuaItens = 120, .continuaSeparador = 120,
+const Pecas kObservacoes{.larguraSeparador = 70, .colunaSeparador = 3, .largura = 126,
+                         .colunaPecas = 10, .continuaItens = 120, .continuaSeparador = 120,
                          .continuaPeca1 = 120, .continuaPecas23 = 120};
 
 constexpr int L = k17cpi;

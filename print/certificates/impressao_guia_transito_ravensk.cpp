@@ -9,8 +9,8 @@ using namespace certificados;
 namespace {
 
 const GeometriaResumo kGeometria{14, 10, -3, 5, 70, 86, 110};
-const Pecas kObservacoes{.larguraSeparador = 74, .colunaSeparador = 5, .largura = 119, .inicio = {1, 120, 239},
-                         .limiar = {1, 119, 238}, .colunaPecas = 12, .continuaItens = 122, .continuaSeparador = 60,
+const Pecas kObservacoes{.larguraSeparador = 74, .colunaSeparador = 5, .largura = 119,
+                         .colunaPecas = 12, .continuaItens = 122, .continuaSeparador = 60,
                          .continuaPeca1 = 97, .continuaPecas23 = 87};
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "forms/U_Listagem5.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EventGuard.h"
 #include "tests/forms/TelasTeste.h"
 #include "tests/support/Golden.h"
 
@@ -596,7 +598,12 @@ TEST_F(EntryGrid5Test, LanguagesSwitchTheTexts)
                                                    c.textos[7]}))
             << c.label;
         EXPECT_EQ(lista->windowTitle().toStdString(), "Unidades") << "the descendant's caption stays; " << c.label;
-        EXPECT_EQ(ui::ButtonCaption(ui::mbYes), c.botaoSim) << c.label;
+        {
+            ScriptedAnswers pergunta;
+            ui::Guard(lista.get(), [] { ui::MessageDlg("Confirma?", ui::mtConfirmation, {ui::mbYes, ui::mbNo}); });
+            ASSERT_EQ(pergunta.Shown().size(), 1u);
+            EXPECT_EQ(pergunta.Shown()[0].buttons.at(0), c.botaoSim) << "a box the list asks; " << c.label;
+        }
         ScriptedAnswers a;
         a.Act([&](QDialog&) { EXPECT_EQ(RelatorioAberto()->QRLabel1->Caption, c.titulo) << c.label; });
         lista->B_Print->click();
@@ -613,6 +620,34 @@ TEST_F(EntryGrid5Test, LanguagesSwitchTheTexts)
     DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(2);
     EXPECT_EQ(base->B_Sair->text().toStdString(), "&Fecha");
     EXPECT_EQ(base->Sair1->text().toStdString(), "&Salir");
+}
+
+// A box follows the screen that asks it: once the translated list has asked
+// in English, a screen without a translator still asks in Portuguese, and the
+// list goes on asking in English.
+TEST_F(EntryGrid5Test, APortugueseScreenAsksInPortugueseAfterATranslatedOne)
+{
+    lista->FormShow(lista.get());
+    DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(3);
+    const auto pergunta = [] { ui::MessageDlg("Deseja excluir registro?", ui::mtConfirmation, {ui::mbYes, ui::mbNo}); };
+    ui::Connect(lista->B_Exclui, &QToolButton::clicked, lista.get(), pergunta);
+    ui::TForm tela;
+    tela.setWindowTitle("Tela só em português");
+    auto* botao = new QPushButton("&Exclui", &tela);
+    ui::Connect(botao, &QPushButton::clicked, &tela, pergunta);
+
+    ScriptedAnswers answers;
+    answers.Answer(ui::mrNo).Answer(ui::mrNo).Answer(ui::mrNo);
+    lista->B_Exclui->click();
+    botao->click();
+    lista->B_Exclui->click();
+    ASSERT_EQ(answers.Shown().size(), 3u);
+    const std::vector<std::string> ingles = {"&Yes", "&No"}, portugues = {"&Sim", "&Não"};
+    EXPECT_EQ(answers.Shown()[0].buttons, ingles);
+    EXPECT_EQ(answers.Shown()[0].caption, "Confirm");
+    EXPECT_EQ(answers.Shown()[1].buttons, portugues);
+    EXPECT_EQ(answers.Shown()[1].caption, "Confirmação");
+    EXPECT_EQ(answers.Shown()[2].buttons, ingles);
 }
 
 } // namespace

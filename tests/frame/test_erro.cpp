@@ -140,10 +140,10 @@ struct ContabilCase {
 TEST_F(ErroTest, OnlineAccountingRoad)
 {
     const std::vector<ContabilCase> cases = {
-        {"pending rows: the list is shown and this user's rows cleared",
+        {"two users' rows: this user's are listed and cleared, the other's kept",
          "ORA-20100: CTB_ONLINE - conta contábil não encontrada", 2, true, true, false},
         {"no rows at all: nothing is shown", "CTB_ONLINE", 0, false, false, false},
-        {"another user's row alone is listed, and kept", "erro CTB_ONLINE", 0, true, true, false},
+        {"another user's row alone is not listed, and kept", "erro CTB_ONLINE", 0, true, false, false},
         {"lower case takes the ordinary road", "ORA-20100: ctb_online - conta", 1, false, false, true},
     };
     for (const auto& c : cases) {
@@ -179,7 +179,7 @@ TEST_F(ErroTest, OnlineAccountingRoad)
         });
         RodaNaTela("select public.contabiliza(:texto)", c.message);
 
-        const int listed = c.pendentes + (c.linhaDeOutroUsuario ? 1 : 0);
+        const int listed = c.pendentes;
         if (c.listShown) {
             ASSERT_GE(answers.Shown().size(), 1u);
             EXPECT_EQ(answers.Shown()[0].form, "F_ProcessarContabilizacaoInconsistencia");

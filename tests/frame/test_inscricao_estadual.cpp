@@ -163,6 +163,11 @@ const Row kRows[] = {
     {"RO_9_valid", "101.62521-3", "RO", 0},
     {"RO_9_first_three_not_read", "999.62521-3", "RO", 0},
     {"RO_9_wrong_digit", "101625214", "RO", 1},
+    // Only the nine-character form is zero-filled: shorter or longer numbers
+    // are read as they stand, and a 14th position past the end is invalid.
+    {"RO_6_not_zero_filled", "625213", "RO", 1},
+    {"RO_13_not_zero_filled", "0000000625213", "RO", 1},
+    {"RO_15_reads_its_first_14", "000000006252139", "RO", 0},
     // RR: 2,4,0,0,6,6,2,8 x 1..8 = 154; 154 mod 9 = 1.
     {"RR_valid", "24006628-1", "RR", 0},
     {"RR_wrong_digit", "240066282", "RR", 1},
@@ -187,6 +192,15 @@ const Row kRows[] = {
     {"TO_valid", "29.01.022783-6", "TO", 0},
     {"TO_wrong_digit", "29010227837", "TO", 1},
     {"TO_positions_3_4_skipped", "29990227836", "TO", 0},
+    {"TO_10_chars_position_11_missing", "2901022783", "TO", 1},
+    // TO 9: 2,9,0,2,2,7,8,3 x 9..2 = 170, r 5 -> 6 (the number above without
+    // its type digits).
+    {"TO_9_valid", "29.022.783-6", "TO", 0},
+    {"TO_9_wrong_digit", "290227837", "TO", 1},
+    // TO 9: 4 x 3 = 12, r 1 -> 0; 1 x 2 = 2, r 2 -> 9.
+    {"TO_9_remainder_1_gives_0", "000000400", "TO", 0},
+    {"TO_9_remainder_1_not_10", "000000401", "TO", 1},
+    {"TO_9_remainder_2_gives_9", "000000019", "TO", 0},
 
     // General steps.
     {"punctuation_same_as_digits", "06.000.001-5", "CE", 0},

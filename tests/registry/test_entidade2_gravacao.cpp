@@ -34,6 +34,17 @@ protected:
             end $$;
             create trigger recusa_transportadora before update on zepra_ven.transportadora
               for each row execute function public.recusa_transportadora();
+            -- An entity named RECUSADO is refused with a text that names the
+            -- document constraint without being it.
+            create function public.cita_restricao() returns trigger language plpgsql as $$
+            begin
+              if new.nome = 'RECUSADO' then
+                raise exception 'ZEPRA_VEN.VEN0580_0009 citada por um gatilho';
+              end if;
+              return new;
+            end $$;
+            create trigger cita_restricao before insert or update on zepra_ven.entidade
+              for each row execute function public.cita_restricao();
         )SQL");
     }
     void SetUp() override
@@ -395,6 +406,21 @@ TEST_F(Entidade2Gravacao, TheDatabasesDocumentErrorIsShownAsTheDocumentMessage)
     EXPECT_EQ(answers.Shown()[0].caption, "Mensagem");
     EXPECT_EQ(answers.Shown()[0].icon, ui::mtWarning);
     EXPECT_EQ(f->qryEntidade.State(), db::dsEdit);
+}
+
+// The document message answers the constraint itself: another error that
+// merely names it in its text is shown as the server wrote it.
+TEST_F(Entidade2Gravacao, AMessageNamingTheDocumentConstraintIsNotTheConstraint)
+{
+    TDetalhe f = AbreDetalhe(0);
+    PreencheValida(*f);
+    f->qryEntidade.FieldByName("NOME").AsString("RECUSADO");
+    ScriptedAnswers answers;
+    answers.Answer(ui::mrOk);
+    EXPECT_TRUE(Aborta([&] { f->GravaEntidade(); }));
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, "Erro durante a gravação dos dados.\nZEPRA_VEN.VEN0580_0009 citada por um gatilho");
+    EXPECT_EQ(answers.Shown()[0].icon, ui::mtError);
 }
 
 TEST_F(Entidade2Gravacao, TheRanchersDocumentFollowsOnlyFromTheOldOne)

@@ -198,7 +198,13 @@ TEST_F(Entidade2Validacao, PersonDocumentsAndTheRG)
         if (c.temporario) {
             EXPECT_EQ(falhas.size(), 1u) << "the chain goes on after making the document temporary";
             EXPECT_EQ(falhas[0].foco, "dbeCPF_CNPJ");
-            EXPECT_EQ(f->qryEntidade.FieldByName("DOCUMENTO_TEMPORARIO").AsInteger(), 1);
+            EXPECT_TRUE(falhas[0].documentoTemporario);
+            EXPECT_EQ(f->qryEntidade.FieldByName("DOCUMENTO_TEMPORARIO").AsInteger(), 0) << "checking writes nothing";
+            ScriptedAnswers answers;
+            EXPECT_FALSE(Aborta([&] { f->ExecutaCadeia(true); }));
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, "CPF inválido !");
+            EXPECT_EQ(f->qryEntidade.FieldByName("DOCUMENTO_TEMPORARIO").AsInteger(), 1) << "the post's run writes it";
             EXPECT_TRUE(f->ExecutaCadeia(false).empty()) << "a temporary document is not checked again";
         }
     }
@@ -228,8 +234,12 @@ TEST_F(Entidade2Validacao, ChainWritesTheCountryAndTheForeignDocument)
         PreencheValida(*f);
         Campo(*f, "TIPO_ENTIDADE", c.tipo);
         f->qryEntidade.FieldByName("CODIGO_PAIS").AsVariant(c.codigoPais);
-        const std::vector<TFalhaEntidade> falhas = f->ExecutaCadeia(false);
-        EXPECT_TRUE(falhas.empty()) << (falhas.empty() ? "" : falhas[0].mensagem);
+        f->qryEntidade.FieldByName("ID_PAIS").AsFloat(99);
+        EXPECT_TRUE(f->ExecutaCadeia(false).empty());
+        EXPECT_EQ(f->qryEntidade.FieldByName("ID_PAIS").AsString(), "99") << "checking writes nothing";
+        ScriptedAnswers answers;
+        f->ExecutaCadeia(true);
+        EXPECT_TRUE(answers.Shown().empty()) << (answers.Shown().empty() ? "" : answers.Shown()[0].text);
         EXPECT_EQ(f->qryEntidade.FieldByName("ID_PAIS").AsString(), c.idPais);
     }
 
@@ -239,8 +249,59 @@ TEST_F(Entidade2Validacao, ChainWritesTheCountryAndTheForeignDocument)
     Campo(*f, "TIPO_ENTIDADE", "E");
     f->qryEntidade.FieldByName("CPF_CNPJ").Clear();
     EXPECT_TRUE(f->ExecutaCadeia(false).empty());
+    EXPECT_TRUE(f->qryEntidade.FieldByName("CPF_CNPJ").IsNull()) << "checking writes nothing";
+    ScriptedAnswers answers;
+    f->ExecutaCadeia(true);
     EXPECT_EQ(f->qryEntidade.FieldByName("CPF_CNPJ").AsString(), f->qryEntidade.FieldByName("CODIGO_ENTIDADE").AsString())
         << "abroad without a document takes the entity's code";
+}
+
+// Only checking, the chain runs none of its steps: the rancher's document,
+// the country, the kept address and the database stay as they were, seen
+// from the module's connection and from another one.
+TEST_F(Entidade2Validacao, ACheckRunLeavesTheDatabaseUnchanged)
+{
+    Entidade(720, "JOSÉ PECUARISTA", "F", "529.982.247-25");
+    Tipo(720, kPecuarista);
+    Exec("insert into zepra_pec.pecuarista (id_pecuarista, id_entidade, cpf_cnpj) values (1, 720, '529.982.247-25')");
+    const std::string pecuaristas = "select string_agg(id_pecuarista || ':' || cpf_cnpj, ',' order by id_pecuarista)"
+                                    " from zepra_pec.pecuarista";
+    const std::string entidades = "select string_agg(id_entidade || ':' || cpf_cnpj || ':' || coalesce(id_pais, 0),"
+                                  " ',' order by id_entidade) from zepra_ven.entidade";
+    const std::string antesPecuaristas = Scalar(pecuaristas), antesEntidades = Scalar(entidades);
+
+    TDetalhe f = AbreDetalhe(720);
+    ASSERT_TRUE(f->TemTipo(tePecuarista));
+    f->qryEntidade.Edit();
+    f->qryEntidade.FieldByName("CPF_CNPJ").AsString("714.602.380-01");
+    f->endereco = "guardado antes";
+    ScriptedAnswers answers;
+    const std::vector<TFalhaEntidade> falhas = f->ExecutaCadeia(false);
+    EXPECT_TRUE(falhas.empty()) << (falhas.empty() ? "" : falhas[0].mensagem);
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(Scalar(pecuaristas), antesPecuaristas) << "another connection";
+    EXPECT_EQ(NaTransacao(pecuaristas), antesPecuaristas) << "the module's connection";
+    EXPECT_EQ(Scalar(entidades), antesEntidades);
+    EXPECT_EQ(NaTransacao(entidades), antesEntidades);
+    EXPECT_TRUE(f->qryEntidade.FieldByName("ID_PAIS").IsNull());
+    EXPECT_EQ(f->endereco, "guardado antes");
+
+    // The post's run takes the steps, so the comparison above can see them.
+    f->ExecutaCadeia(true);
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(NaTransacao(pecuaristas), "1:714.602.380-01");
+    EXPECT_EQ(f->qryEntidade.FieldByName("ID_PAIS").AsString(), "1");
+    EXPECT_EQ(f->endereco, "RUABERNARDINODECAMPOS");
+}
+
+// Every rule is marked, and the steps are those that write.
+TEST(CadeiaEntidade, MarksEachRuleAsACheckOrAStep)
+{
+    std::vector<std::string> passos;
+    for (const TRegraEntidade& r : CadeiaGravacaoEntidade())
+        if (r.tipo == TRegraEntidade::Passo) passos.push_back(r.nome);
+    EXPECT_EQ(passos, (std::vector<std::string>{"endereço guardado", "documento do exterior", "país",
+                                                "documento do pecuarista", "e-mail em edição"}));
 }
 
 TEST_F(Entidade2Validacao, PostShowsTheMessageAndKeepsTheRowInEdit)

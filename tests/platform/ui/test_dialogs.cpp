@@ -1,4 +1,6 @@
 // Message boxes, modal forms and the event guard through the dialog seam.
+#include "platform/i18n/TsiLang.h"
+#include "platform/i18n/TsiLangDispatcher.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
@@ -7,6 +9,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -61,7 +64,7 @@ TEST(MessageDlg, CaptionIconButtonsAndDefaultAnswer)
     }
 }
 
-TEST(MessageDlg, CaptionsFollowTheInterfaceLanguage)
+TEST(MessageDlg, CaptionsInEachLanguage)
 {
     struct Case {
         int language;
@@ -75,13 +78,77 @@ TEST(MessageDlg, CaptionsFollowTheInterfaceLanguage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        ui::SetDialogLanguage(c.language);
-        EXPECT_EQ(ui::DialogTitle(ui::mtWarning), c.warning);
-        EXPECT_EQ(ui::DialogTitle(ui::mtInformation), c.information);
-        EXPECT_EQ(ui::ButtonCaption(ui::mbYes), c.yes);
-        EXPECT_EQ(ui::ButtonCaption(ui::mbCancel), c.cancel);
+        EXPECT_EQ(ui::DialogTitle(ui::mtWarning, c.language), c.warning);
+        EXPECT_EQ(ui::DialogTitle(ui::mtInformation, c.language), c.information);
+        EXPECT_EQ(ui::ButtonCaption(ui::mbYes, c.language), c.yes);
+        EXPECT_EQ(ui::ButtonCaption(ui::mbCancel, c.language), c.cancel);
     }
-    ui::SetDialogLanguage(1);
+}
+
+// A box speaks the language of the screen that asks it: the translator of the
+// screen whose handler runs, or of the screen shown modally; a screen without
+// a translator asks in Portuguese, whatever another screen did before.
+TEST(MessageDlg, FollowsTheTranslatorOfTheScreenThatAsks)
+{
+    i18n::TsiLangDispatcher dispatcher;
+    dispatcher.SetActiveLanguage(i18n::TsiLangDispatcher::English);
+    ui::TForm traduzida;
+    traduzida.setObjectName("Traduzida");
+    auto* tradutor = new i18n::TsiLang(&traduzida, "TF_Teste");
+    tradutor->DialogCaptions = true;
+    tradutor->SetDispatcher(&dispatcher);
+    auto* painel = new QWidget(&traduzida);
+    auto* botaoTraduzido = new QPushButton(painel);
+    auto* botaoAbre = new QPushButton(&traduzida);
+    ui::TForm portuguesa;
+    portuguesa.setObjectName("Portuguesa");
+    auto* botaoPortugues = new QPushButton(&portuguesa);
+
+    auto pergunta = [] { ui::MessageDlg("Confirma?", ui::mtConfirmation, {ui::mbYes, ui::mbNo}); };
+    // A control's own handler asks for the screen around it.
+    ui::Connect(botaoTraduzido, &QPushButton::clicked, botaoTraduzido, pergunta);
+    ui::Connect(botaoPortugues, &QPushButton::clicked, &portuguesa, [] {
+        ui::MessageBox("Confirma?", "Mensagem", ui::MB_YESNO | ui::MB_ICONQUESTION);
+    });
+    ui::Connect(botaoAbre, &QPushButton::clicked, &traduzida, [&] { ui::ShowModal(portuguesa); });
+
+    ScriptedAnswers answers;
+    botaoTraduzido->click();
+    botaoPortugues->click();
+    botaoTraduzido->click();
+    // The Portuguese screen opened by the translated one asks in Portuguese.
+    answers.Act([&](QDialog&) {
+        answers.Answer(ui::mrNo);
+        pergunta();
+    });
+    botaoAbre->click();
+    // Nobody asking: Portuguese.
+    pergunta();
+
+    ASSERT_EQ(answers.Shown().size(), 6u);
+    const std::vector<std::string> ingles = {"&Yes", "&No"}, portugues = {"&Sim", "&Não"};
+    EXPECT_EQ(answers.Shown()[0].buttons, ingles);
+    EXPECT_EQ(answers.Shown()[0].caption, "Confirm");
+    EXPECT_EQ(answers.Shown()[1].buttons, portugues) << "after a translated screen asked";
+    EXPECT_EQ(answers.Shown()[2].buttons, ingles);
+    EXPECT_EQ(answers.Shown()[3].form, "Portuguesa");
+    EXPECT_EQ(answers.Shown()[4].buttons, portugues);
+    EXPECT_EQ(answers.Shown()[4].caption, "Confirmação");
+    EXPECT_EQ(answers.Shown()[5].buttons, portugues);
+
+    // The translator's language is read when the box is asked.
+    dispatcher.SetActiveLanguage(i18n::TsiLangDispatcher::Spanish);
+    answers.Clear();
+    botaoTraduzido->click();
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].buttons, (std::vector<std::string>{"&Si", "&No"}));
+
+    // A translator without the dialogs' captions leaves its boxes Portuguese.
+    tradutor->DialogCaptions = false;
+    answers.Clear();
+    botaoTraduzido->click();
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].buttons, portugues);
 }
 
 TEST(MessageBox, FlagsGiveIconButtonsAndDefault)

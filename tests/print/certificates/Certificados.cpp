@@ -240,4 +240,17 @@ int Coluna(const std::string& dump, int pagina, int linha, const std::string& te
     return at == std::u32string::npos ? 0 : int(at) + 1;
 }
 
+PecasLidas LePecas(const std::string& dump, int primeira, int coluna, int largura)
+{
+    PecasLidas lidas;
+    for (int linha = primeira; linha < primeira + 4; ++linha) {
+        const std::string l = Linha(dump, 1, linha);
+        if (l.empty())
+            break;
+        lidas.texto += rtl::Copy(l, coluna, largura);
+        ++lidas.linhas;
+    }
+    return lidas;
+}
+
 } // namespace certtest

@@ -12,6 +12,7 @@
 #include "host/contract/U_Empresa_Certificado.h"
 #include "host/contract/U_Nota_Avulsa.h"
 #include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 
 namespace certtest {
@@ -81,5 +82,23 @@ std::string Linha(const std::string& dump, int pagina, int linha);
 int Paginas(const std::string& dump);
 // The 1-based column where texto starts on that line, 0 when it is not there.
 int Coluna(const std::string& dump, int pagina, int linha, const std::string& texto);
+
+// The observation pieces read back off page 1: from line primeira on, each
+// line's largura characters from coluna, up to the first empty line (four
+// lines at most).
+struct PecasLidas {
+    int linhas = 0;
+    std::string texto;
+};
+PecasLidas LePecas(const std::string& dump, int primeira, int coluna, int largura);
+
+// n characters of an accented text without blanks, so trimming keeps them.
+inline std::string TextoDe(int n)
+{
+    std::string t;
+    while (rtl::Length(t) < n)
+        t += "Inspeção-";
+    return rtl::Copy(t, 1, n);
+}
 
 } // namespace certtest

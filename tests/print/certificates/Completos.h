@@ -142,15 +142,6 @@ inline std::string SqlLinhas(const std::vector<LinhaItem>& linhas)
            " ORDER BY ORDEM";
 }
 
-// n characters of an accented text without blanks, so trimming keeps them.
-inline std::string TextoDe(int n)
-{
-    std::string t;
-    while (rtl::Length(t) < n)
-        t += "Inspeção-";
-    return rtl::Copy(t, 1, n);
-}
-
 // The tests' fixture: the summary layouts' one with the invoices above.
 class CompletoTest : public CertificadoTest {
 protected:

@@ -101,18 +101,9 @@ TEST_F(FormularioTest, EveryCharacterOfUpToThreePiecesPrints)
             SCOPED_TRACE(std::string(m.nome) + ", " + std::to_string(n) + " characters");
             const std::string texto = TextoDe(n);
             form->Memo1->SetText(texto);
-            const std::string dump = ImprimeNota(m.rotina, kCurta);
-            std::string lido;
-            int pecas = 0;
-            for (int linha = primeira; linha < primeira + 4; ++linha) {
-                const std::string l = Linha(dump, 1, linha);
-                if (l.empty())
-                    break;
-                lido += rtl::Copy(l, coluna, w);
-                ++pecas;
-            }
-            EXPECT_EQ(pecas, std::min(3, (n + w - 1) / w));
-            EXPECT_EQ(lido, rtl::Copy(texto, 1, 3 * w));
+            const PecasLidas lidas = LePecas(ImprimeNota(m.rotina, kCurta), primeira, coluna, w);
+            EXPECT_EQ(lidas.linhas, std::min(3, (n + w - 1) / w));
+            EXPECT_EQ(lidas.texto, rtl::Copy(texto, 1, 3 * w));
         }
     }
 }

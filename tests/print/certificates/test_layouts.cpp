@@ -1,7 +1,8 @@
 // Each summary certificate and guide layout prints a fixture invoice onto the
 // page dump, compared whole with its golden page: a short invoice on one page,
 // and 25 items with long observations that break to further pages, each
-// closed by its footer and "CONTINUA...", with the totals restarting.
+// closed by its footer and "CONTINUA...", with the totals restarting; and the
+// three-piece layouts with observations at the edges of their pieces.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -67,6 +68,24 @@ std::vector<Caso> Casos()
                      }});
     casos.push_back({"impressao_guia_transito_miltrey_orbeck.dados_da_planta", impressao_guia_transito_miltrey_orbeck,
                      kCurta, [](CertificadoTest&, Form&) { LayoutGolden::MudaDados(1); }});
+    // The three-piece layouts with observations at the edges of their pieces.
+    struct EmPecas {
+        const char* nome;
+        Rotina rotina;
+        int largura;
+    };
+    const EmPecas emPecas[] = {
+        {"impressao_certificado_sanitario_bexlon", impressao_certificado_sanitario_bexlon, 126},
+        {"impressaoGuiaTransitoMiltrey", impressaoGuiaTransitoMiltrey, 126},
+        {"impressao_guia_transito_miltrey_orbeck", impressao_guia_transito_miltrey_orbeck, 126},
+        {"impressao_guia_transito_ravensk", impressao_guia_transito_ravensk, 119},
+    };
+    for (const EmPecas& l : emPecas) {
+        const int w = l.largura;
+        for (int n : {1, w, w + 1, 2 * w, 2 * w + 1, 3 * w + 1})
+            casos.push_back({std::string(l.nome) + ".observacao_" + std::to_string(n), l.rotina, kCurta,
+                             [n](CertificadoTest&, Form& f) { f.Memo1->SetText(TextoDe(n)); }});
+    }
     return casos;
 }
 

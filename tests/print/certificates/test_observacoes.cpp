@@ -14,20 +14,11 @@
 namespace certtest {
 namespace {
 
-// n characters of an accented text without blanks, so trimming keeps them.
-std::string Texto(int n)
-{
-    std::string t;
-    while (rtl::Length(t) < n)
-        t += "Inspeção-";
-    return rtl::Copy(t, 1, n);
-}
-
 using ObservacoesTest = CertificadoTest;
 
 TEST_F(ObservacoesTest, TolvecCutsOBSAndTheTextIntoPiecesOf132FilledWithStars)
 {
-    const std::string texto = Texto(128);
+    const std::string texto = TextoDe(128);
     form->Memo1->SetText(texto);
     const std::string dump = Imprime(impressao_certificado_sanitario_tolvec, kCurta);
     const std::string completo = "OBS: " + texto;
@@ -118,13 +109,13 @@ TEST_F(ObservacoesTest, GuidesBreakAFullPageBeforeTheObservations)
 
 TEST_F(ObservacoesTest, StalvinType0BreaksAfterTheNinthLineObservationsIncluded)
 {
-    form->Memo1->SetText(Texto(200));
+    form->Memo1->SetText(TextoDe(200));
     const std::string dump = Imprime(impressao_guia_transito_avulso_stalvin, kOitoItens);
     ASSERT_EQ(Paginas(dump), 2);
     EXPECT_EQ(Coluna(dump, 1, 22, "CORTE BOVINO 08"), 8);
     EXPECT_EQ(Coluna(dump, 1, 23, "OBS: "), 8) << "the ninth line";
     EXPECT_EQ(Coluna(dump, 1, 25, "7105"), 25) << "the footer starts at line 25";
-    std::string segunda = rtl::Copy("OBS: " + Texto(200), 129, 128);
+    std::string segunda = rtl::Copy("OBS: " + TextoDe(200), 129, 128);
     segunda += ReplicaCaractere(U'*', 128 - rtl::Length(segunda));
     EXPECT_EQ(Linha(dump, 2, 15).substr(7), segunda) << "the second piece";
     EXPECT_EQ(dump.find("CONTINUA"), std::string::npos);
@@ -137,7 +128,7 @@ TEST_F(ObservacoesTest, RavenskCutsThreePiecesOf119)
         int n;
         std::vector<std::string> pecas;
     };
-    const std::string t = Texto(300);
+    const std::string t = TextoDe(300);
     const std::vector<Caso> casos = {
         {"300 characters", 300, {rtl::Copy(t, 1, 119), rtl::Copy(t, 120, 119), rtl::Copy(t, 239, 62)}},
         {"119 characters", 119, {rtl::Copy(t, 1, 119)}},
@@ -158,21 +149,49 @@ TEST_F(ObservacoesTest, RavenskCutsThreePiecesOf119)
     }
 }
 
-TEST_F(ObservacoesTest, ThreePieceLayoutsPrintNothingOfASingleCharacter)
+TEST_F(ObservacoesTest, ThreePieceLayoutsPrintASingleCharacter)
 {
     form->Memo1->SetText("X");
     struct Caso {
         const char* nome;
         Rotina rotina;
-        int separador, coluna;
+        int separador, coluna, larguraSeparador, colunaPeca;
     };
-    for (const Caso& c : {Caso{"Miltrey", impressaoGuiaTransitoMiltrey, 15, 15},
-                          Caso{"Orbeck", impressao_guia_transito_miltrey_orbeck, 14, 3},
-                          Caso{"Bexlon", impressao_certificado_sanitario_bexlon, 15, 15}}) {
+    for (const Caso& c : {Caso{"Miltrey", impressaoGuiaTransitoMiltrey, 15, 15, 70, 15},
+                          Caso{"Orbeck", impressao_guia_transito_miltrey_orbeck, 14, 3, 70, 10},
+                          Caso{"Bexlon", impressao_certificado_sanitario_bexlon, 15, 15, 70, 15},
+                          Caso{"Ravensk", impressao_guia_transito_ravensk, 17, 5, 74, 12}}) {
         SCOPED_TRACE(c.nome);
         const std::string dump = Imprime(c.rotina, kCurta);
-        EXPECT_EQ(Coluna(dump, 1, c.separador, ReplicaCaractere(U'*', 70)), c.coluna);
-        EXPECT_EQ(Linha(dump, 1, c.separador + 1), "");
+        EXPECT_EQ(Coluna(dump, 1, c.separador, ReplicaCaractere(U'*', c.larguraSeparador)), c.coluna);
+        EXPECT_EQ(Linha(dump, 1, c.separador + 1), std::string(std::size_t(c.colunaPeca - 1), ' ') + "X");
+        EXPECT_EQ(Linha(dump, 1, c.separador + 2), "");
+    }
+}
+
+// Every character of up to three pieces prints, read back off the page: the
+// one of a one-character memo, the one that opens each piece, and none
+// beyond three pieces.
+TEST_F(ObservacoesTest, ThreePieceLayoutsPrintEveryCharacterOfThreePieces)
+{
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int largura, primeira, coluna;   // the first piece's line after three items and the separator
+    };
+    for (const Caso& c : {Caso{"Miltrey", impressaoGuiaTransitoMiltrey, 126, 16, 15},
+                          Caso{"Orbeck", impressao_guia_transito_miltrey_orbeck, 126, 15, 10},
+                          Caso{"Bexlon", impressao_certificado_sanitario_bexlon, 126, 16, 15},
+                          Caso{"Ravensk", impressao_guia_transito_ravensk, 119, 18, 12}}) {
+        const int w = c.largura;
+        for (int n : {1, 2, w - 1, w, w + 1, 2 * w, 2 * w + 1, 2 * w + 2, 3 * w, 3 * w + 1, 4 * w}) {
+            SCOPED_TRACE(std::string(c.nome) + ", " + std::to_string(n) + " characters");
+            const std::string texto = TextoDe(n);
+            form->Memo1->SetText(texto);
+            const PecasLidas lidas = LePecas(Imprime(c.rotina, kCurta), c.primeira, c.coluna, w);
+            EXPECT_EQ(lidas.linhas, std::min(3, (n + w - 1) / w));
+            EXPECT_EQ(lidas.texto, rtl::Copy(texto, 1, 3 * w));
+        }
     }
 }
 
@@ -183,16 +202,18 @@ TEST_F(ObservacoesTest, BexlonPrintsUpToThreePiecesOf126)
         int n;
         int pecas;
     };
-    const std::string t = Texto(400);
+    const std::string t = TextoDe(400);
     const std::vector<Caso> casos = {
-        {"126 characters", 126, 1}, {"127 characters", 127, 2}, {"253 characters", 253, 2},
-        {"254 characters", 254, 3}, {"400: beyond 378 nothing", 400, 3},
+        {"1 character", 1, 1},       {"126 characters", 126, 1}, {"127 characters", 127, 2},
+        {"252 characters", 252, 2},  {"253 characters", 253, 3}, {"254 characters", 254, 3},
+        {"400: beyond 378 nothing", 400, 3},
     };
-    for (const Caso& c : casos) {
+    for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         form->Memo1->SetText(rtl::Copy(t, 1, c.n));
         const std::string dump = Imprime(impressao_certificado_sanitario_bexlon, kCurta);
-        const std::vector<std::string> esperadas = {rtl::Copy(t, 1, 126), rtl::Copy(t, 127, std::min(126, c.n - 126)),
+        const std::vector<std::string> esperadas = {rtl::Copy(t, 1, std::min(126, c.n)),
+                                                    rtl::Copy(t, 127, std::min(126, c.n - 126)),
                                                     rtl::Copy(t, 253, std::min(126, c.n - 252))};
         for (int i = 0; i < 3; ++i) {
             const std::string linha = Linha(dump, 1, 16 + i);
@@ -222,7 +243,7 @@ TEST_F(ObservacoesTest, ThreePieceLayoutsMarkEachPageBreakAtItsOwnColumn)
         int linhaPagina2;           // what page 2 starts with, at column 12
         std::string pagina2;
     };
-    const std::string t = Texto(200);
+    const std::string t = TextoDe(200);
     const std::vector<Caso> casos = {
         {"before the separator", kDezItens, 200, 23, 60, 14, rtl::Copy(t, 1, 119)},
         {"before piece 1", kNoveItens, 200, 22, 97, 14, rtl::Copy(t, 1, 119)},
