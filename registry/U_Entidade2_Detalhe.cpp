@@ -771,6 +771,8 @@ void TF_Entidade2_Detalhe::LigaEventos()
                 [this] { sbPesquisaCPF_CNPJClick(sbPesquisaCPF_CNPJ); });
     ui::Connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
 
+    // The name is checked as it is left, and by every save before the post.
+    CamposObrigatorios = {{dbeRazaoSocial, "O campo Nome deve ser preenchido! ", ui::mtInformation}};
     dbeRazaoSocial->OnExit = [this](QObject* s) { dbeRazaoSocialExit(s); };
     dbeTelefone->OnExit = [this](QObject* s) { dbeTelefoneExit(s); };
     dbeFAX->OnExit = [this](QObject* s) { dbeFAXExit(s); };
