@@ -506,8 +506,7 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaExit(QObject*)
 
 void TF_Entidade2_Detalhe::qryEntidadeAfterPost(db::TQuery&)
 {
-    dbeEntidade->setEnabled(false);
-    dbeEntidade->setReadOnly(true);
+    CodigoEditavel(false);
     dbrgFormaJuridica->setEnabled(false);
 }
 
