@@ -53,6 +53,7 @@ void TF_DetailGrid2::Novo() { MainTable->Insert(); }
 void TF_DetailGrid2::Grava()
 {
     ExecutaOnExit();
+    if (edicao::Editando(*MainTable)) edicao::VerificaObrigatorios(*this, CamposObrigatorios);
     // On failure the row goes back to edit so the user can correct it; the
     // cache keeps its changes and the next save applies them again.
     edicao::AplicaNaTransacao(*MainTable, [this] { MainTable->Post(); }, OnCommit, 0, [this] { Altera(); });

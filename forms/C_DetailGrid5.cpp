@@ -86,6 +86,7 @@ void TF_DetailGrid5::Novo() { MainTable->Insert(); }
 
 void TF_DetailGrid5::Grava()
 {
+    if (edicao::Editando(*MainTable)) edicao::VerificaObrigatorios(*this, CamposObrigatorios);
     // On failure the row goes back to edit so the user can correct it; the
     // cache keeps its changes and the next save applies them again.
     edicao::AplicaNaTransacao(*MainTable, [this] { MainTable->Post(); }, OnCommit, 0, [this] { Altera(); });

@@ -130,8 +130,14 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string& condicaoExtra)
     const std::string extra = f->CONDICAO_EXTRA;
     f.reset();
 
-    // The query's text ends in a line break, the built select does not.
-    if (rtl::AnsiUpperCase(rtl::Trim(novo)) == rtl::AnsiUpperCase(rtl::Trim(lembrado))) return;
+    // The query's text ends in a line break, the built select does not. The
+    // criterion's values are bound: the same text with other values filters anew.
+    bool mesmosValores = true;
+    for (const auto& linha : parametros) {
+        const db::TParam* p = MainTableFiltro->Params.FindParam(linha[1].AsString());
+        mesmosValores = mesmosValores && p && p->Value() == linha[0] && int(p->DataType()) == linha[2].AsInteger();
+    }
+    if (mesmosValores && rtl::AnsiUpperCase(rtl::Trim(novo)) == rtl::AnsiUpperCase(rtl::Trim(lembrado))) return;
     TAmpulheta ampulheta;
     ULTIMO_CRITERIO_Filtro = criterio;
     ULTIMO_ORDER_BY_Filtro = ordem;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "forms/CondicaoLivre.h"
 #include "frame/C_Global_Form5.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -25,9 +26,10 @@ bool TerminaEm(const std::string& s, const std::string& fim)
 
 bool MesmoTexto(const std::string& a, const std::string& b) { return rtl::UpperCase(a) == rtl::UpperCase(b); }
 
-bool CaractereDeNome(char c)
+// A text as the condition writes it: in apostrophes, each one inside doubled.
+std::string Citado(const std::string& valor)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (static_cast<unsigned char>(c) & 0x80);
+    return "'" + rtl::StringReplace(valor, "'", "''", rtl::rfReplaceAll) + "'";
 }
 
 void MensagemErroFiltro(const std::string& terceiraLinha)
@@ -110,43 +112,6 @@ std::string AjustaClassificacao(const std::vector<std::string>& entradas)
         out += e;
     }
     return out;
-}
-
-bool TemOutroComando(const std::string& t)
-{
-    const std::size_t n = t.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = t[i];
-        const char prox = i + 1 < n ? t[i + 1] : '\0';
-        if (c == '\'' || c == '"') {
-            // A doubled quote stays inside; an unclosed one runs to the end.
-            for (++i; i < n; ++i)
-                if (t[i] == c) {
-                    if (i + 1 < n && t[i + 1] == c) ++i;
-                    else break;
-                }
-        } else if (c == '-' && prox == '-') {
-            while (i < n && t[i] != '\n') ++i;
-        } else if (c == '/' && prox == '*') {
-            int nivel = 1;
-            for (i += 2; i < n && nivel > 0; ++i) {
-                if (t[i] == '/' && i + 1 < n && t[i + 1] == '*') nivel++, ++i;
-                else if (t[i] == '*' && i + 1 < n && t[i + 1] == '/') nivel--, ++i;
-            }
-            --i;
-        } else if (c == '$' && (i == 0 || !CaractereDeNome(t[i - 1])) && !std::isdigit(static_cast<unsigned char>(prox))) {
-            std::size_t fim = i + 1;
-            while (fim < n && CaractereDeNome(t[fim])) ++fim;
-            if (fim < n && t[fim] == '$') {
-                const std::string marca = t.substr(i, fim - i + 1);
-                const std::size_t fecha = t.find(marca, fim + 1);
-                i = fecha == std::string::npos ? n : fecha + marca.size() - 1;
-            }
-        } else if (c == ';') {
-            return true;
-        }
-    }
-    return false;
 }
 
 // --- the dialog --------------------------------------------------------------------
@@ -299,12 +264,13 @@ void TF_FiltroGlobal::SetClassificacao(const std::vector<std::string>& entradas)
 std::string TF_FiltroGlobal::Filtro(db::TQuery& MainTable, bool Oculto)
 {
     MTable = &MainTable;
-    ParametersValues.clear();
-    ParametersCount = MainTable.Params.Count();
-    for (int i = 0; i < ParametersCount; ++i) {
+    parametrosLista_.clear();
+    for (int i = 0; i < MainTable.Params.Count(); ++i) {
         const db::TParam& p = MainTable.Params[i];
-        ParametersValues.push_back({p.Value(), p.Name(), int(p.DataType())});
+        parametrosLista_.push_back({p.Value(), p.Name(), int(p.DataType())});
     }
+    ParametersValues = parametrosLista_;
+    ParametersCount = int(ParametersValues.size());
     const std::vector<std::string> ordem = Classificacao();
     ListFieldWhere->clear();
     ListFieldOrder->clear();
@@ -326,21 +292,42 @@ std::string TF_FiltroGlobal::Filtro(db::TQuery& MainTable, bool Oculto)
 
 void TF_FiltroGlobal::B_OKClick(QObject*)
 {
+    // The condition is the user's own words; its texts and numbers go to the
+    // server as bound values, after the list's own parameters.
     const std::string condicao = MemoWhere->Text();
     const bool temCondicao = !rtl::Trim(condicao).empty();
     const bool temExtra = !rtl::Trim(CONDICAO_EXTRA).empty();
+    ParametersValues = parametrosLista_;
+    std::string confinada;
+    if (temCondicao) {
+        std::vector<std::string> colunas;
+        if (MTable)
+            for (int i = 0; i < MTable->FieldCount(); ++i) colunas.push_back(MTable->Fields[i].FieldName());
+        try {
+            const condicao::TCondicaoConfinada c =
+                condicao::Confina(condicao, colunas, [this, n = 0]() mutable { return NomeLivre(n); });
+            confinada = c.sql;
+            for (const condicao::TValor& v : c.valores)
+                std::erase_if(ParametersValues, [&](const auto& linha) { return MesmoTexto(linha[1].AsString(), v.nome); });
+            for (const condicao::TValor& v : c.valores) {
+                const db::TFieldType tipo = v.valor.type() == rtl::Variant::Type::Integer  ? db::ftInteger
+                                            : v.valor.type() == rtl::Variant::Type::Number ? db::ftFloat
+                                                                                           : db::ftString;
+                ParametersValues.push_back({v.valor, v.nome, int(tipo)});
+            }
+        } catch (const condicao::ECondicaoRecusada& e) {
+            ParametersValues = parametrosLista_;
+            ParametersCount = int(ParametersValues.size());
+            MensagemErroFiltro(e.what());
+            rtl::Abort();
+        }
+    }
+    ParametersCount = int(ParametersValues.size());
     std::string criterio;
-    if (temCondicao && temExtra) criterio = "(" + condicao + ") AND (" + CONDICAO_EXTRA + ")";
-    else if (temCondicao) criterio = "(" + condicao + ")";
+    if (temCondicao && temExtra) criterio = "(" + confinada + ") AND (" + CONDICAO_EXTRA + ")";
+    else if (temCondicao) criterio = "(" + confinada + ")";
     else if (temExtra) criterio = "(" + CONDICAO_EXTRA + ")";
     const std::vector<std::string> ordem = Classificacao();
-
-    // The user's condition is one condition of the wrapped select; nothing
-    // may be stacked after it.
-    if (TemOutroComando(condicao)) {
-        MensagemErroFiltro("O critério não pode conter ';' fora de textos e comentários.");
-        rtl::Abort();
-    }
 
     const std::string base = "SELECT * FROM ( " + SQL_MAINTABLE + ") X";
     const std::string ordenacao = ordem.empty() ? "" : std::string("/* Clausula ORDER BY */") + " order by " + AjustaClassificacao(ordem);
@@ -359,11 +346,13 @@ void TF_FiltroGlobal::B_OKClick(QObject*)
         Query1->Close();
     } catch (const std::exception& e) {
         Query1->Close();
+        ParametersValues = parametrosLista_;
+        ParametersCount = int(ParametersValues.size());
         MensagemErroFiltro(e.what());
         rtl::Abort();
     }
-    // Values the condition no longer uses are not handed back: the list
-    // binds every row by name.
+    // Values the select does not use are not handed back: the list binds
+    // every row by name.
     std::vector<std::array<rtl::Variant, 3>> usados;
     for (const auto& linha : ParametersValues)
         if (Query1->Params.FindParam(linha[1].AsString())) usados.push_back(linha);
@@ -390,35 +379,36 @@ std::string TF_FiltroGlobal::FormataValor(const std::string& valor)
 {
     const db::TField* campo = MTable ? MTable->FindField(CampoSelecionado()) : nullptr;
     const db::TFieldType tipo = campo ? campo->DataType() : db::ftUnknown;
-    rtl::Variant dado(valor);
-    db::TFieldType tipoDado = db::ftString;
+    if (tipo == db::ftString) return Citado(valor);
     if (tipo == db::ftDate || tipo == db::ftDateTime) {
         rtl::TDateTime data = 0;
         if (!rtl::TryStrToDate(valor, data)) {
             ui::MessageDlg("Data Inválida!\n\rEstilo válido : DD/MM/AAAA", ui::mtError, {ui::mbOK});
             rtl::Abort();
         }
-        dado = rtl::Variant::FromDateTime(data);
-        tipoDado = db::ftDateTime;
+        return "TO_DATE('" + rtl::FormatDateTime("dd/mm/yyyy", data) + "', 'DD-MM-YYYY')";
     }
-    return NovoParametro(dado, tipoDado);
+    return valor;
 }
 
-std::string TF_FiltroGlobal::NovoParametro(const rtl::Variant& dado, db::TFieldType tipoDado)
+std::string TF_FiltroGlobal::NomeLivre(int& n) const
 {
-    // A name no parameter of the list and no text of the condition holds.
-    const std::string texto = rtl::UpperCase(MemoWhere->Text());
-    std::string nome;
-    for (int n = 1;; ++n) {
-        nome = "FILTRO_" + std::to_string(n);
-        bool livre = texto.find(":" + nome) == std::string::npos;
-        for (const auto& linha : ParametersValues)
-            livre = livre && !MesmoTexto(linha[1].AsString(), nome);
-        if (livre) break;
+    // A name the wrapped select and the extra condition do not use, numbered
+    // on from n. Values of an earlier filter left in the list query are not
+    // in them: their names are taken again.
+    const std::string textos = rtl::UpperCase(SQL_MAINTABLE + " " + CONDICAO_EXTRA);
+    for (;;) {
+        const std::string nome = "FILTRO_" + std::to_string(++n);
+        bool livre = true;
+        for (std::size_t at = textos.find(":" + nome); livre && at != std::string::npos;
+             at = textos.find(":" + nome, at + 1)) {
+            const std::size_t fim = at + 1 + nome.size();
+            const unsigned char c = fim < textos.size() ? static_cast<unsigned char>(textos[fim]) : ' ';
+            // ":FILTRO_10" does not use FILTRO_1.
+            livre = std::isalnum(c) || c == '_' || c >= 0x80;
+        }
+        if (livre) return nome;
     }
-    ParametersValues.push_back({dado, nome, int(tipoDado)});
-    ParametersCount = int(ParametersValues.size());
-    return ":" + nome;
 }
 
 std::string TF_FiltroGlobal::Expressao(const std::string& titulo, const std::string& operador)
@@ -442,8 +432,7 @@ std::string TF_FiltroGlobal::ExpressaoLike(int opcao)
     if (valor.empty()) return {};
     const std::string v = rtl::Trim(valor);
     const std::string padrao = opcao == 1 ? v + "%" : opcao == 2 ? "%" + v + "%" : "%" + v;
-    // The pattern is data, whatever the kind of the column.
-    return " \"" + campo + "\" like " + NovoParametro(rtl::Variant(padrao), db::ftString);
+    return " \"" + campo + "\" like " + Citado(padrao);
 }
 
 void TF_FiltroGlobal::Periodo(QObject*)

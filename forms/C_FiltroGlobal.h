@@ -1,10 +1,12 @@
 #pragma once
 // TF_FiltroGlobal: the filter dialog of TF_EntryGrid2. The user writes a
 // selection criterion over the list's columns (the operator buttons insert
-// comparisons whose values are bound parameters, never text of the
-// statement) and chooses an ordering; the dialog wraps the list's initial
-// select in an outer select with that criterion and ordering, checks that
-// it runs, and hands the new text and the list query's parameters back.
+// comparisons with the typed values) and chooses an ordering; the dialog
+// wraps the list's initial select in an outer select with that criterion
+// and ordering, checks that it runs, and hands the new text and the list
+// query's parameters back. The criterion stays in the user's words; what
+// goes to the server is confined to an expression over the columns, with
+// its texts and numbers bound as values.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
@@ -30,10 +32,6 @@ std::vector<std::string> CommaTextItems(const std::string& text);
 // The ordering text of the chosen entries: joined by commas, an entry with
 // a blank double-quoted, a final " desc" kept outside the quotes.
 std::string AjustaClassificacao(const std::vector<std::string>& entradas);
-
-// True when the text holds a ';' outside quoted texts, quoted identifiers,
-// dollar quotes and comments: a second statement stacked after the first.
-bool TemOutroComando(const std::string& texto);
 
 class TF_FiltroGlobal : public ui::TForm {
     Q_OBJECT
@@ -83,8 +81,8 @@ public:
     std::string ResultCommand;
     // One row per parameter: column 0 its value, 1 its name, 2 its data type
     // (the number of db::TFieldType). The list query's parameters come
-    // first; the values the user gives through the operator buttons follow
-    // as parameters of their own (FILTRO_1, FILTRO_2, ...).
+    // first; the texts and numbers of the criterion follow as parameters of
+    // their own (FILTRO_1, FILTRO_2, ...).
     int ParametersCount = 0;
     std::vector<std::array<rtl::Variant, 3>> ParametersValues;
 
@@ -105,10 +103,12 @@ public:
     virtual void B_RemoveClick(QObject* Sender);
 
 private:
-    // The placeholder of a value the user gave, bound as a parameter.
+    // A value as the criterion writes it, by the selected column's kind.
     std::string FormataValor(const std::string& valor);
-    std::string NovoParametro(const rtl::Variant& valor, db::TFieldType tipo);
+    std::string NomeLivre(int& n) const;
     std::string CampoSelecionado() const;
     void Acrescenta(const std::string& texto);
     std::unique_ptr<db::TQuery> query1_;
+    // The list query's parameters, as Filtro found them.
+    std::vector<std::array<rtl::Variant, 3>> parametrosLista_;
 };

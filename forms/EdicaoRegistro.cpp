@@ -6,6 +6,7 @@
 
 #include "frame/U_Datamodule_Library.h"
 #include "platform/db/Database.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -28,6 +29,31 @@ const char* ClasseParqueada(QObject* o)
 } // namespace
 
 bool Editando(const db::TQuery& q) { return q.State() == db::dsEdit || q.State() == db::dsInsert; }
+
+bool CampoVazio(const ui::TDBControl& controle)
+{
+    const db::TField* campo = controle.Field();
+    return campo && (campo->IsNull() || rtl::Trim(campo->AsString()).empty());
+}
+
+void AvisaCampoVazio(const TCampoObrigatorio& campo)
+{
+    ui::MessageDlg(campo.mensagem, campo.icone, {ui::mbOK});
+    auto* w = dynamic_cast<QWidget*>(campo.controle);
+    if (w && w->isEnabled() && w->isVisible()) w->setFocus();
+}
+
+void VerificaObrigatorios(QWidget& form, const std::vector<TCampoObrigatorio>& campos)
+{
+    // A save from a speed button leaves the focus where it was: the text
+    // being typed has not reached its field yet.
+    if (auto* ativo = dynamic_cast<ui::TDBControl*>(form.focusWidget())) ativo->UpdateRecord();
+    for (const TCampoObrigatorio& campo : campos) {
+        if (!CampoVazio(*campo.controle)) continue;
+        AvisaCampoVazio(campo);
+        rtl::Abort();
+    }
+}
 
 void ParqueiaEstados(QWidget& form, TSavedObjects& salvos, int& quantos, TShowHandler& onShow)
 {

@@ -20,6 +20,7 @@
 #include "frame/C_Global_Form5.h"
 #include "platform/db/Query.h"
 #include "platform/i18n/TsiLang.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 #include "platform/ui/Forms.h"
@@ -54,6 +55,23 @@ void DevolveEstados(TSavedObjects& salvos, int& quantos, TShowHandler& onShow);
 void AplicaNaTransacao(db::TQuery& q, const std::function<void()>& muda, const std::function<void(int)>& onCommit,
                        int tipo, const std::function<void()>& naFalha);
 
+// A field the edit screen does not save empty: the control bound to it and
+// the message (with its icon) shown when it holds nothing.
+struct TCampoObrigatorio {
+    ui::TDBControl* controle;
+    std::string mensagem;
+    ui::TMsgDlgType icone = ui::mtInformation;
+};
+
+// True when the control's field holds nothing (null, or blanks only).
+bool CampoVazio(const ui::TDBControl& controle);
+// Shows the field's message and puts the focus in its control.
+void AvisaCampoVazio(const TCampoObrigatorio& campo);
+// Before a save: what is being typed goes into its field; the first
+// must-fill field that is empty shows its message, takes the focus, and the
+// save ends in a silent abort.
+void VerificaObrigatorios(QWidget& form, const std::vector<TCampoObrigatorio>& campos);
+
 // The components both bases build alike, under the names their
 // descendants use: the tool bar frame, the three commands, PopupMenu1
 // (Novo1, Grava1, N1, Sair1, each clicking its toolbar button) and
@@ -78,6 +96,8 @@ struct TComponentesEdicao {
     QAction* Adiciona1 = nullptr;
     QAction* Modifica1 = nullptr;
     QAction* Exclui1 = nullptr;
+    // Checked by every save before the row is posted.
+    std::vector<TCampoObrigatorio> CamposObrigatorios;
 };
 
 // Where the two bases look different.

@@ -153,6 +153,35 @@ void writeSession(PGconn* c, const Options& o)
     }
 }
 
+// Whether a window can be shown: a platform chosen other than the offscreen
+// one, or an X or Wayland display.
+bool hasDisplay()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform)
+        return std::strncmp(platform, "offscreen", 9) != 0 && std::strncmp(platform, "minimal", 7) != 0;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+// A run that shows something to a person needs a display: the preview and
+// the module's screens, unless --auto-close closes them unattended.
+void chooseDisplay(const Options& o)
+{
+    if (hasDisplay()) return;
+    if (o.autoCloseMs < 0) {
+        if (o.output == "preview")
+            Fail("--output preview needs a display (DISPLAY is not set); dump, dump:PATH, port:PATH and spool "
+                 "need none");
+        if (o.entry == "ex_entidade2" || o.entry.rfind("ex_demo_", 0) == 0)
+            Fail(o.entry + " shows screens and needs a display (DISPLAY is not set); --auto-close MS runs it "
+                 "unattended");
+    }
+    // Nothing for a person to see: the pages go to a dump, a port or the spooler.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
 template <class F>
 F symbol(void* lib, const char* name)
 {
@@ -166,6 +195,7 @@ F symbol(void* lib, const char* name)
 int main(int argc, char** argv)
 {
     Options o = parse(argc, argv);
+    chooseDisplay(o);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         // Qt wants a private runtime folder and complains on every run without one.
         std::string dir = "/tmp/runtime-" + std::to_string(getuid());
@@ -221,8 +251,10 @@ int main(int argc, char** argv)
         rc = 1;
     }
     libExit();
-    // Only a run that succeeded is done; a failure has said why on standard error.
+    // Only a run that succeeded is done; a failure has said why on standard
+    // error. A page dump on standard output stays the pages alone.
     if (rc == 0)
-        std::printf("zepra-host: %s done\n", o.entry.empty() ? "DBSync" : o.entry.c_str());
+        std::fprintf(o.output == "dump" ? stderr : stdout, "zepra-host: %s done\n",
+                     o.entry.empty() ? "DBSync" : o.entry.c_str());
     return rc;
 }

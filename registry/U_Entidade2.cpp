@@ -187,9 +187,14 @@ TF_Entidade2::TF_Entidade2(QObject* owner)
     RadioIdentico->setObjectName("RadioIdentico");
     B_Pesquisa = new QPushButton("&Pesquisar", Cliente);
     B_Pesquisa->setObjectName("B_Pesquisa");
-    pesquisa->addWidget(new QLabel("&Campo", Cliente), 0, 0);
-    pesquisa->addWidget(new QLabel("&Operador", Cliente), 0, 1);
-    pesquisa->addWidget(new QLabel("Co&nteúdo", Cliente), 0, 2);
+    // Each caption's mnemonic moves the focus to the control below it.
+    const std::pair<const char*, QWidget*> rotulos[] = {
+        {"&Campo", ComboBox1}, {"&Operador", ComboBox2}, {"Co&nteúdo", Word_Search}};
+    for (int coluna = 0; coluna < 3; ++coluna) {
+        auto* rotulo = new QLabel(QString::fromUtf8(rotulos[coluna].first), Cliente);
+        rotulo->setBuddy(rotulos[coluna].second);
+        pesquisa->addWidget(rotulo, 0, coluna);
+    }
     pesquisa->addWidget(ComboBox1, 1, 0);
     pesquisa->addWidget(ComboBox2, 1, 1);
     pesquisa->addWidget(Word_Search, 1, 2);

@@ -16,6 +16,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
+#include "platform/ui/Medidas.h"
 
 TF_Entidade2_Detalhe* F_Entidade2_Detalhe = nullptr;
 
@@ -624,6 +625,15 @@ void TF_Entidade2_Detalhe::CriaComponentes()
     g->addWidget(pnlRegimeEspecial, linha, 5);
     dbeCNAE = Edit(d, "dbeCNAE", dsEntidade, "CODIGO_CNAE");
     dbeCNAE->hide();
+    // The short fields are wide enough for their longest values.
+    const std::pair<QLineEdit*, const char*> larguras[] = {
+        {dbeEntidade, "0000000000"},      {dbeCPF_CNPJ, "00.000.000/0000-00"}, {DBERG, "00.000.000-00"},
+        {DBENUMERO, "0000000000"},        {dbeCEP, "00000-000"},               {dbeUF, "WW"},
+        {DBEPais, "00000"},               {dbeCaixaPostal, "000000"},          {dbeTelefone, "(00) 00000-0000"},
+        {dbeFAX, "(00) 00000-0000"},      {DBEdit1, "(00) 00000-0000"},        {dbeRG_IE, "000.000.000.000"},
+        {DBIE_MUNI, "000.000.000.000"},
+    };
+    for (const auto& [edit, amostra] : larguras) ui::LarguraParaTexto(*edit, QString::fromUtf8(amostra));
     ++linha;
 
     gbTiposEntidade = Nomeado(new QGroupBox("Tipos da Entidade", d), "gbTiposEntidade");
@@ -771,6 +781,8 @@ void TF_Entidade2_Detalhe::LigaEventos()
                 [this] { sbPesquisaCPF_CNPJClick(sbPesquisaCPF_CNPJ); });
     ui::Connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
 
+    // The name is checked as it is left, and by every save before the post.
+    CamposObrigatorios = {{dbeRazaoSocial, "O campo Nome deve ser preenchido! ", ui::mtInformation}};
     dbeRazaoSocial->OnExit = [this](QObject* s) { dbeRazaoSocialExit(s); };
     dbeTelefone->OnExit = [this](QObject* s) { dbeTelefoneExit(s); };
     dbeFAX->OnExit = [this](QObject* s) { dbeFAXExit(s); };
@@ -1085,13 +1097,7 @@ void TF_Entidade2_Detalhe::FormShow(QObject*)
         else dbeRG_IE->setFocus();
     }
     const bool novo = situacao == "N";
-    dbeEntidade->setEnabled(novo);
-    dbeEntidade->setReadOnly(!novo);
-    {
-        QPalette p = dbeEntidade->palette();
-        p.setColor(QPalette::Base, novo ? palette().color(QPalette::Base) : QColor(Qt::lightGray));
-        dbeEntidade->setPalette(p);
-    }
+    CodigoEditavel(novo);
     pnlRegimeEspecial->setVisible(TemTipo(tePecuarista));
     const bool telemarketing = Config("UTILIZA_TELEMARKETING") == 1;
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), telemarketing);
@@ -1119,6 +1125,19 @@ void TF_Entidade2_Detalhe::FormShow(QObject*)
     }
     // The change-history screen is not part of this module yet.
     B_Historico->setEnabled(false);
+}
+
+void TF_Entidade2_Detalhe::CodigoEditavel(bool editavel)
+{
+    dbeEntidade->setEnabled(editavel);
+    dbeEntidade->setReadOnly(!editavel);
+    // Locked, the code stays as legible as any other value.
+    QPalette p = palette();
+    if (!editavel) {
+        p.setColor(QPalette::Disabled, QPalette::Base, QColor(Qt::lightGray));
+        p.setColor(QPalette::Disabled, QPalette::Text, palette().color(QPalette::Active, QPalette::Text));
+    }
+    dbeEntidade->setPalette(p);
 }
 
 void TF_Entidade2_Detalhe::MostraEntidadeInativa(bool inativa)
@@ -1209,9 +1228,7 @@ void TF_Entidade2_Detalhe::B_NovoClick(QObject*)
     situacao = "N";
     dbrgFormaJuridica->setEnabled(true);
     dbrgFormaJuridicaClick(dbrgFormaJuridica);
-    dbeEntidade->setEnabled(true);
-    dbeEntidade->setReadOnly(false);
-    dbeEntidade->setPalette(palette());
+    CodigoEditavel(true);
     PostaEmailPendente();
     AbreEmails();
     if (Q_Telefones.Active() && (Q_Telefones.State() == db::dsEdit || Q_Telefones.State() == db::dsInsert))

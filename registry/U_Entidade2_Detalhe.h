@@ -404,6 +404,8 @@ private:
     void RemoveTipo(TTipoEntidade tipo);
     bool AbreFormTipo(TTipoEntidade tipo);
     void MostraEntidadeInativa(bool inativa);
+    // The entity code: writable for a new entity, else locked but legible.
+    void CodigoEditavel(bool editavel);
 };
 
 // The single instance; whoever opens the edit form creates it here.

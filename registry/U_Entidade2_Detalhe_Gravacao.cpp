@@ -128,8 +128,10 @@ constexpr Textos<11> kTransportadora{{
 
 bool TF_Entidade2_Detalhe::GravaEntidade()
 {
-    // What is being typed goes into its field first, as a post does.
+    // What is being typed goes into its field first, as a post does; a
+    // must-fill field left empty stops the save before anything is posted.
     if (auto* controle = dynamic_cast<ui::TDBControl*>(ActiveControl())) controle->UpdateRecord();
+    if (Editando()) edicao::VerificaObrigatorios(*this, CamposObrigatorios);
     const bool exterior = qryEntidade.FieldByName("TIPO_ENTIDADE").AsString() == "E";
     const std::string cep = qryEntidade.FieldByName("CEP").AsString();
     if (Config("UTILIZA_WEBSERVICE_CEP") != 1) {

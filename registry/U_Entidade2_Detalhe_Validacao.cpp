@@ -520,8 +520,7 @@ void TF_Entidade2_Detalhe::dbrgFormaJuridicaExit(QObject*)
 
 void TF_Entidade2_Detalhe::qryEntidadeAfterPost(db::TQuery&)
 {
-    dbeEntidade->setEnabled(false);
-    dbeEntidade->setReadOnly(true);
+    CodigoEditavel(false);
     dbrgFormaJuridica->setEnabled(false);
 }
 
@@ -537,8 +536,9 @@ void TF_Entidade2_Detalhe::qryEntidadeStateChange()
 
 void TF_Entidade2_Detalhe::dbeRazaoSocialExit(QObject*)
 {
-    if (!qryEntidade.Active() || qryEntidade.IsEmpty() || !qryEntidade.FieldByName("NOME").IsNull()) return;
-    Aplica(Falha("nome", "O campo Nome deve ser preenchido! ", ui::mtInformation, "dbeRazaoSocial", false));
+    if (!qryEntidade.Active() || qryEntidade.IsEmpty()) return;
+    for (const edicao::TCampoObrigatorio& campo : CamposObrigatorios)
+        if (campo.controle == dbeRazaoSocial && edicao::CampoVazio(*campo.controle)) edicao::AvisaCampoVazio(campo);
 }
 
 void TF_Entidade2_Detalhe::dbeTelefoneExit(QObject*)

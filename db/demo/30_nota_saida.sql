@@ -67,19 +67,32 @@ INSERT INTO zepra_ven.item_tabela_preco (sequencial_tabela_preco, sequencial_pro
 VALUES (930, 30101, 45.00), (930, 30102, 52.00)
 ON CONFLICT (sequencial_tabela_preco, sequencial_produto) DO NOTHING;
 
-INSERT INTO zepra_ven.entidade (id_entidade, nome)
-VALUES (30001, 'Casa de Carnes São Jorge'), (30002, 'Hong Kong Fine Foods Ltd.'), (30801, 'Transportadora Serra Azul')
+-- The customers and the carrier as the entity registry keeps them.
+INSERT INTO zepra_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_entidade, cpf_cnpj, rg_inscricao,
+                                endereco, numero, bairro, cidade, cep, uf, fone, aprovacao, data_cadastro, usuario,
+                                id_pais, ativa)
+VALUES (30001, 30001, 'CASA DE CARNES SÃO JORGE LTDA', 'CASA DE CARNES SÃO JORGE', 'J', '23.456.789/0001-95',
+        '244.555.668.770', 'RUA TIRADENTES', '880', 'VILA NOVA', 'CAMPINAS', '13010-100', 'SP', '(19) 3232-4455',
+        'S', '2025-06-02', 'zepra', 1, 1),
+       (30002, 30002, 'HONG KONG FINE FOODS LTD.', 'HK FINE FOODS', 'E', '30002', 'ISENTO', '18 HARBOUR ROAD',
+        'UNIT 5', 'WAN CHAI', 'HONG KONG', '00000-000', 'EX', '+852 2555 0199', 'S', '2025-06-02', 'zepra', 3, 1),
+       (30801, 30801, 'TRANSPORTADORA SERRA AZUL LTDA', 'SERRA AZUL', 'J', '44.555.666/0001-81', '407.123.459.788',
+        'RODOVIA DOS BANDEIRANTES KM 92', 'S/N', 'DISTRITO INDUSTRIAL', 'JUNDIAÍ', '13212-240', 'SP',
+        '(11) 4582-3300', 'S', '2025-06-02', 'zepra', 1, 1)
 ON CONFLICT (id_entidade) DO NOTHING;
+INSERT INTO zepra_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)
+VALUES (30001, 30001, 101), (30002, 30002, 101), (30801, 30801, 104)
+ON CONFLICT (id_relacionamento_entidade) DO NOTHING;
 INSERT INTO zepra_fin.cliente (id_entidade, codigo_cliente, razao_social, tipo_pessoa, cgc, inscricao_estadual,
                                endereco, numero, bairro, cidade, codigo_cidade, cep, uf, fone)
-VALUES (30001, 30001, 'CASA DE CARNES SÃO JORGE LTDA', 'J', '11222333000181', '244.555.666.777', 'Rua Tiradentes',
+VALUES (30001, 30001, 'CASA DE CARNES SÃO JORGE LTDA', 'J', '23456789000195', '244.555.668.770', 'Rua Tiradentes',
         '880', 'Vila Nova', 'Campinas', 3509502, '13010-100', 'SP', '(19) 3232-4455'),
        (30002, 30002, 'HONG KONG FINE FOODS LTD.', 'E', NULL, NULL, '18 Harbour Road', 'Unit 5', 'Wan Chai',
         'Hong Kong', NULL, NULL, 'EX', '+852 2555 0199')
 ON CONFLICT (id_entidade) DO NOTHING;
 INSERT INTO zepra_ven.transportadora (id_entidade, razao_social, endereco, numero, cidade, uf, cgc, inscricao_estadual)
 VALUES (30801, 'TRANSPORTADORA SERRA AZUL LTDA', 'Rodovia dos Bandeirantes km 92', 's/n', 'Jundiaí', 'SP',
-        '44555666000199', '407.123.456.789')
+        '44555666000181', '407.123.459.788')
 ON CONFLICT (id_entidade) DO NOTHING;
 INSERT INTO zepra_ven.romaneio (sequencial_romaneio, placa_veiculo, numero_lacre)
 VALUES (30301, 'FRI2G26', '88120')

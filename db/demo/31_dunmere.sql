@@ -21,9 +21,16 @@ INSERT INTO zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
 VALUES (2, 1999), (4, 2999), (5, 3999), (7, 4999), (9, 5999)
 ON CONFLICT (codigo_empresa) DO NOTHING;
 
-INSERT INTO zepra_ven.entidade (id_entidade, nome)
-VALUES (31003, 'Maria Aparecida de Souza')
+INSERT INTO zepra_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, numero_rg,
+                                endereco, numero, bairro, cidade, cep, uf, fone, aprovacao, data_cadastro, usuario,
+                                id_pais, ativa, data_nascimento)
+VALUES (31003, 31003, 'MARIA APARECIDA DE SOUZA', 'F', '987.654.321-00', 'ISENTO', '23.456.789-0', 'RUA SÃO BENTO',
+        '455', 'CENTRO', 'PIRACICABA', '13400-010', 'SP', '(19) 3422-7788', 'S', '2025-06-02', 'zepra', 1, 1,
+        '1968-09-21')
 ON CONFLICT (id_entidade) DO NOTHING;
+INSERT INTO zepra_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)
+VALUES (31003, 31003, 101)
+ON CONFLICT (id_relacionamento_entidade) DO NOTHING;
 INSERT INTO zepra_fin.cliente (id_entidade, codigo_cliente, razao_social, tipo_pessoa, cgc, inscricao_estadual,
                                endereco, numero, bairro, cidade, codigo_cidade, cep, uf, fone)
 VALUES (31003, 31003, 'MARIA APARECIDA DE SOUZA', 'F', '98765432100', 'ISENTO', 'Rua São Bento', '455', 'Centro',

@@ -15,13 +15,16 @@ ON CONFLICT (id_pais) DO NOTHING;
 
 INSERT INTO zepra_fin.cidade (id_cidade, codigo, descricao, uf)
 VALUES (3549805, 3549805, 'SÃO JOSÉ DO RIO PRETO', 'SP'), (3509502, 3509502, 'CAMPINAS', 'SP'),
-       (3543402, 3543402, 'RIBEIRÃO PRETO', 'SP'), (5002704, 5002704, 'CAMPO GRANDE', 'MS')
+       (3543402, 3543402, 'RIBEIRÃO PRETO', 'SP'), (5002704, 5002704, 'CAMPO GRANDE', 'MS'),
+       (3525904, 3525904, 'JUNDIAÍ', 'SP'), (3538709, 3538709, 'PIRACICABA', 'SP')
 ON CONFLICT (id_cidade) DO NOTHING;
 INSERT INTO zepra_fin.cep (cep, logradouro, bairro, codigo_cidade)
 VALUES ('15015-000', 'RUA BERNARDINO DE CAMPOS', 'CENTRO', 3549805),
        ('13010-100', 'RUA TIRADENTES', 'VILA NOVA', 3509502),
        ('14015-010', 'AVENIDA JERÔNIMO GONÇALVES', 'CENTRO', 3543402),
-       ('79002-000', 'RUA 14 DE JULHO', 'CENTRO', 5002704)
+       ('79002-000', 'RUA 14 DE JULHO', 'CENTRO', 5002704),
+       ('13212-240', 'RODOVIA DOS BANDEIRANTES', 'DISTRITO INDUSTRIAL', 3525904),
+       ('13400-010', 'RUA SÃO BENTO', 'CENTRO', 3538709)
 ON CONFLICT (cep) DO NOTHING;
 
 -- The module's login: its set-up grants every kind, its employee row the
@@ -37,7 +40,7 @@ INSERT INTO zepra_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, ti
                                 numero_rg, endereco, numero, bairro, cidade, cep, uf, fone, e_mail, aprovacao,
                                 data_cadastro, usuario, id_pais, ativa, data_nascimento)
 VALUES (50001, 50001, 'FRIGORÍFICO ESTRELA D''OESTE LTDA', 'ESTRELA D''OESTE', 'J', '11.222.333/0001-81',
-        '647.011.025.110', NULL, 'RUA BERNARDINO DE CAMPOS', '1200', 'CENTRO', 'SÃO JOSÉ DO RIO PRETO',
+        '647.011.022.112', NULL, 'RUA BERNARDINO DE CAMPOS', '1200', 'CENTRO', 'SÃO JOSÉ DO RIO PRETO',
         '15015-000', 'SP', '(17) 3211-4000', 'contato@estrela.com.br', 'S', '2024-02-10', 'zepra', 1, 1, NULL),
        (50002, 50002, 'TRANSPORTES CONCEIÇÃO LTDA', 'TRANSCONCEIÇÃO', 'J', '45.723.174/0001-10', 'ISENTO', NULL,
         'RUA TIRADENTES', '455', 'VILA NOVA', 'CAMPINAS', '13010-100', 'SP', '(19) 3232-1010',
@@ -68,7 +71,7 @@ ON CONFLICT (id_relacionamento_entidade) DO NOTHING;
 INSERT INTO zepra_fin.cliente (id_entidade, codigo_cliente, tipo_pessoa, cgc, inscricao_estadual, razao_social,
                                nome_fantazia, cep, endereco, numero, bairro, cidade, uf, fone, e_mail,
                                codigo_cidade, origem, data_cadastro)
-VALUES (50001, 50001, 'J', '11.222.333/0001-81', '647.011.025.110', 'FRIGORÍFICO ESTRELA D''OESTE LTDA',
+VALUES (50001, 50001, 'J', '11.222.333/0001-81', '647.011.022.112', 'FRIGORÍFICO ESTRELA D''OESTE LTDA',
         'ESTRELA D''OESTE', '15015-000', 'RUA BERNARDINO DE CAMPOS', '1200', 'CENTRO', 'SÃO JOSÉ DO RIO PRETO',
         'SP', '(17) 3211-4000', 'contato@estrela.com.br', 3549805, 'C', '2024-02-10'),
        (50005, 50005, 'J', '04.252.011/0001-10', 'ISENTO', 'AGROPECUÁRIA BOA VISTA S/A', 'BOA VISTA',
@@ -80,7 +83,7 @@ VALUES (50001, 50001, 'J', '11.222.333/0001-81', '647.011.025.110', 'FRIGORÍFIC
 ON CONFLICT (id_entidade) DO NOTHING;
 INSERT INTO zepra_mat.fornecedor (id_entidade, codigo_fornecedor, tipo_pessoa, cgc, inscricao_estadual, razao_social,
                                   nome_fantasia, cep, endereco, numero, bairro, cidade, uf, fone)
-VALUES (50001, 50001, 'J', '11.222.333/0001-81', '647.011.025.110', 'FRIGORÍFICO ESTRELA D''OESTE LTDA',
+VALUES (50001, 50001, 'J', '11.222.333/0001-81', '647.011.022.112', 'FRIGORÍFICO ESTRELA D''OESTE LTDA',
         'ESTRELA D''OESTE', '15015-000', 'RUA BERNARDINO DE CAMPOS', '1200', 'CENTRO', 'SÃO JOSÉ DO RIO PRETO',
         'SP', '(17) 3211-4000')
 ON CONFLICT (id_entidade) DO NOTHING;

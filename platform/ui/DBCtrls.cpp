@@ -163,6 +163,21 @@ void TDBControl::UpdateRecord()
     Reload();
 }
 
+namespace {
+
+// The window lost or regained the activation, or a popup took the focus for
+// a moment: the control was neither entered nor left. An exit check run
+// then would open its message box from inside the activation of another
+// window (the box that just opened, or none while the form hides), whose
+// own box would stay unpainted on a real display until the nested one
+// closed.
+bool SoAtivacao(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
+
 void TDBControl::FocusIn()
 {
     if (OnEnter) Guard(self_, [this] { OnEnter(self_); });
@@ -202,13 +217,13 @@ void TDBEdit::Store(db::TField& field) { field.AsString(text().toStdString()); }
 void TDBEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    FocusIn();
+    if (!SoAtivacao(e->reason())) FocusIn();
 }
 
 void TDBEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    FocusOut();
+    if (!SoAtivacao(e->reason())) FocusOut();
 }
 
 // --- TDBMemo ---------------------------------------------------------------
@@ -225,13 +240,13 @@ void TDBMemo::Store(db::TField& field) { field.AsString(toPlainText().toStdStrin
 void TDBMemo::focusInEvent(QFocusEvent* e)
 {
     TMemo::focusInEvent(e);
-    FocusIn();
+    if (!SoAtivacao(e->reason())) FocusIn();
 }
 
 void TDBMemo::focusOutEvent(QFocusEvent* e)
 {
     TMemo::focusOutEvent(e);
-    FocusOut();
+    if (!SoAtivacao(e->reason())) FocusOut();
 }
 
 // --- TDBCheckBox -----------------------------------------------------------
@@ -269,13 +284,13 @@ void TDBCheckBox::Store(db::TField& field)
 void TDBCheckBox::focusInEvent(QFocusEvent* e)
 {
     QCheckBox::focusInEvent(e);
-    FocusIn();
+    if (!SoAtivacao(e->reason())) FocusIn();
 }
 
 void TDBCheckBox::focusOutEvent(QFocusEvent* e)
 {
     QCheckBox::focusOutEvent(e);
-    FocusOut();
+    if (!SoAtivacao(e->reason())) FocusOut();
 }
 
 // --- TDBComboBox -----------------------------------------------------------
@@ -314,13 +329,13 @@ void TDBComboBox::Store(db::TField& field) { field.AsString(currentText().toStdS
 void TDBComboBox::focusInEvent(QFocusEvent* e)
 {
     QComboBox::focusInEvent(e);
-    FocusIn();
+    if (!SoAtivacao(e->reason())) FocusIn();
 }
 
 void TDBComboBox::focusOutEvent(QFocusEvent* e)
 {
     QComboBox::focusOutEvent(e);
-    FocusOut();
+    if (!SoAtivacao(e->reason())) FocusOut();
 }
 
 // --- TDBLookupComboBox -----------------------------------------------------
@@ -385,13 +400,13 @@ void TDBLookupComboBox::Store(db::TField& field) { field.AsVariant(KeyValue()); 
 void TDBLookupComboBox::focusInEvent(QFocusEvent* e)
 {
     QComboBox::focusInEvent(e);
-    FocusIn();
+    if (!SoAtivacao(e->reason())) FocusIn();
 }
 
 void TDBLookupComboBox::focusOutEvent(QFocusEvent* e)
 {
     QComboBox::focusOutEvent(e);
-    FocusOut();
+    if (!SoAtivacao(e->reason())) FocusOut();
 }
 
 // --- TcxDBDateEdit ---------------------------------------------------------
@@ -435,13 +450,13 @@ void TcxDBDateEdit::Store(db::TField& field)
 void TcxDBDateEdit::focusInEvent(QFocusEvent* e)
 {
     QDateEdit::focusInEvent(e);
-    FocusIn();
+    if (!SoAtivacao(e->reason())) FocusIn();
 }
 
 void TcxDBDateEdit::focusOutEvent(QFocusEvent* e)
 {
     QDateEdit::focusOutEvent(e);
-    FocusOut();
+    if (!SoAtivacao(e->reason())) FocusOut();
 }
 
 // --- TcxDBCurrencyEdit -----------------------------------------------------
@@ -471,13 +486,13 @@ void TcxDBCurrencyEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
     if (!Modified()) Reload();
-    FocusIn();
+    if (!SoAtivacao(e->reason())) FocusIn();
 }
 
 void TcxDBCurrencyEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    FocusOut();
+    if (!SoAtivacao(e->reason())) FocusOut();
     if (!Modified()) Reload();
 }
 

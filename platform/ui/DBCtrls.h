@@ -2,9 +2,12 @@
 // Data-aware controls. Each is bound to a field of the dataset of a data
 // source; it shows the current record's value and follows the dataset's
 // changes. Typing puts the dataset in edit state (when the data source may
-// edit it) and the typed value goes into the field when the control loses
-// the focus, on Enter, or when UpdateRecord is called; a value the field
-// refuses keeps the focus in the control and its error goes to the handler.
+// edit it) and the typed value goes into the field when the focus moves to
+// another control, on Enter, or when UpdateRecord is called; a value the
+// field refuses keeps the focus in the control and its error goes to the
+// handler. OnEnter and OnExit run as the focus moves between controls, not
+// when the window itself loses or regains the activation (a message box
+// opening over it, the window hiding, a popup).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

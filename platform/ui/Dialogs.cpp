@@ -123,6 +123,16 @@ struct Button {
     int result;
 };
 
+// The window the box stands over: the modal one in front, else the active
+// one, provided it is still shown; a form that is hiding would leave the box
+// transient for a window that is going away.
+QWidget* OwnerOfBox()
+{
+    for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (w && w->isVisible()) return w;
+    return nullptr;
+}
+
 // One message box through the seam.
 int RunMessage(ShownDialog shown, const std::vector<Button>& buttons, std::size_t defaultIndex,
                int escapeResult, int language)
@@ -147,7 +157,7 @@ int RunMessage(ShownDialog shown, const std::vector<Button>& buttons, std::size_
     }
 
     QMessageBox box(IconOf(shown.icon), QString::fromStdString(shown.caption), QString::fromStdString(shown.text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, OwnerOfBox());
     std::map<QAbstractButton*, int> results;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const TMsgDlgBtn k = buttons[i].kind;

@@ -40,6 +40,14 @@ TEST_F(DetailGrid2Test, NovoRegistroSavesAndCommits)
     ASSERT_EQ(a.Shown().size(), 1u) << "no question: nothing was left unsaved";
 }
 
+TEST_F(DetailGrid2Test, AnEmptyMustFillFieldStopsTheSave)
+{
+    UmCampoObrigatorioVazioNaoGrava(&teste::TF_UnidadeTesteDetalhe::B_Grava);
+    TearDown();
+    SetUp();
+    UmCampoObrigatorioVazioNaoGrava(&teste::TF_UnidadeTesteDetalhe::B_Novo);
+}
+
 TEST_F(DetailGrid2Test, CloseQuestion)
 {
     struct Caso {

@@ -169,6 +169,14 @@ TEST_F(DetailGrid5Test, ButtonsCompleteThePendingEditAndRunItsExitCheckOnce)
     }
 }
 
+TEST_F(DetailGrid5Test, AnEmptyMustFillFieldStopsTheSave)
+{
+    UmCampoObrigatorioVazioNaoGrava(&teste::TF_UnidadeTesteDetalhe5::B_Grava);
+    TearDown();
+    SetUp();
+    UmCampoObrigatorioVazioNaoGrava(&teste::TF_UnidadeTesteDetalhe5::B_Novo);
+}
+
 TEST_F(DetailGrid5Test, CloseQuestion)
 {
     struct Caso {

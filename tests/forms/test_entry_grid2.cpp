@@ -155,7 +155,7 @@ TEST_F(EntryGrid2Test, FilterThroughTheDialogBindsTheValue)
     a.Act([&](QDialog&) {
         lista->B_Filtro->click();
         EXPECT_EQ(Codigos(), "3");
-        EXPECT_EQ(lista->ULTIMO_CRITERIO_Filtro, " \"descricao\" = :FILTRO_1");
+        EXPECT_EQ(lista->ULTIMO_CRITERIO_Filtro, " \"descricao\" = 'Peça d''água; 2 kg'");
         EXPECT_EQ(q->ParamByName("FILTRO_1").AsString(), "Peça d'água; 2 kg");
         EXPECT_EQ(q->ParamByName("limite").AsInteger(), 100) << "the descendant's parameter survives";
         lista->B_Sair->click();
@@ -175,6 +175,65 @@ TEST_F(EntryGrid2Test, FilterThroughTheDialogBindsTheValue)
     EXPECT_EQ(a.Unanswered(), 0);
     EXPECT_EQ(Scalar("select count(*) from public.unidade_teste"), "3");
     EXPECT_EQ(Scalar("select descricao from public.unidade_teste where codigo = 3"), "Peça d'água; 2 kg");
+}
+
+TEST_F(EntryGrid2Test, TheCriterionIsKeptAndRestoredInTheUsersWordsWhileTheSqlBindsTheValues)
+{
+    lista->FormShow(lista.get());
+    auto coluna = [](TF_FiltroGlobal& f, const char* nome) {
+        f.ListFieldWhere->setCurrentItem(f.ListFieldWhere->findItems(nome, Qt::MatchExactly).first());
+    };
+    auto valor = [](const char* v) {
+        return [v](QDialog& d) {
+            d.findChild<QLineEdit*>("Edit")->setText(QString::fromUtf8(v));
+            ui::testing::ClickButton(d, "OK");
+        };
+    };
+    const std::string palavras =
+        " \"descricao\" = 'Peça d''água; 2 kg' OR  \"criado\" = TO_DATE('05/03/2024', 'DD-MM-YYYY')";
+    ScriptedAnswers a;
+    a.Act([&](QDialog& d) {
+        auto* f = static_cast<TF_FiltroGlobal*>(&d);
+        coluna(*f, "descricao");
+        f->SpeedButton3->click();
+        f->SpeedButton8->click();
+        coluna(*f, "criado");
+        f->SpeedButton3->click();
+        EXPECT_EQ(f->Criterio(), palavras) << "shown as typed";
+        f->B_OK->click();
+    });
+    a.Act(valor("Peça d'água; 2 kg"));
+    a.Act(valor("5/3/2024"));
+    lista->B_Filtro->click();
+    EXPECT_EQ(a.Unanswered(), 0);
+    EXPECT_EQ(Codigos(), "1,3");
+    EXPECT_EQ(lista->ULTIMO_CRITERIO_Filtro, palavras) << "kept as typed";
+    const std::string sql = q->SQL.Text();
+    EXPECT_NE(sql.find("( \"descricao\" = :FILTRO_1 OR  \"criado\" = TO_DATE(:FILTRO_2, :FILTRO_3))"),
+              std::string::npos)
+        << sql;
+    EXPECT_EQ(sql.find("água"), std::string::npos) << "the values are bound, not written into the statement";
+    EXPECT_EQ(sql.find("2024"), std::string::npos);
+    EXPECT_EQ(q->ParamByName("FILTRO_1").AsString(), "Peça d'água; 2 kg");
+    EXPECT_EQ(q->ParamByName("FILTRO_2").AsString(), "05/03/2024");
+
+    // The next use starts from the user's words and "&Restaurar" brings them
+    // back; the same words with another value filter anew.
+    ScriptedAnswers b;
+    b.Act([&](QDialog& d) {
+        auto* f = static_cast<TF_FiltroGlobal*>(&d);
+        EXPECT_EQ(f->Criterio(), palavras);
+        f->SetCriterio("codigo = 2");
+        f->SpeedButton2->click();
+        EXPECT_EQ(f->Criterio(), palavras) << "restored as typed";
+        f->SetCriterio(rtl::StringReplace(f->Criterio(), "'Peça d''água; 2 kg'", "'Fardo'", rtl::rfReplaceAll));
+        f->B_OK->click();
+    });
+    lista->B_Filtro->click();
+    EXPECT_EQ(q->SQL.Text(), sql) << "the same statement";
+    EXPECT_EQ(Codigos(), "1,2") << "with the new value";
+    EXPECT_EQ(lista->ULTIMO_CRITERIO_Filtro,
+              " \"descricao\" = 'Fardo' OR  \"criado\" = TO_DATE('05/03/2024', 'DD-MM-YYYY')");
 }
 
 TEST_F(EntryGrid2Test, FilterStartsFromTheLastCriteriaAndOrdering)

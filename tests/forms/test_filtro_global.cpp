@@ -1,6 +1,7 @@
 // The filter builder: the select it builds, the operator buttons (whose
-// values are bound parameters), the refusal of a stacked statement and of a
-// faulty condition, and the ordering page.
+// values stay in the user's words in the criterion and reach the server as
+// bound parameters), the refusal of what the criterion may not hold and of
+// a faulty condition, and the ordering page.
 #include "forms/C_FiltroGlobal.h"
 
 #include <QLineEdit>
@@ -56,32 +57,6 @@ TEST(FiltroTexto, CommaText)
     // The list's title-click ordering keeps the quoted field: one entry.
     EXPECT_EQ(CommaTextItems("\"descricao\""), std::vector<std::string>{"descricao"});
     EXPECT_EQ(CommaTextItems("a b, c"), (std::vector<std::string>{"a", "b", "c"})) << "blanks separate too";
-}
-
-TEST(FiltroTexto, TemOutroComando)
-{
-    struct Caso {
-        const char* label;
-        const char* texto;
-        bool esperado;
-    };
-    const Caso casos[] = {
-        {"a plain condition", "codigo = 1 and descricao like 'A%'", false},
-        {"a stacked statement", "codigo = 1; delete from public.unidade_teste", true},
-        {"a final semicolon", "codigo = 1;", true},
-        {"inside a quoted text", "descricao = 'a;b'", false},
-        {"after a doubled quote", "descricao = 'd''a;b' ; select 1", true},
-        {"inside a quoted identifier", "\"a;b\" = 1", false},
-        {"inside a line comment", "codigo = 1 -- fim; nada\n", false},
-        {"after a line comment ends", "codigo = 1 -- fim\n; select 1", true},
-        {"inside a block comment", "codigo = 1 /* a; /* b; */ c; */", false},
-        {"inside a dollar quote", "descricao = $t$a;b$t$", false},
-        {"a positional dollar is not a quote", "codigo = $1; select 1", true},
-        {"a dollar inside a name is not a quote", "a$b$c = 1; select 1", true},
-        {"an unclosed quote runs to the end", "descricao = 'a;b", false},
-    };
-    for (const Caso& c : casos)
-        EXPECT_EQ(TemOutroComando(c.texto), c.esperado) << c.label;
 }
 
 class FiltroGlobalTest : public ::testing::Test {
@@ -149,7 +124,7 @@ TEST_F(FiltroGlobalTest, TheBuiltSelect)
     const Caso casos[] = {
         {"nothing", "", "", {}, base},
         {"only the extra condition", "", "codigo > 1", {}, base + " where (codigo > 1)"},
-        {"both", " codigo = 2 ", "codigo > 1", {}, base + " where ( codigo = 2 ) AND (codigo > 1)"},
+        {"both", " codigo = 2 ", "codigo > 1", {}, base + " where ( codigo = :FILTRO_1 ) AND (codigo > 1)"},
         {"blank condition counts as none", "   ", "", {"descricao desc"},
          base + "/* Clausula ORDER BY */ order by \"descricao\" desc"},
     };
@@ -160,7 +135,7 @@ TEST_F(FiltroGlobalTest, TheBuiltSelect)
         EXPECT_EQ(f->Filtro(*lista, true), c.esperado) << c.label;
     }
     EXPECT_EQ(Codigos(f->ResultCommand), "3,2,1");
-    ASSERT_EQ(f->ParametersCount, 1);
+    ASSERT_EQ(f->ParametersCount, 1) << "a value of an earlier OK is not handed back";
     EXPECT_EQ(f->ParametersValues[0][1].AsString(), "limite");
     EXPECT_EQ(f->ParametersValues[0][0].AsInteger(), 100) << "the list's parameter keeps its value";
     EXPECT_EQ(f->ParametersValues[0][2].AsInteger(), int(db::ftInteger)) << "and its data type";
@@ -176,7 +151,7 @@ TEST_F(FiltroGlobalTest, CancelGivesTheCurrentText)
     EXPECT_EQ(f->Filtro(*lista, false), lista->SQL.Text());
 }
 
-TEST_F(FiltroGlobalTest, OperatorButtonsBindTheValues)
+TEST_F(FiltroGlobalTest, OperatorButtonsWriteTheValuesTheSqlBindsThem)
 {
     struct Caso {
         const char* label;
@@ -185,31 +160,28 @@ TEST_F(FiltroGlobalTest, OperatorButtonsBindTheValues)
         std::vector<std::string> valores;
         const char* texto;          // appended to the condition
         std::vector<rtl::Variant> parametros;
-        db::TFieldType tipo;
         const char* codigos;        // what the filter then finds
     };
+    const rtl::Variant formato("DD-MM-YYYY");
     const Caso casos[] = {
         {"= on a text", &TF_FiltroGlobal::SpeedButton3, "descricao", {"Peça d'água; 2 kg"},
-         " \"descricao\" = :FILTRO_1", {"Peça d'água; 2 kg"}, db::ftString, "3"},
+         " \"descricao\" = 'Peça d''água; 2 kg'", {"Peça d'água; 2 kg"}, "3"},
         {"a quote is data, not text of the statement", &TF_FiltroGlobal::SpeedButton3, "descricao",
-         {"x' or '1'='1"}, " \"descricao\" = :FILTRO_1", {"x' or '1'='1"}, db::ftString, ""},
-        {"<> on a number", &TF_FiltroGlobal::SpeedButton6, "codigo", {"2"}, " \"codigo\" <> :FILTRO_1", {"2"},
-         db::ftString, "1,3"},
-        {">= trims the operator", &TF_FiltroGlobal::SpeedButton15, "codigo", {"2"}, " \"codigo\" >= :FILTRO_1",
-         {"2"}, db::ftString, "2,3"},
-        {"= on a date", &TF_FiltroGlobal::SpeedButton3, "criado", {"5/3/2024"}, " \"criado\" = :FILTRO_1",
-         {rtl::Variant::FromDateTime(rtl::EncodeDate(2024, 3, 5))}, db::ftDateTime, "1"},
-        {"begins with", &TF_FiltroGlobal::SpeedButton7, "descricao", {"Fa"}, " \"descricao\" like :FILTRO_1",
-         {"Fa%"}, db::ftString, "2"},
-        {"contains, trimmed", &TF_FiltroGlobal::SpeedButton11, "descricao", {" ix "},
-         " \"descricao\" like :FILTRO_1", {"%ix%"}, db::ftString, "1"},
-        {"ends with", &TF_FiltroGlobal::SpeedButton10, "descricao", {"kg"}, " \"descricao\" like :FILTRO_1",
-         {"%kg"}, db::ftString, "3"},
+         {"x' or '1'='1"}, " \"descricao\" = 'x'' or ''1''=''1'", {"x' or '1'='1"}, ""},
+        {"<> on a number", &TF_FiltroGlobal::SpeedButton6, "codigo", {"2"}, " \"codigo\" <> 2",
+         {rtl::Variant(std::int64_t(2))}, "1,3"},
+        {">= trims the operator", &TF_FiltroGlobal::SpeedButton15, "codigo", {"2"}, " \"codigo\" >= 2",
+         {rtl::Variant(std::int64_t(2))}, "2,3"},
+        {"= on a date", &TF_FiltroGlobal::SpeedButton3, "criado", {"5/3/2024"},
+         " \"criado\" = TO_DATE('05/03/2024', 'DD-MM-YYYY')", {"05/03/2024", formato}, "1"},
+        {"begins with", &TF_FiltroGlobal::SpeedButton7, "descricao", {"Fa"}, " \"descricao\" like 'Fa%'", {"Fa%"}, "2"},
+        {"contains, trimmed", &TF_FiltroGlobal::SpeedButton11, "descricao", {" ix "}, " \"descricao\" like '%ix%'",
+         {"%ix%"}, "1"},
+        {"ends with, a quote doubled", &TF_FiltroGlobal::SpeedButton10, "descricao", {"d'água; 2 kg"},
+         " \"descricao\" like '%d''água; 2 kg'", {"%d'água; 2 kg"}, "3"},
         {"period of dates", &TF_FiltroGlobal::SpeedButton12, "criado", {"1/3/2024", "5/3/2024"},
-         " \"criado\" BETWEEN :FILTRO_1 AND :FILTRO_2",
-         {rtl::Variant::FromDateTime(rtl::EncodeDate(2024, 3, 1)),
-          rtl::Variant::FromDateTime(rtl::EncodeDate(2024, 3, 5))},
-         db::ftDateTime, "1"},
+         " \"criado\" BETWEEN TO_DATE('01/03/2024', 'DD-MM-YYYY') AND TO_DATE('05/03/2024', 'DD-MM-YYYY')",
+         {"01/03/2024", formato, "05/03/2024", formato}, "1"},
     };
     for (const Caso& c : casos) {
         SetUp();
@@ -223,25 +195,38 @@ TEST_F(FiltroGlobalTest, OperatorButtonsBindTheValues)
             f->B_OK->click();
         });
         resultado = f->Filtro(*lista, false);
+        EXPECT_EQ(f->Criterio(), c.texto) << "the criterion stays in the user's words; " << c.label;
+        EXPECT_EQ(resultado.find('\''), std::string::npos) << "no value in the statement: " << resultado;
         ASSERT_EQ(f->ParametersCount, int(1 + c.parametros.size())) << c.label;
         for (std::size_t i = 0; i < c.parametros.size(); ++i) {
-            EXPECT_EQ(f->ParametersValues[i + 1][1].AsString(), "FILTRO_" + std::to_string(i + 1)) << c.label;
-            EXPECT_EQ(f->ParametersValues[i + 1][0], c.parametros[i]) << c.label;
-            EXPECT_EQ(f->ParametersValues[i + 1][2].AsInteger(), int(c.tipo)) << c.label;
+            const auto& linha = f->ParametersValues[i + 1];
+            EXPECT_EQ(linha[1].AsString(), "FILTRO_" + std::to_string(i + 1)) << c.label;
+            EXPECT_NE(resultado.find(":FILTRO_" + std::to_string(i + 1)), std::string::npos) << c.label;
+            EXPECT_EQ(linha[0], c.parametros[i]) << c.label;
+            const bool inteiro = c.parametros[i].type() == rtl::Variant::Type::Integer;
+            EXPECT_EQ(linha[2].AsInteger(), int(inteiro ? db::ftInteger : db::ftString)) << c.label;
         }
         EXPECT_EQ(Codigos(resultado), c.codigos) << c.label;
         EXPECT_EQ(Scalar("select count(*) from public.unidade_teste"), "3") << c.label;
     }
 }
 
-TEST_F(FiltroGlobalTest, ANewValueTakesAFreeName)
+TEST_F(FiltroGlobalTest, TheValuesTakeNamesTheListDoesNotUse)
 {
-    f->Filtro(*lista, true);
-    ScriptedAnswers a;
-    f->SetCriterio("\"codigo\" > :FILTRO_1 AND");
-    // FILTRO_1 is in the text already (typed by the user): the next is FILTRO_2.
-    Operador(f->SpeedButton3, "descricao", {"Caixa"}, a);
-    EXPECT_EQ(f->Criterio(), "\"codigo\" > :FILTRO_1 AND \"descricao\" = :FILTRO_2");
+    db::TQuery propria("Data_Base");
+    propria.SQL.SetText("select codigo, descricao from public.unidade_teste where codigo < :FILTRO_1\n");
+    propria.ParamByName("FILTRO_1").AsInteger(3);
+    propria.Open();
+    f->SQL_MAINTABLE = propria.SQL.Text();
+    f->SetCriterio("descricao <> 'Fardo' and codigo > 0");
+    const std::string sql = f->Filtro(propria, true);
+    ASSERT_EQ(f->ParametersCount, 3);
+    EXPECT_EQ(f->ParametersValues[0][1].AsString(), "FILTRO_1");
+    EXPECT_EQ(f->ParametersValues[1][1].AsString(), "FILTRO_2");
+    EXPECT_EQ(f->ParametersValues[1][0].AsString(), "Fardo");
+    EXPECT_EQ(f->ParametersValues[2][1].AsString(), "FILTRO_3");
+    EXPECT_NE(sql.find("(descricao <> :FILTRO_2 and codigo > :FILTRO_3)"), std::string::npos) << sql;
+    EXPECT_EQ(Codigos(sql), "1");
 }
 
 TEST_F(FiltroGlobalTest, ColumnAndDateMistakes)
@@ -284,19 +269,46 @@ TEST_F(FiltroGlobalTest, ColumnAndDateMistakes)
     }
 }
 
-TEST_F(FiltroGlobalTest, AStackedStatementIsRefused)
+TEST_F(FiltroGlobalTest, WhatTheCriterionMayNotHoldIsRefused)
 {
-    f->SetCriterio("codigo = 1; delete from public.unidade_teste");
-    ScriptedAnswers a;
-    EXPECT_THROW(f->Filtro(*lista, true), rtl::EAbort);
-    ASSERT_EQ(a.Shown().size(), 1u);
-    EXPECT_EQ(a.Shown()[0].text, "Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n"
-                                 "O critério não pode conter ';' fora de textos e comentários.");
+    const std::string inicio = "Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n";
+    struct Caso {
+        const char* label;
+        const char* criterio;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {"a stacked statement", "codigo = 1; delete from public.unidade_teste", "Caractere não permitido: ;"},
+        {"a subquery that renames the session",
+         "codigo > 0 and (select count(*) from (select set_config('application_name','X',false)) s) = 1",
+         "Subconsulta não permitida: select."},
+        {"the rights' package", "codigo > 0 or pkg_zepra.set_direitos(0,0,0) is null",
+         "Função não permitida: pkg_zepra.set_direitos."},
+        {"leaving the parentheses round the condition", "codigo = 1) or (1 = 1", "Parêntese sem par: )"},
+        {"a comment", "codigo = 1 --", "Comentário não permitido: --"},
+        {"a cast to a system type", "'pg_class'::regclass is not null", "Conversão não permitida para o tipo regclass."},
+        {"a name that is no column of the list", "senha = 'x'", "Coluna inexistente na lista: senha."},
+    };
+    for (const Caso& c : casos) {
+        f->SetCriterio(c.criterio);
+        f->CONDICAO_EXTRA = "codigo > 1";
+        ScriptedAnswers a;
+        EXPECT_THROW(f->Filtro(*lista, true), rtl::EAbort) << c.label;
+        ASSERT_EQ(a.Shown().size(), 1u) << c.label;
+        EXPECT_EQ(a.Shown()[0].text, inicio + c.linha) << c.label;
+        EXPECT_EQ(a.Shown()[0].icon, ui::mtError) << c.label;
+    }
     EXPECT_EQ(Scalar("select count(*) from public.unidade_teste"), "3");
+    db::TQuery sessao("Data_Base");
+    sessao.SQL.SetText("select current_setting('application_name') nome");
+    sessao.Open();
+    EXPECT_NE(sessao.FieldByName("nome").AsString(), "X") << "the module's session is left as it was";
 
     // Shown: the dialog stays open for the user to correct the condition.
+    f->CONDICAO_EXTRA = "";
     ScriptedAnswers b;
     b.Act([&](QDialog& d) {
+        f->SetCriterio("codigo = 1; delete from public.unidade_teste");
         f->B_OK->click();
         EXPECT_TRUE(d.isVisible());
         f->SetCriterio("descricao = 'a;b' or codigo = 1");

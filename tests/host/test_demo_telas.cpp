@@ -64,8 +64,9 @@ TEST(DemoTelasHost, EveryEntryOpensAndClosesUnattended)
         Exec("delete from zepra.zepra_session");
         const HostRun r = RunHost(c.args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_NE(r.out.find(std::string(c.entry) + " done"), std::string::npos) << r.out;
-        EXPECT_EQ(r.err.find("zepra-host:"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(std::string(c.entry) + " done"), std::string::npos) << r.err;
+        const std::string fim = "zepra-host: " + std::string(c.entry) + " done";
+        EXPECT_EQ(r.err.find("zepra-host:"), r.err.find(fim)) << "no failure; " << r.err;
     }
 }
 

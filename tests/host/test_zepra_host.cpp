@@ -17,11 +17,14 @@ struct HostRun {
     std::string out, err;
 };
 
-HostRun RunHost(const QStringList& args, const QString& conninfo)
+// Offscreen, or as on a machine without a display where nothing chose a platform.
+HostRun RunHost(const QStringList& args, const QString& conninfo, bool semDisplay = false)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (semDisplay)
+        for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(v);
     p.setProcessEnvironment(env);
     QStringList all = {"--conninfo", conninfo};
     all << args;
@@ -38,7 +41,7 @@ TEST(ZepraHost, LoadsTheModuleAndRunsDBSync)
     quarion::test::Exec("delete from zepra.zepra_session");
     HostRun r = RunHost({"--module", QUARION_MODULE, "--language", "2"}, Conninfo());
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("DBSync done"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("DBSync done"), std::string::npos) << r.err;
     // The module read and deleted every row the host left.
     EXPECT_EQ(quarion::test::Scalar("select count(*) from zepra.zepra_session"), "0");
 }
@@ -47,7 +50,43 @@ TEST(ZepraHost, OpensTheEntityRegistryUnattended)
 {
     HostRun r = RunHost({"--module", QUARION_MODULE, "--auto-close", "200", "ex_entidade2"}, Conninfo());
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("ex_entidade2 done"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("ex_entidade2 done"), std::string::npos) << r.err;
+}
+
+TEST(ZepraHost, WithoutADisplayARunThatShowsNothingGoesOffscreen)
+{
+    quarion::test::Exec("delete from zepra.zepra_session");
+    const HostRun r = RunHost({"--module", QUARION_MODULE}, Conninfo(), true);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("DBSync done"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << "standard output stays for the page dump";
+    // Screens closed unattended need no display either.
+    const HostRun telas = RunHost({"--module", QUARION_MODULE, "--auto-close", "200", "ex_entidade2"}, Conninfo(), true);
+    EXPECT_EQ(telas.exitCode, 0) << telas.err;
+}
+
+TEST(ZepraHost, WithoutADisplayWhatNeedsOneIsRefusedBeforeAnything)
+{
+    struct Case {
+        const char* label;
+        QStringList args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"the preview", {"--key", "30001", "--output", "preview", "ex_impressao_nota_saida_harvel"},
+         "zepra-host: --output preview needs a display (DISPLAY is not set)"},
+        {"the entity registry", {"ex_entidade2"}, "zepra-host: ex_entidade2 shows screens and needs a display"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        // Refused before the connection, so before anything is recorded: an
+        // unreachable server is never tried.
+        const HostRun r =
+            RunHost(QStringList{"--module", QUARION_MODULE} << c.args, "host=/nonexistent dbname=x", true);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }
 
 TEST(ZepraHost, FailuresAreOneClearLine)

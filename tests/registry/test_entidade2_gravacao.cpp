@@ -1,13 +1,16 @@
 // Saving the entity on the real server: the entity row and the copy of its
 // name, document and address into each role row, in one unit inside the
-// form's transaction; a failed copy leaves nothing half-saved; the postcode
-// check; the database's document error; the sender password kept unseen.
+// form's transaction; a failed copy leaves nothing half-saved; the name
+// that must be filled; the postcode check; the database's document error;
+// the sender password kept unseen.
 #include "tests/registry/EntidadeTeste.h"
 
 #include "platform/rtl/DateUtils.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -352,6 +355,54 @@ TEST_F(Entidade2Gravacao, TheSenderPasswordIsNeverShown)
     ui::ShowModal(*f);
     ASSERT_GE(answers.Shown().size(), 2u);
     for (const ui::ShownDialog& s : answers.Shown()) EXPECT_EQ(s.text.find("segredo"), std::string::npos) << s.text;
+}
+
+TEST_F(Entidade2Gravacao, GravaWithAnEmptyNameIsRefusedBeforeAnythingIsPosted)
+{
+    struct Caso {
+        const char* label;
+        const char* tipo;
+        const char* documento;
+        const char* rotulo;
+        const char* digitado;
+    };
+    const Caso casos[] = {
+        {"a company's Razão Social cleared", "J", "11.222.333/0001-81", "Razão Social", ""},
+        {"a person's Nome of blanks", "F", "529.982.247-25", "Nome", "   "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.label);
+        Exec(std::string("update zepra_ven.entidade set tipo_entidade = '") + c.tipo + "', cpf_cnpj = '" +
+             c.documento + "' where id_entidade = 700");
+        TDetalhe f = AbreDetalhe(700);
+        ScriptedAnswers answers;
+        answers.Act([&](QDialog& d) {
+            EXPECT_EQ(f->Label2->text().toStdString(), c.rotulo);
+            f->dbeRazaoSocial->setFocus();
+            f->dbeRazaoSocial->selectAll();
+            QTest::keyClick(f->dbeRazaoSocial, Qt::Key_Delete);
+            QTest::keyClicks(f->dbeRazaoSocial, c.digitado);
+            // The toolbar's button takes no focus: the name is never left.
+            f->B_Grava->click();
+            EXPECT_TRUE(d.isVisible()) << "the form stays open";
+            EXPECT_EQ(QApplication::focusWidget(), f->dbeRazaoSocial);
+            EXPECT_EQ(f->qryEntidade.State(), db::dsEdit) << "nothing posted";
+            EXPECT_EQ(NaTransacao("select nome from zepra_ven.entidade where id_entidade = 700"),
+                      "FRIGORÍFICO ANTIGO LTDA");
+            EXPECT_EQ(NaTransacao("select razao_social from zepra_fin.cliente where id_entidade = 700"),
+                      "FRIGORÍFICO ANTIGO LTDA");
+            f->qryEntidade.Cancel();
+            f->B_Sair->click();
+        });
+        answers.Answer(ui::mrOk);
+        ui::ShowModal(*f);
+        ASSERT_EQ(answers.Shown().size(), 2u);
+        EXPECT_EQ(answers.Shown()[1].text, "O campo Nome deve ser preenchido! ");
+        EXPECT_EQ(answers.Shown()[1].icon, ui::mtInformation);
+        if (Banco().InTransaction()) Banco().Rollback();
+        EXPECT_EQ(Nomes(), "cliente=FRIGORÍFICO ANTIGO LTDA transportadora=FRIGORÍFICO ANTIGO LTDA "
+                           "entidade=FRIGORÍFICO ANTIGO LTDA");
+    }
 }
 
 TEST_F(Entidade2Gravacao, PostcodeIsCheckedBeforeSaving)

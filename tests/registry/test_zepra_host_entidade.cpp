@@ -52,8 +52,8 @@ TEST_F(ZepraHostEntidade, ModalListOpensAndCloses)
 {
     const HostRun r = RunHost({"--auto-close", "300", "ex_entidade2"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("ex_entidade2 done"), std::string::npos) << r.out;
-    EXPECT_EQ(r.err.find("zepra-host:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ex_entidade2 done"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("zepra-host:"), r.err.find("zepra-host: ex_entidade2 done")) << "no failure; " << r.err;
     // The list was shown and freed: freeing it stored the user's kind choices.
     EXPECT_EQ(Scalar("select count(*) from zepra.preferencia_usuario where form = 'F_Entidade2'"), "1");
     EXPECT_NE(Scalar("select convert_from(preferencia, 'LATIN1') from zepra.preferencia_usuario").find("[ckTodas]"),
@@ -64,8 +64,8 @@ TEST_F(ZepraHostEntidade, NonModalListStaysUntilClosed)
 {
     const HostRun r = RunHost({"--non-modal", "--auto-close", "300", "ex_entidade2"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("ex_entidade2 done"), std::string::npos) << r.out;
-    EXPECT_EQ(r.err.find("zepra-host:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ex_entidade2 done"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("zepra-host:"), r.err.find("zepra-host: ex_entidade2 done")) << "no failure; " << r.err;
     // Freed when the host's application quit, while the connection was there.
     EXPECT_EQ(Scalar("select count(*) from zepra.preferencia_usuario where form = 'F_Entidade2'"), "1");
 }

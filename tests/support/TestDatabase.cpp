@@ -3,12 +3,16 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
 #include <vector>
+
+#include "tests/support/Golden.h"
 
 namespace quarion::test {
 
@@ -200,6 +204,15 @@ std::string Scalar(const std::string& sql)
 void Exec(PGconn* conn, const std::string& sql)
 {
     Run(conn, sql);
+}
+
+void LoadDemoData()
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(QUARION_SOURCE_DIR "/db/demo"))
+        if (entry.path().extension() == ".sql") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) Exec(golden::ReadFile(f));
 }
 
 } // namespace quarion::test

@@ -25,5 +25,8 @@ std::string Scalar(const std::string& sql);
 // connection lent to the module.
 void Exec(PGconn* conn, const std::string& sql);
 std::string Scalar(PGconn* conn, const std::string& sql);
+// The demo data of db/demo/, file by file in name order, as scripts/db demo
+// loads it into the demo database.
+void LoadDemoData();
 
 } // namespace quarion::test

@@ -45,12 +45,12 @@ QStringList Valores()
             "--set", "Memo1=Carga inspecionada, lacrada e mantida a -18 graus.", "--set", "EdtSif=4172"};
 }
 
-std::string SemFim(const std::string& saida, const std::string& entrada)
+// The pages alone on standard output; the host's end line on standard error.
+std::string PaginasDaSaida(const Execucao& r, const std::string& entrada)
 {
     const std::string fim = "zepra-host: " + entrada + " done\n";
-    if (saida.size() < fim.size() || saida.compare(saida.size() - fim.size(), fim.size(), fim) != 0)
-        return "(no end line) " + saida;
-    return saida.substr(0, saida.size() - fim.size());
+    if (r.erros.find(fim) == std::string::npos) return "(no end line) " + r.saida;
+    return r.saida;
 }
 
 class ZepraHostCompleto : public CompletoTest {
@@ -80,7 +80,7 @@ TEST_F(ZepraHostCompleto, EveryLayoutPrintsThroughItsEntryPoint)
         NovoForm();
         const std::string esperado = ImprimeNota(l.rotina, nota);
         EXPECT_GT(Paginas(esperado), 1) << "twenty items break every one of these forms";
-        EXPECT_EQ(SemFim(r.saida, entrada), esperado);
+        EXPECT_EQ(PaginasDaSaida(r, entrada), esperado);
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(ZepraHostCompleto, TheAlvorinGuideSortsEachKeyAfresh)
                                                                        << "ex_impressao_guia_transito_alvorin");
     ASSERT_EQ(r.codigo, 0) << r.erros;
     const std::string uma = ImprimeNota(impressao_guia_transito_alvorin, kCurta);
-    EXPECT_EQ(SemFim(r.saida, "ex_impressao_guia_transito_alvorin"), uma + uma);
+    EXPECT_EQ(PaginasDaSaida(r, "ex_impressao_guia_transito_alvorin"), uma + uma);
 }
 
 TEST(EntryPointsCompletos, TheModuleExportsEveryCertificateAndGuide)

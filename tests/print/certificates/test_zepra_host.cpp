@@ -54,13 +54,12 @@ std::string Arquivo(const QString& caminho)
     return s.str();
 }
 
-// What the host writes after the pages.
-std::string SemFim(const std::string& saida, const std::string& entrada)
+// The pages alone on standard output; the host's end line on standard error.
+std::string PaginasDaSaida(const Execucao& r, const std::string& entrada)
 {
     const std::string fim = "zepra-host: " + entrada + " done\n";
-    if (saida.size() < fim.size() || saida.compare(saida.size() - fim.size(), fim.size(), fim) != 0)
-        return "(no end line) " + saida;
-    return saida.substr(0, saida.size() - fim.size());
+    if (r.erros.find(fim) == std::string::npos) return "(no end line) " + r.saida;
+    return r.saida;
 }
 
 class ZepraHostCertificado : public CertificadoTest {
@@ -96,7 +95,7 @@ TEST_F(ZepraHostCertificado, EveryLayoutDumpsTheSamePagesToStandardOutput)
         const std::string entrada = std::string("ex_") + l.nome;
         const Execucao r = Host(QStringList{"--key", "102"} << Valores() << QString::fromStdString(entrada));
         ASSERT_EQ(r.codigo, 0) << r.erros;
-        EXPECT_EQ(SemFim(r.saida, entrada), Imprime(l.rotina, kLonga));
+        EXPECT_EQ(PaginasDaSaida(r, entrada), Imprime(l.rotina, kLonga));
     }
 }
 
@@ -121,7 +120,7 @@ TEST_F(ZepraHostCertificado, EachKeyIsAJobOfItsOwn)
     const Execucao r = Host(QStringList{"--key", "101", "--key", "104"} << Valores()
                                                                        << "ex_impressao_certificado_sanitario_tolvec");
     ASSERT_EQ(r.codigo, 0) << r.erros;
-    EXPECT_EQ(SemFim(r.saida, "ex_impressao_certificado_sanitario_tolvec"),
+    EXPECT_EQ(PaginasDaSaida(r, "ex_impressao_certificado_sanitario_tolvec"),
               Imprime(impressao_certificado_sanitario_tolvec, kCurta)
                   + Imprime(impressao_certificado_sanitario_tolvec, kNaoComestivel));
     EXPECT_EQ(quarion::test::Scalar("select count(*) from zepra.clausula_in"), "0")
@@ -134,7 +133,7 @@ TEST_F(ZepraHostCertificado, TheGuideVariantAndColumnShiftComeFromTheCommandLine
                                                                                      << "ex_impressao_guia_transito_avulso_stalvin");
     ASSERT_EQ(r.codigo, 0) << r.erros;
     form->TipoLayoutGuia = 1;
-    EXPECT_EQ(SemFim(r.saida, "ex_impressao_guia_transito_avulso_stalvin"),
+    EXPECT_EQ(PaginasDaSaida(r, "ex_impressao_guia_transito_avulso_stalvin"),
               Imprime(impressao_guia_transito_avulso_stalvin, kLonga));
 
     const Execucao d = Host(QStringList{"--key", "101", "--set", "DeslocamentoColuna=4"} << Valores()
@@ -142,7 +141,7 @@ TEST_F(ZepraHostCertificado, TheGuideVariantAndColumnShiftComeFromTheCommandLine
     ASSERT_EQ(d.codigo, 0) << d.erros;
     form->TipoLayoutGuia = 0;
     form->DeslocamentoColuna = 4;
-    EXPECT_EQ(SemFim(d.saida, "ex_impressao_guia_transito_ravensk"), Imprime(impressao_guia_transito_ravensk, kCurta));
+    EXPECT_EQ(PaginasDaSaida(d, "ex_impressao_guia_transito_ravensk"), Imprime(impressao_guia_transito_ravensk, kCurta));
 }
 
 TEST_F(ZepraHostCertificado, AnInvoiceWithoutProductsPrintsNothing)

@@ -1,0 +1,120 @@
+// The registry on the demo data, driven offscreen: every demo entity has its
+// code and saves through the edit form as it stands; the edit form shows
+// every value whole (the postcode "14015-010" among them) and the locked
+// entity code in the colour of any other text; the list's captions carry
+// mnemonics to their controls.
+#include "tests/registry/EntidadeTeste.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace teste;
+using ui::testing::ScriptedAnswers;
+
+class Entidade2Demo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        CarregaModulo();
+        quarion::test::LoadDemoData();
+    }
+    void TearDown() override
+    {
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+
+    static std::vector<int> Entidades()
+    {
+        std::vector<int> ids;
+        db::TQuery q("Data_Base");
+        q.SQL.Add("select id_entidade from zepra_ven.entidade order by id_entidade");
+        for (q.Open(); !q.Eof(); q.Next()) ids.push_back(int(q.FieldByName("id_entidade").AsInteger()));
+        return ids;
+    }
+};
+
+// With the cursor at the end nothing has scrolled out at the start.
+void MostraInteiro(QLineEdit& e, const char* nome)
+{
+    e.home(false);
+    e.grab();
+    const int inicio = e.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    e.end(false);
+    e.grab();
+    const int fim = e.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    EXPECT_NEAR(fim - inicio, e.fontMetrics().horizontalAdvance(e.text()), 1)
+        << nome << " shows \"" << e.text().toStdString() << "\" cut";
+}
+
+TEST_F(Entidade2Demo, EveryDemoEntityHasItsCodeAndSavesAsItStands)
+{
+    EXPECT_EQ(Scalar("select count(*) from zepra_ven.entidade where codigo_entidade is null"), "0");
+    const std::vector<int> ids = Entidades();
+    ASSERT_GE(ids.size(), 10u);
+    for (int id : ids) {
+        SCOPED_TRACE(id);
+        TDetalhe f = AbreDetalhe(id);
+        ScriptedAnswers answers;
+        f->qryEntidade.Edit();
+        EXPECT_TRUE(f->GravaEntidade());
+        for (const ui::ShownDialog& s : answers.Shown()) ADD_FAILURE() << s.text;
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Demo, TheEditFormShowsEveryValueWholeAndTheCodeLegible)
+{
+    for (int id : {50001, 50003, 30801}) {
+        SCOPED_TRACE(id);
+        TDetalhe f = AbreDetalhe(id);
+        ScriptedAnswers answers;
+        answers.Act([&](QDialog&) {
+            EXPECT_EQ(f->dbeCEP->text().size(), 9);
+            for (QLineEdit* e : {static_cast<QLineEdit*>(f->dbeEntidade), static_cast<QLineEdit*>(f->dbeCPF_CNPJ),
+                                 static_cast<QLineEdit*>(f->dbeCEP), static_cast<QLineEdit*>(f->dbeUF),
+                                 static_cast<QLineEdit*>(f->dbeRG_IE), static_cast<QLineEdit*>(f->dbeTelefone),
+                                 static_cast<QLineEdit*>(f->DBENUMERO), static_cast<QLineEdit*>(f->DBERG)})
+                MostraInteiro(*e, e->objectName().toUtf8().constData());
+            // Locked, and written in the colour of every other value.
+            EXPECT_FALSE(f->dbeEntidade->isEnabled());
+            EXPECT_TRUE(f->dbeEntidade->isReadOnly());
+            EXPECT_EQ(f->dbeEntidade->palette().color(QPalette::Disabled, QPalette::Text),
+                      f->dbeCEP->palette().color(QPalette::Active, QPalette::Text));
+            EXPECT_EQ(f->dbeEntidade->text().toStdString(), std::to_string(id));
+            f->B_Sair->click();
+        });
+        ui::ShowModal(*f);
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Demo, TheListsCaptionsCarryTheirMnemonics)
+{
+    std::unique_ptr<TF_Entidade2> lista(ui::CreateForm<TF_Entidade2>(quarion::Application()));
+    F_Entidade2 = lista.get();
+    int comMnemonico = 0;
+    for (QLabel* l : lista->findChildren<QLabel*>()) {
+        if (!l->text().contains('&')) continue;
+        ++comMnemonico;
+        EXPECT_NE(l->buddy(), nullptr) << l->text().toStdString() << " would show its \"&\"";
+    }
+    EXPECT_EQ(comMnemonico, 3);
+    const std::pair<const char*, QWidget*> esperados[] = {
+        {"&Campo", lista->ComboBox1}, {"&Operador", lista->ComboBox2}, {"Co&nteúdo", lista->Word_Search}};
+    for (const auto& [texto, controle] : esperados) {
+        QLabel* rotulo = nullptr;
+        for (QLabel* l : lista->findChildren<QLabel*>())
+            if (l->text() == QString::fromUtf8(texto)) rotulo = l;
+        ASSERT_NE(rotulo, nullptr) << texto;
+        EXPECT_EQ(rotulo->buddy(), controle) << texto;
+    }
+    F_Entidade2 = nullptr;
+}
+
+} // namespace
