@@ -264,9 +264,23 @@ void TDBEdit::focusOutEvent(QFocusEvent* e)
     if (!Modified() && !hasFocus() && Field() && !Field()->DisplayFormat.empty()) Reload();
 }
 
+bool TDBEdit::QuerTecla(const QKeyEvent& e) const
+{
+    return e.key() == Qt::Key_Escape && !editMask_.empty() && Modified();
+}
+
+bool TDBEdit::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride && QuerTecla(*static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+    }
+    return QLineEdit::event(e);
+}
+
 void TDBEdit::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && !editMask_.empty() && Modified()) {
+    if (QuerTecla(*e)) {
         Reload();
         e->accept();
         return;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
 
@@ -67,6 +68,12 @@ public:
     // Writes a pending edit into the field (nothing when none is pending).
     void UpdateRecord();
     bool Modified() const { return modified_; }
+    // A key the control takes before the form's shortcuts see it.
+    virtual bool QuerTecla(const QKeyEvent& e) const
+    {
+        (void)e;
+        return false;
+    }
     // Shows the field's value again, dropping what is being typed (after a
     // change of the field's mask).
     void Reload();
@@ -116,6 +123,11 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
+
+public:
+    // Esc gives the value back before any shortcut of the form sees it.
+    bool QuerTecla(const QKeyEvent& e) const override;
 
 private:
     std::string editMask_;
