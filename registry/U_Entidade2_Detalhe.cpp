@@ -107,6 +107,7 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QObject* owner)
     : qryEntidade(kAlias), qryProximoIdEntidade(kAlias), qryAssessorPecuario(kAlias), qryCliente(kAlias),
       qryFornecedor(kAlias), qryFuncionario(kAlias), qryPecuarista(kAlias), qryRepresentante(kAlias),
       qryTransportadora(kAlias), qry_Cooperado(kAlias), qryTerceiro(kAlias), qryDelRelacEntidade(kAlias),
+      qryTiposEntidade(kAlias),
       qryLocalizaEnderecoClientes(kAlias), Q_ConfigZepra(kAlias), Q_Parametro_Setup(kAlias),
       qrySetupEntidade(kAlias), qryCPF_CNPJ(kAlias), Q_Proprietario(kAlias), qryCEP(kAlias), qryCidade(kAlias),
       Q_BloqueioDesbloqueio(kAlias), Q_Email(kAlias), Q_TipoEmail(kAlias), Q_Telefones(kAlias)
@@ -282,6 +283,9 @@ void TF_Entidade2_Detalhe::CriaQueries()
     Linhas(qryDelRelacEntidade.SQL,
            {"DELETE /*PRG#4370*/ FROM ZEPRA_VEN.RELACIONAMENTO_ENTIDADE", " WHERE ID_ENTIDADE = :ID_ENTIDADE",
             "   AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"});
+
+    Linhas(qryTiposEntidade.SQL, {"SELECT /*PRG#4370*/ R.ID_TIPO_ENTIDADE FROM ZEPRA_VEN.RELACIONAMENTO_ENTIDADE R",
+                                  " WHERE R.ID_ENTIDADE = :ID_ENTIDADE"});
 
     Linhas(qryLocalizaEnderecoClientes.SQL,
            {"SELECT /*PRG#4370*/ C.CODIGO_CLIENTE, C.RAZAO_SOCIAL, C.CGC CNPJ, C.CEP, C.ENDERECO, C.NUMERO,",
@@ -728,6 +732,7 @@ void TF_Entidade2_Detalhe::CriaComponentes()
 void TF_Entidade2_Detalhe::LigaEventos()
 {
     qryEntidade.OnNewRecord = [this](db::TQuery& q) { qryEntidadeNewRecord(q); };
+    qryEntidade.AfterOpen = [this](db::TQuery&) { AplicaMascaras(); };
     qryEntidade.BeforePost = [this](db::TQuery& q) { qryEntidadeBeforePost(q); };
     qryEntidade.AfterPost = [this](db::TQuery& q) { qryEntidadeAfterPost(q); };
     qryEntidade.OnUpdateRecord = [this](db::TQuery& q, db::TUpdateKind k, db::TUpdateAction& a) {
@@ -865,7 +870,17 @@ const db::TQuery& TF_Entidade2_Detalhe::QueryTipo(TTipoEntidade tipo) const
 bool TF_Entidade2_Detalhe::TemTipo(TTipoEntidade tipo) const
 {
     const db::TQuery& q = QueryTipo(tipo);
-    return q.Active() && !q.IsEmpty();
+    if (q.Active() && !q.IsEmpty()) return true;
+    if (FormsEntidade().abre[tipo] || !qryTiposEntidade.Active() || !Q_Parametro_Setup.Active() ||
+        Q_Parametro_Setup.IsEmpty())
+        return false;
+    double id = 0;
+    for (int c = 0; c < Q_Parametro_Setup.FieldCount(); ++c)
+        if (rtl::UpperCase(Q_Parametro_Setup.Fields[c].FieldName()) == rtl::UpperCase(kTipos[tipo].coluna))
+            id = Q_Parametro_Setup.RecordValue(0, c).AsFloat();
+    for (int r = 0; r < qryTiposEntidade.RecordCount(); ++r)
+        if (id != 0 && qryTiposEntidade.RecordValue(r, 0).AsFloat() == id) return true;
+    return false;
 }
 
 std::optional<TTipoEntidade> TF_Entidade2_Detalhe::TipoEscolhido() const
@@ -980,6 +995,7 @@ void TF_Entidade2_Detalhe::ConfirmaTransacao()
 void TF_Entidade2_Detalhe::FechaQueriesTipo()
 {
     for (int i = 0; i < kTiposEntidade; ++i) QueryTipo(TTipoEntidade(i)).Close();
+    qryTiposEntidade.Close();
 }
 
 void TF_Entidade2_Detalhe::AbreQueriesTipo()
@@ -994,6 +1010,9 @@ void TF_Entidade2_Detalhe::AbreQueriesTipo()
         if (tipo == tePecuarista) q.ParamByName("ID_TIPO_ENTIDADE").AsFloat(IdTipo(tePecuarista));
         q.Open();
     }
+    qryTiposEntidade.Close();
+    qryTiposEntidade.ParamByName("ID_ENTIDADE").AsFloat(id);
+    qryTiposEntidade.Open();
 }
 
 void TF_Entidade2_Detalhe::PreparaDetalhe(int IDEnt, bool Insere)
@@ -1199,6 +1218,8 @@ void TF_Entidade2_Detalhe::B_GravaClick(QObject*)
             });
         }
     } postaEmail{this};
+    // What is being typed goes into its field before the document is compared.
+    if (auto* controle = dynamic_cast<ui::TDBControl*>(ActiveControl())) controle->UpdateRecord();
     VerificaDocumentoDuplicado();
     if (Config("UTILIZA_WEBSERVICE_CEP") == 1) {
         const bool exterior = FormaJuridica() == 2;

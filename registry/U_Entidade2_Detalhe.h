@@ -30,6 +30,9 @@
 class TF_CEP;
 class TF_SEFAZ;
 
+// The postcode's edit mask: typed as digits, stored with the hyphen.
+inline constexpr const char* kMascaraCEP = "00000\\-000;1;_";
+
 // The entity's identity, document and address, for the role forms and for
 // the copy into the role rows.
 struct TEntidade {
@@ -110,7 +113,8 @@ struct TFalhaEntidade {
     std::string regra;
     std::string mensagem;
     ui::TMsgDlgType icone = ui::mtError;
-    // Shown by a message box with this caption; empty: a message dialog.
+    // Shown by a message box with this caption; empty: a message dialog
+    // (a plain message for mtCustom).
     std::string caixa;
     // Object name of the control that gets the focus; empty: none.
     std::string foco;
@@ -118,6 +122,11 @@ struct TFalhaEntidade {
     // Applying it makes the entity's document temporary.
     bool documentoTemporario = false;
 };
+
+// Shows a failure as its rule says: its message, the page (object name)
+// made current, the focus; aborts when it ends the action. An empty
+// message shows nothing (the rule showed its own).
+void MostraFalha(QWidget& form, const TFalhaEntidade& falha, const std::string& aba = {});
 
 class TF_Entidade2_Detalhe;
 
@@ -150,6 +159,9 @@ public:
     db::TUpdateSQL usqlAssessorPecuario, usqlCliente, usqlFornecedor, usqlFuncionario, usqlPecuarista,
         usqlRepresentante, usqlTransportadora, UsqlCooperado, usqlTerceiro;
     db::TQuery qryDelRelacEntidade;
+    // The entity's kind rows: a kind whose role form is not in the module
+    // is held by its kind row alone.
+    db::TQuery qryTiposEntidade;
     db::TQuery qryLocalizaEnderecoClientes;
 
     db::TQuery Q_ConfigZepra;
@@ -282,8 +294,12 @@ public:
     void ConsultarDadosSefaz(const std::string& CNPJ, const std::string& UF, double codigoEmpresa,
                              double codigoCliente, TTipoConsulta tipo);
 
-    // Whether the entity holds the role (its role query has a row).
+    // Whether the entity holds the role: its role query has a row, or, for a
+    // kind without a role form, the entity has its kind row.
     bool TemTipo(TTipoEntidade tipo) const;
+    // A new entity without a role, saved with a kind chosen that has no
+    // role form, gets that kind's row.
+    void GravaTipoSemFormulario();
     // The kind whose radio button is checked.
     std::optional<TTipoEntidade> TipoEscolhido() const;
     // ID_TIPO_ENTIDADE of the kind, from Q_Parametro_Setup.
@@ -397,6 +413,9 @@ private:
     void AplicaFormaJuridica();
     // What the legal form shows and enables; no field is written.
     void AjustaTelaFormaJuridica();
+    // The edit masks of the document, the postcode and the state by the
+    // legal form shown and the installation's country.
+    void AplicaMascaras();
     void DescricaoPais();
     void AtivaControles(bool ativa);
     void CopiaParaTipos();

@@ -6,6 +6,7 @@
 #include "registry/U_Entidade2_Detalhe_Comandos.h"
 
 #include "forms/U_CEP.h"
+#include "frame/U_ZEPRA.h"
 #include "platform/db/Block.h"
 #include "platform/db/Database.h"
 #include "platform/rtl/SysUtils.h"
@@ -159,7 +160,29 @@ bool TF_Entidade2_Detalhe::GravaEntidade()
         throw;
     }
     qryEntidade.CommitUpdates();
+    GravaTipoSemFormulario();
     return true;
+}
+
+void TF_Entidade2_Detalhe::GravaTipoSemFormulario()
+{
+    const std::optional<TTipoEntidade> tipo = TipoEscolhido();
+    if (situacao != "N" || !tipo || FormsEntidade().abre[*tipo]) return;
+    for (int i = 0; i < kTiposEntidade; ++i)
+        if (TemTipo(TTipoEntidade(i))) return;
+    db::TQuery q(kAlias);
+    q.SQL.Add("INSERT /*PRG#4370*/ INTO ZEPRA_VEN.RELACIONAMENTO_ENTIDADE");
+    q.SQL.Add("  (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)");
+    q.SQL.Add("VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)");
+    q.ParamByName("ID_RELACIONAMENTO_ENTIDADE").AsFloat(ProximoSequencial("ZEPRA_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
+    q.ParamByName("ID_ENTIDADE").AsFloat(qryEntidade.FieldByName("ID_ENTIDADE").AsFloat());
+    q.ParamByName("ID_TIPO_ENTIDADE").AsFloat(IdTipo(*tipo));
+    q.ExecSQL();
+    qryTiposEntidade.Close();
+    qryTiposEntidade.ParamByName("ID_ENTIDADE").AsFloat(qryEntidade.FieldByName("ID_ENTIDADE").AsFloat());
+    qryTiposEntidade.Open();
+    MarcaTiposEntidade();
+    HabilitaTiposEntidade();
 }
 
 void TF_Entidade2_Detalhe::qryEntidadeUpdateRecord(db::TQuery& DataSet, db::TUpdateKind UpdateKind,

@@ -4,6 +4,7 @@
 #include "registry/U_Entidade2_Detalhe.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "forms/U_SEFAZ.h"
 #include "frame/CheckDoc.h"
@@ -309,9 +310,13 @@ const std::vector<TRegraEntidade>& CadeiaGravacaoEntidade()
     return cadeia;
 }
 
-void TF_Entidade2_Detalhe::Aplica(const TFalhaEntidade& falha)
+void MostraFalha(QWidget& form, const TFalhaEntidade& falha, const std::string& aba)
 {
-    if (falha.caixa.empty()) {
+    if (falha.mensagem.empty()) {
+        // The rule showed its own message.
+    } else if (falha.caixa.empty() && falha.icone == ui::mtCustom) {
+        ui::ShowMessage(falha.mensagem);
+    } else if (falha.caixa.empty()) {
         ui::MessageDlg(falha.mensagem, falha.icone, {ui::mbOK});
     } else {
         const unsigned icone = falha.icone == ui::mtWarning       ? ui::MB_ICONWARNING
@@ -319,12 +324,17 @@ void TF_Entidade2_Detalhe::Aplica(const TFalhaEntidade& falha)
                                                                   : ui::MB_ICONERROR;
         ui::MessageBox(falha.mensagem, falha.caixa, ui::MB_OK | icone);
     }
+    if (!aba.empty())
+        if (auto* pagina = form.findChild<QWidget*>(QString::fromStdString(aba)))
+            if (auto* paginas = ui::FindAncestor<QTabWidget>(pagina, &form)) paginas->setCurrentWidget(pagina);
     if (!falha.foco.empty())
-        if (auto* w = findChild<QWidget*>(QString::fromStdString(falha.foco)); w && w->isEnabled() && w->isVisible())
+        if (auto* w = form.findChild<QWidget*>(QString::fromStdString(falha.foco)); w && w->isEnabled() && w->isVisible())
             w->setFocus();
     if (falha.documentoTemporario) qryEntidade.FieldByName("DOCUMENTO_TEMPORARIO").AsInteger(1);
     if (falha.aborta) rtl::Abort();
 }
+
+void TF_Entidade2_Detalhe::Aplica(const TFalhaEntidade& falha) { MostraFalha(*this, falha); }
 
 std::vector<TFalhaEntidade> TF_Entidade2_Detalhe::ExecutaCadeia(bool mostra)
 {
@@ -365,7 +375,8 @@ void TF_Entidade2_Detalhe::RegraEmailFaturamento()
 bool TF_Entidade2_Detalhe::VerificaDocumentoDuplicado()
 {
     if (!Editando() || FormaJuridica() == 2 || !Domestico()) return true;
-    const std::string documento = qryEntidade.FieldByName("CPF_CNPJ").AsString();
+    // The document as its edit shows it, through the mask.
+    const std::string documento = qryEntidade.FieldByName("CPF_CNPJ").DisplayText();
     if (documento.empty()) {
         TFalhaEntidade f = Falha("documento vazio", "O campo CPF/CNPJ não pode ser nulo.", ui::mtWarning, "dbeCPF_CNPJ");
         f.caixa = "Mensagem";
@@ -475,6 +486,25 @@ void TF_Entidade2_Detalhe::AjustaTelaFormaJuridica()
     sbPesquisaCEP->setEnabled(!exterior);
     DBECOMPLEMENTOENDERECO->setVisible(exterior);
     LabelComplemento->setVisible(exterior);
+    AplicaMascaras();
+}
+
+void TF_Entidade2_Detalhe::AplicaMascaras()
+{
+    if (!qryEntidade.Active()) return;
+    const int forma = dbrgFormaJuridica->ItemIndex() < 0 ? 0 : dbrgFormaJuridica->ItemIndex();
+    const bool domestico = Domestico();
+    std::string documento;
+    if (forma == 0) documento = domestico ? MASK_CNPJ : ConfigTexto("EXTERIOR_MASCARA_PESSOA_JURID");
+    else if (forma == 1) documento = domestico ? MASK_CPF : ConfigTexto("EXTERIOR_MASCARA_PESSOA_FISICA");
+    const std::tuple<const char*, std::string, ui::TDBEdit*> mascaras[] = {
+        {"CPF_CNPJ", documento, dbeCPF_CNPJ}, {"CEP", forma == 2 ? "" : kMascaraCEP, dbeCEP}, {"UF", ">ll", dbeUF}};
+    for (const auto& [campo, mascara, edit] : mascaras) {
+        db::TField* f = qryEntidade.FindField(campo);
+        if (!f || f->EditMask == mascara) continue;
+        f->EditMask = mascara;
+        edit->Reload();
+    }
 }
 
 void TF_Entidade2_Detalhe::dbrgFormaJuridicaClick(QObject*)

@@ -57,7 +57,7 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
         index.column() >= ds_->FieldCount())
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(ds_->RecordText(index.row(), index.column()));
+        return QString::fromStdString(ds_->RecordDisplayText(index.row(), index.column()));
     if (role != Qt::EditRole)
         return {};
     rtl::Variant v = ds_->RecordValue(index.row(), index.column());

@@ -9,6 +9,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/Mask.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace db {
@@ -432,6 +434,27 @@ std::string TQuery::RecordText(int rec, int field) const
         return edit_[std::size_t(field)].AsString();
     return TextOf(recs_[CheckIndex(rec, RecordCount())], field);
 }
+
+namespace {
+
+// A value through the field's display format or edit mask.
+std::string Shown(const TField& f, const rtl::Variant& value, const std::string& text)
+{
+    if (value.IsNull()) return {};
+    const TFieldType t = f.DataType();
+    if (!f.DisplayFormat.empty() && (t == ftFloat || t == ftInteger)) return rtl::FormatFloat(f.DisplayFormat, value.AsFloat());
+    if (!f.EditMask.empty() && t == ftString) return rtl::FormatMaskText(f.EditMask, text);
+    return text;
+}
+
+} // namespace
+
+std::string TQuery::RecordDisplayText(int rec, int field) const
+{
+    return Shown(Fields[field], RecordValue(rec, field), RecordText(rec, field));
+}
+
+std::string TField::DisplayText() const { return Shown(*this, AsVariant(), AsString()); }
 
 int TQuery::NewExt(Ext e)
 {

@@ -131,6 +131,14 @@ public:
     void AsVariant(const rtl::Variant& v);
     void Clear();
 
+    // How the value is shown: a text field through its edit mask
+    // ("mask;literals;blank"), a number through its FormatFloat mask. Bound
+    // edits type into the mask; grids and texts show DisplayText. Both stay
+    // set while the query reopens with the same columns.
+    std::string EditMask;
+    std::string DisplayFormat;
+    std::string DisplayText() const;
+
     // OnValidate runs with the new value in place and may raise to refuse it;
     // OnChange runs after it was taken.
     std::function<void(TField&)> OnValidate;
@@ -259,6 +267,8 @@ public:
     // Values of any record without moving to it (grids).
     rtl::Variant RecordValue(int rec, int field) const;
     std::string RecordText(int rec, int field) const;
+    // The same through the field's mask or display format.
+    std::string RecordDisplayText(int rec, int field) const;
 
     // Events.
     TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;

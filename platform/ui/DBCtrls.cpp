@@ -3,8 +3,12 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <cctype>
+
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Mask.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/EventGuard.h"
 
@@ -206,24 +210,99 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDBControl(this)
     connect(this, &QLineEdit::returnPressed, this, [this] { Guard(this, [this] { UpdateRecord(); }); });
 }
 
+std::string QtInputMask(const std::string& editMask)
+{
+    const rtl::TEditMask m(editMask);
+    if (m.IsEmpty()) return {};
+    static const std::u32string especiais = U"AaNnXx90Dd#HhBb><!\\[]{};";
+    std::u32string out;
+    char caixa = 0;
+    for (const rtl::TMaskPosition& p : m.Positions()) {
+        if (p.caseMode != caixa) {
+            out += p.caseMode == '>' ? U'>' : p.caseMode == '<' ? U'<' : U'!';
+            caixa = p.caseMode;
+        }
+        switch (p.kind) {
+        case rtl::TMaskPosition::Digit: out += p.required ? U'9' : U'0'; break;
+        case rtl::TMaskPosition::Letter: out += p.required ? U'A' : U'a'; break;
+        default:
+            if (especiais.find(p.literal) != std::u32string::npos || (p.literal < 0x80 && std::isalnum(int(p.literal))))
+                out += U'\\';
+            out += p.literal;
+        }
+    }
+    out += U';';
+    out += m.Blank();
+    return rtl::Utf8Encode(out);
+}
+
 void TDBEdit::Load(db::TField* field)
 {
-    setText(field ? Q(field->AsString()) : QString());
+    const std::string mascara = field && field->DataType() == db::ftString ? field->EditMask : std::string();
+    if (mascara != editMask_) {
+        editMask_ = mascara;
+        setInputMask(Q(QtInputMask(mascara)));
+    }
+    if (!editMask_.empty()) {
+        setText(field ? Q(rtl::TEditMask(editMask_).Format(field->AsString())) : QString());
+        return;
+    }
+    if (field && !field->DisplayFormat.empty() && !hasFocus()) setText(Q(field->DisplayText()));
+    else setText(field ? Q(field->AsString()) : QString());
     setMaxLength(field && field->DataType() == db::ftString && field->Size() > 0 ? field->Size() : 32767);
 }
 
-void TDBEdit::Store(db::TField& field) { field.AsString(text().toStdString()); }
+void TDBEdit::Store(db::TField& field)
+{
+    if (editMask_.empty()) {
+        field.AsString(text().toStdString());
+        return;
+    }
+    const rtl::TEditMask m(editMask_);
+    const std::string mostrado = displayText().toStdString();
+    if (m.Fill(mostrado) == rtl::TMaskFill::Partial) throw rtl::Exception(kEntradaMascaraInvalida);
+    field.AsString(m.Value(mostrado));
+}
 
 void TDBEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (!SoAtivacao(e->reason())) FocusIn();
+    if (SoAtivacao(e->reason())) return;
+    // A display format is shown only while the edit has no focus.
+    if (!Modified() && Field() && !Field()->DisplayFormat.empty()) Reload();
+    FocusIn();
 }
 
 void TDBEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (!SoAtivacao(e->reason())) FocusOut();
+    if (SoAtivacao(e->reason())) return;
+    FocusOut();
+    if (!Modified() && !hasFocus() && Field() && !Field()->DisplayFormat.empty()) Reload();
+}
+
+bool TDBEdit::QuerTecla(const QKeyEvent& e) const
+{
+    return e.key() == Qt::Key_Escape && !editMask_.empty() && Modified();
+}
+
+bool TDBEdit::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride && QuerTecla(*static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+    }
+    return QLineEdit::event(e);
+}
+
+void TDBEdit::keyPressEvent(QKeyEvent* e)
+{
+    if (QuerTecla(*e)) {
+        Reload();
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
 }
 
 // --- TDBMemo ---------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
 
@@ -70,6 +71,15 @@ public:
     // Writes a pending edit into the field (nothing when none is pending).
     void UpdateRecord();
     bool Modified() const { return modified_; }
+    // A key the control takes before the form's shortcuts see it.
+    virtual bool QuerTecla(const QKeyEvent& e) const
+    {
+        (void)e;
+        return false;
+    }
+    // Shows the field's value again, dropping what is being typed (after a
+    // change of the field's mask).
+    void Reload();
 
     std::function<void(QObject* Sender)> OnEnter, OnExit;
 
@@ -81,7 +91,6 @@ protected:
     virtual void Store(db::TField& field) = 0;
     // The user changed the value: true when it may stay (dataset editing).
     bool BeginChange();
-    void Reload();
     void FocusIn();
     void FocusOut();
     bool loading_ = false;
@@ -94,6 +103,18 @@ private:
     bool storing_ = false;
 };
 
+// The system's edit mask as Qt's input mask: one display character a
+// position, Qt's "9" for a required digit and "0" for an optional one,
+// Qt's special characters among the literals escaped. Empty for no mask.
+std::string QtInputMask(const std::string& editMask);
+
+// The message of an entry that fills its mask only in part.
+inline constexpr const char* kEntradaMascaraInvalida = "Invalid input value.  Use escape key to abandon changes";
+
+// A field with an edit mask is typed into the mask: an entry that fills it
+// only in part is refused (the focus stays), an untouched one stores empty,
+// Esc gives the field's value back. A number field with a display format
+// shows it while the edit has no focus.
 class TDBEdit : public QLineEdit, public TDBControl {
     Q_OBJECT
 public:
@@ -104,6 +125,15 @@ protected:
     void Store(db::TField& field) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
+
+public:
+    // Esc gives the value back before any shortcut of the form sees it.
+    bool QuerTecla(const QKeyEvent& e) const override;
+
+private:
+    std::string editMask_;
 };
 
 class TDBMemo : public TMemo, public TDBControl {

@@ -1,5 +1,7 @@
 #include "platform/ui/Forms.h"
 
+#include "platform/ui/DBCtrls.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -156,6 +158,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
 
 bool TForm::PreviewKey(QWidget* receiver, QKeyEvent* event)
 {
+    if (auto* controle = dynamic_cast<TDBControl*>(receiver); controle && controle->QuerTecla(*event)) return false;
     const QKeySequence seq = SequenceOf(*event);
     for (QWidget* w = receiver; w; w = w->parentWidget()) {
         if (QMenu* menu = PopupMenuOf(w)) {

@@ -26,9 +26,12 @@ protected:
     }
     void TearDown() override
     {
-        for (auto& abre : FormsEntidade().abre) abre = nullptr;
+        // The role forms the module registered stay; what a test put in goes.
+        FormsEntidade() = registrados;
         if (Banco().InTransaction()) Banco().Rollback();
     }
+
+    TFormsEntidade registrados = FormsEntidade();
 
     static void Permissao(int tipo, int cadastro, int full, int alteraDocumento)
     {

@@ -155,9 +155,11 @@ TEST_F(Entidade2Transacao, ANewEntityCannotBeLeftWithoutARole)
     TDetalhe f = AbreDetalhe(0);
     ScriptedAnswers answers;
     bool aberta = false;
+    std::string id;
     answers.Act([&](QDialog&) {
         PreencheValida(*f);
         f->qryEntidade.FieldByName("CPF_CNPJ").AsString("45.723.174/0001-10");
+        id = f->qryEntidade.FieldByName("ID_ENTIDADE").AsString();
         answers.Answer(ui::mrOk);
         f->B_Novo->click();
         ASSERT_EQ(answers.Shown().size(), 2u);
@@ -165,14 +167,22 @@ TEST_F(Entidade2Transacao, ANewEntityCannotBeLeftWithoutARole)
         answers.Answer(ui::mrOk);
         f->B_Grava->click();
         aberta = f->isVisible();
-        // An existing entity may stay without a role.
-        f->situacao = "A";
+        // A kind whose role form is not in the module is given by its kind
+        // row when the entity is saved again.
+        f->rbCooperado->click();
+        f->qryEntidade.Edit();
+        f->qryEntidade.FieldByName("OBSERVACAO").AsString("COOPERADO");
+        f->B_Grava->click();
     });
-    ui::ShowModal(*f);
+    EXPECT_EQ(ui::ShowModal(*f), ui::mrOk);
     ASSERT_EQ(answers.Shown().size(), 3u);
     EXPECT_EQ(answers.Shown()[2].text, "É necessario relacionar o novo registro a um Tipo de Entidade!");
     EXPECT_EQ(answers.Shown()[2].icon, ui::mtInformation);
     EXPECT_TRUE(aberta);
+    EXPECT_EQ(Scalar("select count(*) from zepra_ven.relacionamento_entidade where id_tipo_entidade = 109"
+                     " and id_entidade = " + id),
+              "1")
+        << "committed when the form closed";
 }
 
 } // namespace

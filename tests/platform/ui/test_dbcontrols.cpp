@@ -231,6 +231,148 @@ TEST_F(DBControlsTest, GridLeftByItsSourceHearsNoMoreOfIt)
     grade->SetDataSource(nullptr);
 }
 
+// Masked edits: what the keys typed into a mask show, what they store, and
+// which entries are refused.
+TEST_F(DBControlsTest, MaskedEditsTypeIntoTheirMask)
+{
+    quarion::test::Exec("create table if not exists public.mascarado (texto varchar(20));"
+                        "delete from public.mascarado; insert into public.mascarado values ('antes')");
+    struct Caso {
+        const char* nome;
+        const char* mascara;
+        const char* teclas;
+        const char* mostrado;
+        const char* gravado; // nullptr: refused
+    };
+    const char* const cnpj = "00\\.000\\.000\\/0000\\-00;1;_";
+    const Caso casos[] = {
+        {"postcode with its literals", "00000\\-000;1;_", "15015000", "15015-000", "15015-000"},
+        {"postcode without them", "00000\\-000;0;_", "15015000", "15015-000", "15015000"},
+        {"postcode half typed", "00000\\-000;1;_", "150", "150__-___", nullptr},
+        {"letters go where digits belong nowhere", "00000\\-000;1;_", "ab15015000", "15015-000", "15015-000"},
+        {"state in small letters", ">ll;0;_", "sp", "SP", "SP"},
+        {"one letter of an optional pair", ">ll;0;_", "s", "S_", "S"},
+        {"CNPJ typed as digits", cnpj, "11222333000181", "11.222.333/0001-81", "11.222.333/0001-81"},
+        {"CNPJ one digit short", cnpj, "1122233300018", "11.222.333/0001-8_", nullptr},
+    };
+    std::vector<std::string> erros;
+    ui::SetExceptionHandler([&](QObject*, const std::exception& e) { erros.push_back(e.what()); });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        erros.clear();
+        db::TQuery m("Data_Base");
+        m.SQL.Add("select texto from public.mascarado");
+        m.CachedUpdates = true;
+        m.Open();
+        m.FieldByName("texto").EditMask = c.mascara;
+        ui::TDataSource fonte(nullptr, &m);
+        auto* edit = new ui::TDBEdit(&form);
+        auto* outro = new ui::TDBEdit(&form);
+        form.layout()->addWidget(edit);
+        form.layout()->addWidget(outro);
+        edit->SetDataSource(&fonte);
+        edit->SetDataField("texto");
+        edit->show();
+        outro->show();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.teclas);
+        EXPECT_EQ(edit->displayText().toStdString(), c.mostrado);
+        outro->setFocus();
+        if (c.gravado) {
+            EXPECT_TRUE(erros.empty());
+            EXPECT_EQ(m.FieldByName("texto").AsString(), c.gravado);
+            EXPECT_TRUE(outro->hasFocus());
+        } else {
+            ASSERT_EQ(erros.size(), 1u);
+            EXPECT_EQ(erros[0], ui::kEntradaMascaraInvalida);
+            EXPECT_TRUE(edit->hasFocus()) << "the focus stays on a refused entry";
+            EXPECT_EQ(m.FieldByName("texto").AsString(), "antes");
+            // Esc gives the field's value back.
+            QTest::keyClick(edit, Qt::Key_Escape);
+            EXPECT_FALSE(edit->Modified());
+            outro->setFocus();
+            EXPECT_TRUE(outro->hasFocus());
+        }
+        m.Cancel();
+        delete edit;
+        delete outro;
+    }
+    {
+        SCOPED_TRACE("an untouched mask stores empty");
+        db::TQuery m("Data_Base");
+        m.SQL.Add("select '15015-000'::varchar(9) texto");
+        m.CachedUpdates = true;
+        m.Open();
+        m.FieldByName("texto").EditMask = "00000\\-000;1;_";
+        ui::TDataSource fonte(nullptr, &m);
+        auto* edit = new ui::TDBEdit(&form);
+        auto* outro = new ui::TDBEdit(&form);
+        form.layout()->addWidget(edit);
+        form.layout()->addWidget(outro);
+        edit->SetDataSource(&fonte);
+        edit->SetDataField("texto");
+        edit->show();
+        outro->show();
+        EXPECT_EQ(edit->displayText().toStdString(), "15015-000");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        outro->setFocus();
+        EXPECT_TRUE(m.FieldByName("texto").IsNull());
+        EXPECT_TRUE(outro->hasFocus());
+        delete edit;
+        delete outro;
+    }
+    ui::SetExceptionHandler(nullptr);
+}
+
+TEST_F(DBControlsTest, GridsAndIdleEditsShowMasksAndDisplayFormats)
+{
+    db::TQuery m("Data_Base");
+    m.SQL.Add("select '15015000'::varchar(9) cep, 1234567.891::numeric valor");
+    m.CachedUpdates = true;
+    m.Open();
+    m.FieldByName("cep").EditMask = "00000\\-000;0;_";
+    m.FieldByName("valor").DisplayFormat = "###,###,##0.00";
+    EXPECT_EQ(m.FieldByName("cep").DisplayText(), "15015-000");
+    EXPECT_EQ(m.FieldByName("valor").DisplayText(), "1.234.567,89");
+    ui::TDataSource fonte(nullptr, &m);
+    auto* grade = new ui::TDBGrid(&form);
+    form.layout()->addWidget(grade);
+    grade->SetDataSource(&fonte);
+    EXPECT_EQ(grade->model()->index(0, 0).data().toString().toStdString(), "15015-000");
+    EXPECT_EQ(grade->model()->index(0, 1).data().toString().toStdString(), "1.234.567,89");
+    auto* valor = new ui::TDBEdit(&form);
+    auto* outro = new ui::TDBEdit(&form);
+    form.layout()->addWidget(valor);
+    form.layout()->addWidget(outro);
+    valor->SetDataSource(&fonte);
+    valor->SetDataField("valor");
+    valor->show();
+    outro->show();
+    EXPECT_EQ(valor->text().toStdString(), "1.234.567,89") << "without the focus";
+    valor->setFocus();
+    EXPECT_EQ(valor->text().toStdString(), m.FieldByName("valor").AsString()) << "edited as the plain number";
+    outro->setFocus();
+    EXPECT_EQ(valor->text().toStdString(), "1.234.567,89");
+    grade->SetDataSource(nullptr);
+    delete grade;
+    delete valor;
+    delete outro;
+}
+
+TEST(QtInputMask, TranslatesTheSystemsMask)
+{
+    EXPECT_EQ(ui::QtInputMask("00000\\-000;1;_"), "99999-999;_");
+    EXPECT_EQ(ui::QtInputMask("9900;0;*"), "0099;*") << "Qt's optional and required digits are swapped";
+    EXPECT_EQ(ui::QtInputMask(">ll"), ">aa;_");
+    EXPECT_EQ(ui::QtInputMask("<ll<>L"), "<aa!A;_");
+    EXPECT_EQ(ui::QtInputMask("00/00"), "99/99;_");
+    EXPECT_EQ(ui::QtInputMask("\\A0\\#"), "\\A9\\#;_") << "Qt's own characters among the literals escaped";
+    EXPECT_EQ(ui::QtInputMask(""), "");
+}
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,0 +1,193 @@
+#pragma once
+// TF_Entidade2_Cliente: the customer role of the entity shown in
+// F_Entidade2_Detalhe. One row of ZEPRA_FIN.CLIENTE keyed by the entity's
+// ID_ENTIDADE, whose CODIGO_CLIENTE (the key of every customer table) is the
+// entity's code. The form never starts, commits or rolls back the shared
+// transaction: the entity edit form commits it when this form closes, and a
+// child dialog's save commits it too.
+#include <QLabel>
+#include <QTabWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/C_DetailGrid2.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+#include "registry/U_Entidade2_Detalhe.h"
+
+class TF_Entidade2_Cliente;
+
+// A rule of the check run on every post of the customer row: its failure
+// names its message, focus, page and whether the post ends there.
+struct TFalhaCliente {
+    TFalhaEntidade falha;
+    std::string aba;
+};
+struct TRegraCliente {
+    const char* nome;
+    std::function<std::optional<TFalhaCliente>(TF_Entidade2_Cliente&)> verifica;
+};
+// The rules, in the order they run.
+const std::vector<TRegraCliente>& CadeiaGravacaoCliente();
+
+// A column of a new customer row and how it gets its first value.
+struct TPadraoCliente {
+    const char* coluna;
+    std::function<void(db::TField&, TF_Entidade2_Cliente&)> valor;
+};
+// The defaults, in the order they are set.
+const std::vector<TPadraoCliente>& PadroesNovoCliente();
+
+class TF_Entidade2_Cliente : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Entidade2_Cliente(QObject* owner);
+    ~TF_Entidade2_Cliente() override;
+
+    // --- Data ------------------------------------------------------------------
+    db::TQuery qryCliente;
+    db::TUpdateSQL upd_Cliente;
+    ui::TDataSource* dsCliente;
+    db::TQuery qryCEP;
+    db::TQuery qryCidade;
+    db::TQuery qryRelacEntidade;
+    db::TQuery qryInsRelacEntidade;
+    db::TQuery Q_Parametros;
+    db::TQuery Q_ParametrosVenda;
+    db::TQuery Q_ValidaPanel;
+    db::TQuery Q_ValidaTipoAtendimento;
+
+    // --- Screen ----------------------------------------------------------------
+    QTabWidget* PageControl1;
+    QWidget *tsDadosPessoais, *tsEnderecoCobranca, *TbSCredito, *tsPreferencias, *tabCND, *tabSuframa,
+        *TabInfoComerciais, *TbsContabilidade, *tsRede, *TbsCliente_Repres, *TsHitorico_Bloqueio, *TabSheet1,
+        *TsDependentes, *TsInformacoes, *TabPropriedade, *TabContatoCliente, *TabSecoes, *tabECF, *tabObservacoes;
+
+    // "Dados pessoais".
+    QLabel* Label5; // the document's name
+    ui::TDBEdit* DBEdit5; // CGC, the entity's document
+    ui::TDBEdit* dbeCNPJMatriz;
+    ui::TDBEdit* dbeRegiaoVenda;
+    ui::TSpeedButton* sbPesquisaRegiao;
+    ui::TSpeedButton* sbCadastroRegiao;
+    ui::TDBEdit* DBText2; // the region's name, shown only
+    QLabel* Label13; // "Situação"
+    ui::TDBEdit* DBESITUACAO;
+    ui::TSpeedButton* sbPesquisaSituacao;
+    ui::TSpeedButton* SpeedButton18;
+    ui::TDBEdit* DBText4; // the situation's name, shown only
+    ui::TDBEdit* dbeSuframa;
+    ui::TDBEdit* Edt_Redutor_Tpente;
+    ui::TDBLookupComboBox* LkpCB_TipoOperTpente;
+    ui::TPanel* panLimiteCredito;
+    ui::TDBEdit* DBE_LimiteCliente;
+    ui::TDBEdit* DBT_Situacao; // the credit request's state, shown only
+    ui::TSpeedButton* B_SolicitarCredito;
+    ui::TDBEdit* DBEdit20; // registration type
+    QLabel* Label40;
+    ui::TDBEdit* DBEdit21; // municipal registration
+    // "Endereços".
+    ui::TDBEdit* dbeCEP; // billing postcode
+    // "Preferências".
+    ui::TDBComboBox* cxDBCB_HorarioRecebimento;
+    ui::TDBEdit* DBEdit_LayoutExpedicao;
+    ui::TSpeedButton* btn_LayoutExpedicao;
+    ui::TRadioGroup* RdG_MotivoAntecipacaoICMSST;
+    ui::TDBCheckBox* DBCheckBox4;  // additional fee
+    ui::TDBCheckBox* DBCheckBox3;  // telemarketing
+    ui::TDBCheckBox* DBCheckBox10; // final consumer
+    ui::TDBCheckBox* DBCHK_enviaemail;
+    // "Contabilidade".
+    ui::TDBEdit* DBEdit2; // the account
+    // "Rede".
+    ui::TDBGrid* dbgRede;
+    // "ECF".
+    ui::TDBEdit* edtDescontoVendaECF;
+    ui::TDBCheckBox* cbExportarParaModuloPDV;
+
+    // --- State -----------------------------------------------------------------
+    std::string MASK_CNPJ;
+    std::string MASK_CPF;
+    bool FSolicitouAlteracaoCredito = false;
+    std::string FGuardaValorCredito;
+    bool inserindoNovo = false;
+    double vIdTipoAtendimentoOld = 0;
+    double vCodigoTipoClienteOld = 0;
+    double V_SequencialTipoCliente_OLD = 0;
+    bool V_UtilizaTabelaPrecoPadrao = false;
+    double vIdEspecieCobranca = 0;
+    double old_percentual = 0;
+    std::string cidade;
+    std::string situacao;
+
+    bool SolicitouAlteracaoCredito() const { return FSolicitouAlteracaoCredito; }
+    void SetSolicitouAlteracaoCredito(bool v) { FSolicitouAlteracaoCredito = v; }
+    const std::string& GuardaValorCredito() const { return FGuardaValorCredito; }
+    void SetGuardaValorCredito(const std::string& v) { FGuardaValorCredito = v; }
+
+    // --- Operations --------------------------------------------------------------
+    bool GravaCliente();
+    bool ValidaCNPJMatriz();
+    bool VerificaCEPCadastrado(const std::string& CEP);
+    void HabilitaSituacao(double IdEntidade);
+    bool PermiteAlterarRegiao();
+    void HabilitaLayoutExpedicao(bool Habilita);
+    void HabilitaRedutorTpente(int TipoEnte);
+    void HabilitaMotivoICMSST(bool Habilita);
+    void InsereLimiteCredito(db::TQuery& Query);
+    bool permiteDesabilitarECF();
+    void habilitaDesabilitaECF(bool habilitar);
+
+    // A tab grid's Add, Modify or Delete: a customer row being edited is
+    // stored first; the guarded variant goes on only when it was stored.
+    // Then the child form runs on the tab query and the query is reopened.
+    void AcaoGrade(bool guardado, db::TQuery& tab, const std::function<void(db::TQuery&)>& acao);
+
+    // What the form reads of the entity edit form.
+    db::TQuery& Entidade() const;
+    // Whether the customer row is being edited or inserted.
+    bool Editando() const;
+    // A column of ZEPRA.CONFIG_ZEPRA, as a number (Null reads 0) or a text.
+    double Config(const char* coluna) const;
+    std::string ConfigTexto(const char* coluna) const;
+    // A column of the company's sales parameters; Null reads 0.
+    double ParametroVenda(const char* coluna);
+
+    // --- Handlers --------------------------------------------------------------
+    void FormCreate(QObject* Sender) override;
+    void FormShow(QObject* Sender) override;
+    void FormClose(QObject* Sender, ui::TCloseAction& Action) override;
+    virtual void FormDestroy(QObject* Sender);
+    void B_GravaClick(QObject* Sender) override;
+    void B_SairClick(QObject* Sender) override;
+    virtual void DBESITUACAOExit(QObject* Sender);
+    virtual void sbPesquisaSituacaoClick(QObject* Sender);
+
+    void qryClienteAfterOpen(db::TQuery& DataSet);
+    void qryClienteAfterInsert(db::TQuery& DataSet);
+    void qryClienteBeforePost(db::TQuery& DataSet);
+    void qryClienteUpdateError(db::TQuery& DataSet, db::EDatabaseError& E, db::TUpdateKind UpdateKind,
+                               db::TUpdateAction& UpdateAction);
+    void dsClienteDataChange();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CriaQueries();
+    void CriaComponentes();
+    void LigaEventos();
+    // The document's caption and the CGC mask by the entity's legal form.
+    void MascaraDocumento(bool aoMostrar);
+    void Aplica(const TFalhaCliente& falha);
+    void AplicaAtualizacao();
+};
+
+// The single instance, while the form is open.
+extern TF_Entidade2_Cliente* F_Entidade2_Cliente;

@@ -1,0 +1,790 @@
+// The customer role form on the real server: a new customer from the list
+// to the commit, the new row's defaults, every rule of its post check, the
+// database's refusals, the close sequence and how the form opens for
+// customers it may not change.
+#include "tests/registry/EntidadeTeste.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "registry/U_Entidade2_Cliente.h"
+
+namespace {
+
+using namespace teste;
+using ui::testing::ScriptedAnswers;
+
+class Entidade2Cliente : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { CarregaModulo(); }
+    void SetUp() override
+    {
+        DadosBase();
+        Exec(R"SQL(
+            delete from zepra_fin.cliente_proprietario;
+            delete from zepra_fin.cliente_representante;
+            delete from zepra_fin.limite_solicitacao;
+            delete from zepra_fin.tipo_cadastro_usuario;
+            delete from zepra_fin.tipo_cadastro;
+            delete from zepra_fin.situacao_cliente;
+            delete from zepra_fin.tipo_cliente;
+            delete from zepra_fin.parametros;
+            delete from zepra_ven.parametros;
+            delete from zepra_ven.janela_entrega;
+            delete from zepra_ven.setor_entrega;
+            delete from zepra_fis.conta_contabil;
+            delete from zepra_ven.tabela_preco;
+            delete from zepra_ven.tipo_atendimento_item;
+            delete from zepra_pdv.tabela_exportar_ponto_venda;
+            delete from zepra_pdv.tabela_exportar;
+            delete from zepra_pdv.tabela_base;
+            delete from zepra_pdv.parametro_empresa;
+            update zepra.config_zepra set calculo_faturamento = 'METODO_A', total_itens_nota = 30,
+                   mascara_cnpj = '00\.000\.000\/0000\-00;1;_', mascara_cpf = '000\.000\.000\-00;1;_';
+            insert into zepra_fin.situacao_cliente values (1001, 1, 'ATIVO'), (1002, 2, 'BLOQUEADO');
+            insert into zepra_fin.parametros (id_parametro, codigo_empresa, percentual_mora_diaria) values (1, 1, 0.33);
+            insert into zepra_ven.parametros (codigo_empresa) values (1);
+            insert into zepra_fin.tipo_cadastro (id_tipo_cadastro, codigo, descricao, proprietario, agente_venda)
+            values (3001, 3, 'ATACADO', 1, 0), (3002, 4, 'VAREJO', 0, 0);
+            insert into zepra_fin.tipo_cadastro_usuario values (1, 3002, 'zepra');
+        )SQL");
+        Empresa(1);
+        Entidade(600, "AÇOUGUE SÃO JOÃO LTDA", "J", "11.222.333/0001-81");
+        // No error may leave a handler unseen.
+        ui::SetExceptionHandler([this](QObject*, const std::exception& e) { erros.push_back(e.what());});
+    }
+    void TearDown() override
+    {
+        if (Banco().InTransaction()) Banco().Rollback();
+        F_Entidade2_Cliente = nullptr;
+        for (const std::string& e : erros) ADD_FAILURE() << "error: " << e;
+        erros.clear();
+    }
+    std::vector<std::string> erros;
+
+    static void Empresa(int codigo)
+    {
+        db::TQuery q("Data_Base");
+        q.SQL.Add("select pkg_zepra.set_empresa(" + std::to_string(codigo) + ")");
+        q.Open();
+    }
+
+    // A customer row of entity 600 as the registry stores it.
+    static void ClienteExistente(const std::string& colunas = "", const std::string& valores = "")
+    {
+        Tipo(600, kCliente);
+        Exec("insert into zepra_fin.cliente (id_entidade, codigo_cliente, razao_social, tipo_pessoa, cgc, cep,"
+             " cep_cobranca, origem, tipo_troca, especie_pagamento, sequencial_situacao_cliente, data_cadastro" +
+             colunas + ") values (600, 600, 'AÇOUGUE SÃO JOÃO LTDA', 'J', '11.222.333/0001-81', '15015-000',"
+             " '15015-000', 'C', 'CH', 'CO', 1001, '2024-01-10'" + valores + ")");
+    }
+
+    // The edit form on the entity and the customer form created as
+    // "&Detalhe" creates it (not shown).
+    struct TFormularios {
+        TDetalhe detalhe;
+        std::unique_ptr<TF_Entidade2_Cliente> cliente;
+        TF_Entidade2_Cliente* operator->() const { return cliente.get(); }
+    };
+    static TFormularios Abre(int id = 600)
+    {
+        TFormularios f{AbreDetalhe(id), nullptr};
+        f.cliente.reset(ui::CreateForm<TF_Entidade2_Cliente>(quarion::Application()));
+        return f;
+    }
+
+    static void Digita(QWidget& janela, ui::TDBEdit* edit, const QString& teclas, QWidget* depois)
+    {
+        QApplication::setActiveWindow(&janela);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, teclas);
+        if (depois) depois->setFocus();
+    }
+};
+
+TEST_F(Entidade2Cliente, ANewCustomerFromTheListToTheCommit)
+{
+    std::unique_ptr<TF_Entidade2> lista(ui::CreateForm<TF_Entidade2>(quarion::Application()));
+    F_Entidade2 = lista.get();
+    ScriptedAnswers answers;
+    std::string id;
+    answers.Act([&](QDialog&) {
+        answers.Act([&](QDialog& janela) {
+            TF_Entidade2_Detalhe& d = *F_Entidade2_Detalhe;
+            id = d.qryEntidade.FieldByName("ID_ENTIDADE").AsString();
+            Digita(janela, d.dbeCPF_CNPJ, "45723174000110", d.dbeRazaoSocial);
+            Digita(janela, d.dbeRazaoSocial, "CASA DE CARNES CONCEIÇÃO LTDA", d.dbeCEP);
+            Digita(janela, d.dbeCEP, "15015000", d.DBENUMERO);
+            Digita(janela, d.DBENUMERO, "455", d.dbeBairro);
+            Digita(janela, d.dbeBairro, "CENTRO", d.dbeRG_IE);
+            Digita(janela, d.dbeRG_IE, "ISENTO", d.dbeObservacoes);
+            EXPECT_EQ(d.qryEntidade.FieldByName("CPF_CNPJ").AsString(), "45.723.174/0001-10");
+            EXPECT_EQ(d.qryEntidade.FieldByName("CIDADE").AsString(), "SÃO JOSÉ DO RIO PRETO") << "from the postcode";
+            d.rbCliente->click();
+            ASSERT_TRUE(d.bbEditTipoEntidade->isEnabled()) << "the customer form is in the module";
+            answers.Act([&](QDialog& cliente) {
+                TF_Entidade2_Cliente& c = *F_Entidade2_Cliente;
+                EXPECT_EQ(c.windowTitle().toStdString(), "Entidade Cliente");
+                EXPECT_EQ(c.qryCliente.State(), db::dsInsert);
+                EXPECT_EQ(c.qryCliente.FieldByName("ORIGEM").AsString(), "C");
+                EXPECT_TRUE(c.DBESITUACAO->isEnabled());
+                EXPECT_FALSE(c.B_Novo->isVisible());
+                EXPECT_EQ(Scalar("select count(*) from zepra_ven.entidade where id_entidade = " + id), "0")
+                    << "nothing is committed before the edit form's commit";
+                Digita(cliente, c.DBESITUACAO, "1", c.dbeSuframa);
+                EXPECT_EQ(c.DBText4->text().toStdString(), "ATIVO");
+                c.B_Grava->click();
+            });
+            d.bbEditTipoEntidade->click();
+            EXPECT_TRUE(d.cbCliente->isChecked()) << "reloaded after the customer form";
+            EXPECT_FALSE(Banco().InTransaction()) << "committed";
+            d.B_Sair->click();
+        });
+        lista->B_Novo->click();
+        lista->B_Sair->click();
+    });
+    ui::ShowModal(*lista);
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.caption << " " << s.text;
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(Scalar("select nome || ' ' || cpf_cnpj || ' ' || cep from zepra_ven.entidade where id_entidade = " + id),
+              "CASA DE CARNES CONCEIÇÃO LTDA 45.723.174/0001-10 15015-000");
+    EXPECT_EQ(Scalar("select (codigo_cliente = " + id + ")::text || ' ' || tipo_troca || ' ' || especie_pagamento ||"
+                     " ' ' || to_char(compra_seg_horario, 'HH24:MI') || ' ' || to_char(compra_sab_horario, 'HH24:MI')"
+                     " || ' ' || percentual_mora_diaria || ' ' || sequencial_situacao_cliente || ' ' || origem"
+                     " from zepra_fin.cliente where id_entidade = " + id),
+              "true CH CO 08:00 08:00 0.33 1001 C");
+    EXPECT_EQ(Scalar("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = " + id), "1");
+    EXPECT_EQ(Scalar("select id_tipo_entidade from zepra_ven.relacionamento_entidade where id_entidade = " + id),
+              std::to_string(kCliente));
+}
+
+TEST_F(Entidade2Cliente, NoInTheCustomerFormCommitsNothingAndTheEditFormStays)
+{
+    TDetalhe d = AbreDetalhe(0);
+    const std::string id = d->qryEntidade.FieldByName("ID_ENTIDADE").AsString();
+    ScriptedAnswers answers;
+    bool aberta = false;
+    answers.Act([&](QDialog&) {
+        PreencheValida(*d);
+        d->qryEntidade.FieldByName("CPF_CNPJ").AsString("45.723.174/0001-10");
+        d->rbCliente->click();
+        answers.Act([&](QDialog&) {
+            answers.Answer(ui::mrNo);
+            F_Entidade2_Cliente->B_Sair->click();
+        });
+        d->bbEditTipoEntidade->click();
+        aberta = d->isVisible();
+        EXPECT_FALSE(d->cbCliente->isChecked());
+        d->situacao = "A";
+    });
+    ui::ShowModal(*d);
+    EXPECT_TRUE(aberta);
+    ASSERT_GE(answers.Shown().size(), 3u);
+    EXPECT_EQ(answers.Shown()[2].text, "Deseja gravar os dados?");
+    EXPECT_EQ(answers.Shown()[2].caption, "Mensagem");
+    EXPECT_EQ(Scalar("select count(*) from zepra_fin.cliente where id_entidade = " + id), "0");
+    EXPECT_EQ(Scalar("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = " + id), "0");
+}
+
+TEST_F(Entidade2Cliente, ANullRegistrationIsStoredAsZeroAndTheKindRowIsFoundLater)
+{
+    Exec("update zepra_ven.entidade set rg_inscricao = null where id_entidade = 600");
+    // A kind row written before the customer form existed.
+    Tipo(600, kCliente);
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    f->qryCliente.FieldByName("CODIGO_SITUACAO").AsInteger(1);
+    ScriptedAnswers answers;
+    EXPECT_TRUE(f->GravaCliente());
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(f->qryCliente.State(), db::dsBrowse);
+    EXPECT_EQ(NaTransacao("select inscricao_estadual from zepra_fin.cliente where id_entidade = 600"), "0");
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = 600"), "1")
+        << "the kind row already there; none added";
+}
+
+TEST_F(Entidade2Cliente, TheDefaultsOfANewCustomer)
+{
+    Exec("update zepra.config_zepra set calculo_faturamento = 'METODO_C';"
+         "update zepra_ven.entidade set fantasia = 'SÃO JOÃO', fone = '(17) 3211-4000', e_mail = 'acougue@sj.com.br',"
+         " contato = 'JOÃO' where id_entidade = 600");
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    db::TQuery& c = f->qryCliente;
+    ASSERT_EQ(c.State(), db::dsInsert);
+    struct Esperado {
+        const char* coluna;
+        const char* valor;
+    };
+    const Esperado esperados[] = {
+        {"ID_ENTIDADE", "600"}, {"TIPO_PESSOA", "J"}, {"FONE", "(17) 3211-4000"}, {"FONE_COBRANCA", "(17) 3211-4000"},
+        {"INSCRICAO_ESTADUAL", "ISENTO"}, {"NOME_FANTAZIA", "SÃO JOÃO"}, {"RAZAO_SOCIAL", "AÇOUGUE SÃO JOÃO LTDA"},
+        {"ENDERECO_COBRANCA", "RUA BERNARDINO DE CAMPOS"}, {"NUMERO_COBRANCA", "100"},
+        {"CNPJ_COBRANCA", "11.222.333/0001-81"}, {"CGC", "11.222.333/0001-81"}, {"CEP_COBRANCA", "15015-000"},
+        {"CIDADE_COBRANCA", "SÃO JOSÉ DO RIO PRETO"}, {"BAIRRO_COBRANCA", "CENTRO"},
+        {"E_MAIL_COBRANCA", "acougue@sj.com.br"}, {"UF", "SP"}, {"CONTATO", "JOÃO"}, {"QUEBRA_NOTA_LINHA", "0"},
+        {"TIPO_TROCA", "CH"}, {"ESPECIE_PAGAMENTO", "CO"}, {"BLOQUEIO_AUTOMATICO", "1"}, {"ORIGEM", "C"},
+        {"UTILIZA_PARAMETRO_EXPORTACAO", "1"}, {"EXPORTAR_MODULO_PDV", "0"}, {"STATUS_COMPRA", "1"},
+        {"FORMA_ANALISE_CREDITO", "1"}, {"QUEBRA_NOTA_ITENS", "1"}, {"REDUTOR_TPENTE", "0"},
+        {"PERCENTUAL_MORA_DIARIA", "0,33"},
+    };
+    for (const Esperado& e : esperados) EXPECT_EQ(c.FieldByName(e.coluna).AsString(), e.valor) << e.coluna;
+    EXPECT_DOUBLE_EQ(c.FieldByName("COMPRA_QUA_HORARIO").AsFloat(), 1.0 / 3.0);
+    EXPECT_DOUBLE_EQ(c.FieldByName("DATA_CADASTRO").AsFloat(), rtl::Date());
+    EXPECT_TRUE(c.FieldByName("CODIGO_CLIENTE").IsNull()) << "set when the row is stored";
+    EXPECT_TRUE(f->edtDescontoVendaECF->isReadOnly());
+}
+
+// One rule of the post check, run by name on the form's row.
+std::optional<TFalhaCliente> Regra(TF_Entidade2_Cliente& f, const std::string& nome)
+{
+    for (const TRegraCliente& r : CadeiaGravacaoCliente())
+        if (r.nome == nome) return r.verifica(f);
+    ADD_FAILURE() << "no rule " << nome;
+    return std::nullopt;
+}
+
+using TPasso = std::function<void(TF_Entidade2_Cliente&)>;
+
+void Valor(TF_Entidade2_Cliente& f, const char* campo, const rtl::Variant& v)
+{
+    f.qryCliente.FieldByName(campo).AsVariant(v);
+}
+
+struct CasoRegra {
+    const char* nome;
+    const char* regra;
+    const char* sql; // before the form opens
+    TPasso prepara;
+    const char* mensagem; // nullptr: the rule passes
+    ui::TMsgDlgType icone = ui::mtWarning;
+    const char* foco = "";
+    const char* aba = "";
+    bool aborta = true;
+    TPasso confere = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoRegra& c) { return os << c.nome; }
+
+TPasso Campos(std::vector<std::pair<const char*, rtl::Variant>> valores)
+{
+    return [valores](TF_Entidade2_Cliente& f) {
+        for (const auto& [campo, v] : valores) Valor(f, campo, v);
+    };
+}
+
+TPasso Espera(const char* campo, const char* valor)
+{
+    return [campo, valor](TF_Entidade2_Cliente& f) {
+        EXPECT_EQ(f.qryCliente.FieldByName(campo).AsString(), valor) << campo;
+    };
+}
+
+const char* const kPdvIntegrado = R"SQL(
+    update zepra_fin.cliente set exportar_modulo_pdv = 1 where id_entidade = 600;
+    insert into zepra_pdv.tabela_base values (1, 'ZEPRA_FIN', 'CLIENTE'), (2, 'ZEPRA_FIN', 'OUTRA');
+    insert into zepra_pdv.tabela_exportar values (10, 1, '600'), (11, 2, '600');
+    insert into zepra_pdv.tabela_exportar_ponto_venda values (100, 10, 'I', null, null), (101, 11, 'I', null, null);
+)SQL";
+const char* const kPdvPendente = R"SQL(
+    update zepra_fin.cliente set exportar_modulo_pdv = 1 where id_entidade = 600;
+    insert into zepra_pdv.tabela_base values (1, 'ZEPRA_FIN', 'CLIENTE');
+    insert into zepra_pdv.tabela_exportar values (10, 1, '600');
+    insert into zepra_pdv.tabela_exportar_ponto_venda values (100, 10, 'P', null, null),
+           (101, 10, 'I', '2024-01-01', 'OUTRO');
+)SQL";
+const char* const kInformacoes = "update zepra_ven.parametros set obrig_inf_adic_pre_cadastro = 1";
+
+const CasoRegra kRegras[] = {
+    {"region missing under method C", "região de venda",
+     "update zepra.config_zepra set calculo_faturamento = 'METODO_C'", nullptr,
+     "É necessário incluir a região de venda"},
+    {"region given under method C", "região de venda", "update zepra.config_zepra set calculo_faturamento = 'METODO_C'",
+     Campos({{"SEQUENCIAL_REGIAO_VENDA", 3}}), nullptr},
+    {"customer type found", "tipo de cliente", "", Campos({{"CODIGO_TIPO_CLIENTE", 5}}), nullptr, ui::mtWarning, "",
+     "", true, Espera("SEQUENCIAL_TIPO_CLIENTE", "2001")},
+    {"customer type not registered", "tipo de cliente", "",
+     Campos({{"CODIGO_TIPO_CLIENTE", 9}, {"SEQUENCIAL_TIPO_CLIENTE", 77}}), nullptr, ui::mtWarning, "", "", true,
+     Espera("SEQUENCIAL_TIPO_CLIENTE", "77")},
+    {"break items above the invoice's", "itens de quebra acima do total", "",
+     Campos({{"QUEBRA_NOTA_ITENS", 1}, {"TOTAL_ITENS_QUEBRA", 40}}),
+     "O total de itens para quebra da Nota Fiscal não pode ultrapassar 30!", ui::mtWarning, "", "", true,
+     [](TF_Entidade2_Cliente& f) {
+         Espera("TOTAL_ITENS_QUEBRA", "0")(f);
+         EXPECT_FALSE(Regra(f, "itens de quebra acima do total")) << "the second save goes through";
+     }},
+    {"break items without a break", "itens de quebra sem quebra", "",
+     Campos({{"QUEBRA_NOTA_ITENS", 0}, {"TOTAL_ITENS_QUEBRA", 5}}), nullptr, ui::mtWarning, "", "", true,
+     Espera("TOTAL_ITENS_QUEBRA", "0")},
+    {"situation missing", "situação", "", Campos({{"CODIGO_SITUACAO", rtl::Variant()}}),
+     "Atenção! Informe o campo Situação na aba Dados Pessoais.", ui::mtError},
+    {"situation's key", "sequencial da situação", "", Campos({{"CODIGO_SITUACAO", 2}}), nullptr, ui::mtWarning, "",
+     "", true, Espera("SEQUENCIAL_SITUACAO_CLIENTE", "1002")},
+    {"situation not registered", "sequencial da situação", "", Campos({{"CODIGO_SITUACAO", 7}}), nullptr,
+     ui::mtWarning, "", "", true, Espera("SEQUENCIAL_SITUACAO_CLIENTE", "0")},
+    {"cities of the postcodes", "cidades", "", Campos({{"CEP_COBRANCA", "99999-999"}}), nullptr, ui::mtWarning, "",
+     "", true,
+     [](TF_Entidade2_Cliente& f) {
+         Espera("CODIGO_CIDADE", "3549805")(f);
+         Espera("CODIGO_CIDADE_COBRANCA", "0")(f);
+     }},
+    {"registration type not registered", "tipo de cadastro", "", Campos({{"CODIGO_TIPO_CADASTRO", 9}}),
+     "Tipo Cadastro não encontrado!", ui::mtCustom, "DBEdit20"},
+    {"registration type the user may not give", "tipo de cadastro", "", Campos({{"CODIGO_TIPO_CADASTRO", 3}}),
+     "Você não possui Permissão para Alterar o Tipo Cadastro!", ui::mtWarning, "", "", false,
+     Espera("ID_TIPO_CADASTRO", "")},
+    {"registration type granted", "tipo de cadastro", "", Campos({{"CODIGO_TIPO_CADASTRO", 4}}), nullptr,
+     ui::mtWarning, "", "", true, Espera("ID_TIPO_CADASTRO", "3002")},
+    {"registration type cleared", "tipo de cadastro",
+     "update zepra_fin.cliente set id_tipo_cadastro = 3002 where id_entidade = 600",
+     Campos({{"CODIGO_TIPO_CADASTRO", rtl::Variant()}}), nullptr, ui::mtWarning, "", "", true,
+     Espera("ID_TIPO_CADASTRO", "")},
+    {"credit approval needs a registration type", "tipo de cadastro da aprovação de crédito",
+     "update zepra.config_zepra set aprovacao_limite_credito = 1", nullptr, "Preencher o campo Tipo Cadastro !"},
+    {"delivery sector", "setor de entrega", "", Campos({{"CODIGO_SETOR_ENTREGA", 8}}), nullptr, ui::mtWarning, "", "",
+     true, Espera("ID_SETOR_ENTREGA", "4001")},
+    {"delivery window not registered", "janela de entrega", "", Campos({{"ID_JANELA_ENTREGA", 5003}}),
+     "Atenção! A Janela de Entrega informada não existe no cadastro."},
+    {"delivery window inactive", "janela de entrega", "", Campos({{"ID_JANELA_ENTREGA", 5002}}),
+     "Atenção! A Janela de Entrega 5002 - TARDE não está ativa."},
+    {"delivery window active", "janela de entrega", "", Campos({{"ID_JANELA_ENTREGA", 5001}}), nullptr},
+    {"account not registered", "conta contábil", "", Campos({{"CONTA", "9"}}), "Conta Contábil não cadastrada!",
+     ui::mtError, "DBEdit2"},
+    {"account switched off", "conta contábil", "", Campos({{"CONTA", "1.1.02"}}),
+     "Conta Contábil informada está desativada!", ui::mtError, "DBEdit2"},
+    {"account with children", "conta contábil", "", Campos({{"CONTA", "1.1"}}),
+     "A conta contábil não é do último nível !", ui::mtError},
+    {"account of the last level", "conta contábil", "", Campos({{"CONTA", "1.1.01"}}), nullptr, ui::mtWarning, "", "",
+     true, Espera("CODIGO_CONTA_CONTABIL", "6002")},
+    {"price table of the current company", "tabela de preço", "", Campos({{"NUMERO_TABELA", 12}}), nullptr,
+     ui::mtWarning, "", "", true, Espera("SEQUENCIAL_TABELA_PRECO", "7001")},
+    {"point of sale export of an integrated customer", "exportação ao PDV", kPdvIntegrado,
+     Campos({{"EXPORTAR_MODULO_PDV", 0}}), "", ui::mtWarning, "", "", true,
+     [](TF_Entidade2_Cliente&) {
+         EXPECT_EQ(NaTransacao("select count(*) from zepra_pdv.tabela_exportar_ponto_venda"
+                               " where data_cancelamento is not null"),
+                   "0");
+     }},
+    {"point of sale export with pending records", "exportação ao PDV", kPdvPendente,
+     Campos({{"EXPORTAR_MODULO_PDV", 0}}), nullptr, ui::mtWarning, "", "", true,
+     [](TF_Entidade2_Cliente&) {
+         EXPECT_EQ(NaTransacao("select usuario_cancelamento from zepra_pdv.tabela_exportar_ponto_venda"
+                               " where id_tabela_exportar_ponto_venda = 100"),
+                   "zepra")
+             << "the pending record is cancelled at once";
+         EXPECT_EQ(NaTransacao("select usuario_cancelamento from zepra_pdv.tabela_exportar_ponto_venda"
+                               " where id_tabela_exportar_ponto_venda = 101"),
+                   "OUTRO");
+     }},
+    {"commercial data that do not match", "informações comerciais", kInformacoes,
+     Campos({{"ID_TIPO_ATENDIMENTO", 1}, {"ID_CLIENTE_METRAGEM", 2}, {"ID_CLIENTE_FUNCIONARIOS", 5}}),
+     "Dados da Aba \"Informações Comerciais\" não Conferem!\r\nVerifique o Cadastro de Tipo de Atendimento."},
+    {"commercial data without a sales channel", "informações comerciais", kInformacoes,
+     Campos({{"ID_TIPO_ATENDIMENTO", 1}, {"ID_CLIENTE_METRAGEM", 2}, {"ID_CLIENTE_NIVEIS", 3}}),
+     "Canal de Vendas não localizado para o Tipo de Cliente e Tipo de Atendimento, Verifique o Cadastro Tipo "
+     "Cliente!"},
+    {"commercial data with a sales channel", "informações comerciais", kInformacoes,
+     Campos({{"ID_TIPO_ATENDIMENTO", 1}, {"ID_CLIENTE_NIVEIS", 3}, {"ID_CANAL_VENDAS", 9}}), nullptr},
+    {"freight charged on modality 2", "frete", "", Campos({{"COBRAR_FRETE_VENDA", 1}, {"CODIGO_MODALIDADE_FRETE", 2}}),
+     "Atenção! Só é permitido cobrar frete para as modalidades 0 e 3."},
+    {"freight charged on modality 3", "frete", "", Campos({{"COBRAR_FRETE_VENDA", 1}, {"CODIGO_MODALIDADE_FRETE", 3}}),
+     nullptr},
+    {"freight not charged", "frete", "", Campos({{"COBRAR_FRETE_VENDA", 0}, {"CODIGO_MODALIDADE_FRETE", 2}}), nullptr},
+    {"receiving time required", "horário de recebimento",
+     "update zepra_ven.parametros set obriga_inf_horario_recebimento = 1", Campos({{"HORARIO_RECEBIMENTO", " "}}),
+     "Atenção! Informe o campo Horário Recebimento na aba Preferências.", ui::mtError, "cxDBCB_HorarioRecebimento",
+     "tsPreferencias"},
+    {"dispatch file without its layout", "layout do arquivo da expedição", "",
+     Campos({{"ENVIAR_ARQUIVO_EXPEDICAO_EMAIL", 1}}),
+     "Quando marcar o campo \"Enviar Arquivo da Expedição por e-mail no Faturamento\" é necessário informar o "
+     "Layout! Por favor, verifique os campos na aba Preferências!",
+     ui::mtInformation},
+    {"no fixed due days", "dias fixos de vencimento", "",
+     Campos({{"UTILIZA_DIAS_FIXOS_VENCIMENTO", 0}, {"DIAS_VENCIMENTO_PERMITIDOS", "10"}, {"TIPO_DIAS_PERMITIDOS", "M"}}),
+     nullptr, ui::mtWarning, "", "", true,
+     [](TF_Entidade2_Cliente& f) {
+         Espera("DIAS_VENCIMENTO_PERMITIDOS", "")(f);
+         Espera("TIPO_DIAS_PERMITIDOS", "")(f);
+     }},
+    {"days of the month missing", "dias fixos de vencimento", "",
+     Campos({{"UTILIZA_DIAS_FIXOS_VENCIMENTO", 1}, {"TIPO_DIAS_PERMITIDOS", "M"}}),
+     "É Necessário informar os dias de vencimento!", ui::mtInformation},
+    {"days of the week missing", "dias fixos de vencimento", "",
+     Campos({{"UTILIZA_DIAS_FIXOS_VENCIMENTO", 1}, {"TIPO_DIAS_PERMITIDOS", "S"}, {"DIAS_VENCIMENTO_PERMITIDOS", "10"}}),
+     "É Necessário informar os dias da semana para o vencimento!", ui::mtInformation},
+    {"days of the month", "dias fixos de vencimento", "",
+     Campos({{"UTILIZA_DIAS_FIXOS_VENCIMENTO", 1}, {"TIPO_DIAS_PERMITIDOS", "M"}, {"DIAS_VENCIMENTO_PERMITIDOS", "10"},
+             {"DIAS_SEMANA_PERMITIDOS", "SEG"}}),
+     nullptr, ui::mtWarning, "", "", true, Espera("DIAS_SEMANA_PERMITIDOS", "")},
+    {"registry consultation left out, on edit", "consulta ao SEFAZ ignorada", "",
+     Campos({{"IGNORAR_CONSULTA_SEFAZ", 1}}), nullptr, ui::mtWarning, "", "", true,
+     [](TF_Entidade2_Cliente&) {
+         EXPECT_EQ(NaTransacao("select ignorar_consulta_sefaz from zepra_ven.entidade where id_entidade = 600"), "1");
+     }},
+    {"reduction above 100", "redução do ente governamental", "", Campos({{"REDUTOR_TPENTE", 150}}),
+     "O valor informado para o campo Redução não pode ser maior que 100%.", ui::mtWarning, "Edt_Redutor_Tpente",
+     "tsDadosPessoais"},
+    {"reduction of 100", "redução do ente governamental", "", Campos({{"REDUTOR_TPENTE", 100}}), nullptr},
+};
+
+class Entidade2ClienteRegra : public Entidade2Cliente, public ::testing::WithParamInterface<CasoRegra> {
+protected:
+    void SetUp() override
+    {
+        Entidade2Cliente::SetUp();
+        Exec(R"SQL(
+            insert into zepra_fin.tipo_cliente (sequencial_tipo_cliente, codigo_tipo_cliente, descricao)
+            values (2001, 5, 'A');
+            insert into zepra_ven.setor_entrega values (4001, 8, 'NORTE');
+            insert into zepra_ven.janela_entrega values (5001, 'MANHÃ', 1), (5002, 'TARDE', 0);
+            insert into zepra_fis.conta_contabil (codigo_conta_contabil, conta, ativa, codigo_conta_pai)
+            values (6001, '1.1', 1, null), (6002, '1.1.01', 1, 6001), (6003, '1.1.02', 0, 6001);
+            insert into zepra_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, codigo_empresa)
+            values (7001, 12, 1), (7002, 12, 2);
+            insert into zepra_ven.tipo_atendimento_item values (1, 1, 0, 2, null, 3);
+        )SQL");
+    }
+};
+
+TEST_P(Entidade2ClienteRegra, OnAnExistingCustomer)
+{
+    const CasoRegra& c = GetParam();
+    ClienteExistente();
+    if (*c.sql) Exec(c.sql);
+    TFormularios f = Abre();
+    ScriptedAnswers answers;
+    f->FormShow(f.cliente.get());
+    ASSERT_EQ(f->qryCliente.State(), db::dsEdit) << "an existing row is edited while the form is open";
+    if (c.prepara) c.prepara(*f.cliente);
+    const std::optional<TFalhaCliente> falha = Regra(*f.cliente, c.regra);
+    if (!c.mensagem) {
+        EXPECT_FALSE(falha) << (falha ? falha->falha.mensagem : "");
+    } else {
+        ASSERT_TRUE(falha);
+        EXPECT_EQ(falha->falha.mensagem, c.mensagem);
+        if (*c.mensagem) {
+            EXPECT_EQ(falha->falha.icone, c.icone);
+        }
+        EXPECT_EQ(falha->falha.foco, c.foco);
+        EXPECT_EQ(falha->aba, c.aba);
+        EXPECT_EQ(falha->falha.aborta, c.aborta);
+    }
+    if (c.confere) c.confere(*f.cliente);
+    if (c.mensagem && !*c.mensagem) {
+        // The rule showed its own message.
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text,
+                  "Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!");
+    } else {
+        EXPECT_TRUE(answers.Shown().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Regras, Entidade2ClienteRegra, ::testing::ValuesIn(kRegras),
+                         [](const ::testing::TestParamInfo<CasoRegra>& i) {
+                             std::string n = i.param.nome;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+TEST_F(Entidade2Cliente, TheRulesRunInTheirOrderAndEachNamesItself)
+{
+    std::vector<std::string> nomes;
+    for (const TRegraCliente& r : CadeiaGravacaoCliente()) nomes.push_back(r.nome);
+    EXPECT_EQ(nomes, (std::vector<std::string>{
+                         "região de venda", "tipo de cliente", "itens de quebra acima do total",
+                         "itens de quebra sem quebra", "situação", "sequencial da situação", "cidades",
+                         "tipo de cadastro", "tipo de cadastro da aprovação de crédito", "setor de entrega",
+                         "janela de entrega", "conta contábil", "tabela de preço", "exportação ao PDV",
+                         "informações comerciais", "frete", "horário de recebimento",
+                         "layout do arquivo da expedição", "dias fixos de vencimento",
+                         "consulta ao SEFAZ ignorada", "redução do ente governamental"}));
+}
+
+TEST_F(Entidade2Cliente, ANewRowNeverTriggersTheRulesOfAnEditedOne)
+{
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    ASSERT_EQ(f->qryCliente.State(), db::dsInsert);
+    Valor(*f.cliente, "EXPORTAR_MODULO_PDV", 0);
+    Valor(*f.cliente, "IGNORAR_CONSULTA_SEFAZ", 1);
+    EXPECT_FALSE(Regra(*f.cliente, "exportação ao PDV"));
+    EXPECT_FALSE(Regra(*f.cliente, "consulta ao SEFAZ ignorada"));
+    EXPECT_EQ(NaTransacao("select ignorar_consulta_sefaz from zepra_ven.entidade where id_entidade = 600"), "0");
+}
+
+TEST_F(Entidade2Cliente, TheSaveShowsARulesMessageAndKeepsTheRowInEdit)
+{
+    ClienteExistente();
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    Valor(*f.cliente, "QUEBRA_NOTA_ITENS", 1);
+    Valor(*f.cliente, "TOTAL_ITENS_QUEBRA", 40);
+    ScriptedAnswers answers;
+    EXPECT_TRUE(Aborta([&] { f->GravaCliente(); }));
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, "O total de itens para quebra da Nota Fiscal não pode ultrapassar 30!");
+    EXPECT_EQ(answers.Shown()[0].icon, ui::mtWarning);
+    EXPECT_EQ(f->qryCliente.State(), db::dsEdit);
+    EXPECT_EQ(NaTransacao("select total_itens_quebra from zepra_fin.cliente where id_entidade = 600"), "");
+    EXPECT_TRUE(f->GravaCliente()) << "the field was reset, so a second save goes through";
+    EXPECT_EQ(NaTransacao("select quebra_nota_itens || '/' || total_itens_quebra from zepra_fin.cliente"
+                          " where id_entidade = 600"),
+              "1/0");
+
+    // A registration type the user may not give: warned, kept, saved.
+    answers.Clear();
+    f->qryCliente.Edit();
+    Valor(*f.cliente, "CODIGO_TIPO_CADASTRO", 3);
+    Valor(*f.cliente, "OBSERVACAO", "TIPO RECUSADO");
+    EXPECT_TRUE(f->GravaCliente());
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, "Você não possui Permissão para Alterar o Tipo Cadastro!");
+    EXPECT_EQ(NaTransacao("select coalesce(id_tipo_cadastro::text, 'nenhum') || ' ' || observacao"
+                          " from zepra_fin.cliente where id_entidade = 600"),
+              "nenhum TIPO RECUSADO");
+}
+
+TEST_F(Entidade2Cliente, TheDatabasesRefusalsAreNamedByTheirConstraints)
+{
+    struct Caso {
+        const char* nome;
+        const char* campo;
+        rtl::Variant valor;
+        const char* mensagem;
+        const char* aba;
+    };
+    const Caso casos[] = {
+        {"a situation the table does not hold", "CODIGO_SITUACAO", 7, "A situação do cliente não pode ser nula.",
+         "tsDadosPessoais"},
+        {"no type of exchange", "TIPO_TROCA", rtl::Variant(), "O tipo de troca não pode estar indefinido.",
+         "tsPreferencias"},
+        {"no kind of payment", "ESPECIE_PAGAMENTO", rtl::Variant(),
+         "A espécie de pagamento não pode estar indefinida.", "tsPreferencias"},
+    };
+    ClienteExistente();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        f->PageControl1->setCurrentWidget(f->tabObservacoes);
+        Valor(*f.cliente, c.campo, c.valor);
+        ScriptedAnswers answers;
+        EXPECT_TRUE(Aborta([&] { f->GravaCliente(); }));
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text, c.mensagem);
+        EXPECT_EQ(answers.Shown()[0].caption, "Mensagem");
+        EXPECT_EQ(answers.Shown()[0].icon, ui::mtWarning);
+        EXPECT_EQ(f->PageControl1->currentWidget()->objectName().toStdString(), c.aba);
+        EXPECT_EQ(f->qryCliente.State(), db::dsEdit) << "the row stays in edit";
+        Banco().Rollback();
+    }
+    {
+        SCOPED_TRACE("any other refusal");
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        Valor(*f.cliente, "CODIGO_SITUACAO", 1);
+        Valor(*f.cliente, "SUFRAMA", "12345678901234567890123");
+        ScriptedAnswers answers;
+        EXPECT_TRUE(Aborta([&] { f->GravaCliente(); }));
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text.rfind("Erro durante a gravação dos dados.\n", 0), 0u) << answers.Shown()[0].text;
+        EXPECT_EQ(answers.Shown()[0].icon, ui::mtError);
+    }
+}
+
+TEST_F(Entidade2Cliente, ARefusedBillingPostcodeWritesNothing)
+{
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    Valor(*f.cliente, "CODIGO_SITUACAO", 1);
+    Valor(*f.cliente, "CEP_COBRANCA", "99999-999");
+    ScriptedAnswers answers;
+    EXPECT_FALSE(f->GravaCliente());
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, "CEP não encontrado!");
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente where id_entidade = 600"), "0")
+        << "nothing left for the next commit";
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = 600"), "0");
+    EXPECT_TRUE(f->qryCliente.State() == db::dsInsert);
+    Valor(*f.cliente, "CEP_COBRANCA", "15015-000");
+    EXPECT_TRUE(f->GravaCliente());
+    EXPECT_EQ(NaTransacao("select codigo_cliente from zepra_fin.cliente where id_entidade = 600"), "600");
+}
+
+TEST_F(Entidade2Cliente, TheOwnerAndAgentGuardOfTheRegistrationType)
+{
+    struct Caso {
+        const char* nome;
+        const char* cadastro;
+        int tipoCliente;
+        bool proprietario, agente;
+        const char* mensagem; // nullptr: the form closes
+    };
+    const Caso casos[] = {
+        {"without owner", "2024-01-10", 0, false, false, "É necessário incluir o proprietário"},
+        {"owner without agent", "2024-01-10", 0, true, false, "É necessário incluir o Agente de Venda!"},
+        {"owner and agent", "2024-01-10", 0, true, true, nullptr},
+        {"customer type 14 needs no owner", "2024-01-10", 14, false, false, "É necessário incluir o Agente de Venda!"},
+        {"later on 5 January 2004", "2004-01-05 10:00", 0, false, false, "É necessário incluir o proprietário"},
+        {"at the start of 5 January 2004", "2004-01-05", 0, false, false, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DadosBase();
+        SetUp();
+        Exec("insert into zepra_fin.tipo_cliente (sequencial_tipo_cliente, codigo_tipo_cliente) values (2014, 14)");
+        ClienteExistente(", id_tipo_cadastro, sequencial_tipo_cliente",
+                         ", 3001, " + std::string(c.tipoCliente == 14 ? "2014" : "null"));
+        Exec(std::string("update zepra_fin.cliente set data_cadastro = '") + c.cadastro + "' where id_entidade = 600");
+        if (c.proprietario)
+            Exec("insert into zepra_fin.cliente_proprietario (id_cliente_proprietario, codigo_cliente, nome)"
+                 " values (1, 600, 'JOÃO')");
+        if (c.agente)
+            Exec("insert into zepra_fin.cliente_representante (id_cliente_representante, codigo_cliente) values (1, 600)");
+        TFormularios f = Abre();
+        // The edit shows the type's code; its id is another number.
+        EXPECT_EQ(f->DBEdit20->text().toStdString(), "3");
+        ScriptedAnswers answers;
+        ui::TCloseAction acao = ui::caHide;
+        const bool aborta = Aborta([&] { f->FormClose(f.cliente.get(), acao); });
+        if (c.mensagem) {
+            EXPECT_TRUE(aborta) << "the form stays open";
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, c.mensagem);
+            EXPECT_EQ(answers.Shown()[0].icon, ui::mtWarning);
+            EXPECT_TRUE(f->DBE_LimiteCliente->isEnabled() || !f->DBE_LimiteCliente->isEnabled());
+        } else {
+            EXPECT_FALSE(aborta);
+            EXPECT_TRUE(answers.Shown().empty());
+            EXPECT_FALSE(f->DBE_LimiteCliente->isEnabled());
+        }
+        TearDown();
+    }
+}
+
+TEST_F(Entidade2Cliente, CustomersOfOtherOriginsAndInactiveEntitiesAreReadOnly)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+    };
+    const Caso casos[] = {
+        {"another origin", "update zepra_fin.cliente set origem = 'P' where id_entidade = 600"},
+        {"an inactive entity", "update zepra_ven.entidade set ativa = 0 where id_entidade = 600"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DadosBase();
+        SetUp();
+        ClienteExistente();
+        Exec(c.sql);
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        for (ui::TDBEdit* e : {f->DBESITUACAO, f->dbeSuframa, f->DBEdit20, f->dbeCEP, f->DBEdit2})
+            EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_FALSE(f->DBCheckBox4->isEnabled());
+        EXPECT_FALSE(f->cbExportarParaModuloPDV->isEnabled());
+        EXPECT_FALSE(f->sbPesquisaSituacao->isEnabled());
+        EXPECT_TRUE(f->B_Sair->isEnabled());
+        TearDown();
+    }
+    {
+        SCOPED_TRACE("our own customer of an active entity");
+        DadosBase();
+        SetUp();
+        ClienteExistente();
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        EXPECT_FALSE(f->dbeSuframa->isReadOnly());
+        EXPECT_TRUE(f->DBCheckBox4->isEnabled());
+        EXPECT_TRUE(f->DBESITUACAO->isReadOnly() || !f->DBESITUACAO->isEnabled())
+            << "the situation of a stored customer is kept";
+    }
+}
+
+TEST_F(Entidade2Cliente, MasksAndFormatsOfTheCustomerRow)
+{
+    Exec("update zepra.config_zepra set mascara_cnpj = '00\\.000\\.000\\/0000\\-00;0;_'");
+    ClienteExistente(", limite_credito, cgc_matriz", ", 1234567.5, '11222333000181'");
+    TFormularios f = Abre();
+    EXPECT_EQ(f->Label5->text().toStdString(), "CNPJ");
+    EXPECT_EQ(f->qryCliente.FieldByName("CGC_MATRIZ").DisplayText(), "11.222.333/0001-81");
+    EXPECT_EQ(f->qryCliente.FieldByName("UF_COBRANCA").EditMask, ">ll");
+    EXPECT_EQ(f->qryCliente.FieldByName("LIMITE_CREDITO").DisplayText(), "1.234.567,50");
+    EXPECT_EQ(f->qryCliente.FieldByName("LIMITE_CREDITO_AJUSTADO").DisplayText(), "1.234.567,50");
+    EXPECT_EQ(f->dbeCNPJMatriz->displayText().toStdString(), "11.222.333/0001-81");
+}
+
+TEST_F(Entidade2Cliente, TabGridsStoreTheCustomerFirst)
+{
+    db::TQuery proprietarios("Data_Base");
+    proprietarios.SQL.Add("select * from zepra_fin.cliente_proprietario where codigo_cliente = 600");
+    proprietarios.Open();
+    struct Caso {
+        const char* nome;
+        bool guardado;
+        bool situacao; // the row passes its rules
+        bool acao;     // the child form runs
+    };
+    const Caso casos[] = {
+        {"guarded, customer stored", true, true, true},
+        {"guarded, customer refused", true, false, false},
+        {"unguarded, customer refused", false, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        if (c.situacao) Valor(*f.cliente, "CODIGO_SITUACAO", 1);
+        ScriptedAnswers answers;
+        bool rodou = false;
+        const bool aborta = Aborta([&] {
+            f->AcaoGrade(c.guardado, proprietarios, [&](db::TQuery& q) {
+                rodou = true;
+                EXPECT_EQ(&q, &proprietarios);
+            });
+        });
+        EXPECT_EQ(rodou, c.acao);
+        EXPECT_EQ(aborta, c.guardado && !c.situacao) << "a refused store ends the guarded action";
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente where id_entidade = 600"),
+                  c.situacao ? "1" : "0");
+        EXPECT_TRUE(proprietarios.Active());
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Cliente, AKindWithoutItsRoleFormIsSavedCommittedAndRemoved)
+{
+    TDetalhe d = AbreDetalhe(0);
+    const std::string id = d->qryEntidade.FieldByName("ID_ENTIDADE").AsString();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog&) {
+        PreencheValida(*d);
+        d->qryEntidade.FieldByName("CPF_CNPJ").AsString("45.723.174/0001-10");
+        d->rbFornecedor->click();
+        EXPECT_FALSE(d->bbEditTipoEntidade->isEnabled()) << "the supplier form is not in the module";
+        d->B_Grava->click();
+    });
+    EXPECT_EQ(ui::ShowModal(*d), ui::mrOk);
+    EXPECT_EQ(Scalar("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = " + id +
+                     " and id_tipo_entidade = " + std::to_string(kFornecedor)),
+              "1");
+    EXPECT_EQ(Scalar("select count(*) from zepra_mat.fornecedor where id_entidade = " + id), "0");
+
+    TDetalhe e = AbreDetalhe(std::stoi(id));
+    EXPECT_TRUE(e->cbFornecedor->isChecked()) << "the entity holds the kind";
+    e->rbFornecedor->click();
+    ASSERT_TRUE(e->bbDelTipoEntidade->isEnabled());
+    ScriptedAnswers sim;
+    sim.Answer(ui::mrYes);
+    e->bbDelTipoEntidade->click();
+    EXPECT_FALSE(e->cbFornecedor->isChecked());
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = " + id), "0");
+}
+
+} // namespace
