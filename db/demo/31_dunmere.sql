@@ -7,8 +7,10 @@
 --   31005  Kelbrin (company 5), a natural person
 --   31006  Tessaly (company 7), a customer abroad
 --   31007  Vornhem (company 9), whose producer line names Omberly
+--   31008  Lostara (company 2): eight products, freight, three titles in one row
 --   zepra-host --key 31001 --key 31002 --set Setup=OK --output dump ex_impressao_nota_saida_dunmere
 --   zepra-host --key 31003 --set Setup=OK --output dump ex_impressao_nota_saida_dunmere_continuo
+--   zepra-host --key 31008 --set Setup=OK --output dump ex_ImpressaoNotaSaidaLostara
 -- The Dunmere entry point hands company 4 and 5 invoices to Fardel and Kelbrin:
 --   zepra-host --key 31004 --set Setup=OK --output dump ex_impressao_nota_saida_dunmere
 INSERT INTO zepra_fis.empresa (codigo_empresa, razao_social, uf, sif)
@@ -53,7 +55,8 @@ INSERT INTO demo_dunmere VALUES
   (31004, 4, 30001, 4, 3, 0),
   (31005, 5, 31003, 3, 2, 0),
   (31006, 7, 30002, 3, 0, 0),
-  (31007, 9, 30001, 6, 1, 95.00);
+  (31007, 9, 30001, 6, 1, 95.00),
+  (31008, 2, 30001, 8, 3, 120.00);
 
 INSERT INTO zepra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,
                               sequencial_categoria_pedido, sequencial_romaneio)
@@ -86,7 +89,7 @@ UPDATE zepra_mat.nota_saida n
   FROM (SELECT sequencial_nota_saida, sum(round(peso_liquido * valor_unitario, 2)) total
           FROM zepra_ven.item_saida_produto GROUP BY sequencial_nota_saida) i
  WHERE i.sequencial_nota_saida = n.sequencial_nota_saida
-   AND n.sequencial_nota_saida BETWEEN 31001 AND 31007;
+   AND n.sequencial_nota_saida BETWEEN 31001 AND 31008;
 
 INSERT INTO zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
                                         codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao,
@@ -95,7 +98,7 @@ SELECT n.sequencial_nota_saida, n.sequencial_nota_saida, 1, 1, n.codigo_natureza
        round(n.total_produtos * 0.6667, 2), 12, round(round(n.total_produtos * 0.6667, 2) * 0.12, 2),
        'Base reduzida', 1
   FROM zepra_mat.nota_saida n
- WHERE n.sequencial_nota_saida BETWEEN 31001 AND 31007
+ WHERE n.sequencial_nota_saida BETWEEN 31001 AND 31008
 ON CONFLICT (id_tributacao_saida) DO NOTHING;
 
 -- Titles as the order made them; printing renumbers them with the invoice's number.

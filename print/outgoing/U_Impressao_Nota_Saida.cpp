@@ -778,6 +778,66 @@ std::vector<printgrid::Overrun> larguras::familia(int colunas)
 
 // --- The numbered print road ------------------------------------------------
 
+// --- Pieces the numbered forms print alike ----------------------------------
+
+std::function<rtl::Variant(const ItemNota&)> CampoItem(const char* campo)
+{
+    return [campo](const ItemNota& i) { return Valor(i.q, campo); };
+}
+
+bool SemSuframa(const ItemNota& item)
+{
+    return !item.suframa;
+}
+
+bool TotalPositivo(const ItemNota& item)
+{
+    return Numero(item.q, "TOTAL_ITEM") > 0;
+}
+
+bool DescontoSuframa(const ItemNota& item)
+{
+    return Numero(item.q, "DESCONTO_SUFRAMA") != 0;
+}
+
+bool AplicaSuframa(db::TQuery& cab)
+{
+    if (Numero(cab, "VALIDA_SUFRAMA") == 0 || Nulo(cab, "SUFRAMA") || Nulo(cab, "DATA_VALIDADE_SUFRAMA"))
+        return false;
+    return cab.FieldByName("DATA_EMISSAO").AsDateTime() <= cab.FieldByName("DATA_VALIDADE_SUFRAMA").AsDateTime();
+}
+
+rtl::Variant NaturezaOperacao(const Nota& nota)
+{
+    return rtl::Variant(CodigoNatureza(Texto(nota.cab, "CODIGO_NATUREZA_OPERACAO")));
+}
+
+rtl::Variant DocumentoDaNota(const Nota& nota)
+{
+    return rtl::Variant(DocumentoCliente(Texto(nota.cab, "TIPO_PESSOA"), Texto(nota.cab, "CGC_CLIENTE")));
+}
+
+rtl::Variant InscricaoDaNota(const Nota& nota)
+{
+    return rtl::Variant(InscricaoCliente(Texto(nota.cab, "TIPO_PESSOA"), Texto(nota.cab, "INSCRICAO_ESTADUAL_CLIENTE")));
+}
+
+rtl::Variant PedidoDaNota(const Nota& nota)
+{
+    return rtl::Variant("Pedido No. - " + Texto(nota.cab, "NUMERO_PEDIDO"));
+}
+
+bool VolumesInformados(const Nota& nota)
+{
+    return Numero(nota.cab, "QUANTIDADE_VOLUMES") != 0;
+}
+
+std::string TextoFreteCif(db::TQuery& cab)
+{
+    return "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ "
+           + rtl::FormatFloat("#,###,##0.00", Numero(cab, "FRETE"));
+}
+
 namespace {
 
 db::TDatabase& Banco()

@@ -313,6 +313,34 @@ namespace larguras {
 std::vector<printgrid::Overrun> familia(int colunas);
 } // namespace larguras
 
+// --- Pieces the numbered forms print alike ----------------------------------
+
+// An item row of Q_Item_Nota and whether SUFRAMA applies to its invoice.
+struct ItemNota {
+    db::TQuery& q;
+    bool suframa = false;
+};
+std::function<rtl::Variant(const ItemNota&)> CampoItem(const char* campo);
+bool SemSuframa(const ItemNota& item);
+bool TotalPositivo(const ItemNota& item);
+bool DescontoSuframa(const ItemNota& item);
+
+// The free-trade-zone exemption: the category validates it, the customer
+// has a registration and the invoice is not issued after its validity.
+bool AplicaSuframa(db::TQuery& cab);
+
+// The header's computed fields: the operation code as "5.101", the
+// customer's tax number in the mask of its kind, its state registration.
+rtl::Variant NaturezaOperacao(const Nota& nota);
+rtl::Variant DocumentoDaNota(const Nota& nota);
+rtl::Variant InscricaoDaNota(const Nota& nota);
+// "Pedido No. - " and the order's number.
+rtl::Variant PedidoDaNota(const Nota& nota);
+bool VolumesInformados(const Nota& nota);
+
+// "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " and the freight.
+std::string TextoFreteCif(db::TQuery& cab);
+
 // --- The numbered print road ----------------------------------------------
 
 struct RoteiroNumerado {

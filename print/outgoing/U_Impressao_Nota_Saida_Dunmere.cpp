@@ -30,11 +30,6 @@ constexpr const char* kValor = "###,###,##0.00";
 
 // --- Pieces both Dunmere forms print alike ------------------------------------
 
-std::function<rtl::Variant(const ItemNota&)> CampoItem(const char* campo)
-{
-    return [campo](const ItemNota& i) { return Valor(i.q, campo); };
-}
-
 rtl::Variant PesoOuQuantidade(const ItemNota& item)
 {
     if (PorPeso(item))
@@ -52,24 +47,9 @@ bool PorUnidadePropria(const ItemNota& item)
     return !PorPeso(item);
 }
 
-bool SemSuframa(const ItemNota& item)
-{
-    return !item.suframa;
-}
-
 bool QuantidadeInformada(const ItemNota& item)
 {
     return Numero(item.q, "QUANTIDADE") != 0;
-}
-
-bool TotalPositivo(const ItemNota& item)
-{
-    return Numero(item.q, "TOTAL_ITEM") > 0;
-}
-
-bool DescontoSuframa(const ItemNota& item)
-{
-    return Numero(item.q, "DESCONTO_SUFRAMA") != 0;
 }
 
 std::function<rtl::Variant(const TituloNota&)> CampoTitulo(const char* campo)
@@ -90,13 +70,6 @@ void ImprimeTitulos(TF_Nota_Faturada& Form, const Block<TituloNota>& bloco, cons
         vaga.linha += linhaBase;
         PrintBlock(Form.PrintGrid, bloco, TituloNota{q, vaga});
     }
-}
-
-bool AplicaSuframa(db::TQuery& cab)
-{
-    if (Numero(cab, "VALIDA_SUFRAMA") == 0 || Nulo(cab, "SUFRAMA") || Nulo(cab, "DATA_VALIDADE_SUFRAMA"))
-        return false;
-    return cab.FieldByName("DATA_EMISSAO").AsDateTime() <= cab.FieldByName("DATA_VALIDADE_SUFRAMA").AsDateTime();
 }
 
 std::string NomeProdutor(db::TQuery& notaFiscal, bool conheceOmberly)
@@ -294,37 +267,6 @@ void ExcessosTitulos(const std::string& nome, const std::vector<Vaga>& vagas, in
     for (std::size_t i = 0; i < vagas.size(); ++i)
         if (vagas[i].valor + 9 > colunas)
             todos.push_back({nome + " títulos", int(i), vagas[i].valor, vagas[i].valor + 9});
-}
-
-rtl::Variant NaturezaOperacao(const Nota& nota)
-{
-    return rtl::Variant(CodigoNatureza(Texto(nota.cab, "CODIGO_NATUREZA_OPERACAO")));
-}
-
-rtl::Variant DocumentoDaNota(const Nota& nota)
-{
-    return rtl::Variant(DocumentoCliente(Texto(nota.cab, "TIPO_PESSOA"), Texto(nota.cab, "CGC_CLIENTE")));
-}
-
-rtl::Variant InscricaoDaNota(const Nota& nota)
-{
-    return rtl::Variant(InscricaoCliente(Texto(nota.cab, "TIPO_PESSOA"), Texto(nota.cab, "INSCRICAO_ESTADUAL_CLIENTE")));
-}
-
-rtl::Variant PedidoDaNota(const Nota& nota)
-{
-    return rtl::Variant("Pedido No. - " + Texto(nota.cab, "NUMERO_PEDIDO"));
-}
-
-bool VolumesInformados(const Nota& nota)
-{
-    return Numero(nota.cab, "QUANTIDADE_VOLUMES") != 0;
-}
-
-std::string TextoFreteCif(db::TQuery& cab)
-{
-    return "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ "
-           + rtl::FormatFloat("#,###,##0.00", Numero(cab, "FRETE"));
 }
 
 // --- The single-page form ---------------------------------------------------

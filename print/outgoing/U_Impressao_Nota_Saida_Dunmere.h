@@ -21,21 +21,12 @@ struct Posicao {
     int coluna = 0;
 };
 
-// An item row of Q_Item_Nota and whether SUFRAMA applies to its invoice.
-struct ItemNota {
-    db::TQuery& q;
-    bool suframa = false;
-};
-std::function<rtl::Variant(const ItemNota&)> CampoItem(const char* campo);
 // PESO_LIQUIDO ("#####.00"), or QUANTIDADE ("00#.###") for an item priced in its own unit.
 rtl::Variant PesoOuQuantidade(const ItemNota& item);
 // Priced by weight; priced in its own unit (CODIGO_UNIDADE_MEDIDA_FATURAM).
 bool PorPeso(const ItemNota& item);
 bool PorUnidadePropria(const ItemNota& item);
-bool SemSuframa(const ItemNota& item);
 bool QuantidadeInformada(const ItemNota& item);
-bool TotalPositivo(const ItemNota& item);
-bool DescontoSuframa(const ItemNota& item);
 
 // A title of Q_Fatura and the line and columns it prints at.
 struct Vaga {
@@ -56,9 +47,6 @@ extern const printgrid::Block<TituloNota> kTituloPagina;
 void ImprimeTitulos(TF_Nota_Faturada& Form, const printgrid::Block<TituloNota>& bloco, const std::vector<Vaga>& vagas,
                     int linhaBase);
 
-// The free-trade-zone exemption: the category validates it, the customer
-// has a registration and the invoice is not issued after its validity.
-bool AplicaSuframa(db::TQuery& cab);
 // The producer named in the producer line, by the company of the invoice
 // the host's list stands on; the Vornhem form also knows company 9.
 std::string NomeProdutor(db::TQuery& notaFiscal, bool conheceOmberly);
@@ -121,18 +109,6 @@ void ImprimeMotorista(TF_Nota_Faturada& Form, const std::string& tag, Posicao po
 // The titles' places that run past a page of colunas, the value ten wide.
 void ExcessosTitulos(const std::string& nome, const std::vector<Vaga>& vagas, int colunas,
                      std::vector<printgrid::Overrun>& todos);
-
-// The header's computed fields: the operation code as "5.101", the
-// customer's tax number in the mask of its kind, its state registration.
-rtl::Variant NaturezaOperacao(const Nota& nota);
-rtl::Variant DocumentoDaNota(const Nota& nota);
-rtl::Variant InscricaoDaNota(const Nota& nota);
-// "Pedido No. - " and the order's number.
-rtl::Variant PedidoDaNota(const Nota& nota);
-bool VolumesInformados(const Nota& nota);
-
-// "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " and the freight.
-std::string TextoFreteCif(db::TQuery& cab);
 
 // --- The single-page form of the Dunmere, Fardel and Kelbrin layouts --------
 

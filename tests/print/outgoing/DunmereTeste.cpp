@@ -102,7 +102,9 @@ const char* kCadastros = R"SQL(
         (7047, 7047, 2, 501, 7303, 10, 5101, 0, 20, 1, 1, null),
         (7048, 7048, 2, 501, 7303, 10, 5101, 0, 21, 1, 1, null),
         (7049, 7049, 2, 501, 7303, 10, 5101, 0, 22, 1, 1, null),
-        (7050, 7050, 2, 501, 7303, 10, 5101, 0, 23, 1, 1, null);
+        (7050, 7050, 2, 501, 7303, 10, 5101, 0, 23, 1, 1, null),
+        (7061, 7061, 2, 501, 7303, 11, 5101, 60.00, 14, 13, 1, null),
+        (7062, 7062, 2, 501, 7303, 11, 5101, 60.00, 14, 11, 1, null);
 
     insert into zepra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,
                                   codigo_representante, sequencial_categoria_pedido, sequencial_romaneio)

@@ -31,6 +31,8 @@ enum NotaDunmere : int {
     kNumeracao2 = 7032,
     kNumeracao3 = 7033,
     kJaImpressa = 7034,        // company 2, printed before as number 777
+    kTrezeComFrete = 7061,     // company 2, sale without observation lines: 13 products and freight
+    kOnzeComFrete = 7062,      // the same with 11 products
 };
 
 // Company 2's counter as every test finds it.

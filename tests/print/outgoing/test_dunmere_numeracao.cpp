@@ -30,6 +30,7 @@
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Vornhem.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Tessaly.h"
+#include "print/outgoing/U_ImpressaoNotaSaidaLostara.h"
 #include "tests/support/TestDatabase.h"
 
 namespace saidatest {
@@ -97,14 +98,29 @@ protected:
     }
 
     // The numbers the Dunmere form printed, one per page.
-    static std::vector<std::string> NumerosImpressos(const std::string& dump)
+    static std::vector<std::string> NumerosImpressos(const std::string& dump, int coluna = 98)
     {
         std::vector<std::string> numeros;
         for (int p = 1; p <= Paginas(dump); ++p)
-            numeros.push_back(Linha(dump, p, 4).substr(97, 6));
+            numeros.push_back(Linha(dump, p, 4).substr(coluna - 1, 6));
         return numeros;
     }
 };
+
+// The layouts on the numbered road and the column of line 4 where their
+// forms print the number.
+struct LayoutNumerado {
+    const char* nome;
+    Rotina rotina;
+    int coluna;
+};
+
+void PrintTo(const LayoutNumerado& l, std::ostream* os)
+{
+    *os << l.nome;
+}
+
+class NumeracaoPorLayout : public NumeracaoTest, public ::testing::WithParamInterface<LayoutNumerado> {};
 
 struct LinhaNumeracao {
     const char* nome;
@@ -119,8 +135,9 @@ struct LinhaNumeracao {
     double numeroDepois;             // NumeroNotaImpressa after the run
 };
 
-TEST_F(NumeracaoTest, EachRowOfTheNumberingTable)
+TEST_P(NumeracaoPorLayout, EachRowOfTheNumberingTable)
 {
+    const LayoutNumerado& layout = GetParam();
     const Numeracao intacta2{"", "", "7032", "000000-1"};
     const Numeracao intacta3{"", "", "7033", "000000-1"};
     const Numeracao impressa{"I", "1", "777", "777-1"};
@@ -170,12 +187,12 @@ TEST_F(NumeracaoTest, EachRowOfTheNumberingTable)
         form->NumeroNotaImpressa = l.inicial;
         std::string dump;
         if (l.aborta) {
-            EXPECT_THROW(Imprime(impressao_nota_saida_dunmere, l.notas), rtl::EAbort);
+            EXPECT_THROW(Imprime(layout.rotina, l.notas), rtl::EAbort);
             dump = Impresso();
         } else {
-            dump = Imprime(impressao_nota_saida_dunmere, l.notas);
+            dump = Imprime(layout.rotina, l.notas);
         }
-        EXPECT_EQ(NumerosImpressos(dump), l.impressos);
+        EXPECT_EQ(NumerosImpressos(dump, layout.coluna), l.impressos);
         EXPECT_EQ(setups.setupsShown.size(), l.setups.size()) << "one set-up dialog before each invoice";
         for (const auto& [nota, esperado] : l.depois) {
             SCOPED_TRACE(nota);
@@ -194,6 +211,11 @@ TEST_F(NumeracaoTest, EachRowOfTheNumberingTable)
         EXPECT_FALSE(TPrintGrid::RelatorioAberto());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NumeracaoPorLayout,
+                         ::testing::Values(LayoutNumerado{"dunmere", impressao_nota_saida_dunmere, 98},
+                                           LayoutNumerado{"lostara", nota_saida::ImpressaoNotaSaidaLostara, 128}),
+                         [](const ::testing::TestParamInfo<LayoutNumerado>& i) { return std::string(i.param.nome); });
 
 TEST_F(NumeracaoTest, TheMarksReachTheOrderAndTheCurrentAccount)
 {

@@ -96,14 +96,15 @@ TEST_F(DunmereHostTest, EachEntryPointPrintsFromTheHost)
         const char* erros;
     };
     const Caso casos[] = {
-        {"ex_impressao_nota_saida_dunmere", kDunmereJ, "dunmere.pessoa_juridica", ""},
-        {"ex_impressao_nota_saida_dunmere_fardel", kFardel, "fardel.pessoa_juridica", ""},
-        {"ex_impressao_nota_saida_dunmere_kelbrin", kKelbrin, "kelbrin.pessoa_fisica", ""},
-        {"ex_impressao_nota_saida_dunmere_continuo", kContinuo, "continuo.duas_folhas", ""},
-        {"ex_impressao_nota_saida_tessaly", kTessaly, "tessaly.duas_folhas", ""},
-        {"ex_impressao_nota_saida_dunmere_vornhem", kVornhem, "vornhem.exterior", ""},
+        {"ex_impressao_nota_saida_dunmere", kDunmereJ, "dunmere/dunmere.pessoa_juridica", ""},
+        {"ex_impressao_nota_saida_dunmere_fardel", kFardel, "dunmere/fardel.pessoa_juridica", ""},
+        {"ex_impressao_nota_saida_dunmere_kelbrin", kKelbrin, "dunmere/kelbrin.pessoa_fisica", ""},
+        {"ex_impressao_nota_saida_dunmere_continuo", kContinuo, "dunmere/continuo.duas_folhas", ""},
+        {"ex_impressao_nota_saida_tessaly", kTessaly, "dunmere/tessaly.duas_folhas", ""},
+        {"ex_impressao_nota_saida_dunmere_vornhem", kVornhem, "dunmere/vornhem.exterior", ""},
+        {"ex_ImpressaoNotaSaidaLostara", kDunmereJ, "lostara/pessoa_juridica", ""},
         // Company 4: the Dunmere entry point hands the run to the Fardel layout.
-        {"ex_impressao_nota_saida_dunmere", kFardel, "fardel.pessoa_juridica",
+        {"ex_impressao_nota_saida_dunmere", kFardel, "dunmere/fardel.pessoa_juridica",
          "zepra-host: ex_impressao_nota_saida_dunmere ended in a silent abort\n"},
     };
     for (const Caso& c : casos) {
@@ -114,7 +115,7 @@ TEST_F(DunmereHostTest, EachEntryPointPrintsFromTheHost)
         ASSERT_TRUE(e.Termina());
         EXPECT_EQ(e.codigo, 0) << e.erros;
         EXPECT_EQ(e.erros, c.erros);
-        EXPECT_TRUE(PaginaConfere(SemHora(e.paginas), std::string("dunmere/") + c.golden + ".txt"));
+        EXPECT_TRUE(PaginaConfere(SemHora(e.paginas), std::string(c.golden) + ".txt"));
         EXPECT_EQ(NumeracaoDe(c.nota).situacao, "I");
     }
 }

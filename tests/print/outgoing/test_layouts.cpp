@@ -14,6 +14,7 @@
 #include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Quintaro.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Sorbel.h"
+#include "print/outgoing/U_ImpressaoNotaSaidaLostara.h"
 
 namespace saidatest {
 namespace {
@@ -72,17 +73,23 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LayoutGolden, ::testing::ValuesIn(kCasos),
                              return nome;
                          });
 
-// Every placement of every table fits the 166 columns the layouts write.
+// Every placement of every table fits the columns its layout writes.
 TEST(LayoutLarguras, NoPlacementRunsPastThePage)
 {
-    const std::vector<std::pair<const char*, std::vector<printgrid::Overrun> (*)(int)>> tabelas = {
-        {"Harvel", nota_saida::larguras::impressao_nota_saida_harvel},
-        {"Quintaro", nota_saida::larguras::impressao_nota_saida_quintaro},
-        {"Sorbel", nota_saida::larguras::impressao_nota_saida_sorbel},
-        {"shared blocks", nota_saida::larguras::familia},
+    struct Tabela {
+        const char* nome;
+        std::vector<printgrid::Overrun> (*larguras)(int);
+        int colunas;
     };
-    for (const auto& [nome, larguras] : tabelas)
-        for (const printgrid::Overrun& o : larguras(166))
+    const std::vector<Tabela> tabelas = {
+        {"Harvel", nota_saida::larguras::impressao_nota_saida_harvel, 166},
+        {"Quintaro", nota_saida::larguras::impressao_nota_saida_quintaro, 166},
+        {"Sorbel", nota_saida::larguras::impressao_nota_saida_sorbel, 166},
+        {"shared blocks", nota_saida::larguras::familia, 166},
+        {"Lostara", nota_saida::larguras::ImpressaoNotaSaidaLostara, 160},
+    };
+    for (const auto& [nome, larguras, colunas] : tabelas)
+        for (const printgrid::Overrun& o : larguras(colunas))
             ADD_FAILURE() << nome << ", " << o.block << " #" << o.index << ": columns " << o.column << " to "
                           << o.lastColumn;
 }
