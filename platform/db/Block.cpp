@@ -88,15 +88,8 @@ void TBlock::Execute()
     }
 
     const bool outer = db->InTransaction();
-    detail::Simple(c, outer ? "SAVEPOINT quarion_block" : "BEGIN");
-    try {
-        BlockDepth depth(detail::Access::BlockDepth(*db));
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            detail::Result r = detail::Exec(*db, runs[i].first, runs[i].second);
-            statements_[i]->rowsAffected_ = detail::RowsOf(r.get());
-        }
-    } catch (...) {
-        // Undo the block; the block's own error is the one that counts.
+    // Undoes the block; the block's own error is the one that counts.
+    auto undo = [&] {
         try {
             if (PQtransactionStatus(c) != PQTRANS_IDLE) {
                 if (outer) {
@@ -108,7 +101,29 @@ void TBlock::Execute()
             }
         } catch (...) {
         }
-        throw;
+    };
+    // A statement the server no longer accepts fails the block's
+    // transaction; the block then runs again from its start, with that
+    // statement prepared anew (each may need it once).
+    std::size_t retries = 0;
+    for (bool again = true; again;) {
+        again = false;
+        detail::Simple(c, outer ? "SAVEPOINT quarion_block" : "BEGIN");
+        try {
+            BlockDepth depth(detail::Access::BlockDepth(*db));
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                detail::Result r = detail::Exec(*db, runs[i].first, runs[i].second);
+                statements_[i]->rowsAffected_ = detail::RowsOf(r.get());
+            }
+        } catch (const detail::EStaleStatement&) {
+            undo();
+            if (++retries > runs.size())
+                throw;
+            again = true;
+        } catch (...) {
+            undo();
+            throw;
+        }
     }
     if (outer) {
         detail::Simple(c, "RELEASE SAVEPOINT quarion_block");

@@ -20,9 +20,16 @@ void IgnoreNotice(void*, const char*) {}
 
 } // namespace
 
-TDatabase::TDatabase() { Registry().push_back(this); }
+TDatabase::TDatabase() : statements_(std::make_unique<detail::StatementCache>(*this))
+{
+    Registry().push_back(this);
+}
 
-TDatabase::TDatabase(std::string alias) : DatabaseName(std::move(alias)) { Registry().push_back(this); }
+TDatabase::TDatabase(std::string alias)
+    : DatabaseName(std::move(alias)), statements_(std::make_unique<detail::StatementCache>(*this))
+{
+    Registry().push_back(this);
+}
 
 TDatabase::~TDatabase()
 {
@@ -70,7 +77,17 @@ void TDatabase::DetachHandle()
 {
     if (owned_)
         throw EDatabaseError("Database " + DatabaseName + " has no attached handle");
+    LeaveConnection();
+}
+
+void TDatabase::LeaveConnection()
+{
+    if (conn_)
+        statements_->Clear(!owned_);
+    if (owned_ && conn_)
+        PQfinish(conn_);
     conn_ = nullptr;
+    owned_ = false;
 }
 
 void TDatabase::Open()
@@ -124,10 +141,7 @@ void TDatabase::Open()
 void TDatabase::Close()
 {
     CloseDataSets();
-    if (owned_ && conn_)
-        PQfinish(conn_);
-    conn_ = nullptr;
-    owned_ = false;
+    LeaveConnection();
 }
 
 void TDatabase::CheckConnected() const

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@
 namespace db {
 
 class TQuery;
-namespace detail { struct Access; }
+namespace detail {
+struct Access;
+class StatementCache;
+} // namespace detail
 
 class TDatabase {
 public:
@@ -41,7 +45,8 @@ public:
     std::string ParamValue(const std::string& name) const { return params_.Values(name); }
 
     // Lends the host's connection. Attaching never takes ownership and does
-    // not run AfterConnect; detaching never closes the host's connection.
+    // not run AfterConnect; detaching never closes the host's connection and
+    // frees the statements the module prepared on it.
     // Refused when already connected or when the handle is another database
     // object's own connection.
     void AttachHandle(PGconn* handle);
@@ -97,6 +102,9 @@ private:
     void CheckConnected() const;
     void AddDataSet(TQuery* q);
     void RemoveDataSet(TQuery* q);
+    // The connection goes: its statements are freed first (an attached one
+    // is left without any of the module's).
+    void LeaveConnection();
 
     TStringList params_;
     PGconn* conn_ = nullptr;
@@ -105,6 +113,7 @@ private:
     std::vector<TQuery*> dataSets_;
     std::map<unsigned, unsigned> baseTypes_;  // type oid -> the oid its values are read as
     std::map<std::string, bool> callIsProc_;  // function name -> a procedure (CALL)
+    std::unique_ptr<detail::StatementCache> statements_; // prepared on conn_
 };
 
 } // namespace db

@@ -21,22 +21,6 @@ bool IsNameChar(unsigned char c)
 // A character that continues an identifier on the server ('$' included).
 bool IsIdentChar(unsigned char c) { return IsNameChar(c) || c == '$'; }
 
-// Statements that steer the transaction themselves are never wrapped in a
-// savepoint of ours.
-bool IsTransactionControl(const std::string& sql)
-{
-    std::size_t i = 0;
-    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i])))
-        ++i;
-    std::size_t j = i;
-    while (j < sql.size() && IsNameChar(static_cast<unsigned char>(sql[j])))
-        ++j;
-    std::string word = Lower(sql.substr(i, j - i));
-    return word == "begin" || word == "start" || word == "commit" || word == "end" ||
-           word == "rollback" || word == "abort" || word == "savepoint" || word == "release" ||
-           word == "prepare";
-}
-
 const unsigned kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
                kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082,
                kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
@@ -173,6 +157,20 @@ std::string Lower(std::string s)
     for (char& c : s)
         c = LowerAscii(c);
     return s;
+}
+
+bool IsTransactionControl(const std::string& sql)
+{
+    std::size_t i = 0;
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i])))
+        ++i;
+    std::size_t j = i;
+    while (j < sql.size() && IsNameChar(static_cast<unsigned char>(sql[j])))
+        ++j;
+    std::string word = Lower(sql.substr(i, j - i));
+    return word == "begin" || word == "start" || word == "commit" || word == "end" ||
+           word == "rollback" || word == "abort" || word == "savepoint" || word == "release" ||
+           word == "prepare";
 }
 
 ParsedSql ParseSql(const std::string& sql)
@@ -365,31 +363,6 @@ void Simple(PGconn* conn, const char* sql)
     ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
         throw ErrorOf(r.get(), conn);
-}
-
-Result Exec(TDatabase& db, const std::string& text, const Bind& bind)
-{
-    Access::CheckConnected(db);
-    PGconn* c = db.Handle();
-    const bool guard = Access::BlockDepth(db) == 0 && PQtransactionStatus(c) == PQTRANS_INTRANS &&
-                       !IsTransactionControl(text);
-    if (guard)
-        Simple(c, "SAVEPOINT quarion_statement");
-    std::vector<const char*> values = bind.Values();
-    Result r(PQexecParams(c, text.c_str(), bind.Count(), bind.Types(), values.data(), nullptr,
-                          nullptr, 0));
-    ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
-        EDatabaseError e = ErrorOf(r.get(), c);
-        if (guard && PQtransactionStatus(c) == PQTRANS_INERROR) {
-            Simple(c, "ROLLBACK TO SAVEPOINT quarion_statement");
-            Simple(c, "RELEASE SAVEPOINT quarion_statement");
-        }
-        throw e;
-    }
-    if (guard && PQtransactionStatus(c) == PQTRANS_INTRANS)
-        Simple(c, "RELEASE SAVEPOINT quarion_statement");
-    return r;
 }
 
 int RowsOf(const PGresult* r)

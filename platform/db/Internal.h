@@ -3,8 +3,10 @@
 // parser, typed binding, running a statement, and reading the server's text.
 #include <libpq-fe.h>
 
+#include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -21,6 +23,9 @@ using Result = std::unique_ptr<PGresult, ResultDeleter>;
 bool SameText(const std::string& a, const std::string& b);
 bool StartsWithText(const std::string& s, const std::string& prefix);
 std::string Lower(std::string s);
+// Statements that steer the transaction themselves (never prepared, never
+// wrapped in a savepoint of ours).
+bool IsTransactionControl(const std::string& sql);
 
 // ":name" placeholders become $1, $2, ... (one number per name, case
 // ignored); "::", quoted texts, quoted identifiers, dollar quotes and
@@ -50,10 +55,77 @@ private:
     std::vector<unsigned> types_;
 };
 
-// Runs one statement on the database's connection. While a transaction is
-// open the statement runs under a savepoint, so its failure undoes only
-// itself. Raises EDatabaseError on failure.
-Result Exec(TDatabase& db, const std::string& text, const Bind& bind);
+// A statement prepared on the server under a name of the module's, for one
+// text and one list of parameter types.
+struct Statement {
+    std::string name;
+    std::string key;         // text and parameter types
+    TDatabase* db = nullptr; // nullptr once it left its connection
+    int holders = 0;         // queries that keep it
+    bool ready = false;      // prepared on the server under its name
+    std::list<Statement*>::iterator idle; // its place among the idle ones
+};
+using StatementRef = std::shared_ptr<Statement>;
+
+// The statements of one database object's connection, found by text and
+// parameter types. One that no query keeps stays for the next query of the
+// same text (the routines that make a query per call plan once), up to a
+// bound: the least recently used are freed first.
+class StatementCache {
+public:
+    explicit StatementCache(TDatabase& db) : db_(db) {}
+    ~StatementCache();
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    // The statement of key, made (not yet prepared) when there is none.
+    StatementRef Find(const std::string& key);
+    void Hold(const StatementRef& s);
+    void Release(const StatementRef& s);
+    // The server's statement is gone or no longer fits: prepared afresh
+    // under a new name, the old one freed when it still exists.
+    void Renew(Statement& s, bool freeOld);
+    // Released and, when nobody else keeps it, freed at once.
+    void Drop(const StatementRef& s);
+    // Every statement leaves the connection; freed on the server unless the
+    // connection itself is about to close.
+    void Clear(bool freeOnServer);
+    // Frees what waits to be freed, when the connection's state allows.
+    void FreePending();
+    int Count() const { return int(byKey_.size()); }
+
+private:
+    void Forget(Statement& s);
+    void Trim();
+    std::string NewName();
+
+    TDatabase& db_;
+    std::unordered_map<std::string, StatementRef> byKey_;
+    std::list<Statement*> idle_;            // most recently used first
+    std::vector<std::string> pending_;      // names to free on the server
+};
+
+// A statement whose server copy was gone or out of date inside a block's
+// transaction: only the block, started over, can run it again.
+class EStaleStatement : public EDatabaseError {
+public:
+    explicit EStaleStatement(const EDatabaseError& e) : EDatabaseError(e) {}
+};
+
+// Runs one statement on the database's connection, prepared on the server
+// and reused while its text and parameter types stay the same; held, when
+// given, keeps the statement for its owner (a query) and is renewed when the
+// text or the types changed. A statement the server no longer accepts
+// (dropped, or its result changed by a table or search_path change) is
+// prepared again once. While a transaction is open the statement runs under
+// a savepoint, so its failure undoes only itself. Raises EDatabaseError.
+Result Exec(TDatabase& db, const std::string& text, const Bind& bind, StatementRef* held = nullptr);
+// Prepares the statement now (Exec without running it).
+void Prepare(TDatabase& db, const std::string& text, const Bind& bind, StatementRef& held);
+// The key a statement is found by.
+std::string StatementKey(const std::string& text, const Bind& bind);
+// Lets go of a held statement (its connection may have gone meanwhile).
+void Release(StatementRef& held);
 // A statement without parameters, not wrapped (transaction control).
 void Simple(PGconn* conn, const char* sql);
 // The error of a failed result (or of the connection when there is none).
@@ -82,6 +154,7 @@ struct Access {
     static int& BlockDepth(TDatabase& db) { return db.blockDepth_; }
     static std::map<unsigned, unsigned>& BaseTypes(TDatabase& db) { return db.baseTypes_; }
     static std::map<std::string, bool>& CallIsProc(TDatabase& db) { return db.callIsProc_; }
+    static StatementCache& Statements(TDatabase& db) { return *db.statements_; }
     static void CheckConnected(const TDatabase& db) { db.CheckConnected(); }
 };
 

@@ -151,11 +151,13 @@ TQuery::~TQuery()
         Close();
     } catch (...) {
     }
+    detail::Release(statement_);
 }
 
 void TQuery::SqlChanged()
 {
     Close();
+    detail::Release(statement_);
     detail::ParsedSql parsed = detail::ParseSql(SQL.Text());
     pgText_ = std::move(parsed.text);
     paramNames_ = std::move(parsed.names);
@@ -174,16 +176,22 @@ TDatabase& TQuery::Database() const
 
 namespace {
 
-detail::Bind BindByName(const TParams& params, const std::vector<std::string>& names)
+// Unbound parameters are refused, or taken as Null of their declared type
+// when only the statement's types count (preparing).
+detail::Bind BindByName(const TParams& params, const std::vector<std::string>& names,
+                        bool unboundAsNull = false)
 {
     detail::Bind b;
     for (const auto& name : names) {
         const TParam* p = params.FindParam(name);
         if (!p)
             throw EDatabaseError("Parameter '" + name + "' not found");
-        if (!p->Bound())
+        if (p->Bound())
+            b.Add(*p);
+        else if (unboundAsNull)
+            b.Add(rtl::Variant(), p->DataType());
+        else
             throw EDatabaseError("No value for parameter '" + name + "'");
-        b.Add(*p);
     }
     return b;
 }
@@ -200,7 +208,7 @@ void TQuery::Open()
     if (!db.Connected())
         db.Open();
     detail::Bind b = BindByName(Params, paramNames_);
-    detail::Result r = detail::Exec(db, pgText_, b);
+    detail::Result r = detail::Exec(db, pgText_, b, &statement_);
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw EDatabaseError("The statement returned no rows set");
     rowsAffected_ = detail::RowsOf(r.get());
@@ -253,8 +261,32 @@ void TQuery::ExecSQL()
     if (!db.Connected())
         db.Open();
     detail::Bind b = BindByName(Params, paramNames_);
-    detail::Result r = detail::Exec(db, pgText_, b);
+    detail::Result r = detail::Exec(db, pgText_, b, &statement_);
     rowsAffected_ = detail::RowsOf(r.get());
+}
+
+void TQuery::Prepare()
+{
+    TDatabase& db = Database();
+    if (!db.Connected())
+        db.Open();
+    detail::Prepare(db, pgText_, BindByName(Params, paramNames_, true), statement_);
+}
+
+void TQuery::Unprepare()
+{
+    if (statement_ && statement_->db)
+        detail::Access::Statements(*statement_->db).Drop(statement_);
+    statement_.reset();
+}
+
+bool TQuery::Prepared() const
+{
+    if (!statement_ || !statement_->ready || !statement_->db)
+        return false;
+    const TDatabase* db = openOn_ ? openOn_ : TDatabase::FindByAlias(DatabaseName);
+    return statement_->db == db &&
+           statement_->key == detail::StatementKey(pgText_, BindByName(Params, paramNames_, true));
 }
 
 void TQuery::ClearResult()

@@ -18,7 +18,10 @@ namespace db {
 class TDatabase;
 class TQuery;
 class TUpdateSQL;
-namespace detail { struct Access; }
+namespace detail {
+struct Access;
+struct Statement;
+} // namespace detail
 
 enum TFieldType { ftUnknown, ftString, ftInteger, ftFloat, ftBoolean, ftDate, ftDateTime, ftBlob };
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
@@ -214,6 +217,13 @@ public:
     void Open();
     void ExecSQL();
     void Close();
+    // The statement is prepared on the server once and reused by every Open
+    // and ExecSQL while the text and the parameters' types stay the same (a
+    // new text or type prepares it anew). Prepare does it now, so the
+    // server's errors show here; Unprepare frees it.
+    void Prepare();
+    void Unprepare();
+    bool Prepared() const;
     bool Active() const { return state_ != dsInactive; }
     TDataSetState State() const { return state_; }
     // Rows the last ExecSQL (or Open) touched.
@@ -346,6 +356,7 @@ private:
     std::vector<rtl::Variant> edit_;
     const Rec* applying_ = nullptr;
     TDatabase* openOn_ = nullptr;
+    std::shared_ptr<detail::Statement> statement_; // prepared for pgText_
     TUpdateSQL* updateObject_ = nullptr;
     int cur_ = 0;
     bool eof_ = true, bof_ = true;

@@ -219,4 +219,32 @@ TEST_F(ModuleTest, LibExitClearsEachReferenceBeforeItsObject)
     ASSERT_NE(DataModule_Library, nullptr);
 }
 
+// The module's statements on the host's session, as the server lists them.
+std::string ModuleStatements(PGconn* c)
+{
+    PGresult* r = PQexec(c, "select count(*) from pg_prepared_statements where name like 'quarion%'");
+    std::string n = PQgetvalue(r, 0, 0);
+    PQclear(r);
+    return n;
+}
+
+TEST_F(ModuleTest, LibExitLeavesTheHostsConnectionWithoutStatementsOfTheModule)
+{
+    LeaveSession({});
+    DBSync(nullptr, host, nullptr);
+    EXPECT_EQ(ModuleStatements(host), "0") << "those of DBSync's own reading are gone";
+    db::TQuery kept("Data_Base");
+    kept.SQL.Add("select 1 from dual");
+    kept.Open();
+    EXPECT_EQ(EmpresaAtual().AsInteger(), 0);
+    EXPECT_NE(ModuleStatements(host), "0");
+    LibExit();
+    EXPECT_EQ(ModuleStatements(host), "0");
+    EXPECT_FALSE(kept.Prepared());
+    EXPECT_EQ(PQstatus(host), CONNECTION_OK);
+    quarion::DescarregaModulo();
+    quarion::CarregaModulo();
+    ASSERT_NE(DataModule_Library, nullptr);
+}
+
 } // namespace
