@@ -330,7 +330,9 @@ void MostraFalha(QWidget& form, const TFalhaEntidade& falha, const std::string& 
     if (!falha.foco.empty())
         if (auto* w = form.findChild<QWidget*>(QString::fromStdString(falha.foco)); w && w->isEnabled() && w->isVisible())
             w->setFocus();
-    if (falha.documentoTemporario) qryEntidade.FieldByName("DOCUMENTO_TEMPORARIO").AsInteger(1);
+    if (falha.documentoTemporario)
+        if (auto* detalhe = dynamic_cast<TF_Entidade2_Detalhe*>(&form))
+            detalhe->qryEntidade.FieldByName("DOCUMENTO_TEMPORARIO").AsInteger(1);
     if (falha.aborta) rtl::Abort();
 }
 
