@@ -230,7 +230,7 @@ std::string ModuleStatements(PGconn* c)
 
 TEST_F(ModuleTest, LibExitLeavesTheHostsConnectionWithoutStatementsOfTheModule)
 {
-    LeaveSession({});
+    LeaveSession(host, {});
     DBSync(nullptr, host, nullptr);
     EXPECT_EQ(ModuleStatements(host), "0") << "those of DBSync's own reading are gone";
     db::TQuery kept("Data_Base");
