@@ -1076,19 +1076,23 @@ void TF_Entidade2_Cliente::qryClienteUpdateError(db::TQuery&, db::EDatabaseError
                                                  db::TUpdateAction& UpdateAction)
 {
     struct TRestricao {
-        const char* nome;
+        db::TDBErrorKind erro;
         const char* mensagem;
         QWidget* aba;
         QWidget* foco;
     };
     const TRestricao restricoes[] = {
-        {"ZEPRA_FIN.FIN0010_0051", "A situação do cliente não pode ser nula.", tsDadosPessoais, DBESITUACAO},
-        {"ZEPRA_FIN.FIN0010_0060", "O tipo de troca não pode estar indefinido.", tsPreferencias, nullptr},
-        {"ZEPRA_FIN.FIN0010_0057", "A espécie de pagamento não pode estar indefinida.", tsPreferencias, nullptr},
+        {db::TDBErrorKind::CustomerWithoutSituation, "A situação do cliente não pode ser nula.", tsDadosPessoais,
+         DBESITUACAO},
+        {db::TDBErrorKind::CustomerWithoutExchangeType, "O tipo de troca não pode estar indefinido.", tsPreferencias,
+         nullptr},
+        {db::TDBErrorKind::CustomerWithoutPaymentKind, "A espécie de pagamento não pode estar indefinida.",
+         tsPreferencias, nullptr},
     };
     UpdateAction = db::uaAbort;
+    const db::TDBErrorKind erro = db::ErrorKind(E);
     for (const TRestricao& r : restricoes) {
-        if (rtl::Pos(r.nome, E.Message()) == 0) continue;
+        if (r.erro != erro) continue;
         ui::MessageBox(r.mensagem, "Mensagem", ui::MB_OK | ui::MB_ICONWARNING);
         PageControl1->setCurrentWidget(r.aba);
         if (r.foco && r.foco->isEnabled() && r.foco->isVisible()) r.foco->setFocus();

@@ -12,6 +12,9 @@ struct ErrorRow {
 };
 const ErrorRow kErrors[] = {
     {"23514", "ZEPRA_VEN.VEN0580_0009", TDBErrorKind::EntityWithoutDocument},
+    {"23503", "ZEPRA_FIN.FIN0010_0051", TDBErrorKind::CustomerWithoutSituation},
+    {"23514", "ZEPRA_FIN.FIN0010_0060", TDBErrorKind::CustomerWithoutExchangeType},
+    {"23514", "ZEPRA_FIN.FIN0010_0057", TDBErrorKind::CustomerWithoutPaymentKind},
     {"23503", nullptr, TDBErrorKind::ForeignKeyViolation},
 };
 

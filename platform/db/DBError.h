@@ -38,6 +38,13 @@ enum class TDBErrorKind {
     ForeignKeyViolation,
     // "ZEPRA_VEN.VEN0580_0009": a registered entity without a document.
     EntityWithoutDocument,
+    // "ZEPRA_FIN.FIN0010_0051": a customer whose situation is none the
+    // database holds.
+    CustomerWithoutSituation,
+    // "ZEPRA_FIN.FIN0010_0060": a customer without its type of exchange.
+    CustomerWithoutExchangeType,
+    // "ZEPRA_FIN.FIN0010_0057": a customer without its kind of payment.
+    CustomerWithoutPaymentKind,
 };
 // By SQLSTATE and constraint name, never by the message's text.
 TDBErrorKind ErrorKind(const EDatabaseError& e);

@@ -86,13 +86,37 @@ TEST_F(ErrorKindTest, ADeferredConstraintKeepsItsNameAtCommit)
     }
 }
 
-// The name the table of errors knows is the one the system's database gives
-// its entity table.
-TEST_F(ErrorKindTest, TheEntityTableRefusesARegisteredEntityWithoutDocumentByThatName)
+// The names the table of errors knows are those the system's database gives
+// its constraints.
+TEST_F(ErrorKindTest, TheSystemsTablesRefuseByTheNamesTheTableKnows)
 {
-    const EDatabaseError e = ErrorOf("INSERT INTO zepra_ven.entidade (id_entidade, tipo_entidade) VALUES (-5, 'J')");
-    EXPECT_EQ(e.Constraint(), "ZEPRA_VEN.VEN0580_0009");
-    EXPECT_EQ(ErrorKind(e), TDBErrorKind::EntityWithoutDocument);
+    Exec("INSERT INTO zepra_fin.situacao_cliente (sequencial_situacao_cliente) VALUES (-1)");
+    struct Case {
+        const char* label;
+        const char* sql;
+        const char* constraint;
+        TDBErrorKind kind;
+    } cases[] = {
+        {"an entity without document", "INSERT INTO zepra_ven.entidade (id_entidade, tipo_entidade) VALUES (-5, 'J')",
+         "ZEPRA_VEN.VEN0580_0009", TDBErrorKind::EntityWithoutDocument},
+        {"a customer of no situation",
+         "INSERT INTO zepra_fin.cliente (id_entidade, sequencial_situacao_cliente, tipo_troca, especie_pagamento)"
+         " VALUES (-5, -99, 1, 1)",
+         "ZEPRA_FIN.FIN0010_0051", TDBErrorKind::CustomerWithoutSituation},
+        {"a customer without its type of exchange",
+         "INSERT INTO zepra_fin.cliente (id_entidade, sequencial_situacao_cliente, especie_pagamento)"
+         " VALUES (-5, -1, 1)",
+         "ZEPRA_FIN.FIN0010_0060", TDBErrorKind::CustomerWithoutExchangeType},
+        {"a customer without its kind of payment",
+         "INSERT INTO zepra_fin.cliente (id_entidade, sequencial_situacao_cliente, tipo_troca) VALUES (-5, -1, 1)",
+         "ZEPRA_FIN.FIN0010_0057", TDBErrorKind::CustomerWithoutPaymentKind},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const EDatabaseError e = ErrorOf(c.sql);
+        EXPECT_EQ(e.Constraint(), c.constraint) << e.what();
+        EXPECT_EQ(ErrorKind(e), c.kind);
+    }
 }
 
 // Errors of the layer itself carry no constraint.
