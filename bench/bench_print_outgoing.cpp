@@ -266,7 +266,7 @@ public:
         form_->PreparaImpressao(40001, 1);
         memoria_->Limpa();
         const auto t0 = clock_type::now();
-        ex_impressao_nota_saida_harvel(&F_Nota_Faturada);
+        nota_saida::impressao_nota_saida_harvel(F_Nota_Faturada);
         const auto t1 = clock_type::now();
         return Segundos(t1 - t0);
     }
