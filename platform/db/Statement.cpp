@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -261,14 +262,20 @@ void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& ru
         Pipeline p(c);
         p.Plain(inTransaction ? "SAVEPOINT quarion_block" : "BEGIN");
         std::vector<int> prepared(runs.size(), -1), executed(runs.size(), -1);
+        // A statement the unit runs more than once is prepared before its
+        // first run only.
+        std::vector<const Statement*> preparing;
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const auto& [text, bind] = runs[i];
             if (!statements[i]) {
                 executed[i] = p.Unnamed(ToClient(encoding, text), bind, values[i]);
                 continue;
             }
-            if (!statements[i]->ready)
+            if (!statements[i]->ready &&
+                std::find(preparing.begin(), preparing.end(), statements[i].get()) == preparing.end()) {
                 prepared[i] = p.Prepare(*statements[i], ToClient(encoding, text), bind);
+                preparing.push_back(statements[i].get());
+            }
             executed[i] = p.Execute(*statements[i], values[i]);
         }
         int ended = -1;
@@ -286,6 +293,11 @@ void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& ru
         for (std::size_t i = 0; i < runs.size(); ++i) {
             if (prepared[i] >= 0 && Succeeded(r[std::size_t(prepared[i])].get()))
                 statements[i]->ready = true;
+            // A name another load of the module left taken: the next one.
+            if (prepared[i] >= 0 && prepared[i] == failed && HasState(r[std::size_t(failed)].get(), "42P05")) {
+                cache.Renew(*statements[i], false);
+                stale = true;
+            }
             const PGresult* e = r[std::size_t(executed[i])].get();
             if (executed[i] == failed && statements[i] && IsStale(e)) {
                 cache.Renew(*statements[i], HasState(e, "0A000"));
@@ -308,7 +320,7 @@ void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& ru
                                         : "ROLLBACK");
         } catch (...) {
         }
-        if (!stale || attempt >= runs.size())
+        if (!stale || attempt >= runs.size() + kNameTries)
             throw e;
         rows.assign(runs.size(), 0);
     }
