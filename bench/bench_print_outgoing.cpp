@@ -2,10 +2,11 @@
 // the run sends are taken from libpq's trace of one run: their count per
 // invoice (which must not grow with the number of invoices: a run of 100 and
 // one of 200 are compared), and the same statements, with the same values,
-// sent bare through libpq on the same connection, each distinct statement
-// prepared once per bare run. Prints both times per invoice, best of five
-// alternating rounds, and the ratio of the run's to the bare statements'
-// (goal: at most 1.3).
+// sent bare through libpq on the same connection in the run's own round
+// trips, each distinct statement prepared once per bare run. Prints both
+// times per invoice, best of five alternating rounds, and the ratio of the
+// run's to the bare statements' (goal: at most 1.3); beside it, for
+// comparison, the bare statements without the database layer's savepoints.
 #include <libpq-fe.h>
 #include <unistd.h>
 
@@ -183,7 +184,7 @@ std::vector<Comando> Comandos(const std::string& trace, std::map<std::string, Pr
         const bool doCliente = trace[at] == 'F';
         const std::size_t t1 = trace.find('\t', at + 2);
         const std::size_t tamanho = std::stoul(trace.substr(at + 2, t1 - at - 2));
-        const std::size_t t2 = trace.find('\t', t1 + 1);
+        const std::size_t t2 = trace.find_first_of("\t\n", t1 + 1);
         const std::string tipo = trace.substr(t1 + 1, t2 - t1 - 1);
         std::size_t p = t2 + 1;
         if (doCliente && tipo == "Query") {
@@ -370,6 +371,17 @@ private:
     std::vector<const char*> valores_;
 };
 
+// The statements without the database layer's own savepoints, which keep a
+// failing statement from undoing the rest of its transaction.
+std::vector<Comando> SemSavepoints(const std::vector<Comando>& comandos)
+{
+    std::vector<Comando> sem;
+    for (const Comando& cmd : comandos)
+        if (cmd.texto.rfind("SAVEPOINT quarion_", 0) != 0 && cmd.texto.rfind("RELEASE SAVEPOINT quarion_", 0) != 0)
+            sem.push_back(cmd);
+    return sem;
+}
+
 // Round trips: statements sent together count once.
 std::size_t Viagens(const std::vector<Comando>& comandos)
 {
@@ -471,11 +483,17 @@ int main()
         // run's own were prepared by the runs before it.
         double melhorExecucao = 1e9, melhorBare = 1e9, melhorPreparo = 1e9;
         Replay bare(DataModule_Library->Database1.Handle(), duzentos);
+        const std::vector<Comando> semSavepoints = SemSavepoints(duzentos);
+        Replay bareSemSavepoints(DataModule_Library->Database1.Handle(), semSavepoints);
+        double melhorSemSavepoints = 1e9;
         for (int i = 0; i < 5; ++i) {
             melhorExecucao = std::min(melhorExecucao, e.Roda(200));
             melhorPreparo = std::min(melhorPreparo, bare.Prepara());
             melhorBare = std::min(melhorBare, bare.Envia());
             bare.Libera();
+            bareSemSavepoints.Prepara();
+            melhorSemSavepoints = std::min(melhorSemSavepoints, bareSemSavepoints.Envia());
+            bareSemSavepoints.Libera();
         }
 
         std::printf("Harvel print run of 200 invoices to the page dump (%zu bytes), best of 5 runs\n", e.Bytes());
@@ -484,10 +502,14 @@ int main()
         std::printf("statements prepared: %zu by the first run, %zu by a later one\n", preparosPrimeira, preparos);
         std::printf("statements per invoice: %.2f over 200, %.2f over the second hundred (%s)\n", porNota,
                     porNotaSegundoCento, porNotaSegundoCento <= double(cem.size()) / 100 ? "does not grow" : "GROWS");
+        std::printf("  of them the database layer's savepoints around a statement or block: %.2f\n",
+                    double(duzentos.size() - semSavepoints.size()) / 200);
         std::printf("round trips per invoice: %.2f\n", double(Viagens(duzentos)) / 200);
         std::printf("print run:             %.3f s, %.3f ms per invoice\n", melhorExecucao, melhorExecucao * 1e3 / 200);
         std::printf("prepared bare replay:  %.3f s, %.3f ms per invoice\n", melhorBare, melhorBare * 1e3 / 200);
         std::printf("ratio:                 %.2f (goal <= 1.30)\n", melhorExecucao / melhorBare);
+        std::printf("for comparison, the replay without the layer's savepoints: %.3f ms per invoice, ratio %.2f\n",
+                    melhorSemSavepoints * 1e3 / 200, melhorExecucao / melhorSemSavepoints);
         }
         // The form goes before the module's database does.
         LibExit();
