@@ -4,12 +4,14 @@
 // one of 200 are compared), and the same statements, with the same values,
 // sent bare through libpq on the same connection in the run's own round
 // trips, each distinct statement prepared once per bare run. Prints both
-// times per invoice, best of five alternating rounds, and the ratio of the
-// run's to the bare statements' (goal: at most 1.3); beside it, for
-// comparison, the bare statements without the database layer's savepoints.
+// best times per invoice over nine alternating rounds and the median of the
+// rounds' ratios of the run's to the bare statements' (goal: at most 1.3);
+// beside it, for comparison, the bare statements without the database
+// layer's savepoints.
 #include <libpq-fe.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -78,6 +80,16 @@ std::string Arquivo(const std::string& caminho)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+constexpr int kRodadas = 9;
+
+double Menor(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 double Segundos(clock_type::duration d)
@@ -481,35 +493,41 @@ int main()
         // same for both roads, so only what lies between differs. The bare
         // statements are prepared once per round, outside its time, as the
         // run's own were prepared by the runs before it.
-        double melhorExecucao = 1e9, melhorBare = 1e9, melhorPreparo = 1e9;
         Replay bare(DataModule_Library->Database1.Handle(), duzentos);
         const std::vector<Comando> semSavepoints = SemSavepoints(duzentos);
         Replay bareSemSavepoints(DataModule_Library->Database1.Handle(), semSavepoints);
-        double melhorSemSavepoints = 1e9;
-        for (int i = 0; i < 5; ++i) {
-            melhorExecucao = std::min(melhorExecucao, e.Roda(200));
-            melhorPreparo = std::min(melhorPreparo, bare.Prepara());
-            melhorBare = std::min(melhorBare, bare.Envia());
+        // Each round times the three one after the other; the ratios of a
+        // round are taken within it, so a machine whose speed drifts from
+        // round to round moves both sides of a ratio alike.
+        std::vector<double> execucoes, bares, semSavepointsTempos, preparos_, razoes, razoesSemSavepoints;
+        for (int i = 0; i < kRodadas; ++i) {
+            execucoes.push_back(e.Roda(200));
+            preparos_.push_back(bare.Prepara());
+            bares.push_back(bare.Envia());
             bare.Libera();
             bareSemSavepoints.Prepara();
-            melhorSemSavepoints = std::min(melhorSemSavepoints, bareSemSavepoints.Envia());
+            semSavepointsTempos.push_back(bareSemSavepoints.Envia());
             bareSemSavepoints.Libera();
+            razoes.push_back(execucoes.back() / bares.back());
+            razoesSemSavepoints.push_back(execucoes.back() / semSavepointsTempos.back());
         }
+        const double melhorExecucao = Menor(execucoes), melhorBare = Menor(bares);
 
-        std::printf("Harvel print run of 200 invoices to the page dump (%zu bytes), best of 5 runs\n", e.Bytes());
+        std::printf("Harvel print run of 200 invoices to the page dump (%zu bytes), %d rounds\n", e.Bytes(), kRodadas);
         std::printf("statements: %zu for 100 invoices, %zu for 200; %zu distinct, prepared once per bare run in %.1f ms\n",
-                    cem.size(), duzentos.size(), bare.Distintos(), melhorPreparo * 1e3);
+                    cem.size(), duzentos.size(), bare.Distintos(), Menor(preparos_) * 1e3);
         std::printf("statements prepared: %zu by the first run, %zu by a later one\n", preparosPrimeira, preparos);
         std::printf("statements per invoice: %.2f over 200, %.2f over the second hundred (%s)\n", porNota,
                     porNotaSegundoCento, porNotaSegundoCento <= double(cem.size()) / 100 ? "does not grow" : "GROWS");
         std::printf("  of them the database layer's savepoints around a statement or block: %.2f\n",
                     double(duzentos.size() - semSavepoints.size()) / 200);
         std::printf("round trips per invoice: %.2f\n", double(Viagens(duzentos)) / 200);
-        std::printf("print run:             %.3f s, %.3f ms per invoice\n", melhorExecucao, melhorExecucao * 1e3 / 200);
-        std::printf("prepared bare replay:  %.3f s, %.3f ms per invoice\n", melhorBare, melhorBare * 1e3 / 200);
-        std::printf("ratio:                 %.2f (goal <= 1.30)\n", melhorExecucao / melhorBare);
-        std::printf("for comparison, the replay without the layer's savepoints: %.3f ms per invoice, ratio %.2f\n",
-                    melhorSemSavepoints * 1e3 / 200, melhorExecucao / melhorSemSavepoints);
+        std::printf("print run:             best %.3f s, %.3f ms per invoice\n", melhorExecucao, melhorExecucao * 1e3 / 200);
+        std::printf("prepared bare replay:  best %.3f s, %.3f ms per invoice\n", melhorBare, melhorBare * 1e3 / 200);
+        std::printf("ratio:                 %.2f, median of the rounds' (goal <= 1.30); %.2f of the best times\n",
+                    Mediana(razoes), melhorExecucao / melhorBare);
+        std::printf("for comparison, the replay without the layer's savepoints: best %.3f ms per invoice, ratio %.2f\n",
+                    Menor(semSavepointsTempos) * 1e3 / 200, Mediana(razoesSemSavepoints));
         }
         // The form goes before the module's database does.
         LibExit();
