@@ -2,16 +2,21 @@
 // the run sends are taken from libpq's trace of one run: their count per
 // invoice (which must not grow with the number of invoices: a run of 100 and
 // one of 200 are compared), and the same statements, with the same values,
-// sent bare through libpq on the same connection. Prints both times, best of
-// five alternating rounds, and the ratio of the run's to the bare
-// statements' (goal: at most 1.3).
+// sent bare through libpq on the same connection in the run's own round
+// trips, each distinct statement prepared once per bare run. Prints both
+// best times per invoice over nine alternating rounds and the median of the
+// rounds' ratios of the run's to the bare statements' (goal: at most 1.3);
+// beside it, for comparison, the bare statements without the database
+// layer's savepoints.
 #include <libpq-fe.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -77,20 +82,55 @@ std::string Arquivo(const std::string& caminho)
     return s.str();
 }
 
+constexpr int kRodadas = 9;
+
+double Menor(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 double Segundos(clock_type::duration d)
 {
     return std::chrono::duration<double>(d).count();
 }
 
-// One statement as the run sent it: extended protocol (text, parameter types
-// and values) or a simple query.
+// One statement as the run sent it: a prepared statement's text, parameter
+// types and values, or a simple query; statements of one round trip (sent
+// together before one Sync) share their group.
 struct Comando {
     bool simples = false;
     std::string texto;
     std::vector<Oid> tipos;
     std::vector<std::string> valores;
     std::vector<bool> nulos;
+    std::size_t grupo = 0;
 };
+
+// A statement prepared on the connection: its text and parameter types.
+struct Preparado {
+    std::string texto;
+    std::vector<Oid> tipos;
+};
+
+// The statements prepared on the connection's session, by name.
+std::map<std::string, Preparado> Preparados(PGconn* c)
+{
+    std::map<std::string, Preparado> preparados;
+    PGresult* r = PQexec(c, "select name, statement, array_to_string(parameter_types::oid[], ' ')"
+                            " from pg_prepared_statements");
+    for (int i = 0; i < PQntuples(r); ++i) {
+        Preparado p{PQgetvalue(r, i, 1), {}};
+        std::istringstream tipos(PQgetvalue(r, i, 2));
+        for (Oid oid = 0; tipos >> oid;)
+            p.tipos.push_back(oid);
+        preparados[PQgetvalue(r, i, 0)] = std::move(p);
+    }
+    PQclear(r);
+    return preparados;
+}
 
 // Reads a traced string of `bytes` raw bytes from `at`: printable bytes as
 // they are, the others as \xNN.
@@ -126,62 +166,87 @@ std::size_t ProximaMensagem(const std::string& trace, std::size_t at)
     return std::string::npos;
 }
 
-// The statements of libpq's trace (PQTRACE_SUPPRESS_TIMESTAMPS): "F len Parse"
-// gives the text and types, the "F len Bind" after it the values, "F len
-// Query" a simple statement. Statement texts are traced as they are, line
-// breaks included, so their lengths come from the message's; values are
+// A traced quoted name at `at` ("" for the unnamed one), without its quotes;
+// `at` moves past it.
+std::string Nome(const std::string& trace, std::size_t& at)
+{
+    while (at < trace.size() && trace[at] == ' ')
+        ++at;
+    if (at >= trace.size() || trace[at] != '"')
+        throw std::runtime_error("a traced name is not quoted");
+    const std::size_t fim = trace.find('"', at + 1);
+    std::string nome = trace.substr(at + 1, fim - at - 1);
+    at = fim + 1;
+    return nome;
+}
+
+// The statements the run executed, from libpq's trace
+// (PQTRACE_SUPPRESS_TIMESTAMPS): "F len Parse" gives a statement's name, text
+// and types, each "F len Bind" one execution of a statement with its values
+// (a statement prepared before the trace began is found among `preparados`),
+// "F len Query" a simple statement. Statement texts are traced as they are,
+// line breaks included, so their lengths come from the message's; values are
 // traced with their non-printable bytes as \xNN.
-std::vector<Comando> Comandos(const std::string& trace)
+std::vector<Comando> Comandos(const std::string& trace, std::map<std::string, Preparado> preparados,
+                              std::size_t& preparos)
 {
     std::vector<Comando> comandos;
+    std::size_t grupo = 0;
     for (std::size_t at = ProximaMensagem(trace, 0); at != std::string::npos;) {
         const bool doCliente = trace[at] == 'F';
         const std::size_t t1 = trace.find('\t', at + 2);
         const std::size_t tamanho = std::stoul(trace.substr(at + 2, t1 - at - 2));
-        const std::size_t t2 = trace.find('\t', t1 + 1);
+        const std::size_t t2 = trace.find_first_of("\t\n", t1 + 1);
         const std::string tipo = trace.substr(t1 + 1, t2 - t1 - 1);
         std::size_t p = t2 + 1;
         if (doCliente && tipo == "Query") {
             p += 2;   // the blank and the quote
-            comandos.push_back({true, trace.substr(p, tamanho - 5), {}, {}, {}});
+            comandos.push_back({true, trace.substr(p, tamanho - 5), {}, {}, {}, ++grupo});
             p += tamanho - 5;
+            ++grupo;
+        } else if (doCliente && tipo == "Sync") {
+            ++grupo;
         } else if (doCliente && tipo == "Parse") {
-            // Only unnamed statements: "" "text" n oids...
-            if (trace.compare(p, 5, " \"\" \"") != 0)
-                throw std::runtime_error("unexpected statement name in the trace");
-            p += 5;
-            const std::size_t fimLinha = trace.find('\n', p);
+            // "name" "text" n oids...
+            const std::string nome = Nome(trace, p);
+            if (trace.compare(p, 2, " \"") != 0)
+                throw std::runtime_error("cannot read a statement of the trace");
+            p += 2;
             // The count of parameter types follows the text; the text's length
             // is the message's less name, terminators, count and types.
-            std::size_t n = 0;
-            for (std::size_t q = p;; ++n) {
-                const std::size_t bytes = tamanho - 4 - 1 - 1 - 2 - 4 * n;
-                if (q + bytes < trace.size() && trace[q + bytes] == '"') {
-                    std::istringstream numeros(trace.substr(q + bytes + 1, trace.find('\n', q + bytes) - q - bytes - 1));
+            for (std::size_t n = 0;; ++n) {
+                const std::size_t fixos = 4 + nome.size() + 1 + 1 + 2 + 4 * n;
+                if (fixos > tamanho)
+                    throw std::runtime_error("cannot read a statement of the trace");
+                const std::size_t bytes = tamanho - fixos;
+                if (p + bytes < trace.size() && trace[p + bytes] == '"') {
+                    std::istringstream numeros(trace.substr(p + bytes + 1, trace.find('\n', p + bytes) - p - bytes - 1));
                     std::size_t contados = 0;
                     numeros >> contados;
                     if (contados == n) {
-                        Comando cmd;
-                        cmd.texto = trace.substr(q, bytes);
+                        Preparado prep{trace.substr(p, bytes), {}};
                         for (std::size_t i = 0; i < n; ++i) {
                             Oid oid = 0;
                             numeros >> oid;
-                            cmd.tipos.push_back(oid);
+                            prep.tipos.push_back(oid);
                         }
-                        comandos.push_back(std::move(cmd));
-                        p = q + bytes;
+                        preparos += !nome.empty();
+                        preparados[nome] = std::move(prep);
+                        p += bytes;
                         break;
                     }
                 }
-                if (4 * n > tamanho || (fimLinha == std::string::npos && q + bytes >= trace.size()))
-                    throw std::runtime_error("cannot read a statement of the trace");
             }
         } else if (doCliente && tipo == "Bind") {
-            // "" "" nformats formats... nparams (len 'value' | -1)... nresults...
+            // "portal" "statement" nformats formats... nparams (len 'value' | -1)... nresults...
             const std::string linha = trace.substr(p, trace.find('\n', p) - p);
-            std::istringstream s(linha);
-            std::string portal, nome;
-            s >> portal >> nome;
+            std::size_t q = 0;
+            Nome(linha, q);
+            const std::string nome = Nome(linha, q);
+            const auto prep = preparados.find(nome);
+            if (prep == preparados.end())
+                throw std::runtime_error("the trace runs an unknown statement \"" + nome + "\"");
+            std::istringstream s(linha.substr(q));
             int formatos = 0;
             s >> formatos;
             for (int i = 0; i < formatos; ++i) {
@@ -192,7 +257,11 @@ std::vector<Comando> Comandos(const std::string& trace)
             }
             int n = 0;
             s >> n;
-            Comando& cmd = comandos.back();
+            Comando cmd;
+            cmd.grupo = grupo;
+            cmd.texto = prep->second.texto;
+            cmd.tipos = prep->second.tipos;
+            const std::string resto = linha.substr(q);
             for (int i = 0; i < n; ++i) {
                 long len = 0;
                 s >> len;
@@ -202,10 +271,11 @@ std::vector<Comando> Comandos(const std::string& trace)
                     continue;
                 }
                 std::size_t v = std::size_t(s.tellg()) + 2;   // the blank and the quote
-                cmd.valores.push_back(Bytes(linha, v, std::size_t(len)));
+                cmd.valores.push_back(Bytes(resto, v, std::size_t(len)));
                 cmd.nulos.push_back(false);
                 s.seekg(std::streamoff(v + 1));
             }
+            comandos.push_back(std::move(cmd));
         }
         const std::size_t fim = trace.find('\n', p);
         at = fim == std::string::npos ? fim : ProximaMensagem(trace, fim + 1);
@@ -213,27 +283,124 @@ std::vector<Comando> Comandos(const std::string& trace)
     return comandos;
 }
 
-void Envia(PGconn* c, const std::vector<Comando>& comandos)
-{
-    for (const Comando& cmd : comandos) {
-        PGresult* r = nullptr;
-        if (cmd.simples) {
-            r = PQexec(c, cmd.texto.c_str());
-        } else {
-            std::vector<const char*> valores;
-            for (std::size_t i = 0; i < cmd.valores.size(); ++i)
-                valores.push_back(cmd.nulos[i] ? nullptr : cmd.valores[i].c_str());
-            r = PQexecParams(c, cmd.texto.c_str(), int(valores.size()), cmd.tipos.empty() ? nullptr : cmd.tipos.data(),
-                             valores.data(), nullptr, nullptr, 0);
+// The statements of a traced run, each distinct one prepared once on the
+// connection under a name of the replay's own.
+class Replay {
+public:
+    Replay(PGconn* c, const std::vector<Comando>& comandos) : c_(c), comandos_(comandos)
+    {
+        std::map<std::string, std::string> nomes;
+        for (const Comando& cmd : comandos_) {
+            std::string chave;
+            if (!cmd.simples) {
+                chave = cmd.texto + '\0';
+                for (Oid t : cmd.tipos)
+                    chave += std::to_string(t) + ",";
+                auto [it, novo] = nomes.emplace(chave, "bare_" + std::to_string(nomes.size() + 1));
+                if (novo)
+                    distintos_.push_back({it->second, &cmd});
+                nomeDe_.push_back(it->second);
+            } else {
+                nomeDe_.emplace_back();
+            }
         }
+    }
+    std::size_t Distintos() const { return distintos_.size(); }
+
+    // Prepares every distinct statement; its time.
+    double Prepara()
+    {
+        const auto t0 = clock_type::now();
+        for (const auto& [nome, cmd] : distintos_)
+            Confere(PQprepare(c_, nome.c_str(), cmd->texto.c_str(), int(cmd->tipos.size()),
+                              cmd->tipos.empty() ? nullptr : cmd->tipos.data()),
+                    cmd->texto);
+        return Segundos(clock_type::now() - t0);
+    }
+    // Runs every statement of the trace in order, those the run sent in one
+    // round trip again in one (libpq's pipeline mode); its time.
+    double Envia()
+    {
+        const auto t0 = clock_type::now();
+        for (std::size_t i = 0; i < comandos_.size();) {
+            std::size_t fim = i + 1;
+            while (fim < comandos_.size() && comandos_[fim].grupo == comandos_[i].grupo)
+                ++fim;
+            if (comandos_[i].simples) {
+                Confere(PQexec(c_, comandos_[i].texto.c_str()), comandos_[i].texto);
+            } else if (fim == i + 1) {
+                Valores(comandos_[i]);
+                Confere(PQexecPrepared(c_, nomeDe_[i].c_str(), int(valores_.size()), valores_.data(), nullptr,
+                                       nullptr, 0),
+                        comandos_[i].texto);
+            } else {
+                PQenterPipelineMode(c_);
+                for (std::size_t k = i; k < fim; ++k) {
+                    Valores(comandos_[k]);
+                    PQsendQueryPrepared(c_, nomeDe_[k].c_str(), int(valores_.size()), valores_.data(), nullptr,
+                                        nullptr, 0);
+                }
+                PQpipelineSync(c_);
+                for (std::size_t k = i; k < fim; ++k) {
+                    Confere(PQgetResult(c_), comandos_[k].texto);
+                    PQgetResult(c_);   // the end of the statement's results
+                }
+                PQclear(PQgetResult(c_));   // the sync
+                PQexitPipelineMode(c_);
+            }
+            i = fim;
+        }
+        return Segundos(clock_type::now() - t0);
+    }
+    void Libera()
+    {
+        for (const auto& [nome, cmd] : distintos_)
+            Confere(PQexec(c_, ("deallocate " + nome).c_str()), "deallocate");
+    }
+
+private:
+    void Valores(const Comando& cmd)
+    {
+        valores_.clear();
+        for (std::size_t v = 0; v < cmd.valores.size(); ++v)
+            valores_.push_back(cmd.nulos[v] ? nullptr : cmd.valores[v].c_str());
+    }
+    static void Confere(PGresult* r, const std::string& texto)
+    {
         const ExecStatusType st = PQresultStatus(r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
             const std::string erro = PQresultErrorMessage(r);
             PQclear(r);
-            throw std::runtime_error("bare statement failed: " + erro + cmd.texto);
+            throw std::runtime_error("bare statement failed: " + erro + texto);
         }
         PQclear(r);
     }
+
+    PGconn* c_;
+    const std::vector<Comando>& comandos_;
+    std::vector<std::pair<std::string, const Comando*>> distintos_;
+    std::vector<std::string> nomeDe_;
+    std::vector<const char*> valores_;
+};
+
+// The statements without the database layer's own savepoints, which keep a
+// failing statement from undoing the rest of its transaction.
+std::vector<Comando> SemSavepoints(const std::vector<Comando>& comandos)
+{
+    std::vector<Comando> sem;
+    for (const Comando& cmd : comandos)
+        if (cmd.texto.rfind("SAVEPOINT quarion_", 0) != 0 && cmd.texto.rfind("RELEASE SAVEPOINT quarion_", 0) != 0)
+            sem.push_back(cmd);
+    return sem;
+}
+
+// Round trips: statements sent together count once.
+std::size_t Viagens(const std::vector<Comando>& comandos)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < comandos.size(); ++i)
+        n += i == 0 || comandos[i].grupo != comandos[i - 1].grupo;
+    return n;
 }
 
 class Execucao {
@@ -266,7 +433,7 @@ public:
         form_->PreparaImpressao(40001, 1);
         memoria_->Limpa();
         const auto t0 = clock_type::now();
-        ex_impressao_nota_saida_harvel(&F_Nota_Faturada);
+        nota_saida::impressao_nota_saida_harvel(F_Nota_Faturada);
         const auto t1 = clock_type::now();
         return Segundos(t1 - t0);
     }
@@ -277,8 +444,9 @@ private:
     std::unique_ptr<TF_Nota_Faturada> form_;
 };
 
-// The statements of one traced run of n invoices.
-std::vector<Comando> Rastreia(Execucao& e, int n)
+// The statements of one traced run of n invoices; preparos counts the
+// statements the run prepared.
+std::vector<Comando> Rastreia(Execucao& e, int n, std::size_t& preparos)
 {
     PGconn* c = DataModule_Library->Database1.Handle();
     const std::string caminho = "/tmp/quarion_bench_outgoing_" + std::to_string(::getpid()) + ".trace";
@@ -286,12 +454,14 @@ std::vector<Comando> Rastreia(Execucao& e, int n)
     if (!f)
         throw std::runtime_error("cannot write " + caminho);
     e.Seleciona(n);
+    const std::map<std::string, Preparado> preparados = Preparados(c);
     PQtrace(c, f);
     PQsetTraceFlags(c, PQTRACE_SUPPRESS_TIMESTAMPS);
     e.Executa();
     PQuntrace(c);
     std::fclose(f);
-    std::vector<Comando> comandos = Comandos(Arquivo(caminho));
+    preparos = 0;
+    std::vector<Comando> comandos = Comandos(Arquivo(caminho), preparados, preparos);
     std::remove(caminho.c_str());
     return comandos;
 }
@@ -311,31 +481,53 @@ int main()
 
         {
         Execucao e;
-        e.Roda(200);   // warm: the layer's type lookups and the server's caches
-
-        const std::vector<Comando> cem = Rastreia(e, 100);
-        const std::vector<Comando> duzentos = Rastreia(e, 200);
+        // The first run, traced: its statements are prepared there once.
+        std::size_t preparosPrimeira = 0, preparos = 0;
+        Rastreia(e, 200, preparosPrimeira);
+        const std::vector<Comando> cem = Rastreia(e, 100, preparos);
+        const std::vector<Comando> duzentos = Rastreia(e, 200, preparos);
         const double porNota = double(duzentos.size()) / 200;
         const double porNotaSegundoCento = double(duzentos.size() - cem.size()) / 100;
 
         // Bare on the module's own connection: the server's session is the
-        // same for both roads, so only what lies between differs.
-        double melhorExecucao = 1e9, melhorBare = 1e9;
-        PGconn* bare = DataModule_Library->Database1.Handle();
-        for (int i = 0; i < 5; ++i) {
-            melhorExecucao = std::min(melhorExecucao, e.Roda(200));
-            const auto t0 = clock_type::now();
-            Envia(bare, duzentos);
-            melhorBare = std::min(melhorBare, Segundos(clock_type::now() - t0));
+        // same for both roads, so only what lies between differs. The bare
+        // statements are prepared once per round, outside its time, as the
+        // run's own were prepared by the runs before it.
+        Replay bare(DataModule_Library->Database1.Handle(), duzentos);
+        const std::vector<Comando> semSavepoints = SemSavepoints(duzentos);
+        Replay bareSemSavepoints(DataModule_Library->Database1.Handle(), semSavepoints);
+        // Each round times the three one after the other; the ratios of a
+        // round are taken within it, so a machine whose speed drifts from
+        // round to round moves both sides of a ratio alike.
+        std::vector<double> execucoes, bares, semSavepointsTempos, preparos_, razoes, razoesSemSavepoints;
+        for (int i = 0; i < kRodadas; ++i) {
+            execucoes.push_back(e.Roda(200));
+            preparos_.push_back(bare.Prepara());
+            bares.push_back(bare.Envia());
+            bare.Libera();
+            bareSemSavepoints.Prepara();
+            semSavepointsTempos.push_back(bareSemSavepoints.Envia());
+            bareSemSavepoints.Libera();
+            razoes.push_back(execucoes.back() / bares.back());
+            razoesSemSavepoints.push_back(execucoes.back() / semSavepointsTempos.back());
         }
+        const double melhorExecucao = Menor(execucoes), melhorBare = Menor(bares);
 
-        std::printf("Harvel print run of 200 invoices to the page dump (%zu bytes), best of 5 runs\n", e.Bytes());
-        std::printf("statements: %zu for 100 invoices, %zu for 200\n", cem.size(), duzentos.size());
+        std::printf("Harvel print run of 200 invoices to the page dump (%zu bytes), %d rounds\n", e.Bytes(), kRodadas);
+        std::printf("statements: %zu for 100 invoices, %zu for 200; %zu distinct, prepared once per bare run in %.1f ms\n",
+                    cem.size(), duzentos.size(), bare.Distintos(), Menor(preparos_) * 1e3);
+        std::printf("statements prepared: %zu by the first run, %zu by a later one\n", preparosPrimeira, preparos);
         std::printf("statements per invoice: %.2f over 200, %.2f over the second hundred (%s)\n", porNota,
                     porNotaSegundoCento, porNotaSegundoCento <= double(cem.size()) / 100 ? "does not grow" : "GROWS");
-        std::printf("print run:        %.3f s\n", melhorExecucao);
-        std::printf("bare statements:  %.3f s\n", melhorBare);
-        std::printf("ratio:            %.2f (goal <= 1.30)\n", melhorExecucao / melhorBare);
+        std::printf("  of them the database layer's savepoints around a statement or block: %.2f\n",
+                    double(duzentos.size() - semSavepoints.size()) / 200);
+        std::printf("round trips per invoice: %.2f\n", double(Viagens(duzentos)) / 200);
+        std::printf("print run:             best %.3f s, %.3f ms per invoice\n", melhorExecucao, melhorExecucao * 1e3 / 200);
+        std::printf("prepared bare replay:  best %.3f s, %.3f ms per invoice\n", melhorBare, melhorBare * 1e3 / 200);
+        std::printf("ratio:                 %.2f, median of the rounds' (goal <= 1.30); %.2f of the best times\n",
+                    Mediana(razoes), melhorExecucao / melhorBare);
+        std::printf("for comparison, the replay without the layer's savepoints: best %.3f ms per invoice, ratio %.2f\n",
+                    Menor(semSavepointsTempos) * 1e3 / 200, Mediana(razoesSemSavepoints));
         }
         // The form goes before the module's database does.
         LibExit();

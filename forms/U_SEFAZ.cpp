@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "forms/NFeComponente.h"
+#include "forms/TempoLeitura.h"
 #include "frame/Quarion.h"
 #include "frame/Rotinas.h"
 #include "platform/db/Block.h"
@@ -41,7 +42,6 @@ const char* const kUFs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO"
 // The reply of a single registration is short; longer ones are used but
 // never kept.
 constexpr int kMaximoCache = 4000;
-constexpr int kTempoLeitura = 12000;
 
 std::string ComTraco(std::string cep)
 {
@@ -296,7 +296,7 @@ void TF_SEFAZ::ConsultaCadastroSefaz(const std::string& CNPJ, const std::string&
         HTTPCliente.SetHeader("cnpj", cnpjEmpresa);
         HTTPCliente.SetHeader("grupo", grupo);
         HTTPCliente.SetBasicAuthentication(campo("edoc_usuario"), campo("edoc_senha"));
-        HTTPCliente.SetReadTimeout(kTempoLeitura);
+        HTTPCliente.SetReadTimeout(TempoLeituraServicos());
     }
 
     try {

@@ -1,5 +1,6 @@
 #include "forms/WS_CEP.h"
 
+#include "forms/TempoLeitura.h"
 #include "frame/OrdemRegistro.h"
 #include "frame/U_ZEPRA.h"
 #include "platform/rtl/SysUtils.h"
@@ -28,9 +29,6 @@ void RegistraCep()
 }
 
 const bool inscrito = soap::EnrolRegistration(ordemRegistroCep, "WS_CEP", &RegistraCep);
-
-// A service that stops answering must not hold the screen for ever.
-constexpr int kTempoLeitura = 12000;
 
 std::string ServidorConfigurado()
 {
@@ -70,7 +68,8 @@ std::unique_ptr<IQELMCep> GetIQELMCep(const std::string& Addr, soap::THTTPRIO* H
     std::unique_ptr<soap::THTTPRIO> proprio;
     if (!HTTPRIO) {
         proprio = std::make_unique<soap::THTTPRIO>("IQELMCep");
-        proprio->HTTP().SetReadTimeout(kTempoLeitura);
+        // A service that stops answering must not hold the screen for ever.
+        proprio->HTTP().SetReadTimeout(TempoLeituraServicos());
         HTTPRIO = proprio.get();
     }
     HTTPRIO->SetURL(endereco);

@@ -37,26 +37,6 @@ TBlockStatement& TBlock::AddCall(const std::string& name, const std::vector<rtl:
     return *statements_.back();
 }
 
-namespace {
-
-struct BlockDepth {
-    int& depth;
-    explicit BlockDepth(int& d) : depth(d) { ++depth; }
-    ~BlockDepth() { --depth; }
-};
-
-void Commit(PGconn* c)
-{
-    detail::Result r(PQexec(c, "COMMIT"));
-    if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
-        throw detail::ErrorOf(r.get(), c);
-    if (std::string(PQcmdStatus(r.get())) == "ROLLBACK")
-        throw EDatabaseError("The transaction was rolled back: a statement in it had failed",
-                             "25P02");
-}
-
-} // namespace
-
 void TBlock::Execute()
 {
     TDatabase* db = TDatabase::FindByAlias(DatabaseName);
@@ -64,7 +44,6 @@ void TBlock::Execute()
         throw EDatabaseError("Database '" + DatabaseName + "' not found");
     if (!db->Connected())
         db->Open();
-    PGconn* c = db->Handle();
 
     // Statement texts and values are settled before anything runs.
     std::vector<std::pair<std::string, detail::Bind>> runs;
@@ -87,51 +66,10 @@ void TBlock::Execute()
         runs.emplace_back(st->text_, std::move(b));
     }
 
-    const bool outer = db->InTransaction();
-    // Undoes the block; the block's own error is the one that counts.
-    auto undo = [&] {
-        try {
-            if (PQtransactionStatus(c) != PQTRANS_IDLE) {
-                if (outer) {
-                    detail::Simple(c, "ROLLBACK TO SAVEPOINT quarion_block");
-                    detail::Simple(c, "RELEASE SAVEPOINT quarion_block");
-                } else {
-                    detail::Simple(c, "ROLLBACK");
-                }
-            }
-        } catch (...) {
-        }
-    };
-    // A statement the server no longer accepts fails the block's
-    // transaction; the block then runs again from its start, with that
-    // statement prepared anew (each may need it once).
-    std::size_t retries = 0;
-    for (bool again = true; again;) {
-        again = false;
-        detail::Simple(c, outer ? "SAVEPOINT quarion_block" : "BEGIN");
-        try {
-            BlockDepth depth(detail::Access::BlockDepth(*db));
-            for (std::size_t i = 0; i < runs.size(); ++i) {
-                detail::Result r = detail::Exec(*db, runs[i].first, runs[i].second);
-                statements_[i]->rowsAffected_ = detail::RowsOf(r.get());
-            }
-        } catch (const detail::EStaleStatement&) {
-            undo();
-            if (++retries > runs.size())
-                throw;
-            again = true;
-        } catch (...) {
-            undo();
-            throw;
-        }
-    }
-    if (outer) {
-        detail::Simple(c, "RELEASE SAVEPOINT quarion_block");
-        if (EndsWithCommit)
-            Commit(c);
-    } else {
-        Commit(c);
-    }
+    std::vector<int> rows;
+    detail::ExecUnit(*db, runs, db->InTransaction(), EndsWithCommit, rows);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        statements_[i]->rowsAffected_ = rows[i];
 }
 
 } // namespace db

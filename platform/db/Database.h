@@ -109,7 +109,6 @@ private:
     TStringList params_;
     PGconn* conn_ = nullptr;
     bool owned_ = false;
-    int blockDepth_ = 0;
     std::vector<TQuery*> dataSets_;
     std::map<unsigned, unsigned> baseTypes_;  // type oid -> the oid its values are read as
     std::map<std::string, bool> callIsProc_;  // function name -> a procedure (CALL)

@@ -346,7 +346,10 @@ EDatabaseError ErrorOf(const PGresult* r, PGconn* conn)
     const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     const char* detail = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL) : nullptr;
     const char* constraint = r ? PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME) : nullptr;
-    std::string message = primary ? primary : (conn ? PQerrorMessage(conn) : "");
+    // The server writes its messages in the client encoding.
+    const int encoding = TextEncoding(conn);
+    auto text = [&](const char* s) { return s ? FromClient(encoding, s, std::strlen(s)) : std::string(); };
+    std::string message = primary ? text(primary) : (conn ? text(PQerrorMessage(conn)) : "");
     while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
         message.pop_back();
     if (message.empty())
@@ -354,7 +357,7 @@ EDatabaseError ErrorOf(const PGresult* r, PGconn* conn)
     std::string sqlState = state ? state : "";
     if (sqlState.empty() && conn && PQstatus(conn) == CONNECTION_BAD)
         sqlState = "08006";
-    return EDatabaseError(message, sqlState, detail ? detail : "", constraint ? constraint : "");
+    return EDatabaseError(message, sqlState, text(detail), constraint ? constraint : "");
 }
 
 void Simple(PGconn* conn, const char* sql)
@@ -395,7 +398,7 @@ TFieldType FieldTypeOf(TDatabase& db, unsigned oid)
     return ftString;
 }
 
-rtl::Variant ValueFromText(TFieldType type, const char* s, int len)
+rtl::Variant ValueFromText(TFieldType type, const char* s, int len, int encoding)
 {
     switch (type) {
     case ftInteger: {
@@ -420,7 +423,7 @@ rtl::Variant ValueFromText(TFieldType type, const char* s, int len)
     case ftBlob:
         return rtl::Variant(DecodeBytea(s, len));
     default:
-        return rtl::Variant(std::string(s, std::size_t(len)));
+        return rtl::Variant(FromClient(encoding, s, std::size_t(len)));
     }
 }
 
@@ -548,7 +551,7 @@ rtl::Variant Call(TDatabase& db, const std::string& name, const std::vector<rtl:
         PQnfields(r.get()) == 0 || PQgetisnull(r.get(), 0, 0))
         return {};
     return ValueFromText(FieldTypeOf(db, PQftype(r.get(), 0)), PQgetvalue(r.get(), 0, 0),
-                         PQgetlength(r.get(), 0, 0));
+                         PQgetlength(r.get(), 0, 0), TextEncoding(db.Handle()));
 }
 
 } // namespace db::detail

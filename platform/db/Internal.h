@@ -105,13 +105,6 @@ private:
     std::vector<std::string> pending_;      // names to free on the server
 };
 
-// A statement whose server copy was gone or out of date inside a block's
-// transaction: only the block, started over, can run it again.
-class EStaleStatement : public EDatabaseError {
-public:
-    explicit EStaleStatement(const EDatabaseError& e) : EDatabaseError(e) {}
-};
-
 // Runs one statement on the database's connection, prepared on the server
 // and reused while its text and parameter types stay the same; held, when
 // given, keeps the statement for its owner (a query) and is renewed when the
@@ -120,6 +113,12 @@ public:
 // prepared again once. While a transaction is open the statement runs under
 // a savepoint, so its failure undoes only itself. Raises EDatabaseError.
 Result Exec(TDatabase& db, const std::string& text, const Bind& bind, StatementRef* held = nullptr);
+// Runs statements as one unit, all or nothing, in one round trip: under a
+// savepoint inside a transaction (then committing the whole transaction when
+// commit is set), otherwise in a transaction of its own. rows gets what each
+// statement touched.
+void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& runs, bool inTransaction,
+              bool commit, std::vector<int>& rows);
 // Prepares the statement now (Exec without running it).
 void Prepare(TDatabase& db, const std::string& text, const Bind& bind, StatementRef& held);
 // The key a statement is found by.
@@ -134,7 +133,18 @@ int RowsOf(const PGresult* r);
 
 // Column types.
 TFieldType FieldTypeOf(TDatabase& db, unsigned oid);
-rtl::Variant ValueFromText(TFieldType type, const char* s, int len);
+// Texts in encoding (TextEncoding) come out as UTF-8.
+rtl::Variant ValueFromText(TFieldType type, const char* s, int len, int encoding = -1);
+
+// Texts between the module, which holds them as UTF-8, and the connection's
+// client encoding, whatever the host set: the connection's encoding when
+// texts need converting, -1 when they are UTF-8 already (or taken as bytes).
+int TextEncoding(PGconn* c);
+// Raises 22P05 for a character the encoding cannot hold.
+std::string ToClient(int encoding, const std::string& text);
+std::string FromClient(int encoding, const char* s, std::size_t len);
+// The bound values in the encoding; converted ones are kept in storage.
+std::vector<const char*> ClientValues(const Bind& bind, int encoding, std::vector<std::string>& storage);
 // The value as its field type holds it; an empty text is Null.
 rtl::Variant ConvertTo(TFieldType type, const rtl::Variant& v);
 
@@ -151,7 +161,6 @@ rtl::Variant Call(TDatabase& db, const std::string& name, const std::vector<rtl:
 std::string CallText(TDatabase& db, const std::string& name, int argCount);
 
 struct Access {
-    static int& BlockDepth(TDatabase& db) { return db.blockDepth_; }
     static std::map<unsigned, unsigned>& BaseTypes(TDatabase& db) { return db.baseTypes_; }
     static std::map<std::string, bool>& CallIsProc(TDatabase& db) { return db.callIsProc_; }
     static StatementCache& Statements(TDatabase& db) { return *db.statements_; }

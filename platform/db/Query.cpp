@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
@@ -158,9 +159,23 @@ void TQuery::SqlChanged()
 {
     Close();
     detail::Release(statement_);
-    detail::ParsedSql parsed = detail::ParseSql(SQL.Text());
-    pgText_ = std::move(parsed.text);
-    paramNames_ = std::move(parsed.names);
+    // A query whose text is cleared and set again to the same text (once per
+    // document) parses it once.
+    std::string text = SQL.Text();
+    if (text.empty()) {
+        pgText_.clear();
+        paramNames_.clear();
+    } else if (text == parsedFrom_) {
+        pgText_ = parsedText_;
+        paramNames_ = parsedNames_;
+    } else {
+        detail::ParsedSql parsed = detail::ParseSql(text);
+        parsedText_ = std::move(parsed.text);
+        parsedNames_ = std::move(parsed.names);
+        parsedFrom_ = std::move(text);
+        pgText_ = parsedText_;
+        paramNames_ = parsedNames_;
+    }
     detail::SyncParams(Params, paramNames_);
 }
 
@@ -216,15 +231,21 @@ void TQuery::Open()
     // Fields: kept when the columns are the same, so references, labels and
     // handlers survive a reopen.
     const int nf = PQnfields(r.get());
+    const int encoding = detail::TextEncoding(db.Handle());
+    std::vector<std::string> names;
+    for (int i = 0; i < nf; ++i) {
+        const char* name = PQfname(r.get(), i);
+        names.push_back(detail::FromClient(encoding, name, std::strlen(name)));
+    }
     bool same = Fields.Count() == nf;
     for (int i = 0; same && i < nf; ++i)
-        same = SameText(Fields[i].name_, PQfname(r.get(), i));
+        same = SameText(Fields[i].name_, names[std::size_t(i)]);
     if (!same) {
         Fields.items_.clear();
         for (int i = 0; i < nf; ++i) {
             auto f = std::make_unique<TField>();
             f->ds_ = this;
-            f->name_ = PQfname(r.get(), i);
+            f->name_ = names[std::size_t(i)];
             f->index_ = i;
             Fields.items_.push_back(std::move(f));
         }
@@ -238,6 +259,7 @@ void TQuery::Open()
     }
 
     result_ = r.release();
+    encoding_ = encoding;
     const int n = PQntuples(result_);
     recs_.resize(std::size_t(n));
     for (int i = 0; i < n; ++i)
@@ -369,7 +391,7 @@ rtl::Variant TQuery::FetchedValue(int row, int field) const
     if (row < 0 || PQgetisnull(result_, row, field))
         return {};
     return detail::ValueFromText(Fields[field].type_, PQgetvalue(result_, row, field),
-                                 PQgetlength(result_, row, field));
+                                 PQgetlength(result_, row, field), encoding_);
 }
 
 rtl::Variant TQuery::RecValue(const Rec& r, int field) const
@@ -403,8 +425,8 @@ std::string TQuery::TextOf(const Rec& r, int field) const
         TFieldType t = Fields[field].type_;
         // Texts and integers read as the server wrote them.
         if (t == ftString || t == ftInteger)
-            return std::string(PQgetvalue(result_, r.row, field),
-                               std::size_t(PQgetlength(result_, r.row, field)));
+            return detail::FromClient(encoding_, PQgetvalue(result_, r.row, field),
+                                      std::size_t(PQgetlength(result_, r.row, field)));
     }
     return RecValue(r, field).AsString();
 }

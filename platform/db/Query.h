@@ -347,8 +347,12 @@ private:
 
     std::string pgText_;                 // the SQL with $n placeholders
     std::vector<std::string> paramNames_; // name of each $n
+    std::string parsedFrom_;             // the last text parsed, and what it gave
+    std::string parsedText_;
+    std::vector<std::string> parsedNames_;
     TDataSetState state_ = dsInactive;
     pg_result* result_ = nullptr;
+    int encoding_ = -1;                  // of result_'s texts, -1: UTF-8 already
     std::vector<Rec> recs_;
     std::vector<Ext> exts_;
     std::vector<Rec> deleted_;

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -55,13 +56,29 @@ std::string NameTag()
     return tag;
 }
 
-StatementRef Use(StatementCache& cache, TDatabase& db, const std::string& key, StatementRef* held)
+std::string TypesOf(const Bind& bind)
 {
-    if (held && *held && (*held)->db == &db && (*held)->key == key)
-        return *held;
+    std::string types;
+    for (int i = 0; i < bind.Count(); ++i)
+        types += std::to_string(bind.Types()[i]) + ",";
+    return types;
+}
+
+// The statement of text and bind: the one held while it fits (compared
+// without building the key, the text may be long), else the cache's.
+StatementRef Use(StatementCache& cache, TDatabase& db, const std::string& text, const Bind& bind,
+                 StatementRef* held)
+{
+    const std::string types = TypesOf(bind);
+    if (held && *held && (*held)->db == &db) {
+        const std::string& key = (*held)->key;
+        if (key.size() == text.size() + 1 + types.size() && key.compare(0, text.size(), text) == 0 &&
+            key.compare(text.size() + 1, std::string::npos, types) == 0)
+            return *held;
+    }
     if (held)
         Release(*held);
-    StatementRef s = cache.Find(key);
+    StatementRef s = cache.Find(text + '\0' + types);
     if (held) {
         cache.Hold(s);
         *held = s;
@@ -69,84 +86,245 @@ StatementRef Use(StatementCache& cache, TDatabase& db, const std::string& key, S
     return s;
 }
 
+// Steps sent together in libpq's pipeline mode, so they cost one round trip;
+// their results come back in order. After a failed step the server skips
+// the rest (their results are PGRES_PIPELINE_ABORTED).
+class Pipeline {
+public:
+    explicit Pipeline(PGconn* c) : c_(c)
+    {
+        if (!PQenterPipelineMode(c_))
+            throw ErrorOf(nullptr, c_);
+    }
+    ~Pipeline()
+    {
+        if (PQpipelineStatus(c_) != PQ_PIPELINE_OFF) {
+            if (!synced_)
+                Sync();
+            PQexitPipelineMode(c_);
+        }
+    }
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    int Plain(const char* text) { return Sent(PQsendQueryParams(c_, text, 0, nullptr, nullptr, nullptr, nullptr, 0)); }
+    int Prepare(const Statement& s, const std::string& text, const Bind& bind)
+    {
+        return Sent(PQsendPrepare(c_, s.name.c_str(), text.c_str(), bind.Count(), bind.Types()));
+    }
+    int Execute(const Statement& s, const std::vector<const char*>& values)
+    {
+        return Sent(PQsendQueryPrepared(c_, s.name.c_str(), int(values.size()), values.data(), nullptr,
+                                        nullptr, 0));
+    }
+    int Unnamed(const std::string& text, const Bind& bind, const std::vector<const char*>& values)
+    {
+        return Sent(PQsendQueryParams(c_, text.c_str(), bind.Count(), bind.Types(), values.data(), nullptr,
+                                      nullptr, 0));
+    }
+
+    // Sends everything and reads every result; a step whose result never
+    // came (the connection broke) has none.
+    std::vector<Result> Sync()
+    {
+        synced_ = true;
+        std::vector<Result> out(static_cast<std::size_t>(steps_));
+        if (PQpipelineSync(c_)) {
+            for (auto& r : out) {
+                PGresult* first = PQgetResult(c_);
+                if (!first)
+                    break;
+                r.reset(first);
+                while (PGresult* more = PQgetResult(c_))
+                    PQclear(more);
+            }
+            while (PGresult* r = PQgetResult(c_)) {
+                const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+                PQclear(r);
+                if (sync)
+                    break;
+            }
+        }
+        PQexitPipelineMode(c_);
+        return out;
+    }
+
+private:
+    int Sent(int ok)
+    {
+        if (!ok)
+            throw ErrorOf(nullptr, c_);
+        return steps_++;
+    }
+
+    PGconn* c_;
+    int steps_ = 0;
+    bool synced_ = false;
+};
+
 Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRef* held, bool execute)
 {
     Access::CheckConnected(db);
     PGconn* c = db.Handle();
-    const std::vector<const char*> values = bind.Values();
+    const int encoding = TextEncoding(c);
+    std::vector<std::string> converted;
+    const std::vector<const char*> values = ClientValues(bind, encoding, converted);
     if (IsTransactionControl(text)) {
         if (!execute)
             return nullptr;
-        Result r(PQexecParams(c, text.c_str(), bind.Count(), bind.Types(), values.data(), nullptr,
-                              nullptr, 0));
+        Result r(PQexecParams(c, ToClient(encoding, text).c_str(), bind.Count(), bind.Types(), values.data(),
+                              nullptr, nullptr, 0));
         if (!Succeeded(r.get()))
             throw ErrorOf(r.get(), c);
         return r;
     }
     StatementCache& cache = Access::Statements(db);
-    StatementRef s = Use(cache, db, StatementKey(text, bind), held);
+    StatementRef s = Use(cache, db, text, bind, held);
     if (!execute && s->ready)
         return nullptr;
     cache.FreePending();
 
-    const bool guard = Access::BlockDepth(db) == 0 && PQtransactionStatus(c) == PQTRANS_INTRANS;
-    if (guard)
-        Simple(c, "SAVEPOINT quarion_statement");
-    try {
-        int names = 0;
-        bool replanned = false;
-        while (true) {
-            Result r;
-            bool again = false;
-            if (!s->ready) {
-                r.reset(PQprepare(c, s->name.c_str(), text.c_str(), bind.Count(), bind.Types()));
-                if (Succeeded(r.get())) {
-                    s->ready = true;
-                } else if (HasState(r.get(), "42P05") && ++names < kNameTries) {
-                    cache.Renew(*s, false);
-                    again = true;
-                }
+    // Inside a transaction the statement runs under a savepoint: savepoint,
+    // statement and release go in one round trip.
+    const bool guard = PQtransactionStatus(c) == PQTRANS_INTRANS;
+    const char* open = guard ? "SAVEPOINT quarion_statement" : nullptr;
+    int names = 0;
+    bool replanned = false;
+    while (true) {
+        Pipeline p(c);
+        const int opened = open ? p.Plain(open) : -1;
+        const int prepared = s->ready ? -1 : p.Prepare(*s, ToClient(encoding, text), bind);
+        const int executed = execute ? p.Execute(*s, values) : -1;
+        if (guard)
+            p.Plain("RELEASE SAVEPOINT quarion_statement");
+        std::vector<Result> r = p.Sync();
+
+        const PGresult* failed = nullptr;
+        bool again = false;
+        if (opened >= 0 && !Succeeded(r[std::size_t(opened)].get())) {
+            // Nothing of the statement ran.
+            throw ErrorOf(r[std::size_t(opened)].get(), c);
+        } else if (prepared >= 0 && !Succeeded(r[std::size_t(prepared)].get())) {
+            failed = r[std::size_t(prepared)].get();
+            if (HasState(failed, "42P05") && ++names < kNameTries) {
+                cache.Renew(*s, false);
+                again = true;
             }
-            if (s->ready && !execute)
-                break;
-            if (s->ready) {
-                r.reset(PQexecPrepared(c, s->name.c_str(), bind.Count(), values.data(), nullptr,
-                                       nullptr, 0));
-                if (Succeeded(r.get())) {
-                    if (guard && PQtransactionStatus(c) == PQTRANS_INTRANS)
-                        Simple(c, "RELEASE SAVEPOINT quarion_statement");
-                    return r;
-                }
-                if (!replanned && IsStale(r.get())) {
-                    replanned = true;
-                    cache.Renew(*s, HasState(r.get(), "0A000"));
-                    again = true;
-                }
-            }
-            if (!again)
-                throw ErrorOf(r.get(), c);
-            // Once more, under the statement's savepoint or outside any
-            // transaction; inside a block only the block can start over.
-            if (guard) {
-                if (PQtransactionStatus(c) == PQTRANS_INERROR)
-                    Simple(c, "ROLLBACK TO SAVEPOINT quarion_statement");
-            } else if (PQtransactionStatus(c) != PQTRANS_IDLE) {
-                throw EStaleStatement(ErrorOf(r.get(), c));
+        } else {
+            if (prepared >= 0)
+                s->ready = true;
+            if (executed < 0)
+                return nullptr;
+            if (Succeeded(r[std::size_t(executed)].get()))
+                return std::move(r[std::size_t(executed)]);
+            failed = r[std::size_t(executed)].get();
+            if (!replanned && IsStale(failed)) {
+                replanned = true;
+                cache.Renew(*s, HasState(failed, "0A000"));
+                again = true;
             }
         }
-    } catch (...) {
-        if (guard && PQtransactionStatus(c) == PQTRANS_INERROR) {
-            Simple(c, "ROLLBACK TO SAVEPOINT quarion_statement");
-            Simple(c, "RELEASE SAVEPOINT quarion_statement");
+        if (!again) {
+            EDatabaseError e = ErrorOf(failed, c);
+            if (guard && PQtransactionStatus(c) == PQTRANS_INERROR)
+                Simple(c, "ROLLBACK TO SAVEPOINT quarion_statement; RELEASE SAVEPOINT quarion_statement");
+            throw e;
         }
-        throw;
+        // Once more: back to the savepoint first, or outside any transaction.
+        if (guard)
+            open = "ROLLBACK TO SAVEPOINT quarion_statement";
     }
-    if (guard && PQtransactionStatus(c) == PQTRANS_INTRANS)
-        Simple(c, "RELEASE SAVEPOINT quarion_statement");
-    return nullptr;
 }
 
 } // namespace
+
+void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& runs, bool inTransaction,
+              bool commit, std::vector<int>& rows)
+{
+    Access::CheckConnected(db);
+    PGconn* c = db.Handle();
+    StatementCache& cache = Access::Statements(db);
+    const int encoding = TextEncoding(c);
+    std::vector<StatementRef> statements;
+    std::vector<std::vector<const char*>> values;
+    std::vector<std::vector<std::string>> converted(runs.size());
+    for (const auto& [text, bind] : runs) {
+        statements.push_back(IsTransactionControl(text) ? nullptr : cache.Find(StatementKey(text, bind)));
+        values.push_back(ClientValues(bind, encoding, converted[values.size()]));
+    }
+    cache.FreePending();
+    rows.assign(runs.size(), 0);
+
+    // A statement the server no longer accepts fails the unit; it then runs
+    // again from its start, with that statement prepared anew (each may need
+    // it once).
+    for (std::size_t attempt = 0;; ++attempt) {
+        Pipeline p(c);
+        p.Plain(inTransaction ? "SAVEPOINT quarion_block" : "BEGIN");
+        std::vector<int> prepared(runs.size(), -1), executed(runs.size(), -1);
+        // A statement the unit runs more than once is prepared before its
+        // first run only.
+        std::vector<const Statement*> preparing;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const auto& [text, bind] = runs[i];
+            if (!statements[i]) {
+                executed[i] = p.Unnamed(ToClient(encoding, text), bind, values[i]);
+                continue;
+            }
+            if (!statements[i]->ready &&
+                std::find(preparing.begin(), preparing.end(), statements[i].get()) == preparing.end()) {
+                prepared[i] = p.Prepare(*statements[i], ToClient(encoding, text), bind);
+                preparing.push_back(statements[i].get());
+            }
+            executed[i] = p.Execute(*statements[i], values[i]);
+        }
+        int ended = -1;
+        if (inTransaction)
+            ended = p.Plain("RELEASE SAVEPOINT quarion_block");
+        if (!inTransaction || commit)
+            ended = p.Plain("COMMIT");
+        std::vector<Result> r = p.Sync();
+
+        int failed = -1;
+        for (std::size_t i = 0; i < r.size() && failed < 0; ++i)
+            if (!Succeeded(r[i].get()))
+                failed = int(i);
+        bool stale = false;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            if (prepared[i] >= 0 && Succeeded(r[std::size_t(prepared[i])].get()))
+                statements[i]->ready = true;
+            // A name another load of the module left taken: the next one.
+            if (prepared[i] >= 0 && prepared[i] == failed && HasState(r[std::size_t(failed)].get(), "42P05")) {
+                cache.Renew(*statements[i], false);
+                stale = true;
+            }
+            const PGresult* e = r[std::size_t(executed[i])].get();
+            if (executed[i] == failed && statements[i] && IsStale(e)) {
+                cache.Renew(*statements[i], HasState(e, "0A000"));
+                stale = true;
+            }
+            if (Succeeded(e))
+                rows[i] = RowsOf(e);
+        }
+        if (failed < 0) {
+            // The server answers COMMIT of a failed transaction with a rollback.
+            if (std::string(PQcmdStatus(r[std::size_t(ended)].get())) == "ROLLBACK")
+                throw EDatabaseError("The transaction was rolled back: a statement in it had failed", "25P02");
+            return;
+        }
+        EDatabaseError e = ErrorOf(r[std::size_t(failed)].get(), c);
+        // Undo the unit; its own error is the one that counts.
+        try {
+            if (PQtransactionStatus(c) == PQTRANS_INERROR || PQtransactionStatus(c) == PQTRANS_INTRANS)
+                Simple(c, inTransaction ? "ROLLBACK TO SAVEPOINT quarion_block; RELEASE SAVEPOINT quarion_block"
+                                        : "ROLLBACK");
+        } catch (...) {
+        }
+        if (!stale || attempt >= runs.size() + kNameTries)
+            throw e;
+        rows.assign(runs.size(), 0);
+    }
+}
 
 StatementCache::~StatementCache()
 {
@@ -289,11 +467,7 @@ void StatementCache::FreePending()
 
 std::string StatementKey(const std::string& text, const Bind& bind)
 {
-    std::string key = text;
-    key += '\0';
-    for (int i = 0; i < bind.Count(); ++i)
-        key += std::to_string(bind.Types()[i]) + ",";
-    return key;
+    return text + '\0' + TypesOf(bind);
 }
 
 void Release(StatementRef& held)

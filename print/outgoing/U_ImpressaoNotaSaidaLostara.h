@@ -1,7 +1,6 @@
 #pragma once
 // The Lostara outgoing invoice layout: the numbered print road on the
 // Lostara plant's form, titles in one wrapped row, up to thirteen item lines.
-#include "frame/Export.h"
 #include "host/contract/U_Nota_Faturada.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
@@ -18,5 +17,3 @@ std::vector<printgrid::Overrun> ImpressaoNotaSaidaLostara(int colunas);
 } // namespace larguras
 
 } // namespace nota_saida
-
-QUARION_ENTRY void ex_ImpressaoNotaSaidaLostara(TF_Nota_Faturada** Form);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/Export.h"
 #include "host/contract/U_Nota_Faturada.h"
 #include "print/component/Placement.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
@@ -164,5 +163,3 @@ void EntregaPorEmpresa(TF_Nota_Faturada*& Form, double empresa);
 void impressao_nota_saida_dunmere(TF_Nota_Faturada*& Form);
 
 } // namespace nota_saida
-
-QUARION_ENTRY void ex_impressao_nota_saida_dunmere(TF_Nota_Faturada** Form);

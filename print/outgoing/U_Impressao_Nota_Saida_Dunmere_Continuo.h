@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/Export.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
 
 namespace nota_saida {
@@ -73,5 +72,3 @@ const FormularioContinuo& FormularioContinuoDunmere();
 void impressao_nota_saida_dunmere_continuo(TF_Nota_Faturada*& Form);
 
 } // namespace nota_saida
-
-QUARION_ENTRY void ex_impressao_nota_saida_dunmere_continuo(TF_Nota_Faturada** Form);

@@ -2,7 +2,6 @@
 // The Fardel outgoing invoice layout: the Dunmere single-page road on the
 // Fardel plant's form, with a receipt stub and a second copy of the items.
 // The Dunmere layouts hand company 4's runs over to it.
-#include "frame/Export.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
 
 namespace nota_saida {
@@ -12,5 +11,3 @@ const FormularioPagina& FormularioFardel();
 void impressao_nota_saida_dunmere_fardel(TF_Nota_Faturada*& Form);
 
 } // namespace nota_saida
-
-QUARION_ENTRY void ex_impressao_nota_saida_dunmere_fardel(TF_Nota_Faturada** Form);

@@ -2,7 +2,6 @@
 // The Kelbrin outgoing invoice layout: the Dunmere single-page road on the
 // Kelbrin plant's form, its numbering statements tagged as its others. The
 // Dunmere layouts hand company 5's runs over to it.
-#include "frame/Export.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
 
 namespace nota_saida {
@@ -12,5 +11,3 @@ const FormularioPagina& FormularioKelbrin();
 void impressao_nota_saida_dunmere_kelbrin(TF_Nota_Faturada*& Form);
 
 } // namespace nota_saida
-
-QUARION_ENTRY void ex_impressao_nota_saida_dunmere_kelbrin(TF_Nota_Faturada** Form);

@@ -2,7 +2,6 @@
 // The Harvel outgoing invoice layout.
 #include <vector>
 
-#include "frame/Export.h"
 #include "host/contract/U_Nota_Faturada.h"
 #include "print/component/Placement.h"
 
@@ -17,5 +16,3 @@ std::vector<printgrid::Overrun> impressao_nota_saida_harvel(int colunas);
 } // namespace larguras
 
 } // namespace nota_saida
-
-QUARION_ENTRY void ex_impressao_nota_saida_harvel(TF_Nota_Faturada** Form);

@@ -1,6 +1,5 @@
 #pragma once
 // The Quintaro outgoing invoice layout.
-#include "frame/Export.h"
 #include <vector>
 
 #include "host/contract/U_Nota_Faturada.h"
@@ -16,5 +15,3 @@ std::vector<printgrid::Overrun> impressao_nota_saida_quintaro(int colunas);
 } // namespace larguras
 
 } // namespace nota_saida
-
-QUARION_ENTRY void ex_impressao_nota_saida_quintaro(TF_Nota_Faturada** Form);

@@ -1,5 +1,6 @@
 // The postcode lookup against a SOAP peer of ours on 127.0.0.1, with the
 // city and postcode rows it completes on the real server.
+#include "forms/TempoLeitura.h"
 #include "forms/U_CEP.h"
 #include "frame/Quarion.h"
 #include "frame/U_Datamodule_Library.h"
@@ -210,6 +211,13 @@ TEST_F(CepTest, EveryFailureGivesNine)
 
 TEST_F(CepTest, AServiceThatStopsAnsweringGivesNine)
 {
+    EXPECT_EQ(TempoLeituraServicos(), 12000);
+    // Given up after 300 ms instead of the 12 s of the module's setting.
+    struct Curto {
+        int antes = TempoLeituraServicos();
+        Curto() { DefineTempoLeituraServicos(300); }
+        ~Curto() { DefineTempoLeituraServicos(antes); }
+    } curto;
     peer.SetMode(TMode::Slow);
     EXPECT_EQ(cep->Consulta("01310-100"), 9);
     EXPECT_EQ(peer.Requests().size(), 1);

@@ -2,6 +2,7 @@
 // the NF-e manager's HTTP interface, a stand-in NF-e component and the
 // postcode service; the cache and the lookups on the real server.
 #include "forms/NFeComponente.h"
+#include "forms/TempoLeitura.h"
 #include "forms/U_SEFAZ.h"
 #include "frame/Quarion.h"
 #include "frame/U_Datamodule_Library.h"
@@ -323,6 +324,13 @@ struct FalhaCase {
 
 TEST_F(SefazTest, ManagerFailuresGiveMinusOneAndNeverShowThePassword)
 {
+    // The silent manager is given up after 300 ms instead of the 12 s of the
+    // module's setting.
+    struct Curto {
+        int antes = TempoLeituraServicos();
+        Curto() { DefineTempoLeituraServicos(300); }
+        ~Curto() { DefineTempoLeituraServicos(antes); }
+    } curto;
     const std::string ok = Retorno("111", "ok", {Ativo()});
     const std::vector<FalhaCase> cases = {
         {"wrong password", TMode::Plain, Ok(ok), "errada", "HTTP 401 Unauthorized"},

@@ -305,6 +305,62 @@ TEST_F(PreparedTest, ABlocksStatementsArePreparedOnce)
     EXPECT_EQ(Uses("pg_sleep"), "1/3");
 }
 
+// A block that runs one statement more than once prepares it once, inside
+// or outside a transaction.
+TEST_F(PreparedTest, AStatementRepeatedInABlockIsPreparedOnce)
+{
+    for (bool transaction : {false, true}) {
+        if (transaction)
+            database.StartTransaction();
+        const int base = transaction ? 110 : 100;
+        TBlock b("Data_Base");
+        for (int id = base + 1; id <= base + 3; ++id)
+            b.Add("INSERT INTO t_prep (nome, id) VALUES ('repetida', :id)").ParamByName("id").AsInteger(id);
+        b.Execute();
+        if (transaction)
+            database.Commit();
+        EXPECT_EQ(b[2].RowsAffected(), 1);
+    }
+    EXPECT_EQ(Scalar("SELECT string_agg(id::text, ',' ORDER BY id) FROM t_prep WHERE nome = 'repetida'"),
+              "101,102,103,111,112,113");
+    EXPECT_EQ(Uses("INSERT INTO t_prep (nome, id)"), "1/6");
+}
+
+// Names the connection already holds (left by another load of the module)
+// are passed over, by a query and by a block inside a transaction.
+TEST_F(PreparedTest, NamesTheConnectionHoldsArePassedOver)
+{
+    TQuery primeira("Data_Base");
+    primeira.SQL.Add("SELECT nome FROM t_prep WHERE id = 1");
+    primeira.Open();
+    const std::string nome = OnHost("SELECT name FROM pg_prepared_statements WHERE statement LIKE '%t_prep WHERE id = 1%'");
+    ASSERT_FALSE(nome.empty());
+    const std::string tag = nome.substr(0, nome.rfind('_') + 1);
+    const int seguinte = std::stoi(nome.substr(tag.size())) + 1;
+    auto ocupa = [&](int de, int ate) {
+        for (int n = de; n <= ate; ++n)
+            OnHost("PREPARE " + tag + std::to_string(n) + " AS SELECT 'do host'");
+    };
+
+    ocupa(seguinte, seguinte + 1);
+    TQuery q("Data_Base");
+    q.SQL.Add("SELECT nome FROM t_prep WHERE id = :id");
+    EXPECT_EQ(Nome(q, 2), "dois");
+
+    ocupa(seguinte + 3, seguinte + 4);
+    database.StartTransaction();
+    TBlock b("Data_Base");
+    b.Add("UPDATE t_prep SET nome = 'bloco' WHERE id = :id").ParamByName("id").AsInteger(3);
+    b.Execute();
+    database.Commit();
+    EXPECT_EQ(Scalar("SELECT nome FROM t_prep WHERE id = 3"), "bloco");
+    EXPECT_EQ(OnHost("SELECT count(*) FROM pg_prepared_statements WHERE statement LIKE '%AS SELECT ''do host'''"),
+              "4")
+        << "the host's statements stay";
+    for (int n : {seguinte, seguinte + 1, seguinte + 3, seguinte + 4})
+        OnHost("DEALLOCATE " + tag + std::to_string(n));
+}
+
 // The host's connection is given back without any statement of the module,
 // whatever state the queries and the host's transaction are in.
 TEST_F(PreparedTest, DetachingFreesEveryStatementOfTheModule)

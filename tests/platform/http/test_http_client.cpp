@@ -262,8 +262,7 @@ private:
 TEST_F(HttpsTest, SelfSignedPeerIsRefused)
 {
     const auto cert = testpeer::MakeSelfSignedCertificate("IP:127.0.0.1");
-    if (cert.certificate.isNull())
-        GTEST_SKIP() << "no TLS peer: " << cert.failure.toStdString();
+    ASSERT_TRUE(cert.failure.isEmpty()) << "no TLS peer: " << cert.failure.toStdString();
     ASSERT_TRUE(peer.ListenTls(cert.certificate, cert.key));
     peer.SetReply({200, "OK", {}, "secret"});
 
@@ -276,8 +275,7 @@ TEST_F(HttpsTest, SelfSignedPeerIsRefused)
 TEST_F(HttpsTest, TrustedPeerIsReached)
 {
     const auto cert = testpeer::MakeSelfSignedCertificate("IP:127.0.0.1");
-    if (cert.certificate.isNull())
-        GTEST_SKIP() << "no TLS peer: " << cert.failure.toStdString();
+    ASSERT_TRUE(cert.failure.isEmpty()) << "no TLS peer: " << cert.failure.toStdString();
     ASSERT_TRUE(peer.ListenTls(cert.certificate, cert.key));
     peer.SetReply({200, "OK", {}, "<cStat>111</cStat>"});
     client.SetBasicAuthentication("Aladdin", "open sesame");
@@ -294,8 +292,7 @@ TEST_F(HttpsTest, TrustedPeerIsReached)
 TEST_F(HttpsTest, TrustedCertificateOfAnotherHostIsRefused)
 {
     const auto cert = testpeer::MakeSelfSignedCertificate("DNS:manager.example.com");
-    if (cert.certificate.isNull())
-        GTEST_SKIP() << "no TLS peer: " << cert.failure.toStdString();
+    ASSERT_TRUE(cert.failure.isEmpty()) << "no TLS peer: " << cert.failure.toStdString();
     ASSERT_TRUE(peer.ListenTls(cert.certificate, cert.key));
     peer.SetReply({200, "OK", {}, "secret"});
     Trust(cert.certificate);

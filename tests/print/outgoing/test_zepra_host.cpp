@@ -28,7 +28,7 @@ struct Execucao {
 
 class ZepraHostTest : public NotaSaidaTest {
 protected:
-    Execucao Roda(const QStringList& argumentos)
+    Execucao Roda(const QStringList& argumentos, const QString& codificacao = {})
     {
         const std::filesystem::path arquivo =
             std::filesystem::temp_directory_path() / ("quarion_saida_" + std::to_string(::getpid()) + ".txt");
@@ -36,6 +36,8 @@ protected:
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!codificacao.isEmpty())
+            env.insert("PGCLIENTENCODING", codificacao);
         p.setProcessEnvironment(env);
         QStringList todos = {"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module",
                              QUARION_MODULE, "--output", QString::fromStdString("dump:" + arquivo.string())};
@@ -80,6 +82,21 @@ TEST_F(ZepraHostTest, PrintsEachOutgoingEntryPoint)
         EXPECT_EQ(RegistroDe(c.nota).serie, c.serie);
         EXPECT_EQ(quarion::test::Scalar("select count(*) from zepra.clausula_in"), "0")
             << "the host's selection is its connection's own";
+    }
+}
+
+// A host whose connection uses a single-byte client encoding gets the same
+// page, accents included, and the same record.
+TEST_F(ZepraHostTest, AHostConnectionInAnotherEncodingPrintsTheSamePage)
+{
+    for (const char* codificacao : {"LATIN1", "WIN1252"}) {
+        SCOPED_TRACE(codificacao);
+        quarion::test::Exec("update zepra_mat.nota_saida set situacao = null, serie = null");
+        const Execucao e = Roda({"--key", "1001", "ex_impressao_nota_saida_harvel"}, codificacao);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_EQ(e.erros, "");
+        EXPECT_TRUE(PaginaConfere(e.paginas, "harvel.uma_folha.txt"));
+        EXPECT_EQ(RegistroDe(kUmaFolha).serie, "1");
     }
 }
 
