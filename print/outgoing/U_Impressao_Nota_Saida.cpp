@@ -903,7 +903,14 @@ void VerificaNumero(double numero)
 
 double ProximoNumero(const RoteiroNumerado& roteiro, double empresa)
 {
-    const std::string marca = roteiro.marcaNumeracao ? " " + roteiro.tag : std::string();
+    const double proxima = ProximoDaSequencia(empresa, roteiro.marcaNumeracao ? roteiro.tag : std::string());
+    VerificaNumero(proxima);
+    return proxima;
+}
+
+double ProximoDaSequencia(double empresa, const std::string& tag)
+{
+    const std::string marca = tag.empty() ? std::string() : " " + tag;
     db::TBlock trava(kBanco);
     trava.Add("lock" + marca + " table zepra_mat.nota_saida_sequencia in exclusive mode");
     trava.Execute();
@@ -916,9 +923,57 @@ double ProximoNumero(const RoteiroNumerado& roteiro, double empresa)
     q.Open();
     if (q.IsEmpty() || Nulo(q, "proxima_nota"))
         Aviso("Não há sequência de notas cadastrada para a empresa " + rtl::FloatToStr(empresa) + ".");
-    const double proxima = Numero(q, "proxima_nota");
-    VerificaNumero(proxima);
-    return proxima;
+    return Numero(q, "proxima_nota");
+}
+
+double SemSeisZeros(double numero)
+{
+    const std::string texto = rtl::FloatToStr(numero);
+    if (rtl::Length(texto) > 6 && rtl::Copy(texto, rtl::Length(texto) - 5, 6) == "000000")
+        return numero + 1;
+    return numero;
+}
+
+std::string SeisDigitos(double numero)
+{
+    const std::string texto = rtl::FloatToStr(numero);
+    const int n = rtl::Length(texto);
+    return n <= 6 ? texto : rtl::Copy(texto, n - 5, 6);
+}
+
+std::vector<double> LeListaNotas(const std::string& lista)
+{
+    std::vector<double> chaves;
+    if (rtl::Trim(lista).empty())
+        return chaves;
+    std::size_t de = 0;
+    while (true) {
+        const std::size_t virgula = lista.find(',', de);
+        const std::string chave = rtl::Trim(lista.substr(de, virgula == std::string::npos ? std::string::npos : virgula - de));
+        // Keys are whole numbers written in digits, nothing else.
+        const bool digitos = !chave.empty() && chave.size() <= 15
+                             && chave.find_first_not_of("0123456789") == std::string::npos;
+        if (!digitos)
+            throw rtl::EConvertError("'" + chave + "' is not a valid integer value");
+        chaves.push_back(std::stod(chave));
+        if (virgula == std::string::npos)
+            return chaves;
+        de = virgula + 1;
+    }
+}
+
+void RestringeNotas(db::TQuery& q, const std::string& coluna, const std::vector<double>& chaves)
+{
+    if (chaves.empty()) {
+        q.SQL.Add(" AND 1 = 0");
+        return;
+    }
+    std::string lista;
+    for (std::size_t i = 0; i < chaves.size(); ++i)
+        lista += (i ? ", :nota_" : ":nota_") + std::to_string(i + 1);
+    q.SQL.Add(" AND " + coluna + " IN (" + lista + ")");
+    for (std::size_t i = 0; i < chaves.size(); ++i)
+        q.ParamByName("nota_" + std::to_string(i + 1)).AsFloat(chaves[i]);
 }
 
 namespace {

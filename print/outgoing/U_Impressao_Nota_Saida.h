@@ -410,6 +410,24 @@ void VerificaNumero(double numero);
 // The next number of the invoice's company, under the counter's lock; stops
 // the run when the company has no counter or the number does not fit.
 double ProximoNumero(const RoteiroNumerado& roteiro, double empresa);
+// The same number as the counter gives it, without the forms' range:
+// marca follows the first word of the lock and of the query.
+double ProximoDaSequencia(double empresa, const std::string& marca = {});
+
+// A number ending in six zeros is never used: one of more than six digits
+// whose last six are all "0" gives way to the next.
+double SemSeisZeros(double numero);
+// The number as a six-digit form prints it: whole up to six digits, else
+// its last six.
+std::string SeisDigitos(double numero);
+
+// The host's comma-separated list of invoice keys (ListaNotasSelecionadas).
+// Every key must be a number (EConvertError otherwise, before anything is
+// asked of the database); an empty list has no key.
+std::vector<double> LeListaNotas(const std::string& lista);
+// Restricts q's text to the rows whose coluna is one of the keys, each bound
+// as a number; without keys no row.
+void RestringeNotas(db::TQuery& q, const std::string& coluna, const std::vector<double>& chaves);
 
 // The tag after the first keyword of a statement: Marca("SELECT", tag) + " ...".
 std::string Marca(const std::string& palavra, const std::string& tag);
