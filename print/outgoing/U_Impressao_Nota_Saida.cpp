@@ -976,10 +976,6 @@ void RestringeNotas(db::TQuery& q, const std::string& coluna, const std::vector<
         q.ParamByName("nota_" + std::to_string(i + 1)).AsFloat(chaves[i]);
 }
 
-namespace {
-
-// A block of the host's form inside the invoice's transaction: its COMMIT is
-// the run's, once the pages are out.
 void ExecutaNaTransacao(db::TBlock& b)
 {
     struct Restaura {
@@ -990,6 +986,8 @@ void ExecutaNaTransacao(db::TBlock& b)
     b.EndsWithCommit = false;
     b.Execute();
 }
+
+namespace {
 
 void RenumeraTitulos(TF_Nota_Faturada& Form)
 {

@@ -132,6 +132,8 @@ public:
     // sheet is full; quebra then prints the continuation footer for the
     // sheet just closed, starts the next page and reprints the header.
     void DepoisDaLinha(double totalItem, TPrintGrid* grid, const std::function<void(int folha)>& quebra);
+    // A row that takes more lines of the sheet than its own.
+    void ContaLinhas(int linhas) { linhasFolha_ += linhas; }
 
     int Linha;                 // the line of the next placement; rows may move it further
     int Folha() const { return folha_; }   // sheets closed by a break so far
@@ -402,6 +404,10 @@ private:
     bool registrada_ = false;
     double numero_ = 0;
 };
+
+// A block of the host's form inside the invoice's transaction, without its
+// own COMMIT: the run commits once the invoice's pages are composed or out.
+void ExecutaNaTransacao(db::TBlock& b);
 
 // Stops the run (message, silent abort) for a number the forms cannot print:
 // not whole, or outside 1 to 999999.

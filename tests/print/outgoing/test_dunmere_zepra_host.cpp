@@ -103,6 +103,8 @@ TEST_F(DunmereHostTest, EachEntryPointPrintsFromTheHost)
         {"ex_impressao_nota_saida_tessaly", kTessaly, "dunmere/tessaly.duas_folhas", ""},
         {"ex_impressao_nota_saida_dunmere_vornhem", kVornhem, "dunmere/vornhem.exterior", ""},
         {"ex_ImpressaoNotaSaidaLostara", kDunmereJ, "lostara/pessoa_juridica", ""},
+        {"ex_impressao_nota_saida_fennick", kFennickJ, "fennick/fennick.pessoa_juridica", ""},
+        {"ex_ImpressaoNotaSaidaFennickNovo", kFennickPropriedade, "fennick/fennick_novo.propriedade", ""},
         // Company 4: the Dunmere entry point hands the run to the Fardel layout.
         {"ex_impressao_nota_saida_dunmere", kFardel, "dunmere/fardel.pessoa_juridica",
          "zepra-host: ex_impressao_nota_saida_dunmere ended in a silent abort\n"},
