@@ -117,6 +117,7 @@ ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS cidade            
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS uf                 varchar(2);
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS cgc                varchar(20);
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20);
+ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS tipo_pessoa        varchar(1);
 
 -- Loads: vehicle, seal; DISTRIBUIR 'C' marks a distribution load.
 CREATE TABLE IF NOT EXISTS zepra_ven.romaneio (

@@ -36,6 +36,8 @@ struct Geometria {
     bool gerenciador = false;
 };
 
+std::string LeSerie(double empresa, const std::string& tag);
+
 // What a layout gives the run.
 struct Roteiro {
     std::string tag;                   // "/*PRG#6197*/": after the first keyword of every statement it writes
@@ -48,6 +50,11 @@ struct Roteiro {
     std::function<int(TF_Nota_Faturada&)> linhasItens;
     // Composes the current invoice of Q_Imprime_Nota on the open job.
     std::function<void(TF_Nota_Faturada&)> imprimeNota;
+    // The series the record writes.
+    std::function<std::string(double empresa, const std::string& tag)> serie = LeSerie;
+    // A previewed invoice is recorded too (the layouts whose forms say so);
+    // otherwise nothing is recorded of it and its preview cannot print.
+    bool registraEmPreview = true;
 };
 
 // The whole run over the selection.
@@ -83,6 +90,9 @@ int TipoFaturamento(const std::string& especie, const std::string& categoria);
 // The series of a company's sales parameters; stops the run (message and
 // silent abort) when there is none.
 std::string LeSerie(double empresa, const std::string& tag);
+// The series a company's invoices are recorded with: its own when it
+// controls its numbering (controla_numeracao_nota not 0), else "1"; no stop.
+std::string SerieControlada(double empresa, const std::string& tag);
 // Invoice state 'I' with its series, the order's print date: one unit, in
 // the invoice's transaction.
 void RegistraImpressao(double sequencialNotaSaida, double sequencialPedido, const std::string& serie,
@@ -94,6 +104,9 @@ void VerificaLimiteItens(int linhas, int limite);
 std::string CodigoNatureza(const std::string& codigo);       // 5101 -> 5.101
 std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& cgc);
 std::string InscricaoCliente(const std::string& tipoPessoa, const std::string& inscricao);
+// The carrier's tax number in the mask of its kind ("J" company, "F"
+// person); "." or a number without digits (an empty one among them) as stored.
+std::string DocumentoTransportadora(const std::string& tipoPessoa, const std::string& cgc);
 
 // Item rows: a product row has a product, an observation row a body text;
 // the rest (discounts, seal number) are text rows.
@@ -134,6 +147,16 @@ public:
     void DepoisDaLinha(double totalItem, TPrintGrid* grid, const std::function<void(int folha)>& quebra);
     // A row that takes more lines of the sheet than its own.
     void ContaLinhas(int linhas) { linhasFolha_ += linhas; }
+
+    // The two rules one by one, for the forms that check the sheet before
+    // every line they write instead of after each row: the break, when the
+    // sheet is full, and the move to the next line with the brought-forward
+    // line, neither counting the line; the running total; and the invoice's
+    // lines growing while its rows are written.
+    void QuebraSeCheia(TPrintGrid* grid, const std::function<void(int folha)>& quebra);
+    void Desce(TPrintGrid* grid);
+    void Soma(double totalItem) { total_ += totalItem; }
+    void CresceLinhas(int linhas) { k_ += linhas; }
 
     int Linha;                 // the line of the next placement; rows may move it further
     int Folha() const { return folha_; }   // sheets closed by a break so far
@@ -238,7 +261,8 @@ void AbreParametrosEFrete(TF_Nota_Faturada& Form, double sequencialNotaSaida);
 
 // The ICMS summary: heading at (linhaCabecalho, colunaCabecalho), one line
 // per row of Q_Resumo after it; the line counter ends on the last row.
-void ImprimeResumo(Nota& nota, int linhaCabecalho, int colunaCabecalho, int& linha);
+// The rows' columns move by deslocamento.
+void ImprimeResumo(Nota& nota, int linhaCabecalho, int colunaCabecalho, int& linha, int deslocamento = 0);
 // The fiscal price table: rows from H + 1 up to M, heading on H.
 void ImprimePauta(Nota& nota, const std::string& tag, int H, int M, int& linha);
 

@@ -41,6 +41,13 @@ enum NotaDunmere : int {
     kFennickVinteCinco = 8025, // 25 products
     kFennickQuarenta = 8040,   // 40 products
     kFennickImpressa = 8034,   // company 8, printed before as number 877
+    kTamberlyJ = 9001,         // company 10 (Tamberly): five products (the second and third in pieces, the
+                               // second without quantity), a discount, the load's seal, a body text of three lines
+    kTamberlyExterior = 9003,  // company 10, customer abroad with the order's note
+    kTamberlyTexto = 9016,     // 16 products and the body text of three lines
+    kTamberlyDezessete = 9017, // 17 products; a carrier without a number
+    kTamberlyVinte = 9020,     // 20 products
+    kTamberlyVinte2 = 9021,    // another 20
 };
 
 // Company 2's counter as every test finds it.

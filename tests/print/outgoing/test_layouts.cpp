@@ -17,6 +17,7 @@
 #include "print/outgoing/U_ImpressaoNotaSaidaFennickNovo.h"
 #include "print/outgoing/U_ImpressaoNotaSaidaLostara.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Fennick.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Tamberly.h"
 
 namespace saidatest {
 namespace {
@@ -92,6 +93,7 @@ TEST(LayoutLarguras, NoPlacementRunsPastThePage)
         {"Fennick", nota_saida::larguras::fennick, nota_saida::kColunasFennick},
         {"Fennick's product row", nota_saida::larguras::impressao_nota_saida_fennick, nota_saida::kColunasFennick},
         {"FennickNovo's product row", nota_saida::larguras::ImpressaoNotaSaidaFennickNovo, nota_saida::kColunasFennick},
+        {"Tamberly", nota_saida::larguras::impressao_nota_saida_tamberly, 160},
     };
     for (const auto& [nome, larguras, colunas] : tabelas)
         for (const printgrid::Overrun& o : larguras(colunas))
