@@ -4,7 +4,7 @@
 // with the IPI rate and value.
 #include "frame/Export.h"
 #include "host/contract/U_Nota_Faturada.h"
-#include "print/outgoing/U_Impressao_Nota_Saida_Fennick.h"
+#include "print/outgoing/NotaSaidaFennick.h"
 
 namespace nota_saida {
 
