@@ -128,7 +128,8 @@ const char* kCadastros = R"SQL(
         (9016, 9016, 10, 501, 7303, 11, 5101, 0, 1, 16, 0, null),
         (9017, 9017, 10, 501, 7303, 11, 5101, 0, 1, 17, 0, null),
         (9020, 9020, 10, 501, 7303, 11, 5101, 0, 1, 20, 0, null),
-        (9021, 9021, 10, 501, 7303, 11, 5101, 0, 5, 20, 0, null);
+        (9021, 9021, 10, 501, 7303, 11, 5101, 0, 5, 20, 0, null),
+        (9034, 9034, 10, 501, 7303, 11, 5101, 0, 1, 34, 0, null);
 
     -- The Fennick customer's orders: its own order number, a load carried by
     -- the plant, a note over two lines; a rural property delivered to.

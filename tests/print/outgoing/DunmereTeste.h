@@ -48,6 +48,7 @@ enum NotaDunmere : int {
     kTamberlyDezessete = 9017, // 17 products; a carrier without a number
     kTamberlyVinte = 9020,     // 20 products
     kTamberlyVinte2 = 9021,    // another 20
+    kTamberlyTrintaQuatro = 9034,  // 34 products: three sheets, though 34 rows are two of 17
 };
 
 // Company 2's counter as every test finds it.

@@ -266,6 +266,23 @@ TEST_F(FennickTest, AFailureInTheSecondInvoiceLeavesTheFirstAndClosesTheJob)
     }
 }
 
+// Nothing is recorded before the pages are composed: a failure while
+// composing leaves the invoice as it was and the counter free.
+TEST_F(FennickTest, AFailureWhileComposingRecordsNothing)
+{
+    form->Q_Item_Nota_Fennick.SQL.SetText("SELECT X FROM ZEPRA_VEN.NAO_EXISTE WHERE Y = :SEQ_NOTA");
+    EXPECT_THROW(Imprime(ImpressaoNotaSaidaFennickNovo, {kFennickJ}), db::EDatabaseError);
+    const saidatest::Numeracao n = NumeracaoDe(kFennickJ);
+    EXPECT_EQ(n.situacao, "");
+    EXPECT_EQ(n.notaSaida, "8001");
+    EXPECT_EQ(n.titulos, "000000-1,000000-2");
+    EXPECT_EQ(Contador(kEmpresa), "1999");
+    EXPECT_EQ(Impresso(), "");
+    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    EXPECT_FALSE(ConexaoOcupada());
+    EXPECT_TRUE(ContadorLivre());
+}
+
 TEST_F(FennickTest, AFailureInTheFirstInvoiceSendsNothing)
 {
     Exec("insert into public.fennick_recusado values (8, 2000)");

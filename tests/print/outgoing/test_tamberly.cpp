@@ -98,6 +98,22 @@ TEST_F(TamberlyTest, TheSheetsAndTheirNumbers)
     }
 }
 
+// A sheet after the first holds 16 rows: the sheets are counted by the
+// break itself, so the third has its page, its header and its number.
+TEST_F(TamberlyTest, ThirtyFourRowsTakeThreeSheets)
+{
+    const std::string dump = Imprime(impressao_nota_saida_tamberly, {kTamberlyTrintaQuatro});
+    ASSERT_EQ(Paginas(dump), 3);
+    EXPECT_EQ(Coluna(dump, 1, 59, "Folha 01 / 03 - Continua..."), 2);
+    EXPECT_EQ(Coluna(dump, 2, 36, "A TRANSPORTAR"), 28);
+    EXPECT_EQ(Coluna(dump, 2, 59, "Folha 02 / 03 - Continua..."), 2);
+    EXPECT_EQ(Coluna(dump, 3, 19, "DE TRANSPORTE"), 10);
+    EXPECT_NE(Linha(dump, 3, 20), "") << "the 34th row";
+    EXPECT_EQ(Linha(dump, 3, 21), "");
+    EXPECT_EQ(Coluna(dump, 3, 55, "Folha 03"), 2);
+    EXPECT_EQ(Coluna(dump, 3, 8, "VENDA"), 1) << "the header on the third sheet";
+}
+
 // The text's second line does not fit: the sheet changes between its lines.
 TEST_F(TamberlyTest, AThreeLineTextAcrossASheetChange)
 {
