@@ -2,7 +2,6 @@
 // The revision of the Fennick outgoing invoice layout: the same run, the
 // property's CNPJ in the company mask, the spooler, and its product row
 // with the IPI rate and value.
-#include "frame/Export.h"
 #include "host/contract/U_Nota_Faturada.h"
 #include "print/outgoing/NotaSaidaFennick.h"
 
@@ -15,5 +14,3 @@ std::vector<printgrid::Overrun> ImpressaoNotaSaidaFennickNovo(int colunas);
 } // namespace larguras
 
 } // namespace nota_saida
-
-QUARION_ENTRY void ex_ImpressaoNotaSaidaFennickNovo(TF_Nota_Faturada** Form);

@@ -1,7 +1,6 @@
 #pragma once
 // The Fennick outgoing invoice layout: the shared Fennick run with the first
 // form's product row, the customer's kind deciding the tax number's mask.
-#include "frame/Export.h"
 #include "host/contract/U_Nota_Faturada.h"
 #include "print/outgoing/NotaSaidaFennick.h"
 
@@ -14,5 +13,3 @@ std::vector<printgrid::Overrun> impressao_nota_saida_fennick(int colunas);
 } // namespace larguras
 
 } // namespace nota_saida
-
-QUARION_ENTRY void ex_impressao_nota_saida_fennick(TF_Nota_Faturada** Form);

@@ -5,7 +5,6 @@
 // by line, and the invoice recorded with its company's series.
 #include <vector>
 
-#include "frame/Export.h"
 #include "host/contract/U_Nota_Faturada.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
@@ -18,5 +17,3 @@ std::vector<printgrid::Overrun> impressao_nota_saida_tamberly(int colunas);
 } // namespace larguras
 
 } // namespace nota_saida
-
-QUARION_ENTRY void ex_impressao_nota_saida_tamberly(TF_Nota_Faturada** Form);
