@@ -117,6 +117,7 @@ ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS cidade            
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS uf                 varchar(2);
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS cgc                varchar(20);
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20);
+ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS tipo_pessoa        varchar(1);
 
 -- Loads: vehicle, seal; DISTRIBUIR 'C' marks a distribution load.
 CREATE TABLE IF NOT EXISTS zepra_ven.romaneio (
@@ -153,6 +154,9 @@ ALTER TABLE zepra_ven.pedido ADD COLUMN IF NOT EXISTS numero_contrato           
 ALTER TABLE zepra_ven.pedido ADD COLUMN IF NOT EXISTS data_impressao_nota         timestamp(0);
 ALTER TABLE zepra_ven.pedido ADD COLUMN IF NOT EXISTS observacao_corpo_nota       varchar(4000);
 ALTER TABLE zepra_ven.pedido ADD COLUMN IF NOT EXISTS observacao_nota             varchar(4000);
+-- The customer's own order number, and 'PR' for a load the plant carries itself.
+ALTER TABLE zepra_ven.pedido ADD COLUMN IF NOT EXISTS pedido_cliente              varchar(30);
+ALTER TABLE zepra_ven.pedido ADD COLUMN IF NOT EXISTS tipo_transporte             varchar(2);
 
 -- Products. CODIGO_PRODUTO is what prints; SEQUENCIAL_PRODUTO what items and
 -- price tables refer to. PRECO_POR_UNIDADE 1: priced by the unit, not weight.
@@ -219,6 +223,7 @@ ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS peso_bruto            
 ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS peso_liquido             numeric(15,3);
 ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS observacoes              varchar(4000);
 ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS observacao_corpo         varchar(4000);
+ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS valor_icms_frete         numeric(15,2);
 CREATE INDEX IF NOT EXISTS nota_saida_romaneio ON zepra_mat.nota_saida (sequencial_romaneio);
 CREATE INDEX IF NOT EXISTS nota_saida_pedido ON zepra_mat.nota_saida (sequencial_pedido);
 

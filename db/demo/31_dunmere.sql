@@ -8,19 +8,25 @@
 --   31006  Tessaly (company 7), a customer abroad
 --   31007  Vornhem (company 9), whose producer line names Omberly
 --   31008  Lostara (company 2): eight products, freight, three titles in one row
+--   31009  Fennick (company 8): a natural person delivered to her rural property, two titles
+--   31010  Tamberly (company 10): twenty products over two sheets, the running total carried
 --   zepra-host --key 31001 --key 31002 --set Setup=OK --output dump ex_impressao_nota_saida_dunmere
 --   zepra-host --key 31003 --set Setup=OK --output dump ex_impressao_nota_saida_dunmere_continuo
 --   zepra-host --key 31008 --set Setup=OK --output dump ex_ImpressaoNotaSaidaLostara
+--   zepra-host --key 31009 --output dump ex_ImpressaoNotaSaidaFennickNovo
+--   zepra-host --key 31009 --output dump ex_impressao_nota_saida_fennick
+--   zepra-host --key 31010 --set PrintDialog1=OK --output dump ex_impressao_nota_saida_tamberly
 -- The Dunmere entry point hands company 4 and 5 invoices to Fardel and Kelbrin:
 --   zepra-host --key 31004 --set Setup=OK --output dump ex_impressao_nota_saida_dunmere
 INSERT INTO zepra_fis.empresa (codigo_empresa, razao_social, uf, sif)
 VALUES (2, 'Frigorífico Dunmere Krastel S.A.', 'SP', '2231'), (4, 'Dunmere Fardel Alimentos Ltda', 'SP', '1187'),
        (5, 'Dunmere Kelbrin Frigorífico Ltda', 'SP', '0912'), (7, 'Dunmere Tessaly Indústria de Carnes', 'SP', '3377'),
-       (9, 'Entreposto Omberly', 'SP', '3305')
+       (8, 'Frigorífico Fennick do Brasil Ltda', 'SP', '1550'), (9, 'Entreposto Omberly', 'SP', '3305'),
+       (10, 'Tamberly Carnes e Derivados S.A.', 'SP', '2710')
 ON CONFLICT (codigo_empresa) DO NOTHING;
 
 INSERT INTO zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
-VALUES (2, 1999), (4, 2999), (5, 3999), (7, 4999), (9, 5999)
+VALUES (2, 1999), (4, 2999), (5, 3999), (7, 4999), (8, 6999), (9, 5999)
 ON CONFLICT (codigo_empresa) DO NOTHING;
 
 INSERT INTO zepra_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, rg_inscricao, numero_rg,
@@ -56,7 +62,9 @@ INSERT INTO demo_dunmere VALUES
   (31005, 5, 31003, 3, 2, 0),
   (31006, 7, 30002, 3, 0, 0),
   (31007, 9, 30001, 6, 1, 95.00),
-  (31008, 2, 30001, 8, 3, 120.00);
+  (31008, 2, 30001, 8, 3, 120.00),
+  (31009, 8, 31003, 6, 2, 0),
+  (31010, 10, 30001, 20, 1, 0);
 
 INSERT INTO zepra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,
                               sequencial_categoria_pedido, sequencial_romaneio)
@@ -89,7 +97,7 @@ UPDATE zepra_mat.nota_saida n
   FROM (SELECT sequencial_nota_saida, sum(round(peso_liquido * valor_unitario, 2)) total
           FROM zepra_ven.item_saida_produto GROUP BY sequencial_nota_saida) i
  WHERE i.sequencial_nota_saida = n.sequencial_nota_saida
-   AND n.sequencial_nota_saida BETWEEN 31001 AND 31008;
+   AND n.sequencial_nota_saida BETWEEN 31001 AND 31010;
 
 INSERT INTO zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
                                         codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao,
@@ -98,7 +106,7 @@ SELECT n.sequencial_nota_saida, n.sequencial_nota_saida, 1, 1, n.codigo_natureza
        round(n.total_produtos * 0.6667, 2), 12, round(round(n.total_produtos * 0.6667, 2) * 0.12, 2),
        'Base reduzida', 1
   FROM zepra_mat.nota_saida n
- WHERE n.sequencial_nota_saida BETWEEN 31001 AND 31008
+ WHERE n.sequencial_nota_saida BETWEEN 31001 AND 31010
 ON CONFLICT (id_tributacao_saida) DO NOTHING;
 
 -- Titles as the order made them; printing renumbers them with the invoice's number.
@@ -111,8 +119,16 @@ SELECT d.k * 10 + p, '000000-' || p, d.empresa, d.k + 1000, d.cliente,
   JOIN zepra_mat.nota_saida n ON n.sequencial_nota_saida = d.k
   JOIN generate_series(1, 5) p ON p <= d.titulos
 ON CONFLICT (sequencial_titulo_receber) DO NOTHING;
-INSERT INTO zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
-SELECT d.k * 10 + p, d.k
+INSERT INTO zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+SELECT d.k * 10 + p, d.k, d.k + 1000
   FROM demo_dunmere d
   JOIN generate_series(1, 5) p ON p <= d.titulos
 ON CONFLICT (sequencial_titulo_receber, sequencial_nota_saida) DO NOTHING;
+
+-- The Fennick customer's rural property, which her invoice is delivered to.
+INSERT INTO zepra_agr.propriedade_rural (id_propriedade_rural, codigo_propriedade_rural, nome, id_entidade, endereco,
+                                         bairro, cidade, uf, cep, telefone, cnpj, inscricao_estadual)
+VALUES (31009, 31009, 'Sítio São Benedito', 31003, 'Estrada do Bairro dos Pires, km 4', 'Zona Rural', 'Limeira', 'SP',
+        '13486-899', '(19) 3451-2020', '11222333000181', '417.118.220.119')
+ON CONFLICT (id_propriedade_rural) DO NOTHING;
+UPDATE zepra_mat.nota_saida SET id_propriedade_rural = 31009 WHERE sequencial_nota_saida = 31009;

@@ -146,6 +146,13 @@ void TPrintGrid::Descarta()
     g_trabalho.reset();
 }
 
+void TPrintGrid::DescartaPaginas(int pagina)
+{
+    if (!Aberto() || pagina < 2 || pagina > int(g_trabalho->paginas.size()))
+        return;
+    g_trabalho->paginas.resize(std::size_t(pagina - 1));
+}
+
 void TPrintGrid::DesviaSaida(TFormatoSaida formato, std::shared_ptr<Connector> destino)
 {
     formatoDesvio_ = formato;

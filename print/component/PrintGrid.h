@@ -87,6 +87,9 @@ public:
     // Drops the open job: none of its pages reaches any output. Nothing
     // happens when no job is open.
     void Descarta();
+    // Drops the open job's pages from pagina (1-based) on; the job stays
+    // open on the page before. Nothing happens without a job, or for page 1.
+    void DescartaPaginas(int pagina);
 
     // Sends every job of this instance, whatever its preview, spooler and
     // port properties, to one connector: the host's command line and the

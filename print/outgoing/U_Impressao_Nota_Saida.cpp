@@ -151,8 +151,13 @@ void ImprimeNotas(TF_Nota_Faturada& Form, const Roteiro& roteiro)
         [&](TransacaoNumeracao& transacao) {
             if (roteiro.setupPorNota && !grid.Setup())
                 rtl::Abort();
+            const bool preview = grid.OpcoesPreview.Preview;
+            if (!roteiro.registraEmPreview)
+                grid.OpcoesPreview.BotaoImprimir = preview ? printgrid::Desabilitado : printgrid::Ativo;
             roteiro.imprimeNota(Form);
-            const std::string serie = LeSerie(Numero(cab, "CODIGO_EMPRESA"), roteiro.tag);
+            if (preview && !roteiro.registraEmPreview)
+                return;
+            const std::string serie = roteiro.serie(Numero(cab, "CODIGO_EMPRESA"), roteiro.tag);
             RegistraImpressao(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"), Numero(cab, "SEQUENCIAL_PEDIDO"), serie,
                               roteiro.tag);
             transacao.Registra(Numero(cab, "NOTA_SAIDA"));
@@ -191,6 +196,18 @@ std::string LeSerie(double empresa, const std::string& tag)
         Aviso("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a empresa "
               + rtl::FloatToStr(empresa) + ".");
     return q.FieldByName("serie").AsString();
+}
+
+std::string SerieControlada(double empresa, const std::string& tag)
+{
+    db::TQuery q(kBanco);
+    q.SQL.Add(Marca("select", tag) + " controla_numeracao_nota, serie from zepra_ven.parametros ");
+    q.SQL.Add(" where codigo_empresa = :empresa ");
+    q.ParamByName("empresa").AsFloat(empresa);
+    q.Open();
+    if (q.IsEmpty() || Numero(q, "controla_numeracao_nota") == 0)
+        return "1";
+    return Texto(q, "serie");
 }
 
 void RegistraImpressao(double sequencialNotaSaida, double sequencialPedido, const std::string& serie,
@@ -239,6 +256,19 @@ std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& c
 std::string InscricaoCliente(const std::string& tipoPessoa, const std::string& inscricao)
 {
     return tipoPessoa == "E" ? "ISENTO" : inscricao;
+}
+
+std::string DocumentoTransportadora(const std::string& tipoPessoa, const std::string& cgc)
+{
+    // A number without digits has none to mask: the masks would print zeros.
+    if (cgc == "." || cgc.find_first_of("0123456789") == std::string::npos)
+        return cgc;
+    std::string numero = cgc;
+    if (tipoPessoa == "J")
+        return FormataCNPJ(numero);
+    if (tipoPessoa == "F")
+        return FormataCPF(numero);
+    return cgc;
 }
 
 TipoLinha TipoDaLinha(db::TQuery& itens)
@@ -304,6 +334,12 @@ Transporte::Transporte(const RegraTransporte& regra, int linhas)
 
 void Transporte::AntesDaLinha(TPrintGrid* grid)
 {
+    Desce(grid);
+    ++linhasFolha_;
+}
+
+void Transporte::Desce(TPrintGrid* grid)
+{
     ++Linha;
     if (transporta_ && total_ > 0) {
         if (grid)
@@ -313,12 +349,16 @@ void Transporte::AntesDaLinha(TPrintGrid* grid)
         transporta_ = false;
         ++Linha;
     }
-    ++linhasFolha_;
 }
 
 void Transporte::DepoisDaLinha(double totalItem, TPrintGrid* grid, const std::function<void(int folha)>& quebra)
 {
-    total_ += totalItem;
+    Soma(totalItem);
+    QuebraSeCheia(grid, quebra);
+}
+
+void Transporte::QuebraSeCheia(TPrintGrid* grid, const std::function<void(int folha)>& quebra)
+{
     if (linhasFolha_ >= regra_.linhasPorFolha - trazido_ && k_ > regra_.linhasPorFolha) {
         transporta_ = true;
         ++Linha;
@@ -613,7 +653,7 @@ void AbreParametrosEFrete(TF_Nota_Faturada& Form, double sequencialNotaSaida)
     Form.Q_Frete.Open();
 }
 
-void ImprimeResumo(Nota& nota, int linhaCabecalho, int colunaCabecalho, int& linha)
+void ImprimeResumo(Nota& nota, int linhaCabecalho, int colunaCabecalho, int& linha, int deslocamento)
 {
     TPrintGrid& grid = nota.form.PrintGrid;
     db::TQuery& q = nota.form.Q_Resumo;
@@ -625,7 +665,7 @@ void ImprimeResumo(Nota& nota, int linhaCabecalho, int colunaCabecalho, int& lin
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         ++linha;
-        PrintBlock(grid, kResumo, Linha{q}, linha);
+        PrintBlock(grid, kResumo, Linha{q}, linha, deslocamento);
     }
 }
 
@@ -903,7 +943,14 @@ void VerificaNumero(double numero)
 
 double ProximoNumero(const RoteiroNumerado& roteiro, double empresa)
 {
-    const std::string marca = roteiro.marcaNumeracao ? " " + roteiro.tag : std::string();
+    const double proxima = ProximoDaSequencia(empresa, roteiro.marcaNumeracao ? roteiro.tag : std::string());
+    VerificaNumero(proxima);
+    return proxima;
+}
+
+double ProximoDaSequencia(double empresa, const std::string& tag)
+{
+    const std::string marca = tag.empty() ? std::string() : " " + tag;
     db::TBlock trava(kBanco);
     trava.Add("lock" + marca + " table zepra_mat.nota_saida_sequencia in exclusive mode");
     trava.Execute();
@@ -916,15 +963,59 @@ double ProximoNumero(const RoteiroNumerado& roteiro, double empresa)
     q.Open();
     if (q.IsEmpty() || Nulo(q, "proxima_nota"))
         Aviso("Não há sequência de notas cadastrada para a empresa " + rtl::FloatToStr(empresa) + ".");
-    const double proxima = Numero(q, "proxima_nota");
-    VerificaNumero(proxima);
-    return proxima;
+    return Numero(q, "proxima_nota");
 }
 
-namespace {
+double SemSeisZeros(double numero)
+{
+    const std::string texto = rtl::FloatToStr(numero);
+    if (rtl::Length(texto) > 6 && rtl::Copy(texto, rtl::Length(texto) - 5, 6) == "000000")
+        return numero + 1;
+    return numero;
+}
 
-// A block of the host's form inside the invoice's transaction: its COMMIT is
-// the run's, once the pages are out.
+std::string SeisDigitos(double numero)
+{
+    const std::string texto = rtl::FloatToStr(numero);
+    const int n = rtl::Length(texto);
+    return n <= 6 ? texto : rtl::Copy(texto, n - 5, 6);
+}
+
+std::vector<double> LeListaNotas(const std::string& lista)
+{
+    std::vector<double> chaves;
+    if (rtl::Trim(lista).empty())
+        return chaves;
+    std::size_t de = 0;
+    while (true) {
+        const std::size_t virgula = lista.find(',', de);
+        const std::string chave = rtl::Trim(lista.substr(de, virgula == std::string::npos ? std::string::npos : virgula - de));
+        // Keys are whole numbers written in digits, nothing else.
+        const bool digitos = !chave.empty() && chave.size() <= 15
+                             && chave.find_first_not_of("0123456789") == std::string::npos;
+        if (!digitos)
+            throw rtl::EConvertError("'" + chave + "' is not a valid integer value");
+        chaves.push_back(std::stod(chave));
+        if (virgula == std::string::npos)
+            return chaves;
+        de = virgula + 1;
+    }
+}
+
+void RestringeNotas(db::TQuery& q, const std::string& coluna, const std::vector<double>& chaves)
+{
+    if (chaves.empty()) {
+        q.SQL.Add(" AND 1 = 0");
+        return;
+    }
+    std::string lista;
+    for (std::size_t i = 0; i < chaves.size(); ++i)
+        lista += (i ? ", :nota_" : ":nota_") + std::to_string(i + 1);
+    q.SQL.Add(" AND " + coluna + " IN (" + lista + ")");
+    for (std::size_t i = 0; i < chaves.size(); ++i)
+        q.ParamByName("nota_" + std::to_string(i + 1)).AsFloat(chaves[i]);
+}
+
 void ExecutaNaTransacao(db::TBlock& b)
 {
     struct Restaura {
@@ -935,6 +1026,8 @@ void ExecutaNaTransacao(db::TBlock& b)
     b.EndsWithCommit = false;
     b.Execute();
 }
+
+namespace {
 
 void RenumeraTitulos(TF_Nota_Faturada& Form)
 {

@@ -36,6 +36,8 @@ struct Geometria {
     bool gerenciador = false;
 };
 
+std::string LeSerie(double empresa, const std::string& tag);
+
 // What a layout gives the run.
 struct Roteiro {
     std::string tag;                   // "/*PRG#6197*/": after the first keyword of every statement it writes
@@ -48,6 +50,11 @@ struct Roteiro {
     std::function<int(TF_Nota_Faturada&)> linhasItens;
     // Composes the current invoice of Q_Imprime_Nota on the open job.
     std::function<void(TF_Nota_Faturada&)> imprimeNota;
+    // The series the record writes.
+    std::function<std::string(double empresa, const std::string& tag)> serie = LeSerie;
+    // A previewed invoice is recorded too (the layouts whose forms say so);
+    // otherwise nothing is recorded of it and its preview cannot print.
+    bool registraEmPreview = true;
 };
 
 // The whole run over the selection.
@@ -83,6 +90,9 @@ int TipoFaturamento(const std::string& especie, const std::string& categoria);
 // The series of a company's sales parameters; stops the run (message and
 // silent abort) when there is none.
 std::string LeSerie(double empresa, const std::string& tag);
+// The series a company's invoices are recorded with: its own when it
+// controls its numbering (controla_numeracao_nota not 0), else "1"; no stop.
+std::string SerieControlada(double empresa, const std::string& tag);
 // Invoice state 'I' with its series, the order's print date: one unit, in
 // the invoice's transaction.
 void RegistraImpressao(double sequencialNotaSaida, double sequencialPedido, const std::string& serie,
@@ -94,6 +104,9 @@ void VerificaLimiteItens(int linhas, int limite);
 std::string CodigoNatureza(const std::string& codigo);       // 5101 -> 5.101
 std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& cgc);
 std::string InscricaoCliente(const std::string& tipoPessoa, const std::string& inscricao);
+// The carrier's tax number in the mask of its kind ("J" company, "F"
+// person); "." or a number without digits (an empty one among them) as stored.
+std::string DocumentoTransportadora(const std::string& tipoPessoa, const std::string& cgc);
 
 // Item rows: a product row has a product, an observation row a body text;
 // the rest (discounts, seal number) are text rows.
@@ -132,6 +145,18 @@ public:
     // sheet is full; quebra then prints the continuation footer for the
     // sheet just closed, starts the next page and reprints the header.
     void DepoisDaLinha(double totalItem, TPrintGrid* grid, const std::function<void(int folha)>& quebra);
+    // A row that takes more lines of the sheet than its own.
+    void ContaLinhas(int linhas) { linhasFolha_ += linhas; }
+
+    // The two rules one by one, for the forms that check the sheet before
+    // every line they write instead of after each row: the break, when the
+    // sheet is full, and the move to the next line with the brought-forward
+    // line, neither counting the line; the running total; and the invoice's
+    // lines growing while its rows are written.
+    void QuebraSeCheia(TPrintGrid* grid, const std::function<void(int folha)>& quebra);
+    void Desce(TPrintGrid* grid);
+    void Soma(double totalItem) { total_ += totalItem; }
+    void CresceLinhas(int linhas) { k_ += linhas; }
 
     int Linha;                 // the line of the next placement; rows may move it further
     int Folha() const { return folha_; }   // sheets closed by a break so far
@@ -236,7 +261,8 @@ void AbreParametrosEFrete(TF_Nota_Faturada& Form, double sequencialNotaSaida);
 
 // The ICMS summary: heading at (linhaCabecalho, colunaCabecalho), one line
 // per row of Q_Resumo after it; the line counter ends on the last row.
-void ImprimeResumo(Nota& nota, int linhaCabecalho, int colunaCabecalho, int& linha);
+// The rows' columns move by deslocamento.
+void ImprimeResumo(Nota& nota, int linhaCabecalho, int colunaCabecalho, int& linha, int deslocamento = 0);
 // The fiscal price table: rows from H + 1 up to M, heading on H.
 void ImprimePauta(Nota& nota, const std::string& tag, int H, int M, int& linha);
 
@@ -403,6 +429,10 @@ private:
     double numero_ = 0;
 };
 
+// A block of the host's form inside the invoice's transaction, without its
+// own COMMIT: the run commits once the invoice's pages are composed or out.
+void ExecutaNaTransacao(db::TBlock& b);
+
 // Stops the run (message, silent abort) for a number the forms cannot print:
 // not whole, or outside 1 to 999999.
 void VerificaNumero(double numero);
@@ -410,6 +440,24 @@ void VerificaNumero(double numero);
 // The next number of the invoice's company, under the counter's lock; stops
 // the run when the company has no counter or the number does not fit.
 double ProximoNumero(const RoteiroNumerado& roteiro, double empresa);
+// The same number as the counter gives it, without the forms' range:
+// marca follows the first word of the lock and of the query.
+double ProximoDaSequencia(double empresa, const std::string& marca = {});
+
+// A number ending in six zeros is never used: one of more than six digits
+// whose last six are all "0" gives way to the next.
+double SemSeisZeros(double numero);
+// The number as a six-digit form prints it: whole up to six digits, else
+// its last six.
+std::string SeisDigitos(double numero);
+
+// The host's comma-separated list of invoice keys (ListaNotasSelecionadas).
+// Every key must be a number (EConvertError otherwise, before anything is
+// asked of the database); an empty list has no key.
+std::vector<double> LeListaNotas(const std::string& lista);
+// Restricts q's text to the rows whose coluna is one of the keys, each bound
+// as a number; without keys no row.
+void RestringeNotas(db::TQuery& q, const std::string& coluna, const std::vector<double>& chaves);
 
 // The tag after the first keyword of a statement: Marca("SELECT", tag) + " ...".
 std::string Marca(const std::string& palavra, const std::string& tag);

@@ -484,6 +484,31 @@ TEST_F(PrintGridTest, DescartaDropsTheJobWithoutSendingIt)
     EXPECT_NE(memory->Bytes(), "");
 }
 
+TEST_F(PrintGridTest, DescartaPaginasDropsTheLastPagesAndKeepsTheJob)
+{
+    TPrintGrid g;
+    g.Abrir();
+    g.Imp(1, 1, "primeira");
+    g.NovaPagina();
+    g.Imp(1, 1, "segunda");
+    g.NovaPagina();
+    g.Imp(1, 1, "terceira");
+    g.DescartaPaginas(4);   // past the last page: nothing
+    EXPECT_EQ(g.PaginaAtual(), 3);
+    g.DescartaPaginas(1);   // the first page stays: Descarta drops a whole job
+    EXPECT_EQ(g.PaginaAtual(), 3);
+    g.DescartaPaginas(2);
+    EXPECT_EQ(g.PaginaAtual(), 1);
+    EXPECT_TRUE(TPrintGrid::RelatorioAberto());
+    EXPECT_TRUE(g.Imp(2, 1, "depois"));
+    const Documento document = g.DocumentoAtual();
+    ASSERT_EQ(document.paginas.size(), 1u);
+    EXPECT_EQ(document.paginas[0].Resolve().size(), 2u);
+    g.Fechar();
+    g.DescartaPaginas(2);   // without a job: nothing happens, no message
+    EXPECT_TRUE(answers.errorBoxes.empty());
+}
+
 // An imposed output holds whatever the layout then sets.
 TEST_F(PrintGridTest, AnImposedOutputWinsOverTheLayoutsPortAndPreview)
 {

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "frame/U_Datamodule_Library.h"
 #include "tests/support/TestDatabase.h"
 
 namespace saidatest {
@@ -18,10 +19,20 @@ const char* kCadastros = R"SQL(
                (3, 'Dunmere Pantanal Carnes Ltda', 'MS', '4410'),
                (4, 'Dunmere Fardel Alimentos Ltda', 'SP', '1187'),
                (5, 'Dunmere Kelbrin Frigorífico Ltda', 'SP', '0912'),
-               (7, 'Dunmere Tessaly Indústria de Carnes', 'SP', null);
+               (7, 'Dunmere Tessaly Indústria de Carnes', 'SP', null),
+               (8, 'Frigorífico Fennick do Brasil Ltda', 'SP', '1550'),
+               (10, 'Tamberly Carnes e Derivados S.A.', 'SP', '2710');
+    insert into zepra_ven.parametros (codigo_empresa, serie, imprime_frete_nota, utiliza_selo_fiscal, percentual_base,
+                                      controla_numeracao_nota)
+        values (10, '5', 0, 0, 0, 0);
+    -- Carriers: the one of the outgoing fixture a company; one without a number.
+    update zepra_ven.transportadora set tipo_pessoa = 'J' where id_entidade = 801;
+    insert into zepra_ven.transportadora (id_entidade, razao_social, endereco, numero, cidade, uf, cgc,
+                                          inscricao_estadual, tipo_pessoa)
+        values (802, 'FRETES DO INTERIOR LTDA', 'Rua do Porto', '12', 'Sertãozinho', 'SP', '', 'ISENTO', 'J');
     update zepra_fis.empresa set sif = '3305' where codigo_empresa = 9;
     insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
-        values (2, 999), (3, 4999), (4, 1999), (5, 2999), (7, 6999), (9, 8999);
+        values (2, 999), (3, 4999), (4, 1999), (5, 2999), (7, 6999), (8, 1999), (9, 8999);
     create table public.dunmere_contador as select * from zepra_mat.nota_saida_sequencia;
 
     insert into zepra_mat.estado (uf, descricao, regiao) values ('AM', 'Amazonas', 2);
@@ -104,11 +115,37 @@ const char* kCadastros = R"SQL(
         (7049, 7049, 2, 501, 7303, 10, 5101, 0, 22, 1, 1, null),
         (7050, 7050, 2, 501, 7303, 10, 5101, 0, 23, 1, 1, null),
         (7061, 7061, 2, 501, 7303, 11, 5101, 60.00, 14, 13, 1, null),
-        (7062, 7062, 2, 501, 7303, 11, 5101, 60.00, 14, 11, 1, null);
+        (7062, 7062, 2, 501, 7303, 11, 5101, 60.00, 14, 11, 1, null),
+        (8001, 8001, 8, 501, 7301, 10, 5101, 180.00, 13, 6, 2, null),
+        (8002, 8002, 8, 502, 7302, 11, 5101, 0, 14, 3, 1, null),
+        (8020, 8020, 8, 501, 7303, 11, 5101, 0, 1, 20, 1, null),
+        (8021, 8021, 8, 501, 7303, 10, 5101, 0, 1, 19, 1, null),
+        (8025, 8025, 8, 501, 7303, 11, 5101, 0, 1, 25, 1, null),
+        (8040, 8040, 8, 501, 7303, 11, 5101, 0, 1, 40, 1, null),
+        (8034, 877, 8, 501, 7303, 11, 5101, 0, 2, 1, 1, 'I'),
+        (9001, 9001, 10, 501, 7301, 10, 5101, 180.00, 13, 5, 0, null),
+        (9003, 9003, 10, 503, 7303, 10, 7101, 0, 32, 2, 0, null),
+        (9016, 9016, 10, 501, 7303, 11, 5101, 0, 1, 16, 0, null),
+        (9017, 9017, 10, 501, 7303, 11, 5101, 0, 1, 17, 0, null),
+        (9020, 9020, 10, 501, 7303, 11, 5101, 0, 1, 20, 0, null),
+        (9021, 9021, 10, 501, 7303, 11, 5101, 0, 5, 20, 0, null),
+        (9034, 9034, 10, 501, 7303, 11, 5101, 0, 1, 34, 0, null);
+
+    -- The Fennick customer's orders: its own order number, a load carried by
+    -- the plant, a note over two lines; a rural property delivered to.
+    insert into zepra_agr.propriedade_rural (id_propriedade_rural, codigo_propriedade_rural, nome, id_entidade,
+                                             endereco, bairro, cidade, uf, cep, telefone, cnpj, inscricao_estadual)
+        values (8801, 8801, 'Fazenda Santa Luzia', 502, 'Estrada Municipal UBR-040, km 12', 'Zona Rural',
+                'Uberaba', 'MG', '38099-899', '(34) 3336-4455', '11222333000181', '0019876540011');
 
     insert into zepra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,
                                   codigo_representante, sequencial_categoria_pedido, sequencial_romaneio)
         select 20000 + k, 90000 + k, empresa, cliente, 901, categoria, romaneio from public.dunmere_nota;
+    update zepra_ven.pedido set pedido_cliente = 'OC-55120', tipo_transporte = 'PR',
+                                observacao_nota = 'Entregar na doca 2.' || chr(13) || chr(10) || 'Agendar com o comprador.'
+     where sequencial_pedido = 28001;
+    update zepra_ven.pedido set pedido_cliente = 'S/N' where sequencial_pedido = 28002;
+    update zepra_fin.representante set nome_fantasia = 'OESTE CARNES' where id_entidade = 901;
 
     insert into zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente,
                                       sequencial_pedido, sequencial_romaneio, id_transportadora, especie, origem,
@@ -123,6 +160,20 @@ const char* kCadastros = R"SQL(
                                        || 'Conferir o lacre na descarga.' end,
                situacao, case when situacao = 'I' then '1' end
           from public.dunmere_nota;
+    update zepra_mat.nota_saida set observacoes = 'Produto sob inspeção: SIF 1550.', valor_icms_frete = 21.60
+     where sequencial_nota_saida = 8001;
+    update zepra_mat.nota_saida set id_propriedade_rural = 8801 where sequencial_nota_saida = 8002;
+    update zepra_mat.nota_saida
+       set observacao_corpo = 'Câmara fria: manter a -18 °C.' || chr(13) || chr(10) || 'Descarga na doca 4.'
+                              || chr(13) || chr(10) || 'Conferência pelo recebedor.'
+     where sequencial_nota_saida in (9001, 9016);
+    update zepra_mat.nota_saida set selo_fiscal = 'SF-002710' where sequencial_nota_saida = 9001;
+    update zepra_mat.nota_saida set id_transportadora = 802 where sequencial_nota_saida = 9017;
+    update zepra_ven.pedido
+       set numero_contrato = 'CT-2026/0107',
+           observacao_nota = 'Embarque pelo porto de Santos; contêiner refrigerado de 40 pés, temperatura de -18 °C; '
+                             || 'documentos originais enviados ao importador por courier.'
+     where sequencial_pedido = 29003;
 
     -- Every third product of an invoice without boxes; the third of the first
     -- invoice priced in its own unit (pieces).
@@ -131,17 +182,20 @@ const char* kCadastros = R"SQL(
                                               codigo_unidade_medida, codigo_situacao_tributaria, aliquota_icms,
                                               aliquota_ipi, valor_ipi)
         select d.k * 100 + i, d.k, 7100 + d.primeiro + i - 1,
-               case when d.k = 7001 and i = 3 then 40 when i % 3 = 0 then 0 else i * 6 end,
+               case when d.k = 7001 and i = 3 then 40 when d.k = 9001 and i = 2 then 0 when d.k = 9001 and i = 3 then 40
+                    when i % 3 = 0 then 0 else i * 6 end,
                round(2950.5 + i * 173.25, 3),
                case when d.k = 7001 and i = 3 then 55.00 else 18.90 + i * 0.35 end, 0,
-               case when d.k = 7001 and i = 3 then 'PC' end, '000', case when d.cliente = 503 then 0 else 12 end,
+               case when d.k = 7001 and i = 3 then 'PC' when d.k = 9001 and i in (2, 3) then 'PC' end, '000',
+               case when d.cliente = 503 then 0 else 12 end,
                0, 0
           from public.dunmere_nota d, generate_series(1, 40) i
          where i <= d.itens;
 
     insert into zepra_ven.desconto_nota_saida (id_desconto_nota_saida, sequencial_nota_saida, tipo_desconto,
                                                percentual, valor)
-        values (7001, 7001, 'PR', 2.5, 30.00), (7004, 7004, 'SF', 7, 150.00), (7011, 7011, 'CO', 1.5, 25.00);
+        values (7001, 7001, 'PR', 2.5, 30.00), (7004, 7004, 'SF', 7, 150.00), (7011, 7011, 'CO', 1.5, 25.00),
+               (8001, 8001, 'PR', 2.5, 30.00), (8021, 8021, 'CO', 1.5, 25.00), (9001, 9001, 'PR', 2.5, 30.00);
 
     update zepra_mat.nota_saida n
        set total_produtos = i.total, valor_total = i.total + n.frete + n.despesas_acessorias
@@ -174,8 +228,9 @@ const char* kCadastros = R"SQL(
           from public.dunmere_nota d
           join zepra_mat.nota_saida n on n.sequencial_nota_saida = d.k
           join generate_series(1, 10) p on p <= d.titulos;
-    insert into zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
-        select sequencial_titulo_receber, div(sequencial_titulo_receber - 700000, 10)
+    insert into zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,
+                                                        sequencial_pedido)
+        select sequencial_titulo_receber, div(sequencial_titulo_receber - 700000, 10), sequencial_pedido
           from zepra_fin.titulo_receber where sequencial_titulo_receber > 700000;
     create table public.dunmere_titulo as
         select sequencial_titulo_receber, numero_titulo from zepra_fin.titulo_receber
@@ -235,6 +290,22 @@ std::string Contador(int empresa)
 {
     return quarion::test::Scalar("select sequencia_nota::bigint from zepra_mat.nota_saida_sequencia"
                                  " where codigo_empresa = " + std::to_string(empresa));
+}
+
+bool ContadorLivre()
+{
+    static PGconn* outra = quarion::test::Connect();
+    PQclear(PQexec(outra, "begin"));
+    PGresult* r = PQexec(outra, "lock table zepra_mat.nota_saida_sequencia in exclusive mode nowait");
+    const bool livre = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    PQclear(PQexec(outra, "rollback"));
+    return livre;
+}
+
+bool ConexaoOcupada()
+{
+    return PQtransactionStatus(DataModule_Library->Database1.Handle()) != PQTRANS_IDLE;
 }
 
 } // namespace saidatest

@@ -33,6 +33,22 @@ enum NotaDunmere : int {
     kJaImpressa = 7034,        // company 2, printed before as number 777
     kTrezeComFrete = 7061,     // company 2, sale without observation lines: 13 products and freight
     kOnzeComFrete = 7062,      // the same with 11 products
+    kFennickJ = 8001,          // company 8 (Fennick): six products, a discount, a tax-group observation, the
+                               // order's note over two lines, own carriage, freight ICMS, two titles
+    kFennickPropriedade = 8002,    // company 8, natural person delivered to a rural property with a CNPJ
+    kFennickVinte = 8020,      // company 8, 20 products and no other row
+    kFennickDezenove = 8021,   // 19 products, a discount and a tax-group observation: 21 rows
+    kFennickVinteCinco = 8025, // 25 products
+    kFennickQuarenta = 8040,   // 40 products
+    kFennickImpressa = 8034,   // company 8, printed before as number 877
+    kTamberlyJ = 9001,         // company 10 (Tamberly): five products (the second and third in pieces, the
+                               // second without quantity), a discount, the load's seal, a body text of three lines
+    kTamberlyExterior = 9003,  // company 10, customer abroad with the order's note
+    kTamberlyTexto = 9016,     // 16 products and the body text of three lines
+    kTamberlyDezessete = 9017, // 17 products; a carrier without a number
+    kTamberlyVinte = 9020,     // 20 products
+    kTamberlyVinte2 = 9021,    // another 20
+    kTamberlyTrintaQuatro = 9034,  // 34 products: three sheets, though 34 rows are two of 17
 };
 
 // Company 2's counter as every test finds it.
@@ -58,5 +74,10 @@ struct Numeracao {
 Numeracao NumeracaoDe(int nota);
 // SEQUENCIA_NOTA of a company's counter.
 std::string Contador(int empresa);
+
+// Whether another workstation could take the counter's lock now.
+bool ContadorLivre();
+// Whether the module's connection was left inside a transaction.
+bool ConexaoOcupada();
 
 } // namespace saidatest

@@ -235,7 +235,9 @@ void NotaSaidaTest::SetUp()
     form = std::make_unique<TF_Nota_Faturada>();
     F_Nota_Faturada = form.get();
     memoria_ = std::make_shared<printgrid::MemoryConnector>();
-    form->PrintGrid.DesviaSaida(printgrid::TFormatoSaida::Despejo, memoria_);
+    for (TPrintGrid* grid : {&form->PrintGrid, &form->PrintGrid1, &form->PrintGrid2, &form->PrintGrid3,
+                             &form->PrintGrid4})
+        grid->DesviaSaida(printgrid::TFormatoSaida::Despejo, memoria_);
 }
 
 void NotaSaidaTest::TearDown()

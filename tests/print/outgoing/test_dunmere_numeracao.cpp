@@ -60,23 +60,6 @@ public:
     }
 };
 
-// Whether another workstation could take the counter's lock now.
-bool ContadorLivre()
-{
-    static PGconn* outra = quarion::test::Connect();
-    PQclear(PQexec(outra, "begin"));
-    PGresult* r = PQexec(outra, "lock table zepra_mat.nota_saida_sequencia in exclusive mode nowait");
-    const bool livre = PQresultStatus(r) == PGRES_COMMAND_OK;
-    PQclear(r);
-    PQclear(PQexec(outra, "rollback"));
-    return livre;
-}
-
-bool ConexaoOcupada()
-{
-    return PQtransactionStatus(DataModule_Library->Database1.Handle()) != PQTRANS_IDLE;
-}
-
 class NumeracaoTest : public DunmereTest {
 protected:
     // A row of a table starts from the fixture as a test does.

@@ -14,7 +14,10 @@
 #include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Quintaro.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Sorbel.h"
+#include "print/outgoing/U_ImpressaoNotaSaidaFennickNovo.h"
 #include "print/outgoing/U_ImpressaoNotaSaidaLostara.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Fennick.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Tamberly.h"
 
 namespace saidatest {
 namespace {
@@ -87,6 +90,10 @@ TEST(LayoutLarguras, NoPlacementRunsPastThePage)
         {"Sorbel", nota_saida::larguras::impressao_nota_saida_sorbel, 166},
         {"shared blocks", nota_saida::larguras::familia, 166},
         {"Lostara", nota_saida::larguras::ImpressaoNotaSaidaLostara, 160},
+        {"Fennick", nota_saida::larguras::fennick, nota_saida::kColunasFennick},
+        {"Fennick's product row", nota_saida::larguras::impressao_nota_saida_fennick, nota_saida::kColunasFennick},
+        {"FennickNovo's product row", nota_saida::larguras::ImpressaoNotaSaidaFennickNovo, nota_saida::kColunasFennick},
+        {"Tamberly", nota_saida::larguras::impressao_nota_saida_tamberly, 160},
     };
     for (const auto& [nome, larguras, colunas] : tabelas)
         for (const printgrid::Overrun& o : larguras(colunas))

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
 #include "print/component/PrintDialogs.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
@@ -92,6 +93,47 @@ TEST(NotaSaidaRotinas, SheetsOfTheCarryForwardBreak)
         SCOPED_TRACE(c.nome);
         const RegraTransporte regra{.linhasPorFolha = c.porFolha, .linhaInicial = 19};
         EXPECT_EQ(ContaFolhas(regra, c.linhas, std::vector<double>(std::size_t(c.linhas), c.total)), c.folhas);
+    }
+}
+
+TEST(NotaSaidaRotinas, NumbersOfTheSixDigitForms)
+{
+    struct Caso {
+        double proxima;
+        double usada;
+        const char* impressa;
+    };
+    const Caso casos[] = {
+        {123, 123, "123"},
+        {999999, 999999, "999999"},
+        {1000000, 1000001, "000001"},
+        {2000000, 2000001, "000001"},
+        {2000001, 2000001, "000001"},
+        {1234567, 1234567, "234567"},
+        {10000000, 10000001, "000001"},
+        {12000000, 12000001, "000001"},
+        // Six digits are the form's own: only a longer number skips.
+        {100000, 100000, "100000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.proxima);
+        EXPECT_EQ(SemSeisZeros(c.proxima), c.usada);
+        EXPECT_EQ(SeisDigitos(SemSeisZeros(c.proxima)), c.impressa);
+    }
+}
+
+TEST(NotaSaidaRotinas, TheHostsKeyList)
+{
+    EXPECT_EQ(LeListaNotas("7001,7002,7003"), (std::vector<double>{7001, 7002, 7003}));
+    EXPECT_EQ(LeListaNotas(" 7001 , 7002"), (std::vector<double>{7001, 7002}));
+    EXPECT_EQ(LeListaNotas("123456789012345"), (std::vector<double>{123456789012345.0}));
+    EXPECT_TRUE(LeListaNotas("").empty());
+    EXPECT_TRUE(LeListaNotas("  ").empty());
+    const char* recusadas[] = {"7001,x", "1,,2", "7001,", "7001) OR (1 = 1", "7001;delete", "-1", "1.5", "1e3",
+                               "0x10", "1234567890123456"};
+    for (const char* lista : recusadas) {
+        SCOPED_TRACE(lista);
+        EXPECT_THROW(LeListaNotas(lista), rtl::EConvertError);
     }
 }
 
