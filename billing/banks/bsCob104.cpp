@@ -721,14 +721,14 @@ private:
         Ler(kHeaderLido400, header, h);
         const std::string nome = rtl::Trim(rtl::Copy(header, 47, 30));
         for (std::size_t i = 1; i + 1 < Retorno.size(); ++i) {
-            if (rtl::Copy(Retorno[i], 1, 1) != "1")
+            if (Retorno[i].compare(0, 1, "1") != 0)
                 continue;
-            TbsTitulo t;
+            ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::make_unique<TbsTitulo>());
+            TbsTitulo& t = ACobranca.Titulos()[ACobranca.Titulos().Count() - 1];
             TbsRetorno onde{ACobranca, t, static_cast<int>(i + 1)};
             Ler(kDetalheLido400, Retorno[i], onde);
             t.Cedente().ContaBancaria().Banco().SetCodigo(kBanco.codigo);
             t.Cedente().Nome = nome;
-            ACobranca.Titulos().Add(t);
         }
         return true;
     }

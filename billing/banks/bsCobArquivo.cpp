@@ -4,6 +4,7 @@
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Utf8.h"
 
 namespace bsArquivo {
 
@@ -15,6 +16,14 @@ bool SoDigitos(const std::string& s)
         return false;
     for (const char c : s)
         if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+bool Ascii(const std::string& s)
+{
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     return true;
 }
@@ -83,10 +92,20 @@ std::string Montar(TbsRegistroRemessa registro, const TbsRemessa& dados, int Tam
 
 void Ler(TbsRegistroRetorno registro, const std::string& linha, TbsRetorno& onde)
 {
+    // Positions count characters; in a line of plain ASCII they are bytes,
+    // any other is decoded once for all its fields.
+    const bool ascii = Ascii(linha);
+    const std::u32string u = ascii ? std::u32string() : rtl::Utf8Decode(linha);
+    const std::size_t tamanho = ascii ? linha.size() : u.size();
     for (const TbsCampoRetorno& c : registro) {
         onde.inicio = c.inicio;
         onde.fim = c.fim;
-        c.ler(onde, rtl::Copy(linha, c.inicio, c.fim - c.inicio + 1));
+        const auto inicio = static_cast<std::size_t>(c.inicio - 1);
+        const auto n = static_cast<std::size_t>(c.fim - c.inicio + 1);
+        if (inicio >= tamanho)
+            c.ler(onde, std::string());
+        else
+            c.ler(onde, ascii ? linha.substr(inicio, n) : rtl::Utf8Encode(u.substr(inicio, n)));
     }
 }
 
@@ -135,7 +154,7 @@ rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
 void ConferirLinhas(const std::vector<std::string>& linhas, int Tamanho, int PosicaoTrailer, const char* Trailer)
 {
     for (std::size_t i = 0; i < linhas.size(); ++i) {
-        const int n = rtl::Length(linhas[i]);
+        const int n = Ascii(linhas[i]) ? static_cast<int>(linhas[i].size()) : rtl::Length(linhas[i]);
         if (n != Tamanho)
             throw rtl::Exception("Linha " + std::to_string(i + 1) + ": registro de " + std::to_string(n) +
                                  " posições, o layout tem " + std::to_string(Tamanho));

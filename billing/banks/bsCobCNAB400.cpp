@@ -238,15 +238,16 @@ bool TbsBancoCNAB400::LerRetorno(TbsCobranca& ACobranca, const std::vector<std::
     const std::string nome = rtl::Trim(rtl::Copy(header, 47, 30));
 
     for (std::size_t i = 1; i + 1 < Retorno.size(); ++i) {
-        if (rtl::Copy(Retorno[i], 1, 1) != "1")
+        if (Retorno[i].compare(0, 1, "1") != 0)
             continue;
-        TbsTitulo t;
+        // Filled where the list keeps it, rather than filled and copied.
+        ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::make_unique<TbsTitulo>());
+        TbsTitulo& t = ACobranca.Titulos()[ACobranca.Titulos().Count() - 1];
         TbsRetorno onde{ACobranca, t, static_cast<int>(i + 1)};
         Ler(kDetalheLido, Retorno[i], onde);
         t.Cedente().ContaBancaria().Banco().SetCodigo(Dados().codigo);
         t.Cedente().Nome = nome;
         t.Sacado().TipoInscricao = tiOutro;
-        ACobranca.Titulos().Add(t);
     }
     return true;
 }
