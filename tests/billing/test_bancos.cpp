@@ -474,6 +474,20 @@ TEST(Bancos, DataJulianoDoHSBC)
     EXPECT_EQ((*op)(*regra, rtl::EncodeDate(2030, 1, 1)), 10);
 }
 
+// An empty nosso número fits to zeros: a digit and a free field of digits.
+TEST(Bancos, NossoNumeroVazioViraZeros)
+{
+    for (const NomeBanco& n : kNomes) {
+        TbsTitulo t;
+        Preencher(t, n.codigo);
+        t.NossoNumero.clear();
+        EXPECT_FALSE(t.DigitoNossoNumero().empty()) << n.codigo;
+        const std::string livre = t.CodigoBarra()->Codigo.substr(19);
+        EXPECT_EQ(livre.size(), 25u) << n.codigo;
+        EXPECT_EQ(livre.find_first_not_of("0123456789"), std::string::npos) << n.codigo << " " << livre;
+    }
+}
+
 TEST(Bancos, LetrasNoNossoNumeroErroDeConversao)
 {
     for (const NomeBanco& n : kNomes) {
