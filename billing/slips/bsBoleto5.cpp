@@ -90,7 +90,7 @@ constexpr Valor kValores[] = {
     {"txtUsoBanco", "Uso do Banco", {2, 120, 91, 15}, 8, false, Centro},
     {"txtCIP", "CIP", {99, 120, 25, 15}, 8, false, Centro},
     {"txtCarteira", "Carteira", {128, 120, 53, 15}, 8, false, Centro},
-    {"txtEspecieMoeda", "R$", {179, 120, 52, 15}, 8, false, Centro},
+    {"txtEspecieMoeda", "Moeda", {179, 120, 52, 15}, 8, false, Centro},
     {"txtQuantidadeMoeda", "Quantidade", {230, 120, 153, 15}, 8, false, Centro},
     {"txtValorMoeda", "Valor", {381, 120, 128, 15}, 8, false, Centro},
     {"txtInstrucoes", "Instruções", {8, 145, 502, 105}, 7, false, Esq, report::ikMemo},
@@ -259,7 +259,7 @@ constexpr ElementoParte kElementos[] = {
     {Entrega, "QRLabel16", Lb, {87, 87, 113, 11}, "N. do Documento", 6, false, Esq},
     {Entrega, "txtNumeroDocumentoEntrega", Lb, {87, 98, 113, 13}, "Número Documento", 7, false, Esq},
     {Entrega, "QRLabel18", Lb, {206, 87, 87, 11}, "Espécie Moeda", 6, false, Esq},
-    {Entrega, "txtEspecieMoedaEntrega", Lb, {206, 98, 63, 14}, "R$", 7, false, Centro},
+    {Entrega, "txtEspecieMoedaEntrega", Lb, {206, 98, 63, 14}, "Moeda", 7, false, Centro},
     {Entrega, "QRLabel19", Lb, {304, 87, 134, 11}, "Valor do Documento", 6, false, Esq},
     {Entrega, "txtValorDocumentoEntrega", Lb, {304, 98, 134, 14}, "Valor Documento", 7, false, Esq},
     {Entrega, "lblLocalPagamentoEntrega", Lb, {3, 137, 613, 11}, "Local de Pagamento", 6, false, Esq},
@@ -490,6 +490,26 @@ void Logos(report::TReportBand& banda, Parte parte)
 }
 
 } // namespace
+
+std::string NomeNaParte(const char* base, TParteBoleto parte)
+{
+    return Nome(base, static_cast<Parte>(parte));
+}
+
+std::vector<TLogoBoleto> LogosDaParte(TParteBoleto parte)
+{
+    std::vector<TLogoBoleto> r;
+    for (const Logo& l : kLogos)
+        if (l.nomes[parte])
+            r.push_back({l.banco, l.nomes[parte]});
+    return r;
+}
+
+report::TReportBand& TBoleto::Banda(TParteBoleto parte) const
+{
+    report::TReportBand* bandas[] = {QRBandComprovanteEntrega, QRSubDetail1, QRFichaRegistro, bandDetalhe};
+    return *bandas[parte];
+}
 
 QImage LogoBanco(const std::string& codigo, int largura, int altura)
 {

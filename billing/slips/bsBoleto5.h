@@ -8,8 +8,24 @@
 #include <QImage>
 
 #include <string>
+#include <vector>
 
 #include "platform/report/Report.h"
+
+// The four parts, in print order.
+enum TParteBoleto : int { pbEntrega, pbRecibo, pbFicha, pbCompensacao };
+
+// A field's element in a part: the base name and the part's suffix, or the
+// layout's own name where it has one ("txtCIP" of the registration slip is
+// "txtCip2").
+std::string NomeNaParte(const char* base, TParteBoleto parte);
+
+// The logo images of a part and the bank each shows.
+struct TLogoBoleto {
+    std::string banco;
+    std::string nome;
+};
+std::vector<TLogoBoleto> LogosDaParte(TParteBoleto parte);
 
 class TBoleto : public report::TReport {
 public:
@@ -19,6 +35,7 @@ public:
     report::TReportBand* QRSubDetail1;
     report::TReportBand* QRFichaRegistro;
     report::TReportBand* bandDetalhe;
+    report::TReportBand& Banda(TParteBoleto parte) const;
 
     // The element of that name; rtl::Exception naming it when there is none.
     report::TReportItem& Elemento(const std::string& nome) const;
