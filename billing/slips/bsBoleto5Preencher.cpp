@@ -403,10 +403,6 @@ private:
     std::vector<std::string> instrucoes_;
 };
 
-struct ApagaSimbolo {
-    void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
-};
-
 } // namespace
 
 void PreencherBoleto(TbsTitulo& ATitulo, TBoleto& ABoleto)
@@ -416,23 +412,5 @@ void PreencherBoleto(TbsTitulo& ATitulo, TBoleto& ABoleto)
 
 QImage ImagemQrCode(const std::string& Texto)
 {
-    std::unique_ptr<zint_symbol, ApagaSimbolo> s(ZBarcode_Create());
-    if (!s)
-        return {};
-    s->symbology = BARCODE_QRCODE;
-    s->input_mode = DATA_MODE;
-    s->scale = 0.5f; // one pixel per module
-    s->whitespace_width = 1;
-    s->whitespace_height = 1;
-    s->border_width = 0;
-    s->show_hrt = 0;
-    const auto* dados = reinterpret_cast<const unsigned char*>(Texto.data());
-    if (ZBarcode_Encode_and_Buffer(s.get(), dados, static_cast<int>(Texto.size()), 0) >= ZINT_ERROR)
-        return {};
-    QImage imagem(s->bitmap_width, s->bitmap_height, QImage::Format_RGB32);
-    const unsigned char* rgb = s->bitmap;
-    for (int y = 0; y < s->bitmap_height; ++y)
-        for (int x = 0; x < s->bitmap_width; ++x, rgb += 3)
-            imagem.setPixel(x, y, qRgb(rgb[0], rgb[1], rgb[2]));
-    return imagem;
+    return DesenharZint(BARCODE_QRCODE, Texto, 0, 1);
 }
