@@ -18,7 +18,8 @@ const bool registered = host::RegisterEntryKind({
 });
 
 // The demo slips: "--set banco=341" (104, 237 and 399 too) and the output
-// "dump" (standard output), "remessa:PATH" or "retorno:PATH".
+// "dump" (standard output), "preview", "pdf:FOLDER", "remessa:PATH" or
+// "retorno:PATH".
 const bool registeredSlips = host::RegisterEntryKind({
     "demo slips",
     [](const std::string& entry) { return entry == "ex_demo_boleto"; },

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include <filesystem>
+
 #include "billing/core/bsCobranca.h"
+#include "billing/slips/bsBoleto5Preencher.h"
+#include "billing/slips/bsBoletoSaida.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -123,6 +127,20 @@ int ex_demo_boleto(const char* Banco, const char* Saida, void (*Escrever)(const 
             texto += "Linha digitável: " + barras->LinhaDigitavel() + "\n\n";
         }
         Relatorio(lote, texto);
+    } else if (saida == "preview") {
+        for (int i = 0; i < lote.Titulos().Count(); ++i)
+            Visualizar(lote.Titulos()[i]);
+    } else if (saida.rfind("pdf:", 0) == 0) {
+        // Each title's PDF under its own name, in the folder given.
+        const std::filesystem::path pasta = saida.substr(4);
+        for (int i = 0; i < lote.Titulos().Count(); ++i) {
+            TbsTitulo& t = lote.Titulos()[i];
+            TBoleto b;
+            PreencherBoleto(t, b);
+            const std::string arquivo = (pasta / std::filesystem::path(MontarNomeArquivoPDF(t)).filename()).string();
+            GravarPDF(b, arquivo, "A");
+            texto += arquivo + "\n";
+        }
     } else if (saida.rfind("remessa:", 0) == 0) {
         lote.NomeArquivo = saida.substr(8);
         lote.TipoMovimento = tmRemessa;

@@ -88,6 +88,17 @@ TEST(DemoBoleto, RemessaERetornoPorArquivo)
     r = RunHost({"--set", "banco=341", "--output", QString::fromStdString("retorno:" + remessa)});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("não é um arquivo de retorno de cobrança"), std::string::npos) << r.err;
+    // The slips' PDFs, one per demo title.
+    r = RunHost({"--set", "banco=341", "--output", QString::fromStdString("pdf:" + pasta.string())});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    int pdfs = 0;
+    for (const auto& f : std::filesystem::directory_iterator(pasta))
+        if (f.path().extension() == ".pdf") {
+            ++pdfs;
+            EXPECT_EQ(Bytes(f.path().string()).substr(0, 5), "%PDF-");
+            EXPECT_NE(r.out.find(f.path().string()), std::string::npos) << r.out;
+        }
+    EXPECT_EQ(pdfs, 2);
     std::filesystem::remove_all(pasta);
 }
 
