@@ -177,18 +177,28 @@ private:
         }
         E("txtCodigoBanco", p).Caption = Codigo(p);
 
-        std::string legenda;
-        if (banco_ == "341")
-            legenda = "Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)";
-        else if (banco_ == "399")
-            legenda = "Local de Pagamento (Pagar preferencialmente em agência do HSBC)";
-        else if (banco_ == "409")
-            legenda = "Local de Pagamento:   Até o vencimento pagável em qualquer Banco.";
-        else if (banco_ == "001" || banco_ == "329" ||
-                 (banco_ == "237" && (correspondente_ == "229" || correspondente_ == "707")))
-            legenda = "Local de Pagamento";
-        else
-            legenda = "Local de Pagamento (Pagável preferencialmente em qualquer Agência " + nome.Caption + ")";
+        // The payment-place caption by bank (and correspondent); any other
+        // closes with the part's bank-name text.
+        struct Legenda {
+            const char* banco;
+            const char* correspondente; // null: any
+            const char* texto;
+        };
+        static constexpr Legenda kLegendas[] = {
+            {"341", nullptr, "Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)"},
+            {"399", nullptr, "Local de Pagamento (Pagar preferencialmente em agência do HSBC)"},
+            {"409", nullptr, "Local de Pagamento:   Até o vencimento pagável em qualquer Banco."},
+            {"001", nullptr, "Local de Pagamento"},
+            {"329", nullptr, "Local de Pagamento"},
+            {"237", "229", "Local de Pagamento"},
+            {"237", "707", "Local de Pagamento"},
+        };
+        std::string legenda = "Local de Pagamento (Pagável preferencialmente em qualquer Agência " + nome.Caption + ")";
+        for (const Legenda& l : kLegendas)
+            if (banco_ == l.banco && (!l.correspondente || correspondente_ == l.correspondente)) {
+                legenda = l.texto;
+                break;
+            }
         E("lblLocalPagamento", p).Caption = legenda;
         TReportItem& local = E("txtLocalPagamento", p);
         local.Caption = banco_ == "409" ? t_.LocalPagamento : rtl::AnsiUpperCase(t_.LocalPagamento);
