@@ -4,6 +4,7 @@
 #include "host/demo/DemoEntryPoints.h"
 
 #include <QApplication>
+#include <cstdio>
 
 namespace {
 
@@ -13,6 +14,20 @@ const bool registered = host::RegisterEntryKind({
     [](host::Call& call) {
         reinterpret_cast<ex_demo_unidade_t>(call.symbol)(nullptr, call.options.modal);
         return call.options.modal ? 0 : QApplication::exec();
+    },
+});
+
+// The demo slips: "--set banco=341" (104, 237 and 399 too) and the output
+// "dump" (standard output), "preview", "pdf:FOLDER", "remessa:PATH" or
+// "retorno:PATH".
+const bool registeredSlips = host::RegisterEntryKind({
+    "demo slips",
+    [](const std::string& entry) { return entry == "ex_demo_boleto"; },
+    [](host::Call& call) {
+        const auto banco = call.options.settings.find("banco");
+        return reinterpret_cast<ex_demo_boleto_t>(call.symbol)(
+            banco == call.options.settings.end() ? "341" : banco->second.c_str(), call.options.output.c_str(),
+            [](const char* texto) { std::fputs(texto, stdout); });
     },
 });
 

@@ -174,7 +174,7 @@ void chooseDisplay(const Options& o)
         if (o.output == "preview")
             Fail("--output preview needs a display (DISPLAY is not set); dump, dump:PATH, port:PATH and spool "
                  "need none");
-        if (o.entry == "ex_entidade2" || o.entry.rfind("ex_demo_", 0) == 0)
+        if (o.entry == "ex_entidade2" || (o.entry.rfind("ex_demo_", 0) == 0 && o.entry != "ex_demo_boleto"))
             Fail(o.entry + " shows screens and needs a display (DISPLAY is not set); --auto-close MS runs it "
                  "unattended");
     }

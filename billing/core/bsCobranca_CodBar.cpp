@@ -61,27 +61,39 @@ QImage DesenharErro()
     return imagem;
 }
 
-struct ApagaSimbolo {
-    void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
-};
-
 // zint's interleaved 2 of 5 at one pixel per module; null when zint refuses
 // the code.
 QImage ImagemZint(const std::string& codigo)
 {
+    return DesenharZint(BARCODE_C25INTER, codigo, kAltura, 0);
+}
+
+} // namespace
+
+namespace {
+struct ApagaSimbolo {
+    void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
+};
+} // namespace
+
+QImage DesenharZint(int Simbologia, const std::string& Dados, int Altura, int ZonaSilenciosa)
+{
     std::unique_ptr<zint_symbol, ApagaSimbolo> s(ZBarcode_Create());
     if (!s)
         return {};
-    s->symbology = BARCODE_C25INTER;
-    s->height = kAltura;
+    s->symbology = Simbologia;
+    s->input_mode = DATA_MODE;
+    if (Altura > 0)
+        s->height = static_cast<float>(Altura);
     s->scale = 0.5f; // raster output draws 2 pixels per module at scale 1
     s->show_hrt = 0;
-    s->whitespace_width = 0;
-    s->whitespace_height = 0;
+    s->whitespace_width = ZonaSilenciosa;
+    s->whitespace_height = ZonaSilenciosa;
     s->border_width = 0;
-    s->output_options = BARCODE_NO_QUIET_ZONES;
-    const auto* dados = reinterpret_cast<const unsigned char*>(codigo.data());
-    if (ZBarcode_Encode_and_Buffer(s.get(), dados, static_cast<int>(codigo.size()), 0) >= ZINT_ERROR)
+    if (ZonaSilenciosa == 0)
+        s->output_options = BARCODE_NO_QUIET_ZONES;
+    const auto* dados = reinterpret_cast<const unsigned char*>(Dados.data());
+    if (ZBarcode_Encode_and_Buffer(s.get(), dados, static_cast<int>(Dados.size()), 0) >= ZINT_ERROR)
         return {};
     QImage imagem(s->bitmap_width, s->bitmap_height, QImage::Format_RGB32);
     const unsigned char* rgb = s->bitmap;
@@ -90,8 +102,6 @@ QImage ImagemZint(const std::string& codigo)
             imagem.setPixel(x, y, qRgb(rgb[0], rgb[1], rgb[2]));
     return imagem;
 }
-
-} // namespace
 
 std::string TbsCobCodBar::LinhaDigitavel() const
 {

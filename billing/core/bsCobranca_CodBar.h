@@ -4,6 +4,12 @@
 #include <QImage>
 #include <string>
 
+// A zint symbol (zint's symbology number) of the data's bytes at one pixel
+// per module, black on white, Altura modules high for a linear one (0: the
+// symbology's own) and with ZonaSilenciosa modules of quiet zone around;
+// null when zint refuses the data.
+QImage DesenharZint(int Simbologia, const std::string& Dados, int Altura, int ZonaSilenciosa);
+
 class TbsCobCodBar {
 public:
     std::string Codigo;

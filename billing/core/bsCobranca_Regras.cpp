@@ -12,6 +12,12 @@ std::map<std::string, TbsClasses::TFabrica, std::less<>>& Registro()
     return registro;
 }
 
+std::vector<std::string>& OrdemRegistro()
+{
+    static std::vector<std::string> ordem;
+    return ordem;
+}
+
 } // namespace
 
 const TbsOperacoes::TOperacao* TbsOperacoes::Procurar(std::string_view nome) const
@@ -31,6 +37,12 @@ void TbsClasses::Registrar(const std::string& nome, TFabrica fabrica)
 {
     if (!Registro().emplace(nome, fabrica).second)
         throw rtl::Exception("A class named " + nome + " already exists");
+    OrdemRegistro().push_back(nome);
+}
+
+std::vector<std::string> TbsClasses::Nomes()
+{
+    return OrdemRegistro();
 }
 
 std::unique_ptr<TbsRegraBanco> TbsClasses::Criar(const std::string& nome)

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 class TbsTitulo;
@@ -30,7 +31,9 @@ public:
                                                std::string&, std::string&, std::string&)>;
     using TGerarRemessa = std::function<bool(const TbsRegraBanco&, TbsCobranca&, std::vector<std::string>&)>;
     using TLerRetorno = std::function<bool(const TbsRegraBanco&, TbsCobranca&, const std::vector<std::string>&)>;
-    using TOperacao = std::variant<TTexto, TTextoDoTitulo, TFormatarBoleto, TGerarRemessa, TLerRetorno>;
+    // A further operation of a date that some rules publish (DataJuliano).
+    using TInteiroDaData = std::function<int(const TbsRegraBanco&, rtl::TDateTime)>;
+    using TOperacao = std::variant<TTexto, TTextoDoTitulo, TFormatarBoleto, TGerarRemessa, TLerRetorno, TInteiroDaData>;
 
     // The operation published under exactly that name; null when none is.
     const TOperacao* Procurar(std::string_view nome) const;
@@ -93,6 +96,13 @@ public:
         }));
         return *this;
     }
+    TbsTabelaOperacoes& Com(std::string nome, int (Regra::*op)(rtl::TDateTime) const)
+    {
+        tabela_.Publicar(std::move(nome), TbsOperacoes::TInteiroDaData([op](const TbsRegraBanco& r, rtl::TDateTime d) {
+            return (De(r).*op)(d);
+        }));
+        return *this;
+    }
     TbsOperacoes Tabela() { return std::move(tabela_); }
 
 private:
@@ -109,6 +119,8 @@ public:
     static void Registrar(const std::string& nome, TFabrica fabrica);
     // A new instance of the class of that name; null when there is none.
     static std::unique_ptr<TbsRegraBanco> Criar(const std::string& nome);
+    // The registered names, in the order they were registered.
+    static std::vector<std::string> Nomes();
 };
 
 // One of these in a rule's unit registers its class while the module loads:

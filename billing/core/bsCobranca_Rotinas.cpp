@@ -226,6 +226,11 @@ std::string CalcularModulo10Pesos1973(const std::string& Numero)
     return std::to_string(Soma(Numero, {kPesos1973, true, false, false}) % 10);
 }
 
+std::string CalcularModulo11Pesos(const std::string& Numero, std::span<const int> Pesos, bool DaEsquerda)
+{
+    return Complemento(Soma(Numero, {Pesos, DaEsquerda, true, false}), 11, kTrocas11);
+}
+
 std::string CalcularFatorVencimento(rtl::TDateTime Data)
 {
     static const rtl::TDateTime kBase1997 = rtl::EncodeDate(1997, 10, 7);

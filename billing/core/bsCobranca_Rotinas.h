@@ -4,6 +4,7 @@
 // rule and the slip drawing share. Texts are UTF-8; widths and positions
 // count characters. Every character a check-digit routine weighs must be a
 // decimal digit: any other raises the run time's EConvertError naming it.
+#include <span>
 #include <string>
 
 #include "platform/rtl/DateUtils.h"
@@ -46,6 +47,10 @@ std::string CalcularModulo10Pesos1973(const std::string& Numero);
 // Days from 1997-10-07 to the date; from 2025-02-22 on, the days since then
 // plus 1000.
 std::string CalcularFatorVencimento(rtl::TDateTime Data);
+
+// The given weights, again and again, from the left (DaEsquerda) or the
+// right; 11 - (sum mod 11), with "0" for 10 and 11.
+std::string CalcularModulo11Pesos(const std::string& Numero, std::span<const int> Pesos, bool DaEsquerda);
 
 // The barcode's general check digit over the 43 digits around it: weights 2
 // to 9 from the right, 11 - (sum mod 11), "1" for 0, 1, 10 and 11.

@@ -85,6 +85,18 @@ TReportItem* TReportBand::Find(const std::string& name) const
     return nullptr;
 }
 
+void TReportBand::BringToFront(const TReportItem* item)
+{
+    const auto it = std::find_if(items_.begin(), items_.end(), [item](const auto& i) { return i.get() == item; });
+    if (it != items_.end()) std::rotate(it, it + 1, items_.end());
+}
+
+void TReportBand::SendToBack(const TReportItem* item)
+{
+    const auto it = std::find_if(items_.begin(), items_.end(), [item](const auto& i) { return i.get() == item; });
+    if (it != items_.end()) std::rotate(items_.begin(), it, it + 1);
+}
+
 int TReportBand::ItemsRight() const
 {
     int right = 0;
@@ -102,6 +114,21 @@ TReport::~TReport() = default;
 void TReport::SetOrientation(TOrientation orientation)
 {
     orientation_ = orientation;
+    Resize();
+}
+
+void TReport::SetMargins(double topMm, double leftMm, double rightMm, double bottomMm)
+{
+    const double mm[4] = {topMm, leftMm, rightMm, bottomMm};
+    for (int i = 0; i < 4; ++i) {
+        marginsMm_[i] = mm[i];
+        margins_[i] = int(std::lround(mm[i] * kPixelsPerMm));
+    }
+    Resize();
+}
+
+void TReport::Resize()
+{
     for (auto& b : bands_)
         b->width_ = BandWidth();
 }
@@ -110,7 +137,10 @@ int TReport::PageWidth() const { return int(std::lround(PageMm(orientation_, tru
 
 int TReport::PageHeight() const { return int(std::lround(PageMm(orientation_, false) * kPixelsPerMm)); }
 
-int TReport::BandWidth() const { return BandWidth(orientation_); }
+int TReport::BandWidth() const
+{
+    return int((PageMm(orientation_, true) - marginsMm_[1] - marginsMm_[2]) * kPixelsPerMm);
+}
 
 int TReport::BandWidth(TOrientation orientation)
 {
@@ -140,6 +170,13 @@ TReportBand* TReport::FindBand(const std::string& name) const
     return nullptr;
 }
 
+TReportItem* TReport::FindItem(const std::string& name) const
+{
+    for (const auto& b : bands_)
+        if (TReportItem* i = b->Find(name)) return i;
+    return nullptr;
+}
+
 std::vector<TPage> TReport::Prepare()
 {
     if (BeforePrint) BeforePrint(*this);
@@ -148,22 +185,28 @@ std::vector<TPage> TReport::Prepare()
     std::vector<TPage> pages;
     if (rows == 0 && !PrintIfEmpty) return pages;
 
-    TReportBand* header = Band(rbPageHeader);
-    TReportBand* columns = Band(rbColumnHeader);
-    TReportBand* detail = Band(rbDetail);
-    TReportBand* footer = Band(rbPageFooter);
-    const int footerTop = PageHeight() - Margin - (footer ? footer->Height : 0);
+    const auto enabled = [this](TBandType type) {
+        TReportBand* b = Band(type);
+        return b && b->Enabled ? b : nullptr;
+    };
+    TReportBand* header = enabled(rbPageHeader);
+    TReportBand* columns = enabled(rbColumnHeader);
+    TReportBand* detail = enabled(rbDetail);
+    TReportBand* footer = enabled(rbPageFooter);
+    const int left = MarginLeft();
+    const int footerTop = PageHeight() - MarginBottom() - (footer ? footer->Height : 0);
 
     // Lays one band out at y for the row (-1: no row); gives its height.
-    auto place = [&](const TReportBand& band, int y, int row) {
+    auto place = [&](TReportBand& band, int y, int row) {
+        if (band.BeforePrint) band.BeforePrint(band);
         TPage& page = pages.back();
         std::vector<TPageItem> items;
         int height = band.Height;
         for (const auto& it : band.Items()) {
             const TReportItem& i = *it;
             if (!i.Enabled) continue;
-            const int left = Margin + (i.AlignToBandRight ? band.Width() - i.Width : i.Left);
-            QRect rect(left, y + i.Top, i.Width, i.Height);
+            const int x = left + (i.AlignToBandRight ? band.Width() - i.Width : i.Left);
+            QRect rect(x, y + i.Top, i.Width, i.Height);
             TPageItem p;
             p.name = i.Name;
             p.rect = rect;
@@ -172,14 +215,27 @@ std::vector<TPage> TReport::Prepare()
                 if (i.Picture.isNull()) continue;
                 p.kind = TPageItem::Image;
                 p.image = i.Picture;
+                if (!i.Stretch) p.rect.setSize(i.Picture.size());
                 items.push_back(p);
                 continue;
             case ikShape:
                 p.kind = TPageItem::Line;
                 p.color = Qt::black;
-                p.rect = QRect(left, y + i.Top + i.Height / 2, i.Width, 0);
+                switch (i.Shape) {
+                case skMiddleLine: p.rect = QRect(x, y + i.Top + i.Height / 2, i.Width, 0); break;
+                case skTopLine: p.rect = QRect(x, y + i.Top, i.Width, 0); break;
+                case skRightLine: p.rect = QRect(x + i.Width - 1, y + i.Top, 0, i.Height); break;
+                case skDottedLine:
+                    p.rect = QRect(x, y + i.Top, i.Width, 0);
+                    p.dotted = true;
+                    break;
+                }
                 items.push_back(p);
                 continue;
+            case ikMemo:
+                for (std::size_t n = 0; n < i.Lines.size(); ++n)
+                    p.text += (n ? "\n" : "") + i.Lines[n];
+                break;
             case ikLabel: p.text = i.Caption; break;
             case ikDBText:
                 if (row >= 0 && DataSet)
@@ -191,8 +247,9 @@ std::vector<TPage> TReport::Prepare()
             p.kind = TPageItem::Text;
             p.font = i.HasFont ? i.Font : band.Font;
             p.alignment = i.Alignment;
-            p.wordWrap = i.WordWrap;
-            if (i.WordWrap) {
+            // A memo wraps inside its box; a wrapped label grows downwards.
+            p.wordWrap = i.WordWrap || i.Kind == ikMemo;
+            if (i.WordWrap && i.Kind != ikMemo) {
                 const QRect need = QFontMetrics(p.font).boundingRect(
                     QRect(0, 0, i.Width, 1 << 20), int(Qt::TextWordWrap | i.Alignment), QString::fromStdString(p.text));
                 p.rect.setHeight(std::max(i.Height, need.height()));
@@ -208,7 +265,7 @@ std::vector<TPage> TReport::Prepare()
             height = std::max(height, p.rect.bottom() + 1 - y);
             items.push_back(p);
         }
-        const QRect area(Margin, y, band.Width(), height);
+        const QRect area(left, y, band.Width(), height);
         if (band.Color != QColor(Qt::white)) {
             TPageItem fill;
             fill.kind = TPageItem::Fill;
@@ -221,7 +278,7 @@ std::vector<TPage> TReport::Prepare()
             TPageItem line;
             line.kind = TPageItem::Line;
             line.name = band.Name;
-            line.rect = QRect(Margin, y, band.Width(), 0);
+            line.rect = QRect(left, y, band.Width(), 0);
             line.color = Qt::black;
             page.items.push_back(line);
         }
@@ -230,27 +287,41 @@ std::vector<TPage> TReport::Prepare()
     };
 
     int y = 0;
+    int onPage = 0;
     auto startPage = [&] {
         pages.emplace_back();
-        y = Margin;
+        y = MarginTop();
         if (header) y += place(*header, y, -1);
         if (columns) y += place(*columns, y, -1);
+        onPage = 0;
     };
     auto endPage = [&] {
         if (footer) place(*footer, footerTop, -1);
     };
+    // A band printed once goes on to the next page when it does not fit.
+    auto once = [&](TReportBand& band) {
+        if (!band.Enabled) return;
+        if (onPage > 0 && y + band.Height > footerTop) {
+            endPage();
+            startPage();
+        }
+        y += place(band, y, -1);
+        ++onPage;
+    };
 
     startPage();
-    int onPage = 0;
+    if (TReportBand* title = enabled(rbTitle)) once(*title);
+    for (const auto& b : bands_)
+        if (b->Type == rbSubDetail) once(*b);
     for (int row = 0; detail && row < rows; ++row) {
         if (onPage > 0 && y + detail->Height > footerTop) {
             endPage();
             startPage();
-            onPage = 0;
         }
         y += place(*detail, y, row);
         ++onPage;
     }
+    if (TReportBand* summary = enabled(rbSummary)) once(*summary);
     endPage();
     return pages;
 }
@@ -266,7 +337,7 @@ std::string Dump(const std::vector<TPage>& pages)
                 out += "  fill  " + i.name + " " + RectText(i.rect) + " " + i.color.name().toStdString() + "\n";
                 break;
             case TPageItem::Line:
-                out += "  line  " + i.name + " " + RectText(i.rect) + "\n";
+                out += "  line  " + i.name + " " + RectText(i.rect) + (i.dotted ? " dotted" : "") + "\n";
                 break;
             case TPageItem::Image:
                 out += "  image " + i.name + " " + RectText(i.rect) + " " + std::to_string(i.image.width()) + "x" +
@@ -278,6 +349,37 @@ std::string Dump(const std::vector<TPage>& pages)
                        AlignmentName(i.alignment) + (i.wordWrap ? " wrap" : "") + " " + Quoted(i.text) + "\n";
                 break;
             }
+        }
+    }
+    return out;
+}
+
+std::string DumpLayout(const TReport& report)
+{
+    static const char* const kBands[] = {"page-header", "column-header", "detail", "page-footer",
+                                         "title",       "sub-detail",    "summary"};
+    static const char* const kKinds[] = {"label", "dbtext", "image", "shape", "sysdate", "pagenumber", "memo"};
+    std::string out;
+    for (const auto& b : report.Bands()) {
+        out += "band " + b->Name + " " + kBands[b->Type] + " " + std::to_string(b->Height) +
+               (b->Enabled ? "" : " disabled") + "\n";
+        int order = 0;
+        for (const auto& it : b->Items()) {
+            const TReportItem& i = *it;
+            const QFont f = i.HasFont ? i.Font : b->Font;
+            std::string text = i.Kind == ikMemo ? std::string() : i.Caption;
+            for (std::size_t n = 0; n < i.Lines.size(); ++n)
+                text += (n ? "\n" : "") + i.Lines[n];
+            out += "  " + std::to_string(order++) + " " + kKinds[i.Kind] + " " + i.Name + " " +
+                   RectText(QRect(i.Left, i.Top, i.Width, i.Height)) + (i.Enabled ? "" : " hidden") + " " +
+                   f.family().toStdString() + " " + std::to_string(f.pixelSize()) + (f.bold() ? " bold" : "") + " " +
+                   AlignmentName(i.Alignment);
+            if (i.Kind == ikImage)
+                out += " " + std::to_string(i.Picture.width()) + "x" + std::to_string(i.Picture.height()) +
+                       (i.Stretch ? "" : " unstretched");
+            else
+                out += " " + Quoted(text);
+            out += "\n";
         }
     }
     return out;

@@ -2,9 +2,12 @@
 // A small banded report: a page header, a column header and a page footer
 // on every page, and a detail band once per row of the report's dataset.
 // Positions and sizes are the report's screen units, pixels at 96 per inch,
-// on an A4 page with 10 mm margins; bands start at the left margin and are
-// as wide as the page between the margins. Prepare lays the bands out into
-// pages; ReportOutput.h paints them (preview, printer, PDF).
+// on an A4 page with margins of 10 mm unless the report sets its own; bands
+// start at the left margin and are as wide as the page between the margins.
+// Bands printed once (a title, sub-details, a summary) come in that order
+// around the detail rows, each on the next page when it does not fit.
+// Prepare lays the bands out into pages; ReportOutput.h paints them
+// (preview, printer, PDF, images).
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -21,9 +24,13 @@ namespace db { class TQuery; }
 namespace report {
 
 enum TOrientation { poPortrait, poLandscape };
-enum TBandType { rbPageHeader, rbColumnHeader, rbDetail, rbPageFooter };
-// ikSysDate prints the date and time of printing, ikPageNumber the page's number.
-enum TItemKind { ikLabel, ikDBText, ikImage, ikShape, ikSysDate, ikPageNumber };
+enum TBandType { rbPageHeader, rbColumnHeader, rbDetail, rbPageFooter, rbTitle, rbSubDetail, rbSummary };
+// ikSysDate prints the date and time of printing, ikPageNumber the page's
+// number; ikMemo is text of several lines, wrapped inside its fixed box.
+enum TItemKind { ikLabel, ikDBText, ikImage, ikShape, ikSysDate, ikPageNumber, ikMemo };
+// The line a shape draws: across the middle of its box, along its top edge,
+// along its right edge, or dotted along its top edge (a cut line).
+enum TShapeKind { skMiddleLine, skTopLine, skRightLine, skDottedLine };
 
 // A font as the report designer gives it: family, points, bold.
 QFont ReportFont(const QString& family, int points, bool bold = false);
@@ -44,8 +51,13 @@ struct TReportItem {
     bool WordWrap = false;
     bool Transparent = true;
     QColor Color = Qt::white;
+    // false: the item is not printed.
     bool Enabled = true;
-    QImage Picture;        // ikImage, drawn stretched to the item
+    QImage Picture;        // ikImage
+    // An image stretched to the item, or drawn at its picture's size.
+    bool Stretch = true;
+    TShapeKind Shape = skMiddleLine; // ikShape
+    std::vector<std::string> Lines;  // ikMemo
     int Tag = 0;
 
     int Right() const { return Left + Width; }
@@ -62,6 +74,10 @@ public:
     QColor Color = Qt::white;
     bool FrameTop = false; // a line along the band's top edge
     QFont Font;
+    // A disabled band is not printed and takes no room.
+    bool Enabled = true;
+    // Runs before the band is laid out, each time it is.
+    std::function<void(TReportBand&)> BeforePrint;
 
     // The band's width: the page's, between the margins.
     int Width() const { return width_; }
@@ -70,7 +86,10 @@ public:
     TReportItem& Add(TReportItem item);
     void Remove(const TReportItem* item);
     TReportItem* Find(const std::string& name) const;
+    // In printing order: a later item is drawn over an earlier one.
     const std::vector<std::unique_ptr<TReportItem>>& Items() const { return items_; }
+    void BringToFront(const TReportItem* item);
+    void SendToBack(const TReportItem* item);
     // Right edge of the rightmost item, 0 when the band is empty.
     int ItemsRight() const;
 
@@ -91,6 +110,7 @@ struct TPageItem {
     Qt::Alignment alignment = Qt::AlignLeft;
     bool wordWrap = false;
     QImage image;
+    bool dotted = false; // Line: a dotted one
 };
 
 struct TPage {
@@ -110,8 +130,16 @@ public:
     // A4 in page units: 794 by 1123 in portrait.
     int PageWidth() const;
     int PageHeight() const;
+    // The default margin, 10 mm.
     static constexpr int Margin = 38;
-    // 718 in portrait, 1046 in landscape.
+    // Margins in millimetres; every band is as wide as the page between the
+    // left and right ones.
+    void SetMargins(double topMm, double leftMm, double rightMm, double bottomMm);
+    int MarginTop() const { return margins_[0]; }
+    int MarginLeft() const { return margins_[1]; }
+    int MarginRight() const { return margins_[2]; }
+    int MarginBottom() const { return margins_[3]; }
+    // With the default margins, 718 in portrait, 1046 in landscape.
     int BandWidth() const;
     static int BandWidth(TOrientation orientation);
 
@@ -122,10 +150,15 @@ public:
     // The document's name for the printer and the PDF.
     std::string Title;
     QFont Font;
+    // The printer the report prints on without a dialog; empty: the default.
+    std::string PrinterName;
 
     TReportBand& AddBand(const std::string& name, TBandType type, int height);
     TReportBand* Band(TBandType type) const;
     TReportBand* FindBand(const std::string& name) const;
+    const std::vector<std::unique_ptr<TReportBand>>& Bands() const { return bands_; }
+    // The item of that name in any band; nullptr when there is none.
+    TReportItem* FindItem(const std::string& name) const;
 
     // Runs before each preparation (a report loads its pictures there).
     std::function<void(TReport&)> BeforePrint;
@@ -134,11 +167,17 @@ public:
     std::vector<TPage> Prepare();
 
 private:
+    void Resize();
     std::vector<std::unique_ptr<TReportBand>> bands_;
     TOrientation orientation_ = poPortrait;
+    double marginsMm_[4] = {10, 10, 10, 10};
+    int margins_[4] = {Margin, Margin, Margin, Margin};
 };
 
 // The prepared pages as text, one line per item, for tests to compare.
 std::string Dump(const std::vector<TPage>& pages);
+// The report's bands and items as they stand, one line each: name, kind,
+// box, whether printed, order in its band, text and font.
+std::string DumpLayout(const TReport& report);
 
 } // namespace report

@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QToolBar>
 
+#include <cmath>
+
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
@@ -50,8 +52,12 @@ void PaintPage(QPainter& painter, const TPage& page)
             painter.fillRect(i.rect, i.color);
             break;
         case TPageItem::Line:
-            painter.setPen(QPen(i.color, 1));
-            painter.drawLine(i.rect.topLeft(), i.rect.topRight());
+            painter.setPen(QPen(i.color, 1, i.dotted ? Qt::DotLine : Qt::SolidLine));
+            // A line of no width runs down the box, any other along its top.
+            if (i.rect.width() == 0)
+                painter.drawLine(i.rect.topLeft(), i.rect.bottomLeft());
+            else
+                painter.drawLine(i.rect.topLeft(), i.rect.topRight());
             break;
         case TPageItem::Image:
             painter.drawImage(i.rect, i.image);
@@ -104,6 +110,33 @@ void ExportPdf(TReport& report, const std::string& path)
     pdf.setTitle(QString::fromStdString(report.Title));
     // An empty report still makes a readable file of one blank page.
     PaintPages(pdf, report, pages.empty() ? std::vector<TPage>(1) : pages);
+}
+
+QImage PageImage(const TReport& report, const TPage& page, int dpi)
+{
+    const QSizeF mm = LayoutOf(report).fullRect(QPageLayout::Millimeter).size();
+    QImage image(int(std::lround(mm.width() / 25.4 * dpi)), int(std::lround(mm.height() / 25.4 * dpi)),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setViewport(0, 0, image.width(), image.height());
+    painter.setWindow(0, 0, report.PageWidth(), report.PageHeight());
+    PaintPage(painter, page);
+    return image;
+}
+
+void PrintWithoutDialog(TReport& report)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!report.PrinterName.empty()) {
+        printer.setPrinterName(QString::fromStdString(report.PrinterName));
+        if (!printer.isValid() || printer.printerName() != QString::fromStdString(report.PrinterName))
+            throw rtl::Exception("A impressora " + report.PrinterName + " não está disponível.");
+    }
+    printer.setDocName(QString::fromStdString(report.Title));
+    PaintPages(printer, report, report.Prepare());
 }
 
 bool Print(TReport& report)

@@ -1,6 +1,8 @@
 #pragma once
 // The outputs of a banded report: the preview (a modal window through the
 // dialog seam of platform/ui, so tests answer it), the printer and PDF.
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,14 @@ void PaintPages(QPagedPaintDevice& device, const TReport& report, const std::vec
 
 // Prepares the report and writes every page to the file.
 void ExportPdf(TReport& report, const std::string& path);
+
+// A prepared page painted at the resolution, in dots per inch, on a white
+// image of the whole page.
+QImage PageImage(const TReport& report, const TPage& page, int dpi);
+
+// The pages on the report's printer (PrinterName, or the default one) with
+// no dialog. Raises rtl::Exception when that printer is not there.
+void PrintWithoutDialog(TReport& report);
 
 // The printer dialog, then the pages on the chosen printer; false when the
 // user cancelled.

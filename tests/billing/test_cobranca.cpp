@@ -19,6 +19,7 @@
 #include "billing/core/bsCobranca.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
+#include "tests/billing/PastaTeste.h"
 #include "tests/billing/RegrasTeste.h"
 
 namespace {
@@ -171,30 +172,17 @@ TEST(ListaTitulos, FindInstanceOf)
         EXPECT_EQ(c.indice, c.esperado) << c.nome;
 }
 
-class Lote : public ::testing::Test {
+class Lote : public PastaTeste {
 protected:
     void SetUp() override
     {
-        pasta_ = fs::temp_directory_path() / ("billing_lote_" + std::to_string(::getpid()));
-        fs::create_directories(pasta_);
+        PastaTeste::SetUp();
         gRegrasVivas = 0;
     }
     void TearDown() override
     {
-        fs::remove_all(pasta_);
+        PastaTeste::TearDown();
         EXPECT_EQ(gRegrasVivas, 0);
-    }
-    std::string Arquivo(const std::string& nome) const { return (pasta_ / nome).string(); }
-    static std::string Bytes(const std::string& caminho)
-    {
-        std::ifstream in(caminho, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void Gravar(const std::string& caminho, const std::string& bytes)
-    {
-        std::ofstream(caminho, std::ios::binary) << bytes;
     }
     // A CNAB 400 return header of the bank, and detail lines.
     static std::string Cabecalho400(const std::string& banco)
@@ -239,8 +227,6 @@ protected:
         EXPECT_EQ(c.LayoutArquivo, laOutro);
         EXPECT_EQ(c.TipoMovimento, tmRemessaTeste);
     }
-
-    fs::path pasta_;
 };
 
 TEST_F(Lote, ValoresAoCriar)

@@ -1,0 +1,18 @@
+// BANCO FIBRA: the modulo-10 family.
+#include "billing/banks/bsCobBancos.h"
+#include "billing/banks/bsCobFamilias.h"
+
+namespace {
+using namespace bsBanco;
+
+constexpr TbsDadosBanco kBanco{"224", "BANCO FIBRA", TArquivos::Falso};
+constexpr TbsCampo kAgenciaCedente[] = {Z(Agencia, 4), K("/"), Z(CodigoCedente, 9), S(DigitoCodigoCedente)};
+constexpr TbsCampo kNossoNumero[] = {Z(Agencia, 4), K("/"), Z(Carteira, 3), K("/"), Z(NossoNumero, 10), K("-"),
+                                     S(DV)};
+constexpr TbsLinha kLinha{kDigitoM10, kCampoLivreM10, nullptr,
+                          {Definir(kAgenciaCedente), Definir(kNossoNumero), Definir(kCarteiraZ3), Definir(kDM),
+                           Definir(kUsoGuardado)}};
+
+} // namespace
+
+BSCOB_REGRA_DA_LINHA(224, kBanco, kLinha)

@@ -1,0 +1,213 @@
+#include "billing/banks/bsCobArquivo.h"
+
+#include <stdexcept>
+
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Utf8.h"
+
+namespace bsArquivo {
+
+namespace {
+
+bool SoDigitos(const std::string& s)
+{
+    if (s.empty())
+        return false;
+    for (const char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+bool Ascii(const std::string& s)
+{
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+std::string Posicoes(int inicio, int fim)
+{
+    return inicio == fim ? "posição " + std::to_string(inicio)
+                         : "posições " + std::to_string(inicio) + "-" + std::to_string(fim);
+}
+
+// A number too wide for its digits or below zero would shift or corrupt the
+// record: the title is refused.
+std::string NumeroCabido(const std::string& valor, const TbsCampoRemessa& c, const TbsTitulo& t)
+{
+    const int largura = c.fim - c.inicio + 1;
+    if (!SoDigitos(valor) || rtl::Length(valor) > largura)
+        throw rtl::Exception("Valor inválido (" + valor + ") nas " + Posicoes(c.inicio, c.fim) +
+                             " em remessa - Nosso número: " + t.NossoNumero + " / Seu número: " + t.SeuNumero);
+    return std::string(static_cast<std::size_t>(largura - rtl::Length(valor)), '0') + valor;
+}
+
+} // namespace
+
+std::string Montar(TbsRegistroRemessa registro, const TbsRemessa& dados, int Tamanho)
+{
+    std::string r;
+    int posicao = 1;
+    for (const TbsCampoRemessa& c : registro) {
+        const int largura = c.fim - c.inicio + 1;
+        if (c.inicio != posicao || largura <= 0)
+            throw std::logic_error("record table out of order at " + std::to_string(c.inicio));
+        const std::string valor = c.fonte ? c.fonte(dados) : std::string(c.constante);
+        switch (c.formato) {
+        case TFormato::Constante:
+            r += rtl::Copy(valor, 1, largura) + std::string(static_cast<std::size_t>(
+                                                    std::max(0, largura - rtl::Length(valor))), ' ');
+            break;
+        case TFormato::Brancos:
+            r += std::string(static_cast<std::size_t>(largura), ' ');
+            break;
+        case TFormato::Zeros:
+            r += std::string(static_cast<std::size_t>(largura), '0');
+            break;
+        case TFormato::Z:
+            r += AjustarTexto(valor, largura, false, U'0');
+            break;
+        case TFormato::L:
+            r += AjustarTexto(valor, largura, true, U' ');
+            break;
+        case TFormato::B:
+            r += AjustarTexto(valor, largura, false, U' ');
+            break;
+        case TFormato::LZeros:
+            r += AjustarTexto(valor, largura, true, U'0');
+            break;
+        case TFormato::Numero:
+            r += NumeroCabido(valor, c, dados.titulo);
+            break;
+        }
+        posicao = c.fim + 1;
+    }
+    if (posicao != Tamanho + 1)
+        throw std::logic_error("record table of " + std::to_string(posicao - 1) + " positions");
+    return r;
+}
+
+void Ler(TbsRegistroRetorno registro, const std::string& linha, TbsRetorno& onde)
+{
+    // Positions count characters; in a line of plain ASCII they are bytes,
+    // any other is decoded once for all its fields.
+    const bool ascii = Ascii(linha);
+    const std::u32string u = ascii ? std::u32string() : rtl::Utf8Decode(linha);
+    const std::size_t tamanho = ascii ? linha.size() : u.size();
+    for (const TbsCampoRetorno& c : registro) {
+        onde.inicio = c.inicio;
+        onde.fim = c.fim;
+        const auto inicio = static_cast<std::size_t>(c.inicio - 1);
+        const auto n = static_cast<std::size_t>(c.fim - c.inicio + 1);
+        if (inicio >= tamanho)
+            c.ler(onde, std::string());
+        else
+            c.ler(onde, ascii ? linha.substr(inicio, n) : rtl::Utf8Encode(u.substr(inicio, n)));
+    }
+}
+
+void Recusar(const TbsRetorno& onde, const std::string& texto, const char* oQueNaoE)
+{
+    throw rtl::EConvertError("Linha " + std::to_string(onde.linha) + ", " + Posicoes(onde.inicio, onde.fim) + ": '" +
+                             texto + "' " + oQueNaoE);
+}
+
+rtl::Currency Valor(const TbsRetorno& onde, const std::string& texto)
+{
+    const std::string t = rtl::Trim(texto);
+    // Thirteen or fifteen digits of cents stay well inside the currency.
+    if (!SoDigitos(t) || t.size() > 15)
+        Recusar(onde, texto, "não é um valor válido");
+    return rtl::Currency::FromRaw(std::stoll(t) * 100);
+}
+
+int Inteiro(const TbsRetorno& onde, const std::string& texto)
+{
+    const std::string t = rtl::Trim(texto);
+    if (!SoDigitos(t) || t.size() > 9)
+        Recusar(onde, texto, "não é um número válido");
+    return std::stoi(t);
+}
+
+rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
+{
+    if (!SoDigitos(texto) || (texto.size() != 6 && texto.size() != 8))
+        Recusar(onde, texto, "não é uma data válida");
+    // Banks send zeros where a record settles nothing.
+    if (texto.find_first_not_of('0') == std::string::npos)
+        return 0;
+    const int dia = std::stoi(texto.substr(0, 2));
+    const int mes = std::stoi(texto.substr(2, 2));
+    int ano = std::stoi(texto.substr(4));
+    if (texto.size() == 6)
+        ano += ano > 69 ? 1900 : 2000;
+    try {
+        return rtl::EncodeDate(ano, mes, dia);
+    } catch (const rtl::EConvertError&) {
+        Recusar(onde, texto, "não é uma data válida");
+    }
+}
+
+void ConferirLinhas(const std::vector<std::string>& linhas, int Tamanho, int PosicaoTrailer, const char* Trailer)
+{
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const int n = Ascii(linhas[i]) ? static_cast<int>(linhas[i].size()) : rtl::Length(linhas[i]);
+        if (n != Tamanho)
+            throw rtl::Exception("Linha " + std::to_string(i + 1) + ": registro de " + std::to_string(n) +
+                                 " posições, o layout tem " + std::to_string(Tamanho));
+    }
+    const std::string trailer = Trailer;
+    if (linhas.size() < 2 ||
+        rtl::Copy(linhas.back(), PosicaoTrailer, rtl::Length(trailer)) != trailer)
+        throw rtl::Exception("Linha " + std::to_string(linhas.size()) + ", " +
+                             Posicoes(PosicaoTrailer, PosicaoTrailer + rtl::Length(trailer) - 1) +
+                             ": o arquivo não termina com o registro trailer");
+}
+
+std::string Inscricao2(TTipoInscricao tipo)
+{
+    switch (tipo) {
+    case tiPessoaFisica:
+        return "01";
+    case tiPessoaJuridica:
+        return "02";
+    case tiOutro:
+        break;
+    }
+    return "03";
+}
+
+TTipoInscricao LerInscricao2(const std::string& texto)
+{
+    if (texto == "01")
+        return tiPessoaFisica;
+    if (texto == "02")
+        return tiPessoaJuridica;
+    return tiOutro;
+}
+
+std::string Centavos(rtl::Currency valor)
+{
+    return std::to_string(valor.Cents());
+}
+
+std::string DataDDMMAA(rtl::TDateTime data)
+{
+    return rtl::FormatDateTime("ddmmyy", data);
+}
+
+std::string DataDDMMAAAA(rtl::TDateTime data)
+{
+    return rtl::FormatDateTime("ddmmyyyy", data);
+}
+
+std::string EnderecoSacado(const TbsTitulo& t)
+{
+    const TbsEndereco& e = t.Sacado().Endereco();
+    return e.Rua + " " + e.Numero + " " + e.Complemento;
+}
+
+} // namespace bsArquivo

@@ -1,0 +1,162 @@
+#include "billing/slips/bsBoletoSaida.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+#include "billing/slips/bsBoleto5Preencher.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+std::optional<std::vector<std::string>>& ImpressorasDeTeste()
+{
+    static std::optional<std::vector<std::string>> nomes;
+    return nomes;
+}
+
+std::vector<std::string> Impressoras()
+{
+    if (ImpressorasDeTeste())
+        return *ImpressorasDeTeste();
+    std::vector<std::string> r;
+    for (const QString& n : QPrinterInfo::availablePrinterNames())
+        r.push_back(n.toStdString());
+    return r;
+}
+
+// The layout of the title's bank, filled.
+std::unique_ptr<TBoleto> LayoutPreenchido(TbsTitulo& t)
+{
+    const std::string banco = t.Cedente().ContaBancaria().Banco().Codigo();
+    struct Proprio {
+        const char* banco;
+        bool soSemRegistro;
+    };
+    // These banks have layouts of their own, which the common one must not stand in for.
+    static constexpr Proprio kProprios[] = {{"399", true}, {"104", false}, {"021", false}};
+    for (const Proprio& p : kProprios)
+        if (banco == p.banco && (!p.soSemRegistro || t.CobrancaRegistrada == 0))
+            throw rtl::Exception("O layout de boleto do banco " + banco + " não está disponível");
+    auto b = std::make_unique<TBoleto>();
+    PreencherBoleto(t, *b);
+    return b;
+}
+
+bool Removido(char32_t c)
+{
+    return c < 0x20 || std::u32string_view(U"\\/:*?\"<>|").find(c) != std::u32string_view::npos;
+}
+
+std::string SemProibidos(const std::string& s)
+{
+    const QString q = QString::fromStdString(s);
+    QString r;
+    for (const QChar c : q)
+        if (!Removido(c.unicode()))
+            r += c;
+    return r.toStdString();
+}
+
+} // namespace
+
+void bsBoletoTeste::DefinirImpressoras(std::optional<std::vector<std::string>> Nomes)
+{
+    ImpressorasDeTeste() = std::move(Nomes);
+}
+
+void Visualizar(TbsTitulo& ATitulo)
+{
+    const auto b = LayoutPreenchido(ATitulo);
+    report::Preview(*b);
+}
+
+void Imprimir(TbsTitulo& ATitulo)
+{
+    const auto b = LayoutPreenchido(ATitulo);
+    report::PrintWithoutDialog(*b);
+}
+
+std::string MontarNomeArquivoPDF(const TbsTitulo& ATitulo)
+{
+    const rtl::TDateTime agora = rtl::Now();
+    std::string carimbo;
+    for (const char c : rtl::DateToStr(agora) + rtl::TimeToStr(agora))
+        if (c >= '0' && c <= '9')
+            carimbo += c;
+    const std::string pasta = QDir::toNativeSeparators(QDir::tempPath()).toStdString() + "/";
+    return pasta + "Tit" + SemProibidos(ATitulo.NossoNumero) + SemProibidos(ATitulo.NumeroDocumento) + carimbo +
+           ".pdf";
+}
+
+void SelecionarImpressoraPDF(report::TReport& ARelatorio)
+{
+    for (const std::string& n : Impressoras())
+        if (rtl::Pos("PDF", rtl::AnsiUpperCase(n)) > 0) {
+            ARelatorio.PrinterName = n;
+            return;
+        }
+}
+
+void GravarPDF(TBoleto& ALayout, const std::string& Arquivo, const std::string& Origem)
+{
+    if (Origem != "A")
+        SelecionarImpressoraPDF(ALayout);
+    const std::vector<report::TPage> paginas = ALayout.Prepare();
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&bytes);
+        pdf.setResolution(300);
+        pdf.setCreator(QStringLiteral("Quarion"));
+        pdf.setTitle(QString::fromStdString(ALayout.Title));
+        report::PaintPages(pdf, ALayout, paginas);
+    }
+    // The payer's data: a file its owner alone reads, written whole or not at all.
+    QSaveFile arquivo(QString::fromStdString(Arquivo));
+    if (!arquivo.open(QIODevice::WriteOnly) ||
+        !arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        arquivo.write(bytes.data()) != bytes.data().size() || !arquivo.commit())
+        throw rtl::Exception("Não foi possível gravar o arquivo " + Arquivo + ": " +
+                             arquivo.errorString().toStdString());
+}
+
+std::string GerarPDF(TbsTitulo& ATitulo, const std::string& Operacao, const std::string& OrigemGeracao,
+                     std::vector<std::string>& MensagemInstrucao)
+{
+    const std::string arquivo = MontarNomeArquivoPDF(ATitulo);
+    const auto b = LayoutPreenchido(ATitulo);
+    MensagemInstrucao = b->Elemento("txtInstrucoes").Lines;
+    GravarPDF(*b, arquivo, OrigemGeracao);
+    if (!Operacao.empty() && Operacao[0] == 'I')
+        report::PrintWithoutDialog(*b);
+    else if (!Operacao.empty() && Operacao[0] == 'V')
+        report::Preview(*b);
+    return arquivo;
+}
+
+std::unique_ptr<QImage> ImagemBoleto(TbsTitulo& ATitulo)
+{
+    TBoleto b;
+    PreencherBoleto(ATitulo, b);
+    const std::vector<report::TPage> paginas = b.Prepare();
+    // The page in the layout's own pixels, 96 per inch.
+    const QImage pagina = report::PageImage(b, paginas.at(0), 96);
+    return std::make_unique<QImage>(pagina.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
+}
+
+std::unique_ptr<QImage> ImagemFichaCompensacao(TbsTitulo& ATitulo)
+{
+    const std::unique_ptr<QImage> inteira = ImagemBoleto(ATitulo);
+    const int w = inteira->width(), h = inteira->height();
+    auto ficha = std::make_unique<QImage>(w, h - 719, QImage::Format_RGB32);
+    ficha->fill(Qt::white);
+    QPainter p(ficha.get());
+    p.drawImage(QRect(0, 0, w, h - 719), *inteira, QRect(QPoint(35, 720), QPoint(762, h)));
+    return ficha;
+}

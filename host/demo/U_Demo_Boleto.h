@@ -1,0 +1,14 @@
+#pragma once
+// Demo bank slips: a batch of demo titles of one bank (341, 104, 237 through
+// correspondent 320, or 399), whose barcodes, digitable lines and report
+// are written out, or whose remittance is saved, or a return read into the
+// batch and reported. Host code, as a host would write it: the module
+// itself never makes a title.
+#include "frame/Export.h"
+
+// Output: "dump" gives the text to Escrever; "preview" shows each slip;
+// "pdf:FOLDER" writes each slip's PDF there and gives the files' names;
+// "remessa:PATH" saves the remittance at PATH; "retorno:PATH" reads the
+// return at PATH and gives the report of its titles to Escrever. 0 when
+// done; failures raise.
+QUARION_ENTRY int ex_demo_boleto(const char* Banco, const char* Saida, void (*Escrever)(const char* Texto));

@@ -1,0 +1,105 @@
+// The demo slips from zepra-host: the dump of each demo bank, a 341
+// remittance written to a file and a return read back from one.
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+struct HostRun {
+    int exitCode;
+    std::string out, err;
+};
+
+HostRun RunHost(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    QStringList all = {"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module", DEMO_MODULE};
+    all << args << "ex_demo_boleto";
+    p.start(ZEPRA_HOST, all);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
+            p.readAllStandardError().toStdString()};
+}
+
+std::string Bytes(const std::string& caminho)
+{
+    std::ifstream in(caminho, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(DemoBoleto, DumpDeCadaBanco)
+{
+    struct Caso {
+        const char* banco;
+        const char* nome;
+        const char* codigoBarras;
+    };
+    const Caso casos[] = {
+        {"341", "Banco 341 - Banco Itaú S.A.", "Código de barras: 34194140300001534871090000100150057123457000"},
+        {"104", "Banco 104 - Caixa Econ. Federal", "Código de barras: 104"},
+        {"237", "Banco 237 - BRADESCO S.A.", "Código de barras: 23791140300001534873381090000000100100123450"},
+        {"399", "Banco 399 - HSBC", "Linha digitável: 39990.00007 01001.401239 12345.670017 2 14030000153487"},
+    };
+    for (const Caso& c : casos) {
+        const HostRun r = RunHost({"--set", QString("banco=") + c.banco});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find(c.nome), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(c.codigoBarras), std::string::npos) << r.out;
+        // The titles report follows.
+        EXPECT_NE(r.out.find("Nosso número     : 1002"), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find("ex_demo_boleto done"), std::string::npos) << r.err;
+    }
+}
+
+TEST(DemoBoleto, RemessaERetornoPorArquivo)
+{
+    const auto pasta = std::filesystem::temp_directory_path() / ("demo_boleto_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta);
+    const std::string remessa = (pasta / "cobranca.rem").string();
+    HostRun r = RunHost({"--set", "banco=341", "--output", QString::fromStdString("remessa:" + remessa)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string bytes = Bytes(remessa);
+    // Header, two titles, trailer: 400 characters and CR LF each.
+    ASSERT_EQ(bytes.size(), 4u * 402u);
+    EXPECT_EQ(bytes.substr(0, 11), "01REMESSA01");
+    EXPECT_EQ(bytes.substr(3 * 402, 1), "9");
+
+    r = RunHost({"--set", "banco=341", "--output",
+                 QString::fromStdString("retorno:" + std::string(QUARION_FIXTURES_DIR) + "/billing/retorno_341.ret")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Número do arquivo: 42"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Nosso número     : 12345678"), std::string::npos) << r.out;
+
+    // A return the bank's rule refuses: the host says why.
+    r = RunHost({"--set", "banco=341", "--output", QString::fromStdString("retorno:" + remessa)});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("não é um arquivo de retorno de cobrança"), std::string::npos) << r.err;
+    // The slips' PDFs, one per demo title.
+    r = RunHost({"--set", "banco=341", "--output", QString::fromStdString("pdf:" + pasta.string())});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    int pdfs = 0;
+    for (const auto& f : std::filesystem::directory_iterator(pasta))
+        if (f.path().extension() == ".pdf") {
+            ++pdfs;
+            EXPECT_EQ(Bytes(f.path().string()).substr(0, 5), "%PDF-");
+            EXPECT_NE(r.out.find(f.path().string()), std::string::npos) << r.out;
+        }
+    EXPECT_EQ(pdfs, 2);
+    std::filesystem::remove_all(pasta);
+}
+
+} // namespace
