@@ -146,10 +146,10 @@ std::vector<TRegraFornecedor> MontaCadeia()
              // Every company's chart is searched; the lowest account id wins.
              db::TQuery c(kAlias);
              c.SQL.Add("select /*PRG # 4371*/ codigo_conta_contabil, ativa,");
-             c.SQL.Add("       zepra_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) possui_filhos");
+             c.SQL.Add("       pkg_conta_contabil.possui_filhos(codigo_conta_contabil) possui_filhos");
              c.SQL.Add("  from ZEPRA_FIS.CONTA_CONTABIL");
              c.SQL.Add(" where Conta = :Conta");
-             c.SQL.Add("   AND zepra_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0");
+             c.SQL.Add("   AND pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0");
              c.SQL.Add(" order by codigo_conta_contabil");
              c.ParamByName("Conta").AsString(Texto(q.FieldByName("CONTA")));
              c.Open();
@@ -299,9 +299,13 @@ void TF_Entidade2_Fornecedor::CriaQueries()
     for (const auto& [codigo, texto] : kFormasRecepcao)
         recepcao += std::string(" WHEN '") + codigo + "' THEN '" + texto + "'";
     recepcao += " ELSE 'Sem Regra Definida' END DESC_FORMA_RECEPCAO_PROD_MAT";
+    // The organ shown is computed; the row's own column is read under it.
+    std::string colunas = "F.ID_ENTIDADE, F.CODIGO_FORNECEDOR, F.CODIGO_EMPENHO";
+    for (const char* c : kColunasFornecedor)
+        if (std::string(c) != "ORGAO_SANITARIO") colunas += std::string(", F.") + c;
     qryFornecedor.SQL.Clear();
     for (const std::string& l :
-         {std::string("SELECT /*PRG # 4371*/ F.*, C.CONTA, C.DESCRICAO DESCRICAO_CONTA,"),
+         {"SELECT /*PRG # 4371*/ " + colunas + ",", std::string("       C.CONTA, C.DESCRICAO DESCRICAO_CONTA,"),
           std::string("       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO, EM.DESCRICAO DESCRICAO_EMPENHO,"),
           std::string("       LOC.DESCRICAO LAYOUT_ORDEM_COMPRA, T.CODIGO_TIPO_FORNECEDOR, T.DESCRICAO,"),
           std::string("       B.NOME DESCRICAO_BANCO, LYA.DESCRICAO DESCRICAO_MODELO_ARQUIVO,"),
@@ -328,7 +332,7 @@ void TF_Entidade2_Fornecedor::CriaQueries()
     for (const char* c : kColunasFornecedor) {
         sets += std::string(sets.empty() ? "   SET " : ",\n       ") + c + " = :" + c;
         nomes += std::string(", ") + c;
-        valores += std::string(", ") + (std::string(c) == "FORMA_CALCULO_DIFAL" ? "NVL(:FORMA_CALCULO_DIFAL,'U')"
+        valores += std::string(", ") + (std::string(c) == "FORMA_CALCULO_DIFAL" ? "NVL(:FORMA_CALCULO_DIFAL::varchar,'U')"
                                                                                : ":" + std::string(c));
     }
     usqlFornecedor.ModifySQL.SetText("UPDATE /*PRG # 4371*/ ZEPRA_MAT.FORNECEDOR\n" + sets +
@@ -359,8 +363,9 @@ void TF_Entidade2_Fornecedor::CriaQueries()
 
     Linhas(Q_ContaCorrenteEntidade.SQL,
            {"SELECT /*PRG # 4371*/ CCE.*, B.NOME NOME_BANCO,",
-            "       DECODE(CCE.ATIVA, 1, 'Sim', 'Não')::varchar(3) DESCRICAO_ATIVA,",
-            "       DECODE(CCE.TIPO_CONTA, 1, 'Corrente', 2, 'Poupança', 'PIX')::varchar(10) DESCRICAO_TIPO_CONTA,",
+            "       (CASE CCE.ATIVA WHEN 1 THEN 'Sim' ELSE 'Não' END)::varchar(3) DESCRICAO_ATIVA,",
+            "       (CASE CCE.TIPO_CONTA WHEN 1 THEN 'Corrente' WHEN 2 THEN 'Poupança' ELSE 'PIX' END)::varchar(10)",
+            "         DESCRICAO_TIPO_CONTA,",
             "       F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL RAZAO_FAVORECIDO",
             "  FROM ZEPRA_FIN.CONTA_CORRENTE_ENTIDADE CCE",
             "  LEFT JOIN ZEPRA_FIN.BANCO B ON B.CODIGO_BANCO = CCE.CODIGO_BANCO",
@@ -405,25 +410,20 @@ ui::TDBRadioGroup* Radio(QWidget* pai, const char* nome, const char* titulo, ui:
     return r;
 }
 
-// The account list: an inactive account in italics, in the menu-bar colour
-// on the dark shadow.
+// The account list draws each row as the form says.
 class TDesenhoContas : public QStyledItemDelegate {
 public:
-    TDesenhoContas(QObject* pai, db::TQuery& contas) : QStyledItemDelegate(pai), contas_(contas) {}
+    TDesenhoContas(QObject* pai, TF_Entidade2_Fornecedor& form) : QStyledItemDelegate(pai), form_(form) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
     {
         QStyledItemDelegate::initStyleOption(opcao, indice);
-        if (!contas_.Active() || indice.row() >= contas_.RecordCount()) return;
-        if (contas_.RecordValue(indice.row(), contas_.FieldByName("ATIVA").Index()).AsFloat() == 1) return;
-        opcao->font.setItalic(true);
-        opcao->palette.setColor(QPalette::Text, opcao->palette.color(QPalette::Window));
-        opcao->backgroundBrush = opcao->palette.color(QPalette::Dark);
+        form_.EstiloConta(indice.row(), *opcao);
     }
 
 private:
-    db::TQuery& contas_;
+    TF_Entidade2_Fornecedor& form_;
 };
 
 ui::TSpeedButton* Botao(QWidget* pai, const char* nome, const char* caption = "...")
@@ -713,7 +713,7 @@ void TF_Entidade2_Fornecedor::CriaComponentes()
             {"DIGITO_AGENCIA", "DV"},  {"CONTA", "Conta"},            {"DIGITO_CONTA", "DV"},
             {"DESCRICAO_TIPO_CONTA", "Tipo"}, {"DESCRICAO_ATIVA", "Ativa"}, {"NOME", "Favorecido"}};
         for (const auto& [campo, titulo] : colunas) dbgContas->AddColumn(campo, titulo);
-        dbgContas->setItemDelegate(new TDesenhoContas(dbgContas, Q_ContaCorrenteEntidade));
+        dbgContas->setItemDelegate(new TDesenhoContas(dbgContas, *this));
         v->addWidget(dbgContas);
     }
 
@@ -793,7 +793,7 @@ void TF_Entidade2_Fornecedor::LigaEventos()
         Pesquisa(DBEdit_ContaContabil,
                  "SELECT distinct(c.Conta) \"Conta\", c.descricao \"Descrição\", c.classificacao \"Classificação\" "
                  "FROM ZEPRA_FIS.Conta_Contabil c WHERE c.Descricao like :wordsearch and c.ativa = 1 AND "
-                 "zepra_fis.pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0 AND EXISTS (SELECT "
+                 "pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0 AND EXISTS (SELECT "
                  "CODIGO_CONTA_CONTABIL FROM ZEPRA_FIS.CONTA_CONTABIL_FORNECEDOR CF WHERE CF.CODIGO_CONTA_CONTABIL = "
                  "C.Codigo_Conta_Contabil) ORDER BY c.classificacao",
                  1, {}, [this] { DBEdit_ContaContabilExit(DBEdit_ContaContabil); });
@@ -864,6 +864,17 @@ void TF_Entidade2_Fornecedor::Pesquisa(ui::TDBEdit* campo, const std::string& sq
     saida();
 }
 
+void TF_Entidade2_Fornecedor::EstiloConta(int linha, QStyleOptionViewItem& opcao)
+{
+    db::TQuery& q = Q_ContaCorrenteEntidade;
+    if (!q.Active() || linha < 0 || linha >= q.RecordCount()) return;
+    db::TField* ativa = q.FindField("ATIVA");
+    if (!ativa || q.RecordValue(linha, ativa->Index()).AsFloat() == 1) return;
+    opcao.font.setItalic(true);
+    opcao.palette.setColor(QPalette::Text, opcao.palette.color(QPalette::Window));
+    opcao.backgroundBrush = opcao.palette.color(QPalette::Dark);
+}
+
 void TF_Entidade2_Fornecedor::AbreContas()
 {
     Q_ContaCorrenteEntidade.Close();
@@ -913,7 +924,12 @@ void TF_Entidade2_Fornecedor::FormShow(QObject*)
     const bool ativa = Entidade().FieldByName("ATIVA").AsFloat() != 0;
     HabilitaControles(this, ativa);
     B_Grava->setEnabled(false);
-    if (!ativa) B_Sair->setEnabled(true);
+    if (!ativa) {
+        // Lists the routine leaves alone are closed too.
+        for (QWidget* w : {static_cast<QWidget*>(cbOrgaoSanitario), static_cast<QWidget*>(MemoChavePix)})
+            w->setEnabled(false);
+        B_Sair->setEnabled(true);
+    }
     DBEdit_Total->setEnabled(false);
     b_bloquear->setEnabled(false);
     if (ativa) {
@@ -1229,7 +1245,7 @@ void TF_Entidade2_Fornecedor::DBEdit_ContaContabilExit(QObject*)
     }
     const rtl::Variant descricao = BuscaCampo(
         "ZEPRA_FIS.Conta_Contabil", "Descricao", "CONTA",
-        "zepra_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0 and ativa = 1 and exists (select "
+        "pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0 and ativa = 1 and exists (select "
         "cc.codigo_conta_contabil from zepra_fis.conta_contabil_fornecedor cc where cc.codigo_conta_contabil = "
         "conta_contabil.codigo_conta_contabil) ",
         q.FieldByName("CONTA").AsVariant());

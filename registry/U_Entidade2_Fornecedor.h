@@ -7,6 +7,7 @@
 // it when this form closes, and the bank-account dialog's save commits it
 // too.
 #include <QLabel>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 
 #include <functional>
@@ -147,6 +148,10 @@ public:
     void AjustaModelosRecepcao();
     // The bank-account dialog run by one of the base's operations.
     void ExecutaContaBancaria(const std::function<void(class TF_Entidade2_Fornecedor_ContasBancarias&)>& operacao);
+
+    // An inactive account is drawn in italics, in the menu-bar colour on the
+    // dark shadow; an active one as any row.
+    void EstiloConta(int linha, QStyleOptionViewItem& opcao);
 
     db::TQuery& Entidade() const;
     bool Editando() const;
