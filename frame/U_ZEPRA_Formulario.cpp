@@ -120,7 +120,7 @@ void HabilitaControles(QWidget* Container, bool Habilita)
         } else if (qobject_cast<QPushButton*>(c) || qobject_cast<ui::TSpeedButton*>(c) ||
                    qobject_cast<ui::TRadioGroup*>(c) || qobject_cast<QCheckBox*>(c) ||
                    qobject_cast<QDateEdit*>(c) || qobject_cast<ui::TDBLookupComboBox*>(c) ||
-                   qobject_cast<ui::TcxGrid*>(c) || qobject_cast<ui::TDataGridView*>(c)) {
+                   qobject_cast<ui::TcxGrid*>(c)) {
             c->setEnabled(Habilita);
         }
     }

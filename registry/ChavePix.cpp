@@ -37,15 +37,16 @@ protected:
             memo_.setPlainText(QString::fromStdString(*t.textoAntes));
             memo_.moveCursor(QTextCursor::End);
         }
-        if (const std::optional<int> maximo = Comprimento(tipo);
-            maximo && memo_.toPlainText().size() >= *maximo && !memo_.textCursor().hasSelection())
-            return true;
+        // "Dados Bancários" and no type keep the limit of the type before.
+        if (const std::optional<int> maximo = Comprimento(tipo)) maximo_ = maximo;
+        if (maximo_ && memo_.toPlainText().size() >= *maximo_ && !memo_.textCursor().hasSelection()) return true;
         return false;
     }
 
 private:
     QPlainTextEdit& memo_;
     std::function<std::string()> tipo_;
+    std::optional<int> maximo_;
 };
 
 } // namespace

@@ -3,10 +3,12 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <tuple>
 
 #include "forms/C_PesquisaGlobal.h"
 #include "frame/Quarion.h"
@@ -714,6 +716,22 @@ void TF_Entidade2_Fornecedor::CriaComponentes()
             {"DESCRICAO_TIPO_CONTA", "Tipo"}, {"DESCRICAO_ATIVA", "Ativa"}, {"NOME", "Favorecido"}};
         for (const auto& [campo, titulo] : colunas) dbgContas->AddColumn(campo, titulo);
         dbgContas->setItemDelegate(new TDesenhoContas(dbgContas, *this));
+        // The list's own menu; its keys act while the list has the focus.
+        auto* menu = Nomeado(new QMenu(dbgContas), "PopupMenuContas");
+        const std::tuple<const char*, const char*, QKeySequence, ui::TSpeedButton*> itens[] = {
+            {"Adiciona2", "&Adiciona", QKeySequence(Qt::Key_Insert), btnAdicionaConta},
+            {"Modifica2", "&Modifica", QKeySequence(Qt::Key_Return), btnModificaConta},
+            {"Exclui2", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), btnExcluiConta}};
+        for (const auto& [nome, caption, atalho, botao] : itens) {
+            QAction* a = menu->addAction(QString::fromUtf8(caption));
+            a->setObjectName(nome);
+            a->setShortcut(atalho);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            dbgContas->addAction(a);
+            ui::TSpeedButton* b = botao;
+            ui::Connect(a, &QAction::triggered, this, [b] { b->click(); });
+        }
+        ui::SetPopupMenu(dbgContas, menu);
         v->addWidget(dbgContas);
     }
 
@@ -926,7 +944,8 @@ void TF_Entidade2_Fornecedor::FormShow(QObject*)
     B_Grava->setEnabled(false);
     if (!ativa) {
         // Lists the routine leaves alone are closed too.
-        for (QWidget* w : {static_cast<QWidget*>(cbOrgaoSanitario), static_cast<QWidget*>(MemoChavePix)})
+        for (QWidget* w : {static_cast<QWidget*>(cbOrgaoSanitario), static_cast<QWidget*>(MemoChavePix),
+                           static_cast<QWidget*>(dbgContas)})
             w->setEnabled(false);
         B_Sair->setEnabled(true);
     }
