@@ -190,6 +190,11 @@ TEST_F(Entidade2Fornecedor, TheDefaultsOfANewSupplier)
             {"LIMINAR_EXCLUIR_ICMS_BASE_PIS", "0"}, {"NATUREZA_ESTABELECIMENTO", "0"}, {"CONTA", c.conta}};
         for (const auto& [campo, valor] : esperados) EXPECT_EQ(q.FieldByName(campo).AsString(), valor) << campo;
         EXPECT_TRUE(q.FieldByName("CODIGO_FORNECEDOR").IsNull()) << "set when the row is stored";
+        const std::pair<const char*, const char*> mascaras[] = {
+            {"CGC_MATRIZ", "00\\.000\\.000\\/0000\\-00;1;_"},
+            {"NUMERO_INSCRICAO_INSS", "999.99999.99-9;0;_"},
+            {"CBO", "9999-99;0;_"}};
+        for (const auto& [campo, mascara] : mascaras) EXPECT_EQ(q.FieldByName(campo).EditMask, mascara) << campo;
         Banco().Rollback();
     }
 }
@@ -668,6 +673,14 @@ TEST_F(Entidade2Fornecedor, AnAccountAddedThroughTheDialog)
             EXPECT_EQ(c.FieldByName("NOME").AsString(), "AÇOUGUE SÃO JOÃO LTDA");
             EXPECT_EQ(c.FieldByName("CNPJ_CPF_FAVORECIDO").AsString(), "11.222.333/0001-81");
             EXPECT_EQ(d.Label9->text().toStdString(), "CNPJ");
+            EXPECT_EQ(c.FieldByName("CNPJ_CPF_FAVORECIDO").EditMask, "00\\.000\\.000\\/0000\\-00;1;_");
+            d.rdgTipo->SetItemIndex(1);
+            c.FieldByName("TIPO_PESSOA_FAVORECIDO").AsString("F");
+            d.setarMascara();
+            EXPECT_EQ(d.Label9->text().toStdString(), "CPF");
+            EXPECT_EQ(c.FieldByName("CNPJ_CPF_FAVORECIDO").EditMask, "000\\.000\\.000\\-00;1;_");
+            c.FieldByName("TIPO_PESSOA_FAVORECIDO").AsString("J");
+            d.setarMascara();
             EXPECT_EQ(d.rdgAtiva->ItemIndex(), 0);
             EXPECT_EQ(d.rdgTipoFavorecido->ItemIndex(), 0);
             EXPECT_FALSE(d.edtFavorecido->isEnabled());
