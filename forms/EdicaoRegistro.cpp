@@ -15,6 +15,8 @@ namespace edicao {
 
 namespace {
 
+constexpr const char* kPontoGravacao = "quarion_gravacao";
+
 // The kinds of controls the read-only view parks, by exact class.
 const char* ClasseParqueada(QObject* o)
 {
@@ -107,7 +109,11 @@ void AplicaNaTransacao(db::TQuery& q, const std::function<void()>& muda, const s
                        int tipo, const std::function<void()>& naFalha)
 {
     db::TDatabase& banco = q.Database();
-    if (!banco.InTransaction()) banco.StartTransaction();
+    // Inside a transaction the caller holds (a role form's), a failure
+    // undoes only this save: what the caller wrote before stays.
+    const bool propria = !banco.InTransaction();
+    if (propria) banco.StartTransaction();
+    else banco.Savepoint(kPontoGravacao);
     try {
         muda();
         q.ApplyUpdates();
@@ -115,7 +121,14 @@ void AplicaNaTransacao(db::TQuery& q, const std::function<void()>& muda, const s
         // Also a transaction the caller had open ends here.
         if (banco.InTransaction()) banco.Commit();
     } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
+        if (banco.InTransaction()) {
+            if (propria) {
+                banco.Rollback();
+            } else {
+                banco.RollbackToSavepoint(kPontoGravacao);
+                banco.ReleaseSavepoint(kPontoGravacao);
+            }
+        }
         naFalha();
         throw;
     }

@@ -50,8 +50,11 @@ void DevolveEstados(TSavedObjects& salvos, int& quantos, TShowHandler& onShow);
 
 // Changes the query (a post or a delete) and applies its cached updates in
 // a transaction of its connection, started when none is active; onCommit
-// gets tipo before the commit. On failure: rollback, naFalha, raise again.
-// After success the cache forgets the applied changes.
+// gets tipo before the commit, which also ends a transaction the caller had
+// open. On failure: a transaction started here is rolled back, one the
+// caller had open is taken back to where this save began and stays open;
+// then naFalha, and the error is raised again. After success the cache
+// forgets the applied changes.
 void AplicaNaTransacao(db::TQuery& q, const std::function<void()>& muda, const std::function<void(int)>& onCommit,
                        int tipo, const std::function<void()>& naFalha);
 

@@ -1,4 +1,5 @@
 #include "registry/U_Entidade2_Cliente.h"
+#include "registry/ControlesCadastro.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -76,63 +77,8 @@ std::string Valor(const std::string& coluna, bool insercao)
     return ":" + coluna;
 }
 
-void Linhas(db::TStringList& sql, std::initializer_list<const char*> linhas)
-{
-    sql.Clear();
-    for (const char* l : linhas) sql.Add(l);
-}
+using namespace cadastro;
 
-template <class T>
-T* Nomeado(T* w, const char* nome)
-{
-    w->setObjectName(nome);
-    return w;
-}
-
-ui::TDBEdit* Edit(QWidget* pai, const char* nome, ui::TDataSource* ds, const char* campo, bool maiusculas = true)
-{
-    auto* e = Nomeado(new ui::TDBEdit(pai), nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    if (maiusculas) MaiusculasAoDigitar(*e);
-    return e;
-}
-
-ui::TDBEdit* Texto(QWidget* pai, const char* nome, ui::TDataSource* ds, const char* campo)
-{
-    auto* e = Edit(pai, nome, ds, campo, false);
-    e->setReadOnly(true);
-    e->setFrame(false);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-ui::TDBCheckBox* Caixa(QWidget* pai, const char* nome, const char* caption, ui::TDataSource* ds, const char* campo)
-{
-    auto* c = Nomeado(new ui::TDBCheckBox(pai), nome);
-    c->setText(QString::fromUtf8(caption));
-    c->ValueChecked = "1";
-    c->ValueUnchecked = "0";
-    c->SetDataSource(ds);
-    c->SetDataField(campo);
-    return c;
-}
-
-QLabel* Rotulo(QWidget* pai, const char* texto, const char* nome = nullptr)
-{
-    auto* l = new QLabel(QString::fromUtf8(texto), pai);
-    if (nome) l->setObjectName(nome);
-    return l;
-}
-
-void Cor(QWidget* w, bool janela)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, janela ? QColor(Qt::white) : w->palette().color(QPalette::Button));
-    w->setPalette(p);
-}
-
-bool Vazio(const db::TField& f) { return f.IsNull() || rtl::Trim(f.AsString()).empty(); }
 bool NuloOuZero(const db::TField& f) { return f.IsNull() || f.AsFloat() == 0; }
 
 TFalhaCliente Falha(const char* regra, std::string mensagem, ui::TMsgDlgType icone, std::string foco = {},

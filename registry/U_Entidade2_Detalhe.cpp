@@ -1,4 +1,5 @@
 #include "registry/U_Entidade2_Detalhe.h"
+#include "registry/ControlesCadastro.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -42,56 +43,7 @@ const TDescricaoTipo kTipos[kTiposEntidade] = {
     {teTerceiro, 10, "Terceiro", "cbTerceiro", "rbTerceiro", "Terceiro", "Deseja excluir os dados de Terceiro?"},
 };
 
-// The statements of the form carry the program's tag.
-void Linhas(db::TStringList& sql, std::initializer_list<const char*> linhas)
-{
-    sql.Clear();
-    for (const char* l : linhas) sql.Add(l);
-}
-
-template <class T>
-T* Nomeado(T* w, const char* nome)
-{
-    w->setObjectName(nome);
-    return w;
-}
-
-ui::TDBEdit* Edit(QWidget* pai, const char* nome, ui::TDataSource* ds, const char* campo, bool maiusculas = true)
-{
-    auto* e = Nomeado(new ui::TDBEdit(pai), nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    if (maiusculas) MaiusculasAoDigitar(*e);
-    return e;
-}
-
-ui::TDBCheckBox* Caixa(QWidget* pai, const char* nome, const char* caption, ui::TDataSource* ds, const char* campo)
-{
-    auto* c = Nomeado(new ui::TDBCheckBox(pai), nome);
-    c->setText(QString::fromUtf8(caption));
-    c->ValueChecked = "1";
-    c->ValueUnchecked = "0";
-    c->SetDataSource(ds);
-    c->SetDataField(campo);
-    return c;
-}
-
-QLabel* Rotulo(QWidget* pai, const char* texto, const char* nome = nullptr)
-{
-    auto* l = new QLabel(QString::fromUtf8(texto), pai);
-    if (nome) l->setObjectName(nome);
-    return l;
-}
-
-// An edit shown only: the country's name, the registration stamp.
-ui::TDBEdit* Texto(QWidget* pai, const char* nome, ui::TDataSource* ds, const char* campo)
-{
-    auto* e = Edit(pai, nome, ds, campo, false);
-    e->setReadOnly(true);
-    e->setFrame(false);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
+using namespace cadastro;
 
 } // namespace
 

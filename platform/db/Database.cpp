@@ -189,6 +189,30 @@ void TDatabase::Rollback()
     detail::Simple(conn_, "ROLLBACK");
 }
 
+void TDatabase::Savepoint(const std::string& name)
+{
+    CheckConnected();
+    if (!InTransaction())
+        throw EDatabaseError("No transaction active");
+    detail::Simple(conn_, ("SAVEPOINT " + name).c_str());
+}
+
+void TDatabase::RollbackToSavepoint(const std::string& name)
+{
+    CheckConnected();
+    if (!InTransaction())
+        throw EDatabaseError("No transaction active");
+    detail::Simple(conn_, ("ROLLBACK TO SAVEPOINT " + name).c_str());
+}
+
+void TDatabase::ReleaseSavepoint(const std::string& name)
+{
+    CheckConnected();
+    if (!InTransaction())
+        throw EDatabaseError("No transaction active");
+    detail::Simple(conn_, ("RELEASE SAVEPOINT " + name).c_str());
+}
+
 void TDatabase::CloseDataSets()
 {
     std::vector<TQuery*> open = dataSets_;

@@ -79,6 +79,12 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const;
+    // A named point inside the open transaction: RollbackToSavepoint undoes
+    // what ran after it and keeps the transaction and the point; both are
+    // refused (EDatabaseError) without a transaction. Names are the code's own.
+    void Savepoint(const std::string& name);
+    void RollbackToSavepoint(const std::string& name);
+    void ReleaseSavepoint(const std::string& name);
 
     // Datasets open on this database.
     int DataSetCount() const { return int(dataSets_.size()); }

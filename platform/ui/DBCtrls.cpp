@@ -372,6 +372,35 @@ void TDBCheckBox::focusOutEvent(QFocusEvent* e)
     if (!SoAtivacao(e->reason())) FocusOut();
 }
 
+// --- TDBRadioGroup ---------------------------------------------------------
+
+TDBRadioGroup::TDBRadioGroup(QWidget* parent) : TRadioGroup(parent), TDBControl(this)
+{
+    connect(this, &TRadioGroup::clicked, this, [this] {
+        Guard(this, [this] {
+            if (BeginChange()) UpdateRecord();
+        });
+    });
+}
+
+void TDBRadioGroup::Load(db::TField* field)
+{
+    int indice = -1;
+    if (field && !field->IsNull()) {
+        const std::string texto = rtl::Trim(field->AsString());
+        for (std::size_t i = 0; i < Values.size() && indice < 0; ++i)
+            if (Values[i] == texto) indice = int(i);
+    }
+    SetItemIndex(indice);
+}
+
+void TDBRadioGroup::Store(db::TField& field)
+{
+    const int i = ItemIndex();
+    if (i < 0 || std::size_t(i) >= Values.size()) field.Clear();
+    else field.AsString(Values[std::size_t(i)]);
+}
+
 // --- TDBComboBox -----------------------------------------------------------
 
 TDBComboBox::TDBComboBox(QWidget* parent, TComboBoxStyle style) : QComboBox(parent), TDBControl(this)

@@ -166,6 +166,21 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 };
 
+// A radio group whose items stand for Values, in order: the item whose
+// value is the field's text is chosen (none when no value matches); a click
+// writes the item's value at once. Handlers of the group's clicked signal
+// connected after it see the field already written.
+class TDBRadioGroup : public TRadioGroup, public TDBControl {
+    Q_OBJECT
+public:
+    explicit TDBRadioGroup(QWidget* parent = nullptr);
+    std::vector<std::string> Values;
+
+protected:
+    void Load(db::TField* field) override;
+    void Store(db::TField& field) override;
+};
+
 // A combo box whose text is the field's text; with a drop-down list only
 // the items may be chosen.
 class TDBComboBox : public QComboBox, public TDBControl {

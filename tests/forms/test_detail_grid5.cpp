@@ -258,6 +258,43 @@ TEST_F(DetailGrid5Test, AFailingSaveRollsBackAndKeepsTheCachePending)
     EXPECT_EQ(commits, std::vector<int>{0});
 }
 
+// A save inside a transaction the caller holds (a role form's) that fails
+// takes back only itself: what the caller wrote stays, uncommitted, and the
+// transaction stays open; the next good save commits both.
+TEST_F(DetailGrid5Test, AFailingSaveInsideTheCallersTransactionUndoesOnlyItself)
+{
+    Banco().StartTransaction();
+    {
+        db::TQuery u("Data_Base");
+        u.SQL.Add("update public.unidade_teste set descricao = 'Saco do chamador' where codigo = 3");
+        u.ExecSQL();
+    }
+    ASSERT_TRUE(Localiza(2));
+    Exec("insert into public.unidade_falha values (2)");
+    auto naTransacao = [] {
+        db::TQuery c("Data_Base");
+        c.SQL.Add("select descricao from public.unidade_teste where codigo = 3");
+        c.Open();
+        return c.Fields[0].AsString();
+    };
+    ScriptedAnswers a;
+    a.Act([&](QDialog&) {
+        q->FieldByName("descricao").AsString("Fardo novo");
+        detalhe->B_Grava->click(); // fails; the error form is answered below
+        EXPECT_TRUE(Banco().InTransaction()) << "the caller's transaction stays open";
+        EXPECT_EQ(naTransacao(), "Saco do chamador") << "the caller's write stays";
+        EXPECT_NE(Descricao(3), "Saco do chamador") << "and is not committed";
+        EXPECT_EQ(q->State(), db::dsEdit);
+        Exec("delete from public.unidade_falha");
+        detalhe->B_Grava->click();
+    });
+    a.Answer(ui::mrOk); // the error form
+    detalhe->AlteraRegistro(*q);
+    EXPECT_FALSE(Banco().InTransaction()) << "the good save commits";
+    EXPECT_EQ(Descricao(3), "Saco do chamador");
+    EXPECT_EQ(Descricao(2), "Fardo novo");
+}
+
 TEST_F(DetailGrid5Test, ReadOnlyViewAndTheStatesGivenBack)
 {
     detalhe->DBGrid1->ReadOnly = false;

@@ -45,6 +45,7 @@ inline void DadosBase()
     if (Banco().InTransaction()) Banco().Rollback();
     Exec(R"SQL(
         delete from zepra_ven.telefone_entidade;
+        delete from zepra_fin.conta_corrente_entidade;
         delete from zepra_ven.entidade_email;
         delete from zepra_ven.relacionamento_entidade;
         delete from zepra_fin.cliente;

@@ -12,6 +12,9 @@
 
 #include <vector>
 
+#include "registry/U_Entidade2_Fornecedor.h"
+#include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
+
 namespace {
 
 using namespace teste;
@@ -115,6 +118,46 @@ TEST_F(Entidade2Demo, TheListsCaptionsCarryTheirMnemonics)
         EXPECT_EQ(rotulo->buddy(), controle) << texto;
     }
     F_Entidade2 = nullptr;
+}
+
+// "&Detalhe" on the packer's supplier role opens the supplier form on its
+// demo row, and the account tab's "&Modifica" its bank-account dialog.
+TEST_F(Entidade2Demo, ThePackersSupplierRoleAndItsBankAccount)
+{
+    TDetalhe d = AbreDetalhe(50001);
+    ScriptedAnswers answers;
+    bool abriuFornecedor = false, abriuConta = false;
+    answers.Act([&](QDialog&) {
+        d->rbFornecedor->click();
+        ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
+        answers.Act([&](QDialog&) {
+            TF_Entidade2_Fornecedor& f = *F_Entidade2_Fornecedor;
+            abriuFornecedor = true;
+            EXPECT_EQ(f.qryFornecedor.FieldByName("ORGAO_SANITARIO").AsString(), "SIF");
+            EXPECT_EQ(f.DBText_ContaContabil->text().toStdString(), "FORNECEDORES DE GADO");
+            EXPECT_EQ(f.MemoChavePix->Text(), "11222333000181");
+            EXPECT_EQ(f.rgFormaLancamento->ItemIndex(), 2);
+            EXPECT_FALSE(f.DBEdit_Banco->isEnabled()) << "paid by PIX";
+            f.PageControl1->setCurrentWidget(f.TabSheet1);
+            EXPECT_EQ(f.Q_ContaCorrenteEntidade.RecordCount(), 2);
+            answers.Act([&](QDialog&) {
+                TF_Entidade2_Fornecedor_ContasBancarias& c = *F_Entidade2_Fornecedor_ContasBancarias;
+                abriuConta = true;
+                EXPECT_EQ(c.windowTitle().toStdString(), "Dados Financeiros");
+                EXPECT_FALSE(c.DBEdit6->text().isEmpty());
+                c.B_Sair->click();
+            });
+            f.btnModificaConta->click();
+            f.B_Sair->click();
+        });
+        d->bbEditTipoEntidade->click();
+        d->B_Sair->click();
+    });
+    ui::ShowModal(*d);
+    EXPECT_TRUE(abriuFornecedor);
+    EXPECT_TRUE(abriuConta);
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
 }
 
 } // namespace

@@ -1,0 +1,81 @@
+#pragma once
+// The builders the registry's forms make their controls and statements
+// with: named widgets, bound edits (typed in upper case unless told), edits
+// that only show a value, 1/0 check boxes, captions, and the window or face
+// colour of an edit that is enabled or not.
+#include <QLabel>
+#include <QPalette>
+
+#include <initializer_list>
+
+#include "forms/CharCase.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBCtrls.h"
+
+namespace cadastro {
+
+inline void Linhas(db::TStringList& sql, std::initializer_list<const char*> linhas)
+{
+    sql.Clear();
+    for (const char* l : linhas) sql.Add(l);
+}
+
+template <class T>
+T* Nomeado(T* w, const char* nome)
+{
+    w->setObjectName(nome);
+    return w;
+}
+
+inline ui::TDBEdit* Edit(QWidget* pai, const char* nome, ui::TDataSource* ds, const char* campo,
+                         bool maiusculas = true)
+{
+    auto* e = Nomeado(new ui::TDBEdit(pai), nome);
+    e->SetDataSource(ds);
+    e->SetDataField(campo);
+    if (maiusculas) MaiusculasAoDigitar(*e);
+    return e;
+}
+
+// An edit shown only: a code's description, a stamp.
+inline ui::TDBEdit* Texto(QWidget* pai, const char* nome, ui::TDataSource* ds, const char* campo)
+{
+    auto* e = Edit(pai, nome, ds, campo, false);
+    e->setReadOnly(true);
+    e->setFrame(false);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+inline ui::TDBCheckBox* Caixa(QWidget* pai, const char* nome, const char* caption, ui::TDataSource* ds,
+                              const char* campo)
+{
+    auto* c = Nomeado(new ui::TDBCheckBox(pai), nome);
+    c->setText(QString::fromUtf8(caption));
+    c->ValueChecked = "1";
+    c->ValueUnchecked = "0";
+    c->SetDataSource(ds);
+    c->SetDataField(campo);
+    return c;
+}
+
+inline QLabel* Rotulo(QWidget* pai, const char* texto, const char* nome = nullptr)
+{
+    auto* l = new QLabel(QString::fromUtf8(texto), pai);
+    if (nome) l->setObjectName(nome);
+    return l;
+}
+
+// White when the control takes input, the button face when not.
+inline void Cor(QWidget* w, bool janela)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, janela ? QColor(Qt::white) : w->palette().color(QPalette::Button));
+    w->setPalette(p);
+}
+
+// Null, or blanks only.
+inline bool Vazio(const db::TField& f) { return f.IsNull() || rtl::Trim(f.AsString()).empty(); }
+
+} // namespace cadastro

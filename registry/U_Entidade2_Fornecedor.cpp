@@ -1,0 +1,1352 @@
+#include "registry/U_Entidade2_Fornecedor.h"
+#include "registry/ControlesCadastro.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <tuple>
+
+#include "forms/C_PesquisaGlobal.h"
+#include "frame/Quarion.h"
+#include "frame/U_ZEPRA.h"
+#include "frame/U_ZEPRA_Formulario.h"
+#include "platform/db/DBError.h"
+#include "platform/db/Database.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EventGuard.h"
+#include "registry/ChavePix.h"
+#include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
+
+TF_Entidade2_Fornecedor* F_Entidade2_Fornecedor = nullptr;
+
+namespace {
+
+using namespace cadastro;
+
+constexpr const char* kAlias = "Data_Base";
+
+// The entity as GravaFornecedor last read it.
+TEntidade DadosEntidade;
+
+// The unit opens its form for the entity edit form's "&Detalhe".
+const bool kRegistrado = [] {
+    FormsEntidade().abre[teFornecedor] = [] {
+        std::unique_ptr<TF_Entidade2_Fornecedor> f(
+            ui::CreateForm<TF_Entidade2_Fornecedor>(quarion::Application()));
+        ui::ShowModal(*f);
+    };
+    return true;
+}();
+
+// The columns both statements of the supplier row write, in the system's order.
+const char* const kColunasFornecedor[] = {
+    "TIPO_PESSOA", "CGC", "INSCRICAO_ESTADUAL", "RAZAO_SOCIAL", "NOME_FANTASIA", "CEP", "ENDERECO", "NUMERO",
+    "BAIRRO", "CIDADE", "UF", "CAIXA_POSTAL", "E_MAIL", "FONE", "FAX", "ID_TIPO_FORNECEDOR", "CGC_MATRIZ",
+    "NOME_VENDEDOR", "CODIGO_BANCO", "CODIGO_AGENCIA", "DIGITO_AGENCIA", "CONTA_CORRENTE_FORNECEDOR",
+    "DIGITO_CONTA_CORRENTE", "TIPO_CONTA", "SITUACAO", "TIPO_FORNECEDOR", "FORMA_LANCAMENTO", "TIPO_CHAVE",
+    "CHAVE_PIX", "FORMA_ENVIO_COTACAO", "ID_LAYOUT_ORDEM_COMPRA", "SUJEITO_PRAZO_FIXO_VECTO", "ORGAO_EMISSOR_RG",
+    "NUMERO_INSCRICAO_INSS", "CBO", "ORGAO_SANITARIO", "SIF", "FORMA_RECEPCAO_PROD_MAT", "ID_LAYOUT_ARQUIVO_EXP_REC",
+    "ID_LAYOUT_ETIQUETA_TERCEIROS", "FORMA_CALCULO_DIFAL", "SUJEITO_RETENCAO_IVA", "LIMINAR_EXCLUIR_ICMS_BASE_PIS",
+    "PREVIDENCIA_SOBRE_RECEITA_BRU", "NATUREZA_ESTABELECIMENTO", "PRECO_JUSTO", "QUALIDADE", "PONTUALIDADE",
+    "ATENDIMENTO", "INDICE_DESEMPENHO", "CHEQUE_DEVOLVIDO", "CHEQUE_ROUBADO", "PROTESTO", "ACAO_JUDICIAL",
+    "PONTUALIDADE_PAGTOS", "BALANCO_ATUAL", "BALANCO_ULTIMO", "BALANCO_PENULTIMO", "CODIGO_CONTA_CONTABIL",
+    "ID_HISTORICO"};
+
+const char* const kColunasConta[] = {
+    "ID_CONTA_CORRENTE_ENTIDADE", "ID_ENTIDADE", "CODIGO_BANCO", "AGENCIA", "DIGITO_AGENCIA", "CONTA",
+    "DIGITO_CONTA", "NOME", "ATIVA", "TIPO_CONTA", "CNPJ_CPF_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO",
+    "ID_ENTIDADE_FAVORECIDO", "BENEFICIARIO_TERCEIRO", "TIPO_CHAVE", "CHAVE_PIX"};
+
+// The reception modes' texts, by code; the list and the row's column share them.
+const std::pair<const char*, const char*> kFormasRecepcao[] = {
+    {"0", "Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo"},
+    {"1", "Recepcionar pela Etiqueta do Fornecedor usando dados do codbar"},
+    {"2", "Recepcionar com Etiqueta Própria e completar dados"},
+    {"3", "Recepcionar com Etiqueta Própria manualmente"},
+    {"4", "Gerar Etiquetas Automaticamente usando dados do arquivo"},
+};
+
+std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
+
+TFalhaFornecedor Falha(const char* regra, std::string mensagem, std::string foco = {}, std::string aba = {})
+{
+    TFalhaFornecedor f;
+    f.falha.regra = regra;
+    f.falha.mensagem = std::move(mensagem);
+    f.falha.icone = ui::mtError;
+    f.falha.foco = std::move(foco);
+    f.aba = std::move(aba);
+    return f;
+}
+
+// The bank data a payment needs, each empty value with its message and the
+// control that takes the focus.
+struct TDadoBancario {
+    const char* coluna;
+    const char* mensagem;
+    const char* foco;
+};
+const TDadoBancario kDadosBancariosFornecedor[] = {
+    {"CODIGO_BANCO", "Atenção! É obrigatório informar o Banco! Por favor, verifique!!", "DBEdit_Banco"},
+    {"CODIGO_AGENCIA", "Atenção! É obrigatório informar a Agência! Por favor, verifique!!", "DBEdit_Agencia"},
+    {"CONTA_CORRENTE_FORNECEDOR", "Atenção! É obrigatório informar a Conta! Por favor, verifique!!", "DBEdit_Conta"},
+    {"DIGITO_CONTA_CORRENTE", "Atenção! É obrigatório informar o Dígito da Conta! Por favor, verifique!",
+     "DBEdit_DigitoConta"},
+};
+const TDadoBancario kDadosBancariosConta[] = {
+    {"CODIGO_BANCO", "Atenção! É obrigatório informar o Banco! Por favor, verifique!", "DBEdit1"},
+    {"AGENCIA", "Atenção! É obrigatório informar a Agência! Por favor, verifique!", "DBEdit2"},
+    {"CONTA", "Atenção! É obrigatório informar a Conta! Por favor, verifique!", "DBEdit4"},
+    {"DIGITO_CONTA", "Atenção! É obrigatório informar o Dígito da Conta! Por favor, verifique!", "DBEdit5"},
+};
+
+template <std::size_t N>
+const TDadoBancario* FaltaDadoBancario(db::TQuery& q, const TDadoBancario (&dados)[N])
+{
+    for (const TDadoBancario& d : dados)
+        if (Vazio(q.FieldByName(d.coluna))) return &d;
+    return nullptr;
+}
+
+std::vector<TRegraFornecedor> MontaCadeia()
+{
+    using R = std::optional<TFalhaFornecedor>;
+    return {
+        {"modelo arquivo",
+         [](TF_Entidade2_Fornecedor& f) -> R {
+             db::TQuery& q = f.qryFornecedor;
+             if (Texto(q.FieldByName("FORMA_RECEPCAO_PROD_MAT")) == "0" && Vazio(q.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")))
+                 return Falha("modelo arquivo",
+                              "Campo Modelo Arquivo é obrigatório preenchimento!\r\nFoi selecionada a Forma Recepção "
+                              "Produtos/Materiais \"Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo\"!",
+                              "DBEdit_ModeloArquivo", "tbsRecebimento");
+             return std::nullopt;
+         }},
+        {"modelo etiqueta",
+         [](TF_Entidade2_Fornecedor& f) -> R {
+             db::TQuery& q = f.qryFornecedor;
+             if (Texto(q.FieldByName("FORMA_RECEPCAO_PROD_MAT")) == "1" &&
+                 Vazio(q.FieldByName("ID_LAYOUT_ETIQUETA_TERCEIROS")))
+                 return Falha("modelo etiqueta",
+                              "Campo Modelo Etiqueta obrigatório preenchimento!\r\nFoi selecionada a Forma Recepção "
+                              "Produtos/Materiais \"Recepcionar pela Etiqueta do Fornecedor usando dados do codbar\"!",
+                              "DBEdit_ModeloEtiqueta", "tbsRecebimento");
+             return std::nullopt;
+         }},
+        {"conta contábil",
+         [](TF_Entidade2_Fornecedor& f) -> R {
+             db::TQuery& q = f.qryFornecedor;
+             if (Vazio(q.FieldByName("CONTA"))) {
+                 q.FieldByName("CODIGO_CONTA_CONTABIL").Clear();
+                 return std::nullopt;
+             }
+             // Every company's chart is searched; the lowest account id wins.
+             db::TQuery c(kAlias);
+             c.SQL.Add("select /*PRG # 4371*/ codigo_conta_contabil, ativa,");
+             c.SQL.Add("       pkg_conta_contabil.possui_filhos(codigo_conta_contabil) possui_filhos");
+             c.SQL.Add("  from ZEPRA_FIS.CONTA_CONTABIL");
+             c.SQL.Add(" where Conta = :Conta");
+             c.SQL.Add("   AND pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0");
+             c.SQL.Add(" order by codigo_conta_contabil");
+             c.ParamByName("Conta").AsString(Texto(q.FieldByName("CONTA")));
+             c.Open();
+             if (c.IsEmpty()) return Falha("conta contábil", "Conta Contábil não cadastrada!", "DBEdit_ContaContabil");
+             if (!c.FieldByName("ativa").IsNull() && c.FieldByName("ativa").AsFloat() == 0)
+                 return Falha("conta contábil", "Conta Contábil informada está desativada!", "DBEdit_ContaContabil");
+             q.FieldByName("CODIGO_CONTA_CONTABIL").AsFloat(c.FieldByName("codigo_conta_contabil").AsFloat());
+             return std::nullopt;
+         }},
+        {"histórico",
+         [](TF_Entidade2_Fornecedor& f) -> R {
+             db::TQuery& q = f.qryFornecedor;
+             const db::TField& codigo = q.FieldByName("CODIGO_HISTORICO");
+             q.FieldByName("ID_HISTORICO")
+                 .AsVariant(codigo.IsNull() ? rtl::Variant()
+                                            : BuscaCampo("zepra_fis.historico", "id_historico", "codigo_historico", "",
+                                                         codigo.AsVariant()));
+             return std::nullopt;
+         }},
+        {"tipo fornecedor",
+         [](TF_Entidade2_Fornecedor& f) -> R {
+             db::TQuery& q = f.qryFornecedor;
+             const std::string codigo = rtl::Trim(f.DBEdit_Tipo->text().toStdString());
+             if (codigo.empty()) {
+                 q.FieldByName("ID_TIPO_FORNECEDOR").Clear();
+                 return std::nullopt;
+             }
+             db::TQuery t(kAlias);
+             t.SQL.Add("SELECT /*PRG # 4371*/ ID_TIPO_FORNECEDOR FROM ZEPRA_MAT.TIPO_FORNECEDOR");
+             t.SQL.Add(" WHERE CODIGO_TIPO_FORNECEDOR = :CODIGO");
+             t.ParamByName("CODIGO").AsString(codigo);
+             t.Open();
+             if (t.IsEmpty()) return Falha("tipo fornecedor", "Tipo Fornecedor Inválido !", "DBEdit_Tipo");
+             q.FieldByName("ID_TIPO_FORNECEDOR").AsFloat(t.Fields[0].AsFloat());
+             return std::nullopt;
+         }},
+        {"órgão sanitário",
+         [](TF_Entidade2_Fornecedor& f) -> R {
+             db::TQuery& q = f.qryFornecedor;
+             if (Texto(q.FieldByName("TIPO_FORNECEDOR")) == "P" && !Vazio(q.FieldByName("SIF")) &&
+                 Vazio(q.FieldByName("ORGAO_SANITARIO")))
+                 return Falha("órgão sanitário", "Atenção! Órgão Sanitário deve ser informado! Por favor, verifique!!",
+                              "cbOrgaoSanitario", "tbsRecebimento");
+             return std::nullopt;
+         }},
+        {"órgão sem inspeção",
+         [](TF_Entidade2_Fornecedor& f) -> R {
+             db::TQuery& q = f.qryFornecedor;
+             if (Vazio(q.FieldByName("SIF")) && !Vazio(q.FieldByName("ORGAO_SANITARIO")))
+                 q.FieldByName("ORGAO_SANITARIO").Clear();
+             return std::nullopt;
+         }},
+        {"dados bancários",
+         [](TF_Entidade2_Fornecedor& f) -> R {
+             db::TQuery& q = f.qryFornecedor;
+             if (Texto(q.FieldByName("FORMA_LANCAMENTO")) != "D" && Texto(q.FieldByName("TIPO_CHAVE")) != pix::kDadosBancarios)
+                 return std::nullopt;
+             if (const TDadoBancario* d = FaltaDadoBancario(q, kDadosBancariosFornecedor))
+                 return Falha("dados bancários", d->mensagem, d->foco, "tsInformacoes");
+             return std::nullopt;
+         }},
+        {"chave pix",
+         [](TF_Entidade2_Fornecedor& f) -> R {
+             db::TQuery& q = f.qryFornecedor;
+             if (Texto(q.FieldByName("FORMA_LANCAMENTO")) != "P" || Texto(q.FieldByName("TIPO_CHAVE")) == pix::kDadosBancarios)
+                 return std::nullopt;
+             if (auto p = pix::Gravacao(Texto(q.FieldByName("TIPO_CHAVE")), q.FieldByName("CHAVE_PIX").AsString(), "!!"))
+                 return Falha("chave pix", p->mensagem, p->campo == pix::TFalhaPix::Tipo ? "rgTipoChave" : "MemoChavePix",
+                              "tsInformacoes");
+             return std::nullopt;
+         }},
+    };
+}
+
+// A dialog control that takes the focus when it can.
+void Foca(QWidget* form, const std::string& nome)
+{
+    if (!form || nome.empty()) return;
+    if (auto* w = form->findChild<QWidget*>(QString::fromStdString(nome)); w && w->isEnabled() && w->isVisible())
+        w->setFocus();
+}
+
+} // namespace
+
+const std::vector<TRegraFornecedor>& CadeiaGravacaoFornecedor()
+{
+    static const std::vector<TRegraFornecedor> cadeia = MontaCadeia();
+    return cadeia;
+}
+
+std::optional<TFalhaConta> VerificaContaCorrente(TF_Entidade2_Fornecedor& f)
+{
+    db::TQuery& q = f.Q_ContaCorrenteEntidade;
+    const std::string tipoChave = Texto(q.FieldByName("TIPO_CHAVE"));
+    const bool pixConta = q.FieldByName("TIPO_CONTA").AsFloat() == 3;
+    if (!pixConta || tipoChave == pix::kDadosBancarios) {
+        if (const TDadoBancario* d = FaltaDadoBancario(q, kDadosBancariosConta)) return TFalhaConta{d->mensagem, ui::mtError, d->foco};
+    } else {
+        if (auto p = pix::Gravacao(tipoChave, q.FieldByName("CHAVE_PIX").AsString(), "!"))
+            return TFalhaConta{p->mensagem, ui::mtError,
+                               p->campo == pix::TFalhaPix::Tipo ? "rdgTipoChavePix" : "MemoChavePix"};
+        for (const char* c : {"CODIGO_BANCO", "NOME_BANCO", "AGENCIA", "DIGITO_AGENCIA", "CONTA", "DIGITO_CONTA"})
+            q.FieldByName(c).Clear();
+    }
+    const db::TField& favorecido = q.FieldByName("ID_ENTIDADE_FAVORECIDO");
+    const rtl::Variant antes = favorecido.OldValue();
+    const bool mudou = q.State() == db::dsInsert || favorecido.IsNull() != antes.IsNull() ||
+                       (!favorecido.IsNull() && favorecido.AsFloat() != antes.AsFloat());
+    if (mudou && !favorecido.IsNull()) {
+        db::TQuery c(kAlias);
+        c.SQL.Add("select /*PRG # 4371*/ 1 FROM ZEPRA_FIN.CONTA_CORRENTE_ENTIDADE CCE");
+        c.SQL.Add(" where CCE.ID_ENTIDADE_FAVORECIDO = :ID_ENTIDADE_FAVORECIDO");
+        c.SQL.Add("   and CCE.ID_ENTIDADE = :ID_ENTIDADE");
+        c.ParamByName("ID_ENTIDADE_FAVORECIDO").AsFloat(favorecido.AsFloat());
+        c.ParamByName("ID_ENTIDADE").AsFloat(q.FieldByName("ID_ENTIDADE").AsFloat());
+        c.Open();
+        if (!c.IsEmpty()) return TFalhaConta{"Atenção! Favorecido já cadastrado para essa Entidade.", ui::mtWarning, {}};
+    }
+    if (q.FieldByName("BENEFICIARIO_TERCEIRO").AsFloat() == 1 && q.FieldByName("CODIGO_FORNECEDOR").AsFloat() == 0)
+        return TFalhaConta{"Atenção! É Necessário informar o Favorecido!", ui::mtWarning, "edtFavorecido"};
+    return std::nullopt;
+}
+
+TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
+    : qryFornecedor(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias), Q_Orgao_Sanitario(kAlias),
+      Qry_FormaRecepcao(kAlias), Q_NaturezaEstabelecimento(kAlias), Q_ContaCorrenteEntidade(kAlias)
+{
+    setObjectName("F_Entidade2_Fornecedor");
+    setWindowTitle("Fornecedor");
+    ui::SetOwner(this, owner);
+    F_Entidade2_Fornecedor = this;
+    CriaQueries();
+    CriaComponentes();
+    LigaEventos();
+}
+
+TF_Entidade2_Fornecedor::~TF_Entidade2_Fornecedor()
+{
+    ui::Guard(this, [this] { FormDestroy(this); });
+}
+
+// --- Queries -------------------------------------------------------------------
+
+void TF_Entidade2_Fornecedor::CriaQueries()
+{
+    std::string recepcao = "CASE F.FORMA_RECEPCAO_PROD_MAT";
+    for (const auto& [codigo, texto] : kFormasRecepcao)
+        recepcao += std::string(" WHEN '") + codigo + "' THEN '" + texto + "'";
+    recepcao += " ELSE 'Sem Regra Definida' END DESC_FORMA_RECEPCAO_PROD_MAT";
+    // The organ shown is computed; the row's own column is read under it.
+    std::string colunas = "F.ID_ENTIDADE, F.CODIGO_FORNECEDOR, F.CODIGO_EMPENHO";
+    for (const char* c : kColunasFornecedor)
+        if (std::string(c) != "ORGAO_SANITARIO") colunas += std::string(", F.") + c;
+    qryFornecedor.SQL.Clear();
+    for (const std::string& l :
+         {"SELECT /*PRG # 4371*/ " + colunas + ",", std::string("       C.CONTA, C.DESCRICAO DESCRICAO_CONTA,"),
+          std::string("       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO, EM.DESCRICAO DESCRICAO_EMPENHO,"),
+          std::string("       LOC.DESCRICAO LAYOUT_ORDEM_COMPRA, T.CODIGO_TIPO_FORNECEDOR, T.DESCRICAO,"),
+          std::string("       B.NOME DESCRICAO_BANCO, LYA.DESCRICAO DESCRICAO_MODELO_ARQUIVO,"),
+          std::string("       LET.DESCRICAO DESCRICAO_MODELO_ETIQUETA,"),
+          std::string("       (CASE WHEN F.ORGAO_SANITARIO IS NULL THEN CASE WHEN F.TIPO_FORNECEDOR = 'P' AND F.SIF IS "
+                      "NOT NULL THEN 'SIF' END ELSE F.ORGAO_SANITARIO END)::varchar(10) ORGAO_SANITARIO,"),
+          "       " + recepcao,
+          std::string("  FROM ZEPRA_MAT.FORNECEDOR F"),
+          std::string("  LEFT JOIN ZEPRA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL"),
+          std::string("  LEFT JOIN ZEPRA_FIS.HISTORICO H ON H.ID_HISTORICO = F.ID_HISTORICO"),
+          std::string("  LEFT JOIN ZEPRA_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = F.CODIGO_EMPENHO"),
+          std::string("  LEFT JOIN ZEPRA_MAT.LAYOUT_ORDEM_COMPRA LOC ON LOC.ID_LAYOUT_ORDEM_COMPRA = F.ID_LAYOUT_ORDEM_COMPRA"),
+          std::string("  LEFT JOIN ZEPRA_MAT.TIPO_FORNECEDOR T ON T.ID_TIPO_FORNECEDOR = F.ID_TIPO_FORNECEDOR"),
+          std::string("  LEFT JOIN ZEPRA_FIN.BANCO B ON B.CODIGO_BANCO = F.CODIGO_BANCO"),
+          std::string("  LEFT JOIN ZEPRA_VEN.LAYOUT_ARQUIVO_EXP_REC LYA ON LYA.ID_LAYOUT_ARQUIVO_EXP_REC = "
+                      "F.ID_LAYOUT_ARQUIVO_EXP_REC"),
+          std::string("  LEFT JOIN ZEPRA_VEN.LAYOUT_ETIQUETA_TERCEIROS LET ON LET.ID_LAYOUT_ETIQUETA_TERCEIROS = "
+                      "F.ID_LAYOUT_ETIQUETA_TERCEIROS"),
+          std::string(" WHERE F.ID_ENTIDADE = :ID_ENTIDADE")})
+        qryFornecedor.SQL.Add(l);
+    qryFornecedor.CachedUpdates = true;
+    qryFornecedor.SetUpdateObject(&usqlFornecedor);
+    std::string sets, nomes = "ID_ENTIDADE, CODIGO_FORNECEDOR", valores = ":ID_ENTIDADE, :CODIGO_FORNECEDOR";
+    for (const char* c : kColunasFornecedor) {
+        sets += std::string(sets.empty() ? "   SET " : ",\n       ") + c + " = :" + c;
+        nomes += std::string(", ") + c;
+        valores += std::string(", ") + (std::string(c) == "FORMA_CALCULO_DIFAL" ? "NVL(:FORMA_CALCULO_DIFAL::varchar,'U')"
+                                                                               : ":" + std::string(c));
+    }
+    usqlFornecedor.ModifySQL.SetText("UPDATE /*PRG # 4371*/ ZEPRA_MAT.FORNECEDOR\n" + sets +
+                                     "\n where ID_ENTIDADE = :OLD_ID_ENTIDADE");
+    usqlFornecedor.InsertSQL.SetText("INSERT /*PRG # 4371*/ INTO ZEPRA_MAT.FORNECEDOR\n  (" + nomes +
+                                     ")\nVALUES\n  (" + valores + ")");
+    Linhas(usqlFornecedor.DeleteSQL,
+           {"DELETE /*PRG # 4371*/ FROM ZEPRA_MAT.FORNECEDOR where ID_ENTIDADE = :OLD_ID_ENTIDADE"});
+
+    Linhas(qryRelacEntidade.SQL,
+           {"SELECT /*PRG # 4371*/ R.ID_RELACIONAMENTO_ENTIDADE FROM ZEPRA_VEN.RELACIONAMENTO_ENTIDADE R",
+            " WHERE R.ID_ENTIDADE = :ID_ENTIDADE", "   AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"});
+    Linhas(qryInsRelacEntidade.SQL,
+           {"INSERT /*PRG # 4371*/ INTO ZEPRA_VEN.RELACIONAMENTO_ENTIDADE",
+            "  (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)",
+            "VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)"});
+    Linhas(Q_Orgao_Sanitario.SQL, {"select /*PRG # 4371*/ codigo from zepra_mat.v_orgao_sanitario order by codigo"});
+    // The system's empty text is Null: "Sem Regra Definida" has no code.
+    Qry_FormaRecepcao.SQL.Clear();
+    Qry_FormaRecepcao.SQL.Add("SELECT /*PRG # 4371*/ NULL::varchar(1) CODIGO, 'Sem Regra Definida'::varchar(80) DESCRICAO"
+                              " FROM ZEPRA.DUAL");
+    for (const auto& [codigo, texto] : kFormasRecepcao)
+        Qry_FormaRecepcao.SQL.Add(std::string("UNION ALL SELECT '") + codigo + "', '" + texto + "' FROM ZEPRA.DUAL");
+    Linhas(Q_NaturezaEstabelecimento.SQL,
+           {"SELECT /*PRG # 4371*/ 0 CODIGO, NULL::varchar(30) DESCRICAO FROM DUAL",
+            "UNION ALL SELECT 1, 'Distribuidor' FROM DUAL", "UNION ALL SELECT 2, 'Fabricante' FROM DUAL",
+            "UNION ALL SELECT 3, 'Operador Logístico' FROM DUAL", "UNION ALL SELECT 4, 'Importador' FROM DUAL"});
+
+    Linhas(Q_ContaCorrenteEntidade.SQL,
+           {"SELECT /*PRG # 4371*/ CCE.*, B.NOME NOME_BANCO,",
+            "       (CASE CCE.ATIVA WHEN 1 THEN 'Sim' ELSE 'Não' END)::varchar(3) DESCRICAO_ATIVA,",
+            "       (CASE CCE.TIPO_CONTA WHEN 1 THEN 'Corrente' WHEN 2 THEN 'Poupança' ELSE 'PIX' END)::varchar(10)",
+            "         DESCRICAO_TIPO_CONTA,",
+            "       F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL RAZAO_FAVORECIDO",
+            "  FROM ZEPRA_FIN.CONTA_CORRENTE_ENTIDADE CCE",
+            "  LEFT JOIN ZEPRA_FIN.BANCO B ON B.CODIGO_BANCO = CCE.CODIGO_BANCO",
+            "  LEFT JOIN ZEPRA_VEN.ENTIDADE EF ON EF.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO",
+            "  LEFT JOIN ZEPRA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = EF.ID_ENTIDADE",
+            " WHERE CCE.ID_ENTIDADE = :ID_ENTIDADE",
+            " ORDER BY CCE.ATIVA DESC, CCE.ID_CONTA_CORRENTE_ENTIDADE DESC"});
+    Q_ContaCorrenteEntidade.CachedUpdates = true;
+    Q_ContaCorrenteEntidade.SetUpdateObject(&UPD_ContaCorrenteEntidade);
+    std::string setsConta, nomesConta, valoresConta;
+    for (const char* c : kColunasConta) {
+        setsConta += std::string(setsConta.empty() ? "   SET " : ",\n       ") + c + " = :" + c;
+        nomesConta += std::string(nomesConta.empty() ? "" : ", ") + c;
+        valoresConta += std::string(valoresConta.empty() ? ":" : ", :") + c;
+    }
+    UPD_ContaCorrenteEntidade.ModifySQL.SetText("UPDATE /*PRG # 4371*/ ZEPRA_FIN.CONTA_CORRENTE_ENTIDADE\n" + setsConta +
+                                                "\n WHERE ID_CONTA_CORRENTE_ENTIDADE = :OLD_ID_CONTA_CORRENTE_ENTIDADE");
+    UPD_ContaCorrenteEntidade.InsertSQL.SetText("INSERT /*PRG # 4371*/ INTO ZEPRA_FIN.CONTA_CORRENTE_ENTIDADE\n  (" +
+                                                nomesConta + ")\nVALUES\n  (" + valoresConta + ")");
+    Linhas(UPD_ContaCorrenteEntidade.DeleteSQL,
+           {"DELETE /*PRG # 4371*/ FROM ZEPRA_FIN.CONTA_CORRENTE_ENTIDADE",
+            " WHERE ID_CONTA_CORRENTE_ENTIDADE = :OLD_ID_CONTA_CORRENTE_ENTIDADE"});
+}
+
+// --- Components ------------------------------------------------------------------
+
+namespace {
+
+ui::TDBRadioGroup* Radio(QWidget* pai, const char* nome, const char* titulo, ui::TDataSource* ds, const char* campo,
+                         std::initializer_list<std::pair<const char*, const char*>> itens)
+{
+    auto* r = Nomeado(new ui::TDBRadioGroup(pai), nome);
+    r->setTitle(QString::fromUtf8(titulo));
+    std::vector<std::string> textos;
+    for (const auto& [texto, valor] : itens) {
+        textos.push_back(texto);
+        r->Values.push_back(valor);
+    }
+    r->SetItems(textos);
+    r->SetDataSource(ds);
+    r->SetDataField(campo);
+    return r;
+}
+
+// The account list draws each row as the form says.
+class TDesenhoContas : public QStyledItemDelegate {
+public:
+    TDesenhoContas(QObject* pai, TF_Entidade2_Fornecedor& form) : QStyledItemDelegate(pai), form_(form) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        form_.EstiloConta(indice.row(), *opcao);
+    }
+
+private:
+    TF_Entidade2_Fornecedor& form_;
+};
+
+ui::TSpeedButton* Botao(QWidget* pai, const char* nome, const char* caption = "...")
+{
+    return Nomeado(new ui::TSpeedButton(QString::fromUtf8(caption), pai), nome);
+}
+
+} // namespace
+
+void TF_Entidade2_Fornecedor::CriaComponentes()
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    dsFornecedor = Nomeado(new ui::TDataSource(this, &qryFornecedor), "dsFornecedor");
+    dsFormaRecepcao = new ui::TDataSource(this, &Qry_FormaRecepcao);
+    dsNaturezaEstabelecimento = new ui::TDataSource(this, &Q_NaturezaEstabelecimento);
+    DsContaCorrenteEntidade = Nomeado(new ui::TDataSource(this, &Q_ContaCorrenteEntidade), "DsContaCorrenteEntidade");
+    ui::TDataSource* ds = dsFornecedor;
+
+    b_bloquear = Botao(ToolBar1, "b_bloquear", "&Bloquear Compra");
+    b_bloquear->setFixedHeight(26);
+    {
+        auto* barra = static_cast<QHBoxLayout*>(ToolBar1->layout());
+        barra->insertWidget(barra->indexOf(B_Sair), b_bloquear);
+    }
+    b_bloquear->setEnabled(false); // the blocking history comes with its own tab
+
+    auto* raiz = new QVBoxLayout(Cliente);
+    raiz->setContentsMargins(4, 4, 4, 4);
+    PageControl1 = Nomeado(new QTabWidget(Cliente), "PageControl1");
+    raiz->addWidget(PageControl1);
+    const std::pair<QWidget**, std::pair<const char*, const char*>> paginas[] = {
+        {&tsInformacoes, {"tsInformacoes", "Informações"}},
+        {&tbsRecebimento, {"tbsRecebimento", "Recebimento"}},
+        {&TabFiscal, {"TabFiscal", "Fiscal"}},
+        {&tsDesenpenho, {"tsDesenpenho", "Índices de desempenho"}},
+        {&tsFornecimento, {"tsFornecimento", "Fornecimento"}},
+        {&tsContabilidade, {"tsContabilidade", "Contabilidade"}},
+        {&tsHistBloqueio, {"tsHistBloqueio", "Histórico de bloqueio"}},
+        {&tsOcorrencia, {"tsOcorrencia", "Ocorrência"}},
+        {&tsArmazem, {"tsArmazem", "Armazém"}},
+        {&TabSheet1, {"TabSheet1", "Dados Financeiros"}},
+        {&tabNotificacoes, {"tabNotificacoes", "Notificações"}},
+    };
+    for (const auto& [pagina, nomes] : paginas) {
+        *pagina = Nomeado(new QWidget(PageControl1), nomes.first);
+        PageControl1->addTab(*pagina, QString::fromUtf8(nomes.second));
+    }
+
+    // --- "Informações" ---
+    {
+        QWidget* p = tsInformacoes;
+        auto* g = new QGridLayout(p);
+        int l = 0;
+        g->addWidget(Rotulo(p, "Vendedor"), l, 0);
+        DBEdit_Vendedor = Edit(p, "DBEdit_Vendedor", ds, "NOME_VENDEDOR");
+        g->addWidget(DBEdit_Vendedor, l, 1);
+        g->addWidget(Rotulo(p, "CNPJ da Matriz"), l, 2);
+        DBEdit_CGCMatriz = Edit(p, "DBEdit_CGCMatriz", ds, "CGC_MATRIZ");
+        g->addWidget(DBEdit_CGCMatriz, l, 3, 1, 2);
+        ++l;
+        g->addWidget(Rotulo(p, "Banco"), l, 0);
+        DBEdit_Banco = Edit(p, "DBEdit_Banco", ds, "CODIGO_BANCO");
+        DBEdit_Banco->setMaxLength(3);
+        g->addWidget(DBEdit_Banco, l, 1);
+        b_Banco = Botao(p, "b_Banco");
+        g->addWidget(b_Banco, l, 2);
+        DBText_Banco = Texto(p, "DBText_Banco", ds, "DESCRICAO_BANCO");
+        g->addWidget(DBText_Banco, l, 3, 1, 2);
+        ++l;
+        g->addWidget(Rotulo(p, "Agência"), l, 0);
+        DBEdit_Agencia = Edit(p, "DBEdit_Agencia", ds, "CODIGO_AGENCIA");
+        g->addWidget(DBEdit_Agencia, l, 1);
+        g->addWidget(Rotulo(p, "Digito"), l, 2);
+        DBEdit_DigitoAgencia = Edit(p, "DBEdit_DigitoAgencia", ds, "DIGITO_AGENCIA");
+        DBEdit_DigitoAgencia->setMaxLength(10);
+        g->addWidget(DBEdit_DigitoAgencia, l, 3);
+        ++l;
+        g->addWidget(Rotulo(p, "Conta"), l, 0);
+        DBEdit_Conta = Edit(p, "DBEdit_Conta", ds, "CONTA_CORRENTE_FORNECEDOR");
+        g->addWidget(DBEdit_Conta, l, 1);
+        g->addWidget(Rotulo(p, "Digito"), l, 2);
+        DBEdit_DigitoConta = Edit(p, "DBEdit_DigitoConta", ds, "DIGITO_CONTA_CORRENTE");
+        DBEdit_DigitoConta->setMaxLength(10);
+        g->addWidget(DBEdit_DigitoConta, l, 3);
+        ++l;
+        g->addWidget(Rotulo(p, "Layout da Ordem de Compra"), l, 0);
+        DBEdit_Layout = Edit(p, "DBEdit_Layout", ds, "ID_LAYOUT_ORDEM_COMPRA");
+        g->addWidget(DBEdit_Layout, l, 1);
+        b_Layout = Botao(p, "b_Layout");
+        g->addWidget(b_Layout, l, 2);
+        DBText_Layout = Texto(p, "DBText_Layout", ds, "LAYOUT_ORDEM_COMPRA");
+        g->addWidget(DBText_Layout, l, 3, 1, 2);
+        ++l;
+        g->addWidget(Rotulo(p, "Tipo"), l, 0);
+        DBEdit_Tipo = Edit(p, "DBEdit_Tipo", ds, "CODIGO_TIPO_FORNECEDOR");
+        g->addWidget(DBEdit_Tipo, l, 1);
+        b_Tipo = Botao(p, "b_Tipo");
+        g->addWidget(b_Tipo, l, 2);
+        DBText_Tipo = Texto(p, "DBText_Tipo", ds, "DESCRICAO");
+        g->addWidget(DBText_Tipo, l, 3, 1, 2);
+        ++l;
+        rgFormaEnvioCotacao = Radio(p, "rgFormaEnvioCotacao", "Formato Envio Cotação", ds, "FORMA_ENVIO_COTACAO",
+                                    {{"Impresso", "F"}, {"E-mail", "M"}, {"Web", "W"}});
+        g->addWidget(rgFormaEnvioCotacao, l, 0, 1, 2);
+        rgFormaLancamento = Radio(p, "rgFormaLancamento", "Forma de Pagamento", ds, "FORMA_LANCAMENTO",
+                                  {{"Depósito", "D"}, {"Boleto Bancário", "B"}, {"PIX", "P"}});
+        g->addWidget(rgFormaLancamento, l, 2, 1, 2);
+        rgSituacao = Radio(p, "rgSituacao", "Situação", ds, "SITUACAO", {{"Ativo", "A"}, {"Inativo", "I"}});
+        g->addWidget(rgSituacao, l, 4);
+        ++l;
+        rgTipoChave = Radio(p, "rgTipoChave", "Tipo Chave Pix", ds, "TIPO_CHAVE",
+                            {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"},
+                             {"Dados Bancários", "05"}});
+        g->addWidget(rgTipoChave, l, 0, 1, 2);
+        g->addWidget(Rotulo(p, "Chave Pix"), l, 2);
+        MemoChavePix = Nomeado(new ui::TDBMemo(p), "MemoChavePix");
+        MemoChavePix->SetDataSource(ds);
+        MemoChavePix->SetDataField("CHAVE_PIX");
+        MemoChavePix->setMaximumHeight(60);
+        g->addWidget(MemoChavePix, l, 3, 1, 2);
+        ++l;
+        rgTipoConta = Radio(p, "rgTipoConta", "Tipo de Conta", ds, "TIPO_CONTA",
+                            {{"Conta Corrente", "1"}, {"Conta Poupança", "2"}});
+        g->addWidget(rgTipoConta, l, 0, 1, 2);
+        rgTipoFornecedor = Radio(p, "rgTipoFornecedor", "Tipo Fornecedor", ds, "TIPO_FORNECEDOR",
+                                 {{"Material", "M"}, {"Matéria-Prima", "P"}});
+        g->addWidget(rgTipoFornecedor, l, 2, 1, 2);
+        ++l;
+        cbPrazoFixo = Caixa(p, "cbPrazoFixo", "Sujeito a Prazos Fixos para Vencimentos", ds, "SUJEITO_PRAZO_FIXO_VECTO");
+        cbPrazoFixo->setToolTip("Os vencimentos dos títulos gerados através de Nota Entrada serão ajustados conforme "
+                                "prazo fixo estabelecido");
+        g->addWidget(cbPrazoFixo, l, 0, 1, 4);
+        ++l;
+        pnlPessoaFisica = Nomeado(new ui::TPanel(p), "pnlPessoaFisica");
+        {
+            auto* h = new QHBoxLayout(pnlPessoaFisica);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(Rotulo(pnlPessoaFisica, "Orgão Emissor RG"));
+            DBEdit_OrgaoEmissor = Edit(pnlPessoaFisica, "DBEdit_OrgaoEmissor", ds, "ORGAO_EMISSOR_RG");
+            h->addWidget(DBEdit_OrgaoEmissor);
+            h->addWidget(Rotulo(pnlPessoaFisica, "Número Inscrição INSS"));
+            DBEdit_INSS = Edit(pnlPessoaFisica, "DBEdit_INSS", ds, "NUMERO_INSCRICAO_INSS", false);
+            h->addWidget(DBEdit_INSS);
+        }
+        g->addWidget(pnlPessoaFisica, l, 0, 1, 5);
+        ++l;
+        gbSEFIP = Nomeado(new QGroupBox("SEFIP", p), "gbSEFIP");
+        {
+            auto* h = new QHBoxLayout(gbSEFIP);
+            h->addWidget(Rotulo(gbSEFIP, "CBO"));
+            DBEdit_CBO = Edit(gbSEFIP, "DBEdit_CBO", ds, "CBO", false);
+            h->addWidget(DBEdit_CBO);
+        }
+        g->addWidget(gbSEFIP, l, 0, 1, 2);
+        g->setRowStretch(l + 1, 1);
+    }
+    // --- "Recebimento" ---
+    {
+        QWidget* p = tbsRecebimento;
+        auto* g = new QGridLayout(p);
+        g->addWidget(Rotulo(p, "Órgão Sanitário"), 0, 0);
+        cbOrgaoSanitario = Nomeado(new ui::TDBComboBox(p, ui::TDBComboBox::csDropDownList), "cbOrgaoSanitario");
+        cbOrgaoSanitario->SetDataSource(ds);
+        cbOrgaoSanitario->SetDataField("ORGAO_SANITARIO");
+        g->addWidget(cbOrgaoSanitario, 0, 1);
+        g->addWidget(Rotulo(p, "SIF"), 0, 2);
+        DBEdit_SIF = Edit(p, "DBEdit_SIF", ds, "SIF");
+        DBEdit_SIF->setMaxLength(6);
+        g->addWidget(DBEdit_SIF, 0, 3);
+        g->addWidget(Rotulo(p, "Forma Recepção Produtos/Materiais"), 1, 0);
+        cbFormaRecepcao = Nomeado(new ui::TDBLookupComboBox(p), "cbFormaRecepcao");
+        cbFormaRecepcao->SetDataSource(ds);
+        cbFormaRecepcao->SetDataField("FORMA_RECEPCAO_PROD_MAT");
+        cbFormaRecepcao->SetListSource(dsFormaRecepcao, "CODIGO", "DESCRICAO");
+        g->addWidget(cbFormaRecepcao, 1, 1, 1, 3);
+        g->addWidget(Rotulo(p, "Modelo Arquivo"), 2, 0);
+        DBEdit_ModeloArquivo = Edit(p, "DBEdit_ModeloArquivo", ds, "ID_LAYOUT_ARQUIVO_EXP_REC");
+        g->addWidget(DBEdit_ModeloArquivo, 2, 1);
+        b_ModeloArquivo = Botao(p, "b_ModeloArquivo");
+        g->addWidget(b_ModeloArquivo, 2, 2);
+        DBText_ModeloArquivo = Texto(p, "DBText_ModeloArquivo", ds, "DESCRICAO_MODELO_ARQUIVO");
+        g->addWidget(DBText_ModeloArquivo, 2, 3);
+        g->addWidget(Rotulo(p, "Modelo Etiqueta"), 3, 0);
+        DBEdit_ModeloEtiqueta = Edit(p, "DBEdit_ModeloEtiqueta", ds, "ID_LAYOUT_ETIQUETA_TERCEIROS");
+        g->addWidget(DBEdit_ModeloEtiqueta, 3, 1);
+        b_ModeloEtiqueta = Botao(p, "b_ModeloEtiqueta");
+        g->addWidget(b_ModeloEtiqueta, 3, 2);
+        DBText_ModeloEtiqueta = Texto(p, "DBText_ModeloEtiqueta", ds, "DESCRICAO_MODELO_ETIQUETA");
+        g->addWidget(DBText_ModeloEtiqueta, 3, 3);
+        g->setRowStretch(4, 1);
+    }
+    // --- "Fiscal" ---
+    {
+        QWidget* p = TabFiscal;
+        auto* g = new QGridLayout(p);
+        rgFormaCalculoDifal = Radio(p, "rgFormaCalculoDifal", "Forma Cálculo Difal", ds, "FORMA_CALCULO_DIFAL",
+                                    {{"Base Única (Por Fora)", "U"}, {"Base Dupla (Por Dentro)", "D"}});
+        g->addWidget(rgFormaCalculoDifal, 0, 0, 1, 2);
+        cbRetencaoIVA = Caixa(p, "cbRetencaoIVA", "Sujeito a Retenção IVA", ds, "SUJEITO_RETENCAO_IVA");
+        g->addWidget(cbRetencaoIVA, 1, 0, 1, 2);
+        cbLiminar = Caixa(p, "cbLiminar",
+                          "Possui liminar sobre \"Exclusão do ICMS e FECP da base de cálculo de PIS/COFINS\"", ds,
+                          "LIMINAR_EXCLUIR_ICMS_BASE_PIS");
+        g->addWidget(cbLiminar, 2, 0, 1, 2);
+        cbPrevidencia = Caixa(p, "cbPrevidencia",
+                              "Contribuinte da \"Contribuição Previdenciaria sobre a Receita Bruta\"", ds,
+                              "PREVIDENCIA_SOBRE_RECEITA_BRU");
+        g->addWidget(cbPrevidencia, 3, 0, 1, 2);
+        g->addWidget(Rotulo(p, "Natureza Estabelecimento"), 4, 0);
+        cbNatureza = Nomeado(new ui::TDBLookupComboBox(p), "cbNatureza");
+        cbNatureza->SetDataSource(ds);
+        cbNatureza->SetDataField("NATUREZA_ESTABELECIMENTO");
+        cbNatureza->SetListSource(dsNaturezaEstabelecimento, "CODIGO", "DESCRICAO");
+        g->addWidget(cbNatureza, 4, 1);
+        g->setRowStretch(5, 1);
+    }
+    // --- "Índices de desempenho" ---
+    {
+        QWidget* p = tsDesenpenho;
+        auto* g = new QGridLayout(p);
+        const std::pair<const char*, const char*> notas[] = {
+            {"Preço Justo", "PRECO_JUSTO"}, {"Qualidade", "QUALIDADE"}, {"Pontualidade", "PONTUALIDADE"},
+            {"Atendimento", "ATENDIMENTO"}};
+        int l = 0;
+        for (const auto& [caption, campo] : notas) {
+            g->addWidget(Rotulo(p, caption), l, 0);
+            g->addWidget(Edit(p, (std::string("DBEdit_") + campo).c_str(), ds, campo, false), l++, 1);
+        }
+        g->addWidget(Rotulo(p, "Total"), l, 0);
+        DBEdit_Total = Edit(p, "DBEdit_Total", ds, "INDICE_DESEMPENHO", false);
+        DBEdit_Total->setReadOnly(true);
+        DBEdit_Total->setEnabled(false);
+        g->addWidget(DBEdit_Total, l++, 1);
+        const std::pair<const char*, const char*> marcas[] = {
+            {"Cheque Devolvido", "CHEQUE_DEVOLVIDO"}, {"Cheque Roubado", "CHEQUE_ROUBADO"}, {"Protesto", "PROTESTO"},
+            {"Ação Judicial", "ACAO_JUDICIAL"}, {"Pontualidade Pagamento", "PONTUALIDADE_PAGTOS"}};
+        for (const auto& [caption, campo] : marcas)
+            g->addWidget(Caixa(p, (std::string("cb") + campo).c_str(), caption, ds, campo), l++, 0, 1, 2);
+        const std::pair<const char*, const char*> balancos[] = {{"Balanço Atual", "BALANCO_ATUAL"},
+                                                                {"Último Balanço", "BALANCO_ULTIMO"},
+                                                                {"Penúltimo Balanço", "BALANCO_PENULTIMO"}};
+        int c = 2;
+        for (const auto& [caption, campo] : balancos)
+            g->addWidget(Radio(p, (std::string("rg") + campo).c_str(), caption, ds, campo,
+                               {{"Bom", "B"}, {"Ruim", "R"}, {"Ótimo", "O"}}),
+                         0, c++, 5, 1);
+        g->setRowStretch(l, 1);
+    }
+    // --- "Contabilidade" ---
+    {
+        QWidget* p = tsContabilidade;
+        auto* g = new QGridLayout(p);
+        g->addWidget(Rotulo(p, "Conta Contábil"), 0, 0);
+        DBEdit_ContaContabil = Edit(p, "DBEdit_ContaContabil", ds, "CONTA");
+        g->addWidget(DBEdit_ContaContabil, 0, 1);
+        b_ContaContabil = Botao(p, "b_ContaContabil");
+        g->addWidget(b_ContaContabil, 0, 2);
+        DBText_ContaContabil = Texto(p, "DBText_ContaContabil", ds, "DESCRICAO_CONTA");
+        g->addWidget(DBText_ContaContabil, 0, 3);
+        g->addWidget(Rotulo(p, "Histórico"), 1, 0);
+        DBEdit_Historico = Edit(p, "DBEdit_Historico", ds, "CODIGO_HISTORICO");
+        g->addWidget(DBEdit_Historico, 1, 1);
+        b_Historico = Botao(p, "b_Historico");
+        g->addWidget(b_Historico, 1, 2);
+        DBText_Historico = Texto(p, "DBText_Historico", ds, "DESCRICAO_HISTORICO");
+        g->addWidget(DBText_Historico, 1, 3);
+        g->setRowStretch(2, 1);
+    }
+    // --- "Dados Financeiros" ---
+    {
+        QWidget* p = TabSheet1;
+        auto* v = new QVBoxLayout(p);
+        auto* botoes = new QHBoxLayout;
+        btnAdicionaConta = Botao(p, "btnAdicionaConta", "&Adiciona");
+        btnModificaConta = Botao(p, "btnModificaConta", "&Modifica");
+        btnExcluiConta = Botao(p, "btnExcluiConta", "&Exclui");
+        for (ui::TSpeedButton* b : {btnAdicionaConta, btnModificaConta, btnExcluiConta}) botoes->addWidget(b);
+        botoes->addStretch(1);
+        v->addLayout(botoes);
+        dbgContas = Nomeado(new ui::TDBGrid(p), "dbgContas");
+        dbgContas->ReadOnly = true;
+        dbgContas->SetDataSource(DsContaCorrenteEntidade);
+        dbgContas->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        const std::pair<const char*, const char*> colunas[] = {
+            {"CODIGO_BANCO", "Banco"}, {"NOME_BANCO", "Descrição"},   {"AGENCIA", "Agência"},
+            {"DIGITO_AGENCIA", "DV"},  {"CONTA", "Conta"},            {"DIGITO_CONTA", "DV"},
+            {"DESCRICAO_TIPO_CONTA", "Tipo"}, {"DESCRICAO_ATIVA", "Ativa"}, {"NOME", "Favorecido"}};
+        for (const auto& [campo, titulo] : colunas) dbgContas->AddColumn(campo, titulo);
+        dbgContas->setItemDelegate(new TDesenhoContas(dbgContas, *this));
+        // The list's own menu; its keys act while the list has the focus.
+        auto* menu = Nomeado(new QMenu(dbgContas), "PopupMenuContas");
+        const std::tuple<const char*, const char*, QKeySequence, ui::TSpeedButton*> itens[] = {
+            {"Adiciona2", "&Adiciona", QKeySequence(Qt::Key_Insert), btnAdicionaConta},
+            {"Modifica2", "&Modifica", QKeySequence(Qt::Key_Return), btnModificaConta},
+            {"Exclui2", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), btnExcluiConta}};
+        for (const auto& [nome, caption, atalho, botao] : itens) {
+            QAction* a = menu->addAction(QString::fromUtf8(caption));
+            a->setObjectName(nome);
+            a->setShortcut(atalho);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            dbgContas->addAction(a);
+            ui::TSpeedButton* b = botao;
+            ui::Connect(a, &QAction::triggered, this, [b] { b->click(); });
+        }
+        ui::SetPopupMenu(dbgContas, menu);
+        v->addWidget(dbgContas);
+    }
+
+    // No command for a new record on this form.
+    B_Novo->hide();
+    B_Novo->setFixedWidth(0);
+    Novo1->setEnabled(false);
+    Novo1->setVisible(false);
+    PageControl1->setCurrentWidget(tsInformacoes);
+    resize(790, 670);
+}
+
+void TF_Entidade2_Fornecedor::LigaEventos()
+{
+    qryFornecedor.AfterOpen = [this](db::TQuery& q) { qryFornecedorAfterOpen(q); };
+    qryFornecedor.OnNewRecord = [this](db::TQuery& q) { qryFornecedorNewRecord(q); };
+    qryFornecedor.AfterInsert = [this](db::TQuery& q) { qryFornecedorAfterInsert(q); };
+    qryFornecedor.BeforePost = [this](db::TQuery& q) { qryFornecedorBeforePost(q); };
+    qryFornecedor.OnUpdateError = [this](db::TQuery& q, db::EDatabaseError& e, db::TUpdateKind k,
+                                         db::TUpdateAction& a) { qryFornecedorUpdateError(q, e, k, a); };
+    qryFornecedor.AddObserver([this](const db::TDataEvent& e) {
+        if (e.kind == db::TDataEvent::Destroyed) return;
+        ui::Guard(this, [this] { B_Grava->setEnabled(Editando()); });
+    });
+    Q_ContaCorrenteEntidade.AfterInsert = [this](db::TQuery& q) { Q_ContaCorrenteEntidadeAfterInsert(q); };
+    Q_ContaCorrenteEntidade.BeforePost = [this](db::TQuery& q) { Q_ContaCorrenteEntidadeBeforePost(q); };
+
+    const std::pair<ui::TDBEdit*, void (TF_Entidade2_Fornecedor::*)(QObject*)> saidas[] = {
+        {DBEdit_Banco, &TF_Entidade2_Fornecedor::DBEdit_BancoExit},
+        {DBEdit_Layout, &TF_Entidade2_Fornecedor::DBEdit_LayoutExit},
+        {DBEdit_Tipo, &TF_Entidade2_Fornecedor::DBEdit_TipoExit},
+        {DBEdit_ModeloArquivo, &TF_Entidade2_Fornecedor::DBEdit_ModeloArquivoExit},
+        {DBEdit_ModeloEtiqueta, &TF_Entidade2_Fornecedor::DBEdit_ModeloEtiquetaExit},
+        {DBEdit_ContaContabil, &TF_Entidade2_Fornecedor::DBEdit_ContaContabilExit},
+        {DBEdit_Historico, &TF_Entidade2_Fornecedor::DBEdit_HistoricoExit},
+    };
+    for (const auto& [edit, saida] : saidas) {
+        edit->OnExit = [this, saida](QObject* s) { (this->*saida)(s); };
+        edit->installEventFilter(this);
+    }
+    MemoChavePix->OnExit = [this](QObject* s) { MemoChavePixExit(s); };
+    pix::LigaMemo(*MemoChavePix, [this] { return Texto(qryFornecedor.FieldByName("TIPO_CHAVE")); });
+
+    // The lookups, each with its leave rule.
+    ui::Connect(b_Banco, &QToolButton::clicked, this, [this] {
+        Pesquisa(DBEdit_Banco,
+                 "SELECT /*PRG # 4371*/ Nome \"Nome\", Codigo_Banco \"Código\" FROM ZEPRA_FIN.Banco WHERE nome like "
+                 ":wordsearch ",
+                 2, {}, [this] { DBEdit_BancoExit(DBEdit_Banco); });
+    });
+    ui::Connect(b_Layout, &QToolButton::clicked, this, [this] {
+        Pesquisa(DBEdit_Layout,
+                 "SELECT /*PRG # 4371*/ Descricao \"Descrição\", Id_LayOut_Ordem_Compra \"Código\" FROM "
+                 "ZEPRA_MAT.LayOut_Ordem_Compra WHERE descricao like :wordsearch",
+                 2, {}, [this] { DBEdit_LayoutExit(DBEdit_Layout); });
+    });
+    ui::Connect(b_Tipo, &QToolButton::clicked, this, [this] {
+        Pesquisa(DBEdit_Tipo,
+                 "SELECT /*PRG # 4371*/ Descricao \"Descrição\", Codigo_Tipo_Fornecedor \"Código\" FROM "
+                 "ZEPRA_MAT.TIPO_FORNECEDOR WHERE Descricao like :wordsearch",
+                 2, {}, [this] { DBEdit_TipoExit(DBEdit_Tipo); });
+    });
+    ui::Connect(b_ModeloArquivo, &QToolButton::clicked, this, [this] {
+        Pesquisa(DBEdit_ModeloArquivo,
+                 "SELECT /*PRG # 4371*/ id_layout_arquivo_exp_rec \"Código\", descricao \"Descrição\" FROM "
+                 "zepra_ven.layout_arquivo_exp_rec WHERE recepcao = 1 AND ativo = 1 AND descricao like :wordsearch",
+                 1, "Pesquisa Modelo Arquivo", [this] { DBEdit_ModeloArquivoExit(DBEdit_ModeloArquivo); });
+    });
+    ui::Connect(b_ModeloEtiqueta, &QToolButton::clicked, this, [this] {
+        Pesquisa(DBEdit_ModeloEtiqueta,
+                 "SELECT /*PRG # 4371*/ let.id_layout_etiqueta_terceiros \"Código\", let.descricao \"Descrição\", "
+                 "let.leituras \"Leituras\" FROM zepra_ven.layout_etiqueta_terceiros let WHERE let.ativo = 1 AND "
+                 "let.descricao like :wordsearch",
+                 1, "Pesquisa Modelo Etiqueta", [this] { DBEdit_ModeloEtiquetaExit(DBEdit_ModeloEtiqueta); });
+    });
+    ui::Connect(b_ContaContabil, &QToolButton::clicked, this, [this] {
+        Pesquisa(DBEdit_ContaContabil,
+                 "SELECT distinct(c.Conta) \"Conta\", c.descricao \"Descrição\", c.classificacao \"Classificação\" "
+                 "FROM ZEPRA_FIS.Conta_Contabil c WHERE c.Descricao like :wordsearch and c.ativa = 1 AND "
+                 "pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0 AND EXISTS (SELECT "
+                 "CODIGO_CONTA_CONTABIL FROM ZEPRA_FIS.CONTA_CONTABIL_FORNECEDOR CF WHERE CF.CODIGO_CONTA_CONTABIL = "
+                 "C.Codigo_Conta_Contabil) ORDER BY c.classificacao",
+                 1, {}, [this] { DBEdit_ContaContabilExit(DBEdit_ContaContabil); });
+    });
+    ui::Connect(b_Historico, &QToolButton::clicked, this, [this] {
+        Pesquisa(DBEdit_Historico,
+                 "SELECT /*PRG # 4371*/ Descricao \"Descrição\", Codigo_Historico \"Código\" FROM ZEPRA_FIS.Historico "
+                 "WHERE Descricao like :wordsearch ",
+                 2, {}, [this] { DBEdit_HistoricoExit(DBEdit_Historico); });
+    });
+
+    ui::Connect(rgFormaLancamento, &ui::TRadioGroup::clicked, this, [this] { rgFormaLancamentoClick(rgFormaLancamento); });
+    ui::Connect(rgTipoChave, &ui::TRadioGroup::clicked, this, [this] { rgTipoChaveClick(rgTipoChave); });
+    ui::Connect(rgTipoFornecedor, &ui::TRadioGroup::clicked, this, [this] { HabilitaInspecao(); });
+    ui::Connect(cbFormaRecepcao, &QComboBox::activated, this, [this] { cbFormaRecepcaoChange(cbFormaRecepcao); });
+    ui::Connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        AjustaModelosRecepcao();
+        if (PageControl1->currentWidget() == TabSheet1) AbreContas();
+    });
+    ui::Connect(btnAdicionaConta, &QToolButton::clicked, this, [this] { btnAdicionaContaClick(btnAdicionaConta); });
+    ui::Connect(btnModificaConta, &QToolButton::clicked, this, [this] { btnModificaContaClick(btnModificaConta); });
+    ui::Connect(btnExcluiConta, &QToolButton::clicked, this, [this] { btnExcluiContaClick(btnExcluiConta); });
+    ui::Connect(dbgContas, &QAbstractItemView::doubleClicked, this, [this] { btnModificaContaClick(dbgContas); });
+}
+
+bool TF_Entidade2_Fornecedor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        const std::pair<QObject*, ui::TSpeedButton*> botoes[] = {
+            {DBEdit_Banco, b_Banco},           {DBEdit_Layout, b_Layout},
+            {DBEdit_Tipo, b_Tipo},             {DBEdit_ModeloArquivo, b_ModeloArquivo},
+            {DBEdit_ModeloEtiqueta, b_ModeloEtiqueta}, {DBEdit_ContaContabil, b_ContaContabil},
+            {DBEdit_Historico, b_Historico}};
+        for (const auto& [campo, botao] : botoes)
+            if (campo == watched) {
+                if (botao->isEnabled()) botao->click();
+                return true;
+            }
+    }
+    return TF_DetailGrid2::eventFilter(watched, event);
+}
+
+// --- Helpers -----------------------------------------------------------------------
+
+db::TQuery& TF_Entidade2_Fornecedor::Entidade() const { return F_Entidade2_Detalhe->qryEntidade; }
+
+bool TF_Entidade2_Fornecedor::Editando() const { return edicao::Editando(qryFornecedor); }
+
+void TF_Entidade2_Fornecedor::Aplica(const TFalhaFornecedor& f) { MostraFalha(*this, f.falha, f.aba); }
+
+void TF_Entidade2_Fornecedor::Pesquisa(ui::TDBEdit* campo, const std::string& sql, int coluna,
+                                       const std::string& titulo, const std::function<void()>& saida)
+{
+    campo->setFocus();
+    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
+    const QString tituloAntes = p.windowTitle();
+    if (!titulo.empty()) p.setWindowTitle(QString::fromStdString(titulo));
+    p.Query->Close();
+    p.Query->SQL.Clear();
+    p.Query->SQL.Add(sql);
+    p.ResultField = coluna;
+    p.WordSearch = true;
+    const rtl::Variant escolhido = p.Open();
+    p.setWindowTitle(tituloAntes);
+    if (escolhido.IsNull()) return;
+    if (!Editando()) dsFornecedor->Edit();
+    qryFornecedor.FieldByName(campo->DataField()).AsVariant(escolhido);
+    saida();
+}
+
+void TF_Entidade2_Fornecedor::EstiloConta(int linha, QStyleOptionViewItem& opcao)
+{
+    db::TQuery& q = Q_ContaCorrenteEntidade;
+    if (!q.Active() || linha < 0 || linha >= q.RecordCount()) return;
+    db::TField* ativa = q.FindField("ATIVA");
+    if (!ativa || q.RecordValue(linha, ativa->Index()).AsFloat() == 1) return;
+    opcao.font.setItalic(true);
+    opcao.palette.setColor(QPalette::Text, opcao.palette.color(QPalette::Window));
+    opcao.backgroundBrush = opcao.palette.color(QPalette::Dark);
+}
+
+void TF_Entidade2_Fornecedor::AbreContas()
+{
+    Q_ContaCorrenteEntidade.Close();
+    Q_ContaCorrenteEntidade.ParamByName("ID_ENTIDADE").AsFloat(Entidade().FieldByName("ID_ENTIDADE").AsFloat());
+    Q_ContaCorrenteEntidade.Open();
+}
+
+// --- Lifecycle -----------------------------------------------------------------------
+
+void TF_Entidade2_Fornecedor::FormCreate(QObject*)
+{
+    PageControl1->setCurrentWidget(tsInformacoes);
+    MASK_CNPJ = LerParametro("mascara_cnpj").AsString();
+    qryFornecedor.Close();
+    qryFornecedor.ParamByName("ID_ENTIDADE").AsFloat(Entidade().FieldByName("ID_ENTIDADE").AsFloat());
+    qryFornecedor.Open();
+    AbreContas();
+    if (qryFornecedor.IsEmpty())
+        for (ui::TDBCheckBox* c : {cbRetencaoIVA, cbLiminar}) c->setChecked(false);
+    Q_Orgao_Sanitario.Close();
+    Q_Orgao_Sanitario.Open();
+    std::vector<std::string> orgaos{""};
+    for (int r = 0; r < Q_Orgao_Sanitario.RecordCount(); ++r) orgaos.push_back(Q_Orgao_Sanitario.RecordText(r, 0));
+    cbOrgaoSanitario->SetItems(orgaos);
+    Qry_FormaRecepcao.Close();
+    Qry_FormaRecepcao.Open();
+}
+
+void TF_Entidade2_Fornecedor::qryFornecedorAfterOpen(db::TQuery& q)
+{
+    q.FieldByName("CGC_MATRIZ").EditMask = MASK_CNPJ;
+    q.FieldByName("NUMERO_INSCRICAO_INSS").EditMask = "999.99999.99-9;0;_";
+    q.FieldByName("CBO").EditMask = "9999-99;0;_";
+    for (ui::TDBEdit* e : {DBEdit_CGCMatriz, DBEdit_INSS, DBEdit_CBO}) e->Reload();
+}
+
+void TF_Entidade2_Fornecedor::FormShow(QObject*)
+{
+    Q_NaturezaEstabelecimento.Close();
+    Q_NaturezaEstabelecimento.Open();
+    const rtl::Variant empresa = EmpresaAtual();
+    PageControl1->setTabVisible(PageControl1->indexOf(tsArmazem),
+                                !empresa.IsNull() && rtl::UpperCase(RamoAtividadeEmpresa(empresa.AsFloat())) == "AGRI");
+    pnlPessoaFisica->setVisible(Texto(Entidade().FieldByName("TIPO_ENTIDADE")) == "F");
+    gbSEFIP->setVisible(LerParametro("utiliza_folha_pagamento").AsFloat() == 1 &&
+                        Texto(qryFornecedor.FieldByName("TIPO_PESSOA")) == "F");
+    const bool ativa = Entidade().FieldByName("ATIVA").AsFloat() != 0;
+    HabilitaControles(this, ativa);
+    B_Grava->setEnabled(false);
+    if (!ativa) {
+        // Lists the routine leaves alone are closed too.
+        for (QWidget* w : {static_cast<QWidget*>(cbOrgaoSanitario), static_cast<QWidget*>(MemoChavePix),
+                           static_cast<QWidget*>(dbgContas)})
+            w->setEnabled(false);
+        B_Sair->setEnabled(true);
+    }
+    DBEdit_Total->setEnabled(false);
+    b_bloquear->setEnabled(false);
+    if (ativa) {
+        HabilitaInspecao();
+        HabilitaDadosBancarios();
+    }
+    // The e-mail notifications of the supplier come with their own tab.
+    PageControl1->setTabVisible(PageControl1->indexOf(tabNotificacoes), false);
+    B_Grava->setEnabled(ativa && Editando());
+}
+
+void TF_Entidade2_Fornecedor::FormDestroy(QObject*)
+{
+    if (F_Entidade2_Fornecedor == this) F_Entidade2_Fornecedor = nullptr;
+}
+
+// --- The supplier row ------------------------------------------------------------------
+
+void TF_Entidade2_Fornecedor::qryFornecedorNewRecord(db::TQuery& q)
+{
+    const std::pair<const char*, const char*> textos[] = {
+        {"TIPO_FORNECEDOR", "M"}, {"SITUACAO", "A"}, {"BALANCO_ATUAL", "B"}, {"BALANCO_ULTIMO", "B"},
+        {"BALANCO_PENULTIMO", "B"}, {"FORMA_ENVIO_COTACAO", "W"}, {"FORMA_CALCULO_DIFAL", "U"}};
+    for (const auto& [c, v] : textos) q.FieldByName(c).AsString(v);
+    for (const char* c : {"PRECO_JUSTO", "QUALIDADE", "PONTUALIDADE", "ATENDIMENTO"}) q.FieldByName(c).AsInteger(0);
+    q.FieldByName("TIPO_CONTA").AsInteger(1);
+    if (LerParametro("CODIGO_PAIS_EMPRESA").AsFloat() == 5860) q.FieldByName("SUJEITO_RETENCAO_IVA").AsInteger(1);
+}
+
+void TF_Entidade2_Fornecedor::qryFornecedorAfterInsert(db::TQuery& q)
+{
+    db::TQuery c(kAlias);
+    c.SQL.Add("select /*PRG # 4371*/ c.codigo_conta_contabil, c.conta, c.descricao, f.codigo_pais_empresa");
+    c.SQL.Add("  from zepra_fis.conta_contabil c, zepra.config_zepra f");
+    c.SQL.Add(" where c.codigo_conta_contabil = f.conta_contabil_default_fornec");
+    c.Open();
+    if (!c.IsEmpty()) {
+        q.FieldByName("CONTA").AsVariant(c.FieldByName("conta").AsVariant());
+        q.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant(c.FieldByName("codigo_conta_contabil").AsVariant());
+        q.FieldByName("DESCRICAO_CONTA").AsVariant(c.FieldByName("descricao").AsVariant());
+    }
+    q.FieldByName("SUJEITO_RETENCAO_IVA").AsInteger(LerParametro("CODIGO_PAIS_EMPRESA").AsFloat() == 5860 ? 1 : 0);
+    for (const char* col : {"SUJEITO_PRAZO_FIXO_VECTO", "PREVIDENCIA_SOBRE_RECEITA_BRU", "LIMINAR_EXCLUIR_ICMS_BASE_PIS",
+                            "NATUREZA_ESTABELECIMENTO"})
+        q.FieldByName(col).AsInteger(0);
+    q.FieldByName("FORMA_LANCAMENTO").AsString("B");
+    q.FieldByName("FORMA_CALCULO_DIFAL").AsString("U");
+}
+
+void TF_Entidade2_Fornecedor::qryFornecedorBeforePost(db::TQuery&)
+{
+    for (const TRegraFornecedor& r : CadeiaGravacaoFornecedor())
+        if (std::optional<TFalhaFornecedor> falha = r.verifica(*this)) Aplica(*falha);
+}
+
+void TF_Entidade2_Fornecedor::qryFornecedorUpdateError(db::TQuery&, db::EDatabaseError& E, db::TUpdateKind,
+                                                       db::TUpdateAction& UpdateAction)
+{
+    UpdateAction = db::uaAbort;
+    ui::MessageDlg("Erro durante a gravação dos dados.\r" + E.Message(), ui::mtError, {ui::mbOK});
+}
+
+bool TF_Entidade2_Fornecedor::GravaFornecedor()
+{
+    TF_Entidade2_Detalhe& d = *F_Entidade2_Detalhe;
+    db::TQuery& q = qryFornecedor;
+    if (!Editando()) dsFornecedor->Edit();
+    if (q.State() == db::dsInsert)
+        q.FieldByName("CODIGO_FORNECEDOR").AsFloat(Entidade().FieldByName("CODIGO_ENTIDADE").AsFloat());
+    d.PegaDadosEntidade(DadosEntidade);
+    const TEntidade& e = DadosEntidade;
+    q.FieldByName("ID_ENTIDADE").AsInteger(e.ID);
+    const std::pair<const char*, const std::string*> copias[] = {
+        {"TIPO_PESSOA", &e.TipoPessoa}, {"CGC", &e.CGC},       {"INSCRICAO_ESTADUAL", &e.IE},
+        {"RAZAO_SOCIAL", &e.Nome},      {"NOME_FANTASIA", &e.Fantasia}, {"CEP", &e.CEP},
+        {"ENDERECO", &e.Endereco},      {"NUMERO", &e.Numero}, {"BAIRRO", &e.Bairro},
+        {"CIDADE", &e.Cidade},          {"UF", &e.UF},         {"CAIXA_POSTAL", &e.CaixaPostal},
+        {"E_MAIL", &e.EMail},           {"FONE", &e.Fone},     {"FAX", &e.FAX}};
+    for (const auto& [coluna, valor] : copias) q.FieldByName(coluna).AsString(*valor);
+    try {
+        q.ApplyUpdates();
+        const double idTipo = d.IdTipo(teFornecedor);
+        qryRelacEntidade.Close();
+        qryRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(e.ID);
+        qryRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
+        qryRelacEntidade.Open();
+        const bool temTipo = !qryRelacEntidade.IsEmpty();
+        qryRelacEntidade.Close();
+        if (!temTipo) {
+            qryInsRelacEntidade.ParamByName("ID_RELACIONAMENTO_ENTIDADE")
+                .AsFloat(ProximoSequencial("ZEPRA_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
+            qryInsRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(e.ID);
+            qryInsRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
+            qryInsRelacEntidade.ExecSQL();
+        }
+    } catch (...) {
+        if (!Editando() && q.Active() && !q.IsEmpty()) q.Edit();
+        throw;
+    }
+    q.CommitUpdates();
+    return true;
+}
+
+bool TF_Entidade2_Fornecedor::GaranteFornecedor(QWidget* botao)
+{
+    if (botao && !botao->isEnabled()) return false;
+    if (qryFornecedor.IsEmpty() && !Editando()) dsFornecedor->Edit();
+    if (Editando() && !GravaFornecedor()) return false;
+    return true;
+}
+
+// --- Saving and closing ------------------------------------------------------------------
+
+void TF_Entidade2_Fornecedor::B_GravaClick(QObject*)
+{
+    if (!Editando()) return;
+    if (auto* controle = dynamic_cast<ui::TDBControl*>(ActiveControl())) controle->UpdateRecord();
+    MemoChavePixExit(MemoChavePix);
+    if (GravaFornecedor()) SetModalResult(ui::mrOk);
+}
+
+void TF_Entidade2_Fornecedor::B_SairClick(QObject*) { SetModalResult(ui::mrCancel); }
+
+void TF_Entidade2_Fornecedor::FormClose(QObject*, ui::TCloseAction&)
+{
+    if (Editando()) {
+        const int r = ui::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
+        if (r == ui::IDCANCEL) rtl::Abort();
+        if (r == ui::IDYES && !GravaFornecedor()) rtl::Abort();
+        if (r == ui::IDNO) {
+            qryFornecedor.Cancel();
+            qryFornecedor.CancelUpdates();
+        }
+    }
+    Q_ContaCorrenteEntidade.Close();
+    qryFornecedor.Close();
+}
+
+// --- Registration, payment and reception fields -----------------------------------------
+
+void TF_Entidade2_Fornecedor::MemoChavePixExit(QObject*)
+{
+    MemoChavePix->UpdateRecord();
+    const std::string tipo = Texto(qryFornecedor.FieldByName("TIPO_CHAVE"));
+    if (auto m = pix::Saida(tipo, qryFornecedor.FieldByName("CHAVE_PIX").AsString())) {
+        ui::MessageDlg(*m, ui::mtError, {ui::mbOK});
+        if (MemoChavePix->isEnabled() && MemoChavePix->isVisible()) MemoChavePix->setFocus();
+        rtl::Abort();
+    }
+}
+
+void TF_Entidade2_Fornecedor::HabilitaInspecao()
+{
+    const bool materiaPrima = rgTipoFornecedor->ItemIndex() == 1;
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit_SIF), static_cast<QWidget*>(cbOrgaoSanitario)}) {
+        w->setEnabled(materiaPrima);
+        Cor(w, materiaPrima);
+    }
+}
+
+void TF_Entidade2_Fornecedor::HabilitaDadosBancarios()
+{
+    const bool pixForma = rgFormaLancamento->ItemIndex() == 2;
+    const bool dadosBancarios = rgTipoChave->ItemIndex() == 4;
+    const bool banco = !pixForma || dadosBancarios;
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit_Banco), static_cast<QWidget*>(b_Banco),
+                       static_cast<QWidget*>(DBEdit_Agencia), static_cast<QWidget*>(DBEdit_DigitoAgencia),
+                       static_cast<QWidget*>(DBEdit_Conta), static_cast<QWidget*>(DBEdit_DigitoConta)})
+        w->setEnabled(banco);
+    rgTipoChave->setEnabled(pixForma);
+    if (!pixForma) rgTipoChave->SetItemIndex(-1);
+    for (QWidget* w : {DBEdit_Banco, DBEdit_Agencia, DBEdit_DigitoAgencia, DBEdit_Conta, DBEdit_DigitoConta})
+        Cor(w, banco);
+}
+
+void TF_Entidade2_Fornecedor::rgFormaLancamentoClick(QObject*)
+{
+    if (Editando() && Texto(qryFornecedor.FieldByName("FORMA_LANCAMENTO")) != "P" &&
+        !Vazio(qryFornecedor.FieldByName("TIPO_CHAVE")))
+        qryFornecedor.FieldByName("TIPO_CHAVE").Clear();
+    HabilitaDadosBancarios();
+}
+
+void TF_Entidade2_Fornecedor::rgTipoChaveClick(QObject*)
+{
+    HabilitaDadosBancarios();
+}
+
+void TF_Entidade2_Fornecedor::cbFormaRecepcaoChange(QObject*)
+{
+    if (!Editando()) dsFornecedor->Edit();
+    qryFornecedor.FieldByName("FORMA_RECEPCAO_PROD_MAT").AsVariant(cbFormaRecepcao->KeyValue());
+    AjustaModelosRecepcao();
+}
+
+void TF_Entidade2_Fornecedor::AjustaModelosRecepcao()
+{
+    if (!Editando()) return;
+    const std::string modo = Texto(qryFornecedor.FieldByName("FORMA_RECEPCAO_PROD_MAT"));
+    auto limpa = [this](std::initializer_list<const char*> campos) {
+        for (const char* c : campos) qryFornecedor.FieldByName(c).Clear();
+    };
+    const bool arquivo = modo == "1" || modo == "4" || modo.empty() || modo == "2" || modo == "3";
+    const bool etiqueta = modo == "0" || modo.empty() || modo == "2" || modo == "3";
+    if (etiqueta) limpa({"ID_LAYOUT_ETIQUETA_TERCEIROS", "DESCRICAO_MODELO_ETIQUETA"});
+    if (arquivo) limpa({"ID_LAYOUT_ARQUIVO_EXP_REC", "DESCRICAO_MODELO_ARQUIVO"});
+}
+
+void TF_Entidade2_Fornecedor::DBEdit_BancoExit(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery& q = qryFornecedor;
+    if (Vazio(q.FieldByName("CODIGO_BANCO"))) {
+        q.FieldByName("DESCRICAO_BANCO").Clear();
+        return;
+    }
+    q.FieldByName("DESCRICAO_BANCO")
+        .AsVariant(BuscaCampo("ZEPRA_FIN.BANCO", "NOME", "CODIGO_BANCO", "", q.FieldByName("CODIGO_BANCO").AsVariant()));
+}
+
+void TF_Entidade2_Fornecedor::DBEdit_LayoutExit(QObject*)
+{
+    if (!Editando() || Vazio(qryFornecedor.FieldByName("ID_LAYOUT_ORDEM_COMPRA"))) return;
+    qryFornecedor.FieldByName("LAYOUT_ORDEM_COMPRA")
+        .AsVariant(BuscaCampo("Zepra_Mat.LayOut_Ordem_Compra", "descricao", "id_layout_ordem_compra", "",
+                              qryFornecedor.FieldByName("ID_LAYOUT_ORDEM_COMPRA").AsVariant()));
+}
+
+void TF_Entidade2_Fornecedor::DBEdit_TipoExit(QObject*)
+{
+    if (!Editando() || Vazio(qryFornecedor.FieldByName("CODIGO_TIPO_FORNECEDOR"))) return;
+    qryFornecedor.FieldByName("DESCRICAO")
+        .AsVariant(BuscaCampo("Zepra_Mat.Tipo_Fornecedor", "descricao", "codigo_tipo_fornecedor", "",
+                              qryFornecedor.FieldByName("CODIGO_TIPO_FORNECEDOR").AsVariant()));
+}
+
+void TF_Entidade2_Fornecedor::DBEdit_ModeloArquivoExit(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery& q = qryFornecedor;
+    db::TField& id = q.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC");
+    if (Vazio(id)) {
+        q.FieldByName("DESCRICAO_MODELO_ARQUIVO").Clear();
+        return;
+    }
+    const rtl::Variant descricao =
+        BuscaCampo("zepra_ven.layout_arquivo_exp_rec", "descricao", "id_layout_arquivo_exp_rec", "", id.AsVariant());
+    q.FieldByName("DESCRICAO_MODELO_ARQUIVO").AsString(descricao.IsNull() ? std::string() : descricao.AsString());
+    if (descricao.IsNull() || descricao.AsString().empty()) {
+        DBEdit_ModeloArquivo->setFocus();
+        ui::MessageDlg("O Modelo Arquivo escolhido não existe ou ainda não foi cadastrado!", ui::mtError, {ui::mbOK});
+        id.Clear();
+        rtl::Abort();
+    }
+    db::TQuery c(kAlias);
+    c.SQL.Add("SELECT /*PRG # 4371*/ 'A' CONDICAO FROM zepra_ven.layout_arquivo_exp_rec");
+    c.SQL.Add(" WHERE id_layout_arquivo_exp_rec = :id_layout_parameto AND ativo = 0");
+    c.SQL.Add("UNION ALL SELECT 'B' FROM zepra_ven.layout_arquivo_exp_rec");
+    c.SQL.Add(" WHERE id_layout_arquivo_exp_rec = :id_layout_parameto AND ativo = 1 AND recepcao = 0");
+    c.ParamByName("id_layout_parameto").AsFloat(id.AsFloat());
+    c.Open();
+    if (c.IsEmpty()) return;
+    DBEdit_ModeloArquivo->setFocus();
+    ui::MessageDlg(c.Fields[0].AsString() == "A"
+                       ? "O Modelo Arquivo escolhido não está Ativo! Por favor, verifique o Cadastro de Layout Arquivo "
+                         "Expedição/Recepção!"
+                       : "O Modelo Arquivo escolhido não é do Tipo \"Recepção\"! Por favor, verifique o Cadastro de "
+                         "Layout Arquivo Expedição/Recepção!",
+                   ui::mtError, {ui::mbOK});
+    id.Clear();
+    q.FieldByName("DESCRICAO_MODELO_ARQUIVO").Clear();
+    rtl::Abort();
+}
+
+void TF_Entidade2_Fornecedor::DBEdit_ModeloEtiquetaExit(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery& q = qryFornecedor;
+    db::TField& id = q.FieldByName("ID_LAYOUT_ETIQUETA_TERCEIROS");
+    if (Vazio(id)) {
+        q.FieldByName("DESCRICAO_MODELO_ETIQUETA").Clear();
+        return;
+    }
+    const rtl::Variant descricao = BuscaCampo("zepra_ven.layout_etiqueta_terceiros", "descricao",
+                                              "id_layout_etiqueta_terceiros", "", id.AsVariant());
+    q.FieldByName("DESCRICAO_MODELO_ETIQUETA").AsVariant(descricao);
+    if (descricao.IsNull() || descricao.AsString().empty()) {
+        DBEdit_ModeloEtiqueta->setFocus();
+        ui::MessageDlg("Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout Etiqueta Terceiros!",
+                       ui::mtError, {ui::mbOK});
+        id.Clear();
+        rtl::Abort();
+    }
+    const rtl::Variant ativo = BuscaCampo("zepra_ven.layout_etiqueta_terceiros let", "let.ativo",
+                                          "let.id_layout_etiqueta_terceiros", "", id.AsVariant());
+    if (ativo.IsNull() || ativo.AsFloat() != 0) return;
+    DBEdit_ModeloEtiqueta->setFocus();
+    ui::MessageDlg("Modelo Etiqueta escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout Etiqueta "
+                   "Terceiros!",
+                   ui::mtError, {ui::mbOK});
+    id.Clear();
+    q.FieldByName("DESCRICAO_MODELO_ETIQUETA").Clear();
+    rtl::Abort();
+}
+
+void TF_Entidade2_Fornecedor::DBEdit_ContaContabilExit(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery& q = qryFornecedor;
+    if (Vazio(q.FieldByName("CONTA"))) {
+        q.FieldByName("DESCRICAO_CONTA").Clear();
+        return;
+    }
+    const rtl::Variant descricao = BuscaCampo(
+        "ZEPRA_FIS.Conta_Contabil", "Descricao", "CONTA",
+        "pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0 and ativa = 1 and exists (select "
+        "cc.codigo_conta_contabil from zepra_fis.conta_contabil_fornecedor cc where cc.codigo_conta_contabil = "
+        "conta_contabil.codigo_conta_contabil) ",
+        q.FieldByName("CONTA").AsVariant());
+    if (descricao.IsNull()) {
+        ui::MessageDlg("Conta não parametrizada, ou não existe no Brevalto", ui::mtWarning, {ui::mbOK});
+        DBEdit_ContaContabil->setFocus();
+        rtl::Abort();
+    }
+    q.FieldByName("DESCRICAO_CONTA").AsVariant(descricao);
+}
+
+void TF_Entidade2_Fornecedor::DBEdit_HistoricoExit(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery& q = qryFornecedor;
+    q.FieldByName("DESCRICAO_HISTORICO").Clear();
+    if (Vazio(q.FieldByName("CODIGO_HISTORICO"))) return;
+    q.FieldByName("DESCRICAO_HISTORICO")
+        .AsVariant(BuscaCampo("ZEPRA_FIS.historico", "Descricao", "Codigo_Historico", "",
+                              q.FieldByName("CODIGO_HISTORICO").AsVariant()));
+}
+
+// --- Bank accounts ---------------------------------------------------------------------
+
+void TF_Entidade2_Fornecedor::Q_ContaCorrenteEntidadeAfterInsert(db::TQuery& q)
+{
+    q.FieldByName("ID_CONTA_CORRENTE_ENTIDADE").AsFloat(ProximoSequencial("ZEPRA_FIN.SQ_CONTA_CORRENTE_ENTIDADE"));
+    q.FieldByName("ID_ENTIDADE").AsVariant(qryFornecedor.FieldByName("ID_ENTIDADE").AsVariant());
+    q.FieldByName("NOME").AsVariant(qryFornecedor.FieldByName("RAZAO_SOCIAL").AsVariant());
+    q.FieldByName("ATIVA").AsInteger(1);
+    q.FieldByName("TIPO_CONTA").AsInteger(1);
+    q.FieldByName("CNPJ_CPF_FAVORECIDO").AsVariant(Entidade().FieldByName("CPF_CNPJ").AsVariant());
+    q.FieldByName("TIPO_PESSOA_FAVORECIDO").AsVariant(Entidade().FieldByName("TIPO_ENTIDADE").AsVariant());
+    q.FieldByName("BENEFICIARIO_TERCEIRO").AsInteger(0);
+}
+
+void TF_Entidade2_Fornecedor::Q_ContaCorrenteEntidadeBeforePost(db::TQuery& q)
+{
+    q.FieldByName("DESCRICAO_ATIVA").AsString(q.FieldByName("ATIVA").AsFloat() == 1 ? "Sim" : "Não");
+    const double tipo = q.FieldByName("TIPO_CONTA").AsFloat();
+    q.FieldByName("DESCRICAO_TIPO_CONTA").AsString(tipo == 1 ? "Corrente" : tipo == 2 ? "Poupança" : "PIX");
+    if (std::optional<TFalhaConta> falha = VerificaContaCorrente(*this)) {
+        ui::MessageDlg(falha->mensagem, falha->icone, {ui::mbOK});
+        Foca(F_Entidade2_Fornecedor_ContasBancarias, falha->foco);
+        rtl::Abort();
+    }
+}
+
+void TF_Entidade2_Fornecedor::ExecutaContaBancaria(
+    const std::function<void(TF_Entidade2_Fornecedor_ContasBancarias&)>& operacao)
+{
+    std::unique_ptr<TF_Entidade2_Fornecedor_ContasBancarias> f(
+        ui::CreateForm<TF_Entidade2_Fornecedor_ContasBancarias>(this));
+    F_Entidade2_Fornecedor_ContasBancarias = f.get();
+    struct TLibera {
+        ~TLibera() { F_Entidade2_Fornecedor_ContasBancarias = nullptr; }
+    } libera;
+    operacao(*f);
+}
+
+void TF_Entidade2_Fornecedor::btnAdicionaContaClick(QObject*)
+{
+    if (!GaranteFornecedor(btnAdicionaConta)) return;
+    if (!Q_ContaCorrenteEntidade.Active()) AbreContas();
+    ExecutaContaBancaria([this](TF_Entidade2_Fornecedor_ContasBancarias& f) { f.NovoRegistro(Q_ContaCorrenteEntidade); });
+}
+
+void TF_Entidade2_Fornecedor::btnModificaContaClick(QObject*)
+{
+    if (!GaranteFornecedor(btnModificaConta)) return;
+    if (!Q_ContaCorrenteEntidade.Active()) AbreContas();
+    if (Q_ContaCorrenteEntidade.IsEmpty()) return;
+    ExecutaContaBancaria(
+        [this](TF_Entidade2_Fornecedor_ContasBancarias& f) { f.AlteraRegistro(Q_ContaCorrenteEntidade); });
+}
+
+void TF_Entidade2_Fornecedor::btnExcluiContaClick(QObject*)
+{
+    if (!GaranteFornecedor(btnExcluiConta)) return;
+    if (!Q_ContaCorrenteEntidade.Active()) AbreContas();
+    if (Q_ContaCorrenteEntidade.IsEmpty()) return;
+    ExecutaContaBancaria([this](TF_Entidade2_Fornecedor_ContasBancarias& f) {
+        f.ExcluiRegistro(Q_ContaCorrenteEntidade, true, ui::mrNo);
+    });
+}

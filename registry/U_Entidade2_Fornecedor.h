@@ -1,0 +1,206 @@
+#pragma once
+// TF_Entidade2_Fornecedor: the supplier role of the entity shown in
+// F_Entidade2_Detalhe. One row of ZEPRA_MAT.FORNECEDOR keyed by the entity's
+// ID_ENTIDADE, whose CODIGO_FORNECEDOR is the entity's code, and the bank
+// accounts and PIX keys the entity is paid to. The form never starts,
+// commits or rolls back the shared transaction: the entity edit form commits
+// it when this form closes, and the bank-account dialog's save commits it
+// too.
+#include <QLabel>
+#include <QStyleOptionViewItem>
+#include <QTabWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/C_DetailGrid2.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+#include "registry/U_Entidade2_Detalhe.h"
+
+class TF_Entidade2_Fornecedor;
+
+// A rule of the check run on every post of the supplier row: its failure
+// names its message, focus and page.
+struct TFalhaFornecedor {
+    TFalhaEntidade falha;
+    std::string aba;
+};
+struct TRegraFornecedor {
+    const char* nome;
+    std::function<std::optional<TFalhaFornecedor>(TF_Entidade2_Fornecedor&)> verifica;
+};
+// The rules, in the order they run.
+const std::vector<TRegraFornecedor>& CadeiaGravacaoFornecedor();
+
+// The checks of a bank-account row when it is posted, in order; the first
+// failure's message and the dialog control that takes the focus.
+struct TFalhaConta {
+    std::string mensagem;
+    ui::TMsgDlgType icone = ui::mtError;
+    std::string foco;
+};
+std::optional<TFalhaConta> VerificaContaCorrente(TF_Entidade2_Fornecedor& f);
+
+class TF_Entidade2_Fornecedor : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Entidade2_Fornecedor(QObject* owner);
+    ~TF_Entidade2_Fornecedor() override;
+
+    // --- Data ------------------------------------------------------------------
+    db::TQuery qryFornecedor;
+    db::TUpdateSQL usqlFornecedor;
+    ui::TDataSource* dsFornecedor;
+    db::TQuery qryRelacEntidade;
+    db::TQuery qryInsRelacEntidade;
+    db::TQuery Q_Orgao_Sanitario;
+    db::TQuery Qry_FormaRecepcao;
+    ui::TDataSource* dsFormaRecepcao;
+    db::TQuery Q_NaturezaEstabelecimento;
+    ui::TDataSource* dsNaturezaEstabelecimento;
+    db::TQuery Q_ContaCorrenteEntidade;
+    db::TUpdateSQL UPD_ContaCorrenteEntidade;
+    ui::TDataSource* DsContaCorrenteEntidade;
+
+    // --- Screen ----------------------------------------------------------------
+    QTabWidget* PageControl1;
+    QWidget *tsInformacoes, *tbsRecebimento, *TabFiscal, *tsDesenpenho, *tsFornecimento, *tsContabilidade,
+        *tsHistBloqueio, *tsOcorrencia, *tsArmazem, *TabSheet1, *tabNotificacoes;
+    ui::TSpeedButton* b_bloquear;
+
+    // "Informações".
+    ui::TDBEdit* DBEdit_Vendedor;
+    ui::TDBEdit* DBEdit_CGCMatriz;
+    ui::TDBEdit* DBEdit_Banco;
+    ui::TSpeedButton* b_Banco;
+    ui::TDBEdit* DBText_Banco;
+    ui::TDBEdit* DBEdit_Agencia;
+    ui::TDBEdit* DBEdit_DigitoAgencia;
+    ui::TDBEdit* DBEdit_Conta;
+    ui::TDBEdit* DBEdit_DigitoConta;
+    ui::TDBEdit* DBEdit_Layout;
+    ui::TSpeedButton* b_Layout;
+    ui::TDBEdit* DBText_Layout;
+    ui::TDBEdit* DBEdit_Tipo;
+    ui::TSpeedButton* b_Tipo;
+    ui::TDBEdit* DBText_Tipo;
+    ui::TDBRadioGroup* rgFormaEnvioCotacao;
+    ui::TDBRadioGroup* rgFormaLancamento;
+    ui::TDBRadioGroup* rgTipoChave;
+    ui::TDBMemo* MemoChavePix;
+    ui::TDBRadioGroup* rgSituacao;
+    ui::TDBRadioGroup* rgTipoConta;
+    ui::TDBCheckBox* cbPrazoFixo;
+    ui::TDBRadioGroup* rgTipoFornecedor;
+    ui::TPanel* pnlPessoaFisica;
+    ui::TDBEdit* DBEdit_OrgaoEmissor;
+    ui::TDBEdit* DBEdit_INSS;
+    QGroupBox* gbSEFIP;
+    ui::TDBEdit* DBEdit_CBO;
+    // "Recebimento".
+    ui::TDBComboBox* cbOrgaoSanitario;
+    ui::TDBEdit* DBEdit_SIF;
+    ui::TDBLookupComboBox* cbFormaRecepcao;
+    ui::TDBEdit* DBEdit_ModeloArquivo;
+    ui::TSpeedButton* b_ModeloArquivo;
+    ui::TDBEdit* DBText_ModeloArquivo;
+    ui::TDBEdit* DBEdit_ModeloEtiqueta;
+    ui::TSpeedButton* b_ModeloEtiqueta;
+    ui::TDBEdit* DBText_ModeloEtiqueta;
+    // "Fiscal".
+    ui::TDBRadioGroup* rgFormaCalculoDifal;
+    ui::TDBCheckBox* cbRetencaoIVA;
+    ui::TDBCheckBox* cbLiminar;
+    ui::TDBCheckBox* cbPrevidencia;
+    ui::TDBLookupComboBox* cbNatureza;
+    // "Índices de desempenho".
+    ui::TDBEdit* DBEdit_Total;
+    // "Contabilidade".
+    ui::TDBEdit* DBEdit_ContaContabil;
+    ui::TSpeedButton* b_ContaContabil;
+    ui::TDBEdit* DBText_ContaContabil;
+    ui::TDBEdit* DBEdit_Historico;
+    ui::TSpeedButton* b_Historico;
+    ui::TDBEdit* DBText_Historico;
+    // "Dados Financeiros".
+    ui::TDBGrid* dbgContas;
+    ui::TSpeedButton* btnAdicionaConta;
+    ui::TSpeedButton* btnModificaConta;
+    ui::TSpeedButton* btnExcluiConta;
+
+    // --- State -----------------------------------------------------------------
+    std::string MASK_CNPJ;
+    bool modifica = false;
+
+    // --- Operations --------------------------------------------------------------
+    bool GravaFornecedor();
+    // A child dialog's handler secures the supplier row first: none gets one
+    // with its defaults, one being edited is saved; false stops the handler.
+    bool GaranteFornecedor(QWidget* botao);
+    void HabilitaInspecao();
+    void HabilitaDadosBancarios();
+    void AjustaModelosRecepcao();
+    // The bank-account dialog run by one of the base's operations.
+    void ExecutaContaBancaria(const std::function<void(class TF_Entidade2_Fornecedor_ContasBancarias&)>& operacao);
+
+    // An inactive account is drawn in italics, in the menu-bar colour on the
+    // dark shadow; an active one as any row.
+    void EstiloConta(int linha, QStyleOptionViewItem& opcao);
+
+    db::TQuery& Entidade() const;
+    bool Editando() const;
+
+    // --- Handlers --------------------------------------------------------------
+    void FormCreate(QObject* Sender) override;
+    void FormShow(QObject* Sender) override;
+    void FormClose(QObject* Sender, ui::TCloseAction& Action) override;
+    virtual void FormDestroy(QObject* Sender);
+    void B_GravaClick(QObject* Sender) override;
+    void B_SairClick(QObject* Sender) override;
+    virtual void MemoChavePixExit(QObject* Sender);
+    virtual void rgFormaLancamentoClick(QObject* Sender);
+    virtual void rgTipoChaveClick(QObject* Sender);
+    virtual void cbFormaRecepcaoChange(QObject* Sender);
+    virtual void DBEdit_BancoExit(QObject* Sender);
+    virtual void DBEdit_LayoutExit(QObject* Sender);
+    virtual void DBEdit_TipoExit(QObject* Sender);
+    virtual void DBEdit_ModeloArquivoExit(QObject* Sender);
+    virtual void DBEdit_ModeloEtiquetaExit(QObject* Sender);
+    virtual void DBEdit_ContaContabilExit(QObject* Sender);
+    virtual void DBEdit_HistoricoExit(QObject* Sender);
+    virtual void btnAdicionaContaClick(QObject* Sender);
+    virtual void btnModificaContaClick(QObject* Sender);
+    virtual void btnExcluiContaClick(QObject* Sender);
+
+    void qryFornecedorAfterOpen(db::TQuery& DataSet);
+    void qryFornecedorNewRecord(db::TQuery& DataSet);
+    void qryFornecedorAfterInsert(db::TQuery& DataSet);
+    void qryFornecedorBeforePost(db::TQuery& DataSet);
+    void qryFornecedorUpdateError(db::TQuery& DataSet, db::EDatabaseError& E, db::TUpdateKind UpdateKind,
+                                  db::TUpdateAction& UpdateAction);
+    void Q_ContaCorrenteEntidadeAfterInsert(db::TQuery& DataSet);
+    void Q_ContaCorrenteEntidadeBeforePost(db::TQuery& DataSet);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CriaQueries();
+    void CriaComponentes();
+    void LigaEventos();
+    void Aplica(const TFalhaFornecedor& falha);
+    void AbreContas();
+    // A code field's lookup: the dialog's rows, the chosen column into the
+    // field, then the field's leave rule.
+    void Pesquisa(ui::TDBEdit* campo, const std::string& sql, int coluna, const std::string& titulo,
+                  const std::function<void()>& saida);
+};
+
+// The single instance, while the form is open.
+extern TF_Entidade2_Fornecedor* F_Entidade2_Fornecedor;

@@ -1,0 +1,898 @@
+// The supplier role form on the real server: a new supplier from the list
+// to the commit, the new row's defaults, every rule of its post check, the
+// PIX key rules in the three places that apply them, the reception models,
+// the bank accounts and their dialog, an inactive entity and the close
+// question; rows are checked from another connection.
+#include "tests/registry/EntidadeTeste.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "registry/ChavePix.h"
+#include "registry/U_Entidade2_Fornecedor.h"
+#include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
+
+namespace {
+
+using namespace teste;
+using ui::testing::ScriptedAnswers;
+
+class Entidade2Fornecedor : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { CarregaModulo(); }
+    void SetUp() override
+    {
+        DadosBase();
+        Exec(R"SQL(
+            delete from zepra_fin.conta_corrente_entidade;
+            delete from zepra_fis.conta_contabil_fornecedor;
+            delete from zepra_fis.conta_contabil;
+            delete from zepra_fis.historico;
+            delete from zepra_mat.tipo_fornecedor;
+            delete from zepra_fin.banco;
+            delete from zepra_ven.layout_arquivo_exp_rec;
+            delete from zepra_ven.layout_etiqueta_terceiros;
+            update zepra.config_zepra set mascara_cnpj = '00\.000\.000\/0000\-00;1;_',
+                   mascara_cpf = '000\.000\.000\-00;1;_', conta_contabil_default_fornec = null;
+            insert into zepra_fin.banco values (1, 'BANCO DO BRASIL S.A.'), (341, 'ITAÚ UNIBANCO S.A.');
+            insert into zepra_mat.tipo_fornecedor values (7001, 1, 'INDÚSTRIA');
+            insert into zepra_fis.historico values (8001, 10, 'COMPRA DE GADO');
+            insert into zepra_fis.conta_contabil (codigo_conta_contabil, conta, descricao, ativa, codigo_conta_pai)
+            values (6001, '21', 'FORNECEDORES', 1, null), (6002, '2101', 'FORNECEDORES DE GADO', 1, 6001),
+                   (6003, '2102', 'FORNECEDORES ANTIGOS', 0, 6001), (6004, '2101', 'OUTRA EMPRESA', 1, null);
+            insert into zepra_fis.conta_contabil_fornecedor values (6002), (6003), (6004);
+            insert into zepra_ven.layout_arquivo_exp_rec (id_layout_arquivo_exp_rec, descricao, recepcao, ativo)
+            values (91, 'RECEPÇÃO', 1, 1), (92, 'PARADO', 1, 0), (93, 'SÓ EXPEDIÇÃO', 0, 1);
+            insert into zepra_ven.layout_etiqueta_terceiros values (81, 'GS1-128', 1, 1), (82, 'ANTIGA', 1, 0);
+        )SQL");
+        Entidade(600, "AÇOUGUE SÃO JOÃO LTDA", "J", "11.222.333/0001-81");
+        ui::SetExceptionHandler([this](QObject*, const std::exception& e) { erros.push_back(e.what()); });
+    }
+    void TearDown() override
+    {
+        if (Banco().InTransaction()) Banco().Rollback();
+        F_Entidade2_Fornecedor = nullptr;
+        for (const std::string& e : erros) ADD_FAILURE() << "error: " << e;
+        erros.clear();
+    }
+    std::vector<std::string> erros;
+
+    // A supplier row of entity 600 as the registry stores it.
+    static void FornecedorExistente(const std::string& colunas = "", const std::string& valores = "")
+    {
+        Tipo(600, kFornecedor);
+        Exec("insert into zepra_mat.fornecedor (id_entidade, codigo_fornecedor, razao_social, tipo_pessoa, cgc,"
+             " situacao, tipo_fornecedor, forma_lancamento, tipo_conta" + colunas +
+             ") values (600, 600, 'AÇOUGUE SÃO JOÃO LTDA', 'J', '11.222.333/0001-81', 'A', 'M', 'B', 1" + valores +
+             ")");
+    }
+
+    struct TFormularios {
+        TDetalhe detalhe;
+        std::unique_ptr<TF_Entidade2_Fornecedor> fornecedor;
+        TF_Entidade2_Fornecedor* operator->() const { return fornecedor.get(); }
+    };
+    // The edit form on the entity and the supplier form created as
+    // "&Detalhe" creates it (not shown).
+    static TFormularios Abre(int id = 600)
+    {
+        TFormularios f{AbreDetalhe(id), nullptr};
+        f.fornecedor.reset(ui::CreateForm<TF_Entidade2_Fornecedor>(quarion::Application()));
+        return f;
+    }
+
+    static void Digita(QWidget& janela, QWidget* edit, const QString& teclas, QWidget* depois)
+    {
+        QApplication::setActiveWindow(&janela);
+        edit->setFocus();
+        if (auto* l = qobject_cast<QLineEdit*>(edit)) l->selectAll();
+        QTest::keyClicks(edit, teclas);
+        if (depois) depois->setFocus();
+    }
+
+    static std::string Fornecedor(const std::string& expressao)
+    {
+        return Scalar("select " + expressao + " from zepra_mat.fornecedor where id_entidade = 600");
+    }
+};
+
+TEST_F(Entidade2Fornecedor, ANewSupplierFromTheListToTheCommit)
+{
+    Exec("update zepra.config_zepra set conta_contabil_default_fornec = 6002");
+    std::unique_ptr<TF_Entidade2> lista(ui::CreateForm<TF_Entidade2>(quarion::Application()));
+    F_Entidade2 = lista.get();
+    ScriptedAnswers answers;
+    std::string id;
+    answers.Act([&](QDialog&) {
+        answers.Act([&](QDialog& janela) {
+            TF_Entidade2_Detalhe& d = *F_Entidade2_Detalhe;
+            id = d.qryEntidade.FieldByName("ID_ENTIDADE").AsString();
+            Digita(janela, d.dbeCPF_CNPJ, "45723174000110", d.dbeRazaoSocial);
+            Digita(janela, d.dbeRazaoSocial, "CURTUME CONCEIÇÃO LTDA", d.dbeCEP);
+            Digita(janela, d.dbeCEP, "15015000", d.DBENUMERO);
+            Digita(janela, d.DBENUMERO, "455", d.dbeBairro);
+            Digita(janela, d.dbeBairro, "CENTRO", d.dbeRG_IE);
+            Digita(janela, d.dbeRG_IE, "ISENTO", d.dbeObservacoes);
+            d.rbFornecedor->click();
+            ASSERT_TRUE(d.bbEditTipoEntidade->isEnabled()) << "the supplier form is in the module";
+            answers.Act([&](QDialog& tela) {
+                TF_Entidade2_Fornecedor& f = *F_Entidade2_Fornecedor;
+                EXPECT_EQ(f.windowTitle().toStdString(), "Fornecedor");
+                EXPECT_FALSE(f.B_Novo->isVisible());
+                EXPECT_FALSE(f.B_Grava->isEnabled()) << "nothing typed yet";
+                EXPECT_TRUE(f.qryFornecedor.IsEmpty());
+                Digita(tela, f.DBEdit_Vendedor, "carlos", f.DBEdit_CGCMatriz);
+                EXPECT_EQ(f.qryFornecedor.State(), db::dsInsert) << "typing created the row";
+                EXPECT_TRUE(f.B_Grava->isEnabled());
+                EXPECT_EQ(f.DBText_ContaContabil->text().toStdString(), "FORNECEDORES DE GADO");
+                EXPECT_EQ(Scalar("select count(*) from zepra_ven.entidade where id_entidade = " + id), "0")
+                    << "nothing is committed before the edit form's commit";
+                Digita(tela, f.DBEdit_Banco, "341", f.DBEdit_Agencia);
+                EXPECT_EQ(f.DBText_Banco->text().toStdString(), "ITAÚ UNIBANCO S.A.");
+                f.B_Grava->click();
+                EXPECT_EQ(Scalar("select count(*) from zepra_mat.fornecedor where id_entidade = " + id), "0")
+                    << "the role form commits nothing itself";
+                if (tela.isVisible()) {
+                    for (const ui::ShownDialog& s : answers.Shown()) ADD_FAILURE() << "not saved: " << s.text;
+                    f.qryFornecedor.Cancel();
+                    f.B_Sair->click();
+                }
+            });
+            d.bbEditTipoEntidade->click();
+            EXPECT_TRUE(d.cbFornecedor->isChecked()) << "reloaded after the supplier form";
+            EXPECT_FALSE(Banco().InTransaction()) << "committed";
+            d.B_Sair->click();
+        });
+        lista->B_Novo->click();
+        lista->B_Sair->click();
+    });
+    ui::ShowModal(*lista);
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.caption << " " << s.text;
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(Scalar("select (codigo_fornecedor = " + id + ")::text || ' ' || razao_social || ' ' || cgc || ' ' ||"
+                     " tipo_pessoa || ' ' || nome_vendedor || ' ' || codigo_banco || ' ' || codigo_conta_contabil ||"
+                     " ' ' || tipo_fornecedor || situacao || tipo_conta || forma_lancamento || forma_envio_cotacao ||"
+                     " forma_calculo_difal || ' ' || sujeito_retencao_iva || natureza_estabelecimento"
+                     " from zepra_mat.fornecedor where id_entidade = " + id),
+              "true CURTUME CONCEIÇÃO LTDA 45.723.174/0001-10 J CARLOS 341 6002 MA1BWU 00");
+    EXPECT_EQ(Scalar("select count(*) || ' ' || max(id_tipo_entidade) from zepra_ven.relacionamento_entidade"
+                     " where id_entidade = " + id),
+              "1 " + std::to_string(kFornecedor));
+}
+
+TEST_F(Entidade2Fornecedor, TheDefaultsOfANewSupplier)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* iva;
+        const char* conta;
+    } casos[] = {
+        {"home country, no default account", "update zepra.config_zepra set codigo_pais_empresa = 55", "0", ""},
+        {"Paraguay, a default account",
+         "update zepra.config_zepra set codigo_pais_empresa = 5860, conta_contabil_default_fornec = 6002", "1", "2101"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec(c.sql);
+        TFormularios f = Abre();
+        f->FormShow(f.fornecedor.get());
+        f->dsFornecedor->Edit();
+        db::TQuery& q = f->qryFornecedor;
+        ASSERT_EQ(q.State(), db::dsInsert);
+        const std::pair<const char*, const char*> esperados[] = {
+            {"TIPO_FORNECEDOR", "M"}, {"SITUACAO", "A"}, {"TIPO_CONTA", "1"}, {"BALANCO_ATUAL", "B"},
+            {"BALANCO_ULTIMO", "B"}, {"BALANCO_PENULTIMO", "B"}, {"PRECO_JUSTO", "0"}, {"ATENDIMENTO", "0"},
+            {"FORMA_ENVIO_COTACAO", "W"}, {"FORMA_CALCULO_DIFAL", "U"}, {"SUJEITO_RETENCAO_IVA", c.iva},
+            {"SUJEITO_PRAZO_FIXO_VECTO", "0"}, {"PREVIDENCIA_SOBRE_RECEITA_BRU", "0"}, {"FORMA_LANCAMENTO", "B"},
+            {"LIMINAR_EXCLUIR_ICMS_BASE_PIS", "0"}, {"NATUREZA_ESTABELECIMENTO", "0"}, {"CONTA", c.conta}};
+        for (const auto& [campo, valor] : esperados) EXPECT_EQ(q.FieldByName(campo).AsString(), valor) << campo;
+        EXPECT_TRUE(q.FieldByName("CODIGO_FORNECEDOR").IsNull()) << "set when the row is stored";
+        const std::pair<const char*, const char*> mascaras[] = {
+            {"CGC_MATRIZ", "00\\.000\\.000\\/0000\\-00;1;_"},
+            {"NUMERO_INSCRICAO_INSS", "999.99999.99-9;0;_"},
+            {"CBO", "9999-99;0;_"}};
+        for (const auto& [campo, mascara] : mascaras) EXPECT_EQ(q.FieldByName(campo).EditMask, mascara) << campo;
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Fornecedor, EverySaveCopiesTheEntityAndTheKindRowIsAddedOnce)
+{
+    TFormularios f = Abre();
+    f->FormShow(f.fornecedor.get());
+    ScriptedAnswers answers;
+    f->dsFornecedor->Edit();
+    f->qryFornecedor.FieldByName("NOME_VENDEDOR").AsString("ANA");
+    ASSERT_TRUE(f->GravaFornecedor());
+    EXPECT_EQ(f->qryFornecedor.State(), db::dsBrowse);
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = 600"), "1");
+    // The entity changed meanwhile; a supplier field alone changes here.
+    f.detalhe->qryEntidade.Edit();
+    f.detalhe->qryEntidade.FieldByName("NOME").AsString("AÇOUGUE SÃO JOÃO EIRELI");
+    f.detalhe->qryEntidade.FieldByName("FONE").AsString("(17) 3000-0000");
+    f->dsFornecedor->Edit();
+    f->qryFornecedor.FieldByName("NOME_VENDEDOR").AsString("BIA");
+    ASSERT_TRUE(f->GravaFornecedor());
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = 600"), "1")
+        << "none on the second save";
+    EXPECT_EQ(NaTransacao("select codigo_fornecedor || ' ' || razao_social || ' ' || fone || ' ' || nome_vendedor ||"
+                          " ' ' || cep || ' ' || uf from zepra_mat.fornecedor where id_entidade = 600"),
+              "600 AÇOUGUE SÃO JOÃO EIRELI (17) 3000-0000 BIA 15015-000 SP");
+    EXPECT_EQ(Scalar("select count(*) from zepra_mat.fornecedor"), "0") << "nothing visible outside";
+}
+
+// One failing row per rule of the post check: its message first, its page,
+// its focus; nothing is written.
+struct CasoCadeia {
+    const char* nome;
+    std::vector<std::pair<const char*, rtl::Variant>> campos;
+    const char* mensagem;
+    const char* aba;
+    const char* foco; // empty: the field cannot take the focus there
+    const char* tipo = ""; // typed into the type code
+};
+
+const CasoCadeia kCadeia[] = {
+    {"file model for mode 0", {{"FORMA_RECEPCAO_PROD_MAT", "0"}},
+     "Campo Modelo Arquivo é obrigatório preenchimento!\r\nFoi selecionada a Forma Recepção Produtos/Materiais "
+     "\"Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo\"!",
+     "tbsRecebimento", "DBEdit_ModeloArquivo"},
+    {"label model for mode 1", {{"FORMA_RECEPCAO_PROD_MAT", "1"}, {"ID_LAYOUT_ARQUIVO_EXP_REC", 91}},
+     "Campo Modelo Etiqueta obrigatório preenchimento!\r\nFoi selecionada a Forma Recepção Produtos/Materiais "
+     "\"Recepcionar pela Etiqueta do Fornecedor usando dados do codbar\"!",
+     "tbsRecebimento", "DBEdit_ModeloEtiqueta"},
+    {"account missing", {{"CONTA", "9999"}}, "Conta Contábil não cadastrada!", "tsInformacoes", ""},
+    {"account inactive", {{"CONTA", "2102"}}, "Conta Contábil informada está desativada!", "tsInformacoes", ""},
+    {"account not a leaf", {{"CONTA", "21"}}, "Conta Contábil não cadastrada!", "tsInformacoes", ""},
+    {"supplier type", {}, "Tipo Fornecedor Inválido !", "tsInformacoes", "DBEdit_Tipo", "77"},
+    {"organ with an inspection number", {{"TIPO_FORNECEDOR", "P"}, {"SIF", "1234"}},
+     "Atenção! Órgão Sanitário deve ser informado! Por favor, verifique!!", "tbsRecebimento", "cbOrgaoSanitario"},
+    {"bank for a deposit", {{"FORMA_LANCAMENTO", "D"}},
+     "Atenção! É obrigatório informar o Banco! Por favor, verifique!!", "tsInformacoes", "DBEdit_Banco"},
+    {"digit for a deposit",
+     {{"FORMA_LANCAMENTO", "D"}, {"CODIGO_BANCO", 1}, {"CODIGO_AGENCIA", "0353"}, {"CONTA_CORRENTE_FORNECEDOR", "11"}},
+     "Atenção! É obrigatório informar o Dígito da Conta! Por favor, verifique!", "tsInformacoes",
+     "DBEdit_DigitoConta"},
+    {"branch for key '05' under a bank slip", {{"FORMA_LANCAMENTO", "B"}, {"TIPO_CHAVE", "05"}, {"CODIGO_BANCO", 1}},
+     "Atenção! É obrigatório informar a Agência! Por favor, verifique!!", "tsInformacoes", "DBEdit_Agencia"},
+    {"PIX without a key type", {{"FORMA_LANCAMENTO", "P"}},
+     "Atenção! É obrigatório informar o Tipo Chave Pix! Por favor, verifique!!", "tsInformacoes", "rgTipoChave"},
+    {"PIX without a key", {{"FORMA_LANCAMENTO", "P"}, {"TIPO_CHAVE", "04"}},
+     "Atenção! É obrigatório informar a Chave Pix! Por favor, verifique!!", "tsInformacoes", "MemoChavePix"},
+    {"PIX phone too short", {{"FORMA_LANCAMENTO", "P"}, {"TIPO_CHAVE", "01"}, {"CHAVE_PIX", "+551799123456"}},
+     "Padrão tipo chave Telefone está incorreto! Por favor, verifique!", "tsInformacoes", "MemoChavePix"},
+};
+
+TEST_F(Entidade2Fornecedor, ThePostCheckAsATable)
+{
+    for (const CasoCadeia& c : kCadeia) {
+        SCOPED_TRACE(c.nome);
+        TFormularios f = Abre();
+        ScriptedAnswers answers;
+        bool abortou = false;
+        answers.Act([&](QDialog&) {
+            f->dsFornecedor->Edit();
+            for (const auto& [campo, valor] : c.campos) f->qryFornecedor.FieldByName(campo).AsVariant(valor);
+            f->DBEdit_Tipo->setText(c.tipo);
+            f->HabilitaInspecao();
+            f->HabilitaDadosBancarios();
+            abortou = Aborta([&] { f->GravaFornecedor(); });
+            EXPECT_EQ(f->PageControl1->currentWidget()->objectName().toStdString(), c.aba);
+            if (*c.foco) {
+                // A radio group hands its focus to one of its buttons.
+                QWidget* foco = QApplication::focusWidget();
+                if (foco && foco->objectName().isEmpty()) foco = foco->parentWidget();
+                EXPECT_EQ(foco ? foco->objectName().toStdString() : "", c.foco);
+            }
+            EXPECT_TRUE(f->Editando()) << "the row stays in edit";
+            f->qryFornecedor.Cancel();
+            f->B_Sair->click();
+        });
+        ui::ShowModal(*f.fornecedor);
+        EXPECT_TRUE(abortou);
+        ASSERT_GE(answers.Shown().size(), 2u);
+        EXPECT_EQ(answers.Shown()[1].text, c.mensagem);
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_mat.fornecedor"), "0") << "nothing written";
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.relacionamento_entidade"), "0");
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Fornecedor, TheChainsStepsAndTheAccountLookupAcrossCompanies)
+{
+    Exec("insert into zepra_ven.layout_arquivo_exp_rec (id_layout_arquivo_exp_rec, descricao, recepcao, ativo)"
+         " values (94, 'X', 1, 1)");
+    TFormularios f = Abre();
+    ScriptedAnswers answers;
+    f->dsFornecedor->Edit();
+    db::TQuery& q = f->qryFornecedor;
+    q.FieldByName("CONTA").AsString("2101");
+    q.FieldByName("CODIGO_HISTORICO").AsInteger(10);
+    q.FieldByName("ORGAO_SANITARIO").AsString("SIE");
+    f->DBEdit_Tipo->setText("1");
+    ASSERT_TRUE(f->GravaFornecedor());
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(NaTransacao("select codigo_conta_contabil || ' ' || id_historico || ' ' || id_tipo_fornecedor || ' ' ||"
+                          " coalesce(orgao_sanitario, '<null>') from zepra_mat.fornecedor where id_entidade = 600"),
+              "6002 8001 7001 <null>")
+        << "the lowest id of every chart's account 2101; an organ without an inspection number is cleared";
+}
+
+TEST_F(Entidade2Fornecedor, TheOrganShownForARawMaterialSupplierIsStoredOnTheNextSave)
+{
+    FornecedorExistente(", sif", ", '1234'");
+    Exec("update zepra_mat.fornecedor set tipo_fornecedor = 'P' where id_entidade = 600");
+    TFormularios f = Abre();
+    EXPECT_EQ(f->qryFornecedor.FieldByName("ORGAO_SANITARIO").AsString(), "SIF");
+    ScriptedAnswers answers;
+    f->dsFornecedor->Edit();
+    ASSERT_TRUE(f->GravaFornecedor());
+    EXPECT_EQ(NaTransacao("select orgao_sanitario from zepra_mat.fornecedor where id_entidade = 600"), "SIF");
+}
+
+// The PIX key's typing and its leave check, on the supplier row's key box
+// and on the account dialog's.
+struct CasoTecla {
+    const char* tipo;
+    const char* teclas;
+    const char* texto;
+};
+const CasoTecla kTeclas[] = {
+    {"01", "659", "+55659"},   {"01", "6a5", "+5565"},  {"03", "12a3", "123"},
+    {"02", "a@b.c", "a@b.c"},  {"04", "abc-1", "abc-1"},
+    {"01", "17991234567890123", "+5517991234567"}, // 14 characters at most
+    {"03", "123456789012345", "12345678901234"},
+};
+struct CasoSaida {
+    const char* tipo;
+    const char* chave;
+    const char* mensagem; // "": passes
+};
+const CasoSaida kSaidas[] = {
+    {"03", "12345678901", ""},
+    {"03", "123456789012", "Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!"},
+    {"03", "12345678901234", ""},
+    {"02", "financeiro.estrela.com.br", "Padrão tipo chave E-mail está incorreto! Por favor, verifique!"},
+    {"02", "financeiro@estrela.com.br", ""},
+    {"02", "  ", ""},
+    {"01", "+551799123456", ""}, // a short phone is refused only when saved
+};
+
+// Runs passo with the supplier form shown and, with naConta, inside the
+// account dialog opened for a new PIX account.
+template <class F>
+void ComChave(TF_Entidade2_Fornecedor& f, bool naConta, const char* tipo, F&& passo)
+{
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog&) {
+        if (!naConta) {
+            f.dsFornecedor->Edit();
+            f.qryFornecedor.FieldByName("FORMA_LANCAMENTO").AsString("P");
+            f.qryFornecedor.FieldByName("TIPO_CHAVE").AsString(tipo);
+            f.HabilitaDadosBancarios();
+            passo(static_cast<QWidget&>(f), *f.MemoChavePix, answers);
+            f.qryFornecedor.Cancel();
+            f.B_Sair->click();
+            return;
+        }
+        f.ExecutaContaBancaria([&](TF_Entidade2_Fornecedor_ContasBancarias& d) {
+            answers.Act([&](QDialog&) {
+                f.Q_ContaCorrenteEntidade.FieldByName("TIPO_CONTA").AsInteger(3);
+                f.Q_ContaCorrenteEntidade.FieldByName("TIPO_CHAVE").AsString(tipo);
+                d.HabilitaCamposConta();
+                passo(static_cast<QWidget&>(d), *d.MemoChavePix, answers);
+                f.Q_ContaCorrenteEntidade.Cancel();
+                d.close();
+            });
+            d.NovoRegistro(f.Q_ContaCorrenteEntidade);
+        });
+        f.B_Sair->click();
+    });
+    ui::ShowModal(f);
+}
+
+TEST_F(Entidade2Fornecedor, PixKeyTypingAndLeavingInBothKeyBoxes)
+{
+    FornecedorExistente();
+    for (bool naConta : {false, true}) {
+        for (const CasoTecla& c : kTeclas) {
+            SCOPED_TRACE(std::string(naConta ? "account " : "supplier ") + c.tipo + " " + c.teclas);
+            TFormularios f = Abre();
+            ComChave(*f.fornecedor, naConta, c.tipo, [&](QWidget& janela, ui::TDBMemo& memo, ScriptedAnswers&) {
+                QApplication::setActiveWindow(&janela);
+                memo.setFocus();
+                QTest::keyClicks(&memo, c.teclas);
+                EXPECT_EQ(memo.Text(), c.texto);
+            });
+            Banco().Rollback();
+        }
+        for (const CasoSaida& c : kSaidas) {
+            SCOPED_TRACE(std::string(naConta ? "account " : "supplier ") + c.tipo + " " + c.chave);
+            TFormularios f = Abre();
+            ComChave(*f.fornecedor, naConta, c.tipo, [&](QWidget& janela, ui::TDBMemo& memo, ScriptedAnswers& a) {
+                memo.SetText(c.chave);
+                const std::size_t antes = a.Shown().size();
+                const bool abortou = Aborta([&] {
+                    if (naConta) static_cast<TF_Entidade2_Fornecedor_ContasBancarias&>(janela).MemoChavePixExit(&memo);
+                    else static_cast<TF_Entidade2_Fornecedor&>(janela).MemoChavePixExit(&memo);
+                });
+                EXPECT_EQ(abortou, *c.mensagem != 0);
+                if (*c.mensagem) {
+                    ASSERT_EQ(a.Shown().size(), antes + 1);
+                    EXPECT_EQ(a.Shown().back().text, c.mensagem);
+                } else {
+                    EXPECT_EQ(a.Shown().size(), antes);
+                }
+            });
+            Banco().Rollback();
+        }
+    }
+}
+
+// The save-time PIX rules on the row (the chain) and on an account's post.
+TEST_F(Entidade2Fornecedor, PixKeySaveRulesOnTheRowAndTheAccount)
+{
+    struct Caso {
+        const char* tipo;
+        const char* chave;
+        const char* mensagem; // without the row's second "!"; "": passes
+    } casos[] = {
+        {"", "x", "Atenção! É obrigatório informar o Tipo Chave Pix! Por favor, verifique!"},
+        {"04", "", "Atenção! É obrigatório informar a Chave Pix! Por favor, verifique!"},
+        {"02", "financeiro", "Padrão tipo chave E-mail está incorreto! Por favor, verifique!"},
+        {"03", "1234567890", "Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!"},
+        {"03", "11222333000181", ""},
+        {"01", "+551799123456", "Padrão tipo chave Telefone está incorreto! Por favor, verifique!"},
+        {"01", "+5517991234567", ""},
+        {"04", "5f0e0c2a-1d4b", ""},
+    };
+    FornecedorExistente();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.chave);
+        TFormularios f = Abre();
+        ScriptedAnswers answers;
+        f->dsFornecedor->Edit();
+        f->qryFornecedor.FieldByName("FORMA_LANCAMENTO").AsString("P");
+        f->qryFornecedor.FieldByName("TIPO_CHAVE").AsString(c.tipo);
+        f->qryFornecedor.FieldByName("CHAVE_PIX").AsString(c.chave);
+        std::optional<TFalhaFornecedor> linha;
+        for (const TRegraFornecedor& r : CadeiaGravacaoFornecedor())
+            if (std::string(r.nome) == "chave pix") linha = r.verifica(*f.fornecedor);
+        std::string esperado = c.mensagem;
+        if (esperado.find("obrigatório") != std::string::npos) esperado += "!";
+        EXPECT_EQ(linha ? linha->falha.mensagem : "", esperado) << "the supplier row";
+
+        db::TQuery& contas = f->Q_ContaCorrenteEntidade;
+        contas.Append();
+        contas.FieldByName("TIPO_CONTA").AsInteger(3);
+        contas.FieldByName("TIPO_CHAVE").AsString(c.tipo);
+        contas.FieldByName("CHAVE_PIX").AsString(c.chave);
+        contas.FieldByName("CODIGO_BANCO").AsInteger(1);
+        std::optional<TFalhaConta> conta = VerificaContaCorrente(*f.fornecedor);
+        EXPECT_EQ(conta ? conta->mensagem : "", c.mensagem) << "the account";
+        if (!conta) {
+            EXPECT_TRUE(contas.FieldByName("CODIGO_BANCO").IsNull()) << "a PIX key clears the bank columns";
+        }
+        contas.Cancel();
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Fornecedor, ReceptionModesClearTheModelsTheyDoNotUse)
+{
+    struct Caso {
+        const char* modo;
+        bool arquivo, etiqueta; // kept
+    } casos[] = {{"", false, false}, {"0", true, false}, {"1", false, true},
+                 {"2", false, false}, {"3", false, false}, {"4", false, true}};
+    FornecedorExistente(", id_layout_arquivo_exp_rec, id_layout_etiqueta_terceiros", ", 91, 81");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string("mode '") + c.modo + "'");
+        TFormularios f = Abre();
+        db::TQuery& q = f->qryFornecedor;
+        EXPECT_EQ(q.FieldByName("DESCRICAO_MODELO_ARQUIVO").AsString(), "RECEPÇÃO");
+        f->dsFornecedor->Edit();
+        q.FieldByName("FORMA_RECEPCAO_PROD_MAT").AsString(c.modo);
+        f->AjustaModelosRecepcao();
+        EXPECT_EQ(!q.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC").IsNull(), c.arquivo);
+        EXPECT_EQ(!q.FieldByName("DESCRICAO_MODELO_ARQUIVO").IsNull(), c.arquivo);
+        EXPECT_EQ(!q.FieldByName("ID_LAYOUT_ETIQUETA_TERCEIROS").IsNull(), c.etiqueta);
+        EXPECT_EQ(!q.FieldByName("DESCRICAO_MODELO_ETIQUETA").IsNull(), c.etiqueta);
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Fornecedor, TheModelFieldsRefuseMissingInactiveOrForeignModels)
+{
+    struct Caso {
+        bool etiqueta;
+        int modelo;
+        const char* mensagem; // "": accepted with its description
+        const char* descricao;
+    } casos[] = {
+        {false, 91, "", "RECEPÇÃO"},
+        {false, 99, "O Modelo Arquivo escolhido não existe ou ainda não foi cadastrado!", ""},
+        {false, 92,
+         "O Modelo Arquivo escolhido não está Ativo! Por favor, verifique o Cadastro de Layout Arquivo "
+         "Expedição/Recepção!", ""},
+        {false, 93,
+         "O Modelo Arquivo escolhido não é do Tipo \"Recepção\"! Por favor, verifique o Cadastro de Layout Arquivo "
+         "Expedição/Recepção!", ""},
+        {true, 81, "", "GS1-128"},
+        {true, 99, "Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout Etiqueta Terceiros!", ""},
+        {true, 82,
+         "Modelo Etiqueta escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout Etiqueta Terceiros!",
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        TFormularios f = Abre();
+        ScriptedAnswers answers;
+        db::TQuery& q = f->qryFornecedor;
+        f->dsFornecedor->Edit();
+        const char* id = c.etiqueta ? "ID_LAYOUT_ETIQUETA_TERCEIROS" : "ID_LAYOUT_ARQUIVO_EXP_REC";
+        const char* descricao = c.etiqueta ? "DESCRICAO_MODELO_ETIQUETA" : "DESCRICAO_MODELO_ARQUIVO";
+        q.FieldByName(id).AsInteger(c.modelo);
+        const bool abortou = Aborta([&] {
+            if (c.etiqueta) f->DBEdit_ModeloEtiquetaExit(f->DBEdit_ModeloEtiqueta);
+            else f->DBEdit_ModeloArquivoExit(f->DBEdit_ModeloArquivo);
+        });
+        EXPECT_EQ(abortou, *c.mensagem != 0);
+        if (*c.mensagem) {
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, c.mensagem);
+            EXPECT_TRUE(q.FieldByName(id).IsNull()) << "the code is emptied";
+        }
+        EXPECT_EQ(q.FieldByName(descricao).AsString(), c.descricao);
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Fornecedor, TheBankFieldsFollowThePaymentMethodAndKeyType)
+{
+    struct Caso {
+        int forma, chave; // item indexes; -1 none
+        bool banco, tipoChave;
+    } casos[] = {{0, -1, true, false}, {1, -1, true, false}, {2, -1, false, true}, {2, 0, false, true},
+                 {2, 4, true, true}};
+    FornecedorExistente();
+    TFormularios f = Abre();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog&) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::to_string(c.forma) + "/" + std::to_string(c.chave));
+            f->rgFormaLancamento->SetItemIndex(c.forma);
+            f->rgTipoChave->SetItemIndex(c.chave);
+            f->HabilitaDadosBancarios();
+            for (QWidget* w : {static_cast<QWidget*>(f->DBEdit_Banco), static_cast<QWidget*>(f->b_Banco),
+                               static_cast<QWidget*>(f->DBEdit_DigitoConta)})
+                EXPECT_EQ(w->isEnabled(), c.banco) << w->objectName().toStdString();
+            EXPECT_EQ(f->rgTipoChave->isEnabled(), c.tipoChave);
+        }
+        // Deposit after PIX clears the key type.
+        f->dsFornecedor->Edit();
+        f->qryFornecedor.FieldByName("TIPO_CHAVE").AsString("03");
+        f->qryFornecedor.FieldByName("FORMA_LANCAMENTO").AsString("D");
+        f->rgFormaLancamentoClick(f->rgFormaLancamento);
+        EXPECT_TRUE(f->qryFornecedor.FieldByName("TIPO_CHAVE").IsNull());
+        EXPECT_TRUE(f->DBEdit_Banco->isEnabled());
+        // "Material" takes the inspection number away.
+        f->rgTipoFornecedor->SetItemIndex(1);
+        f->HabilitaInspecao();
+        EXPECT_TRUE(f->DBEdit_SIF->isEnabled());
+        f->rgTipoFornecedor->SetItemIndex(0);
+        f->HabilitaInspecao();
+        EXPECT_FALSE(f->DBEdit_SIF->isEnabled());
+        EXPECT_FALSE(f->cbOrgaoSanitario->isEnabled());
+        f->qryFornecedor.Cancel();
+        f->B_Sair->click();
+    });
+    ui::ShowModal(*f.fornecedor);
+}
+
+TEST_F(Entidade2Fornecedor, AnInactiveEntityShowsItsSupplierReadOnly)
+{
+    FornecedorExistente();
+    Exec("update zepra_ven.entidade set ativa = 0 where id_entidade = 600");
+    TFormularios f = Abre();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog&) {
+        EXPECT_TRUE(f->B_Sair->isEnabled());
+        EXPECT_FALSE(f->B_Grava->isEnabled());
+        for (QWidget* w : {static_cast<QWidget*>(f->btnAdicionaConta), static_cast<QWidget*>(f->b_Banco),
+                           static_cast<QWidget*>(f->rgFormaLancamento), static_cast<QWidget*>(f->cbRetencaoIVA),
+                           static_cast<QWidget*>(f->dbgContas)})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        for (ui::TDBEdit* e : {f->DBEdit_Vendedor, f->DBEdit_Banco, f->DBEdit_ContaContabil})
+            EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+        f->B_Sair->click();
+    });
+    ui::ShowModal(*f.fornecedor);
+    EXPECT_EQ(answers.Shown().size(), 1u) << "no question: nothing changed";
+}
+
+TEST_F(Entidade2Fornecedor, TheCloseQuestionsAnswers)
+{
+    struct Caso {
+        const char* nome;
+        int resposta;
+        bool fecha;
+        const char* gravado;
+    } casos[] = {{"yes saves", ui::mrYes, true, "ANA"},
+                 {"no drops the change", ui::mrNo, true, ""},
+                 {"cancel keeps the form open", ui::mrCancel, false, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FornecedorExistente();
+        TFormularios f = Abre();
+        ScriptedAnswers answers;
+        bool aberta = false;
+        answers.Act([&](QDialog& d) {
+            f->dsFornecedor->Edit();
+            f->qryFornecedor.FieldByName("NOME_VENDEDOR").AsString("ANA");
+            answers.Answer(c.resposta);
+            f->B_Sair->click();
+            aberta = d.isVisible();
+            if (aberta) {
+                EXPECT_EQ(f->qryFornecedor.FieldByName("NOME_VENDEDOR").AsString(), "ANA") << "the change is kept";
+                answers.Answer(ui::mrNo);
+                f->B_Sair->click();
+            }
+        });
+        ui::ShowModal(*f.fornecedor);
+        EXPECT_EQ(aberta, !c.fecha);
+        ASSERT_GE(answers.Shown().size(), 2u);
+        EXPECT_EQ(answers.Shown()[1].text, "Deseja gravar os dados?");
+        EXPECT_EQ(answers.Shown()[1].caption, "Mensagem");
+        EXPECT_EQ(NaTransacao("select coalesce(nome_vendedor, '') from zepra_mat.fornecedor where id_entidade = 600"),
+                  c.gravado);
+        Banco().Rollback();
+        Exec("delete from zepra_ven.relacionamento_entidade; delete from zepra_mat.fornecedor");
+    }
+}
+
+// A bank account added through the dialog on the account tab: the new row's
+// defaults, the bank's name, the dialog's save commits the shared
+// transaction and so the supplier row with it.
+TEST_F(Entidade2Fornecedor, AnAccountAddedThroughTheDialog)
+{
+    TFormularios f = Abre();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& tela) {
+        Digita(tela, f->DBEdit_Vendedor, "ana", f->DBEdit_CGCMatriz);
+        f->PageControl1->setCurrentWidget(f->TabSheet1);
+        answers.Act([&](QDialog& janela) {
+            TF_Entidade2_Fornecedor_ContasBancarias& d = *F_Entidade2_Fornecedor_ContasBancarias;
+            db::TQuery& c = f->Q_ContaCorrenteEntidade;
+            EXPECT_EQ(d.windowTitle().toStdString(), "Dados Financeiros");
+            EXPECT_EQ(c.State(), db::dsInsert);
+            EXPECT_EQ(c.FieldByName("NOME").AsString(), "AÇOUGUE SÃO JOÃO LTDA");
+            EXPECT_EQ(c.FieldByName("CNPJ_CPF_FAVORECIDO").AsString(), "11.222.333/0001-81");
+            EXPECT_EQ(d.Label9->text().toStdString(), "CNPJ");
+            EXPECT_EQ(c.FieldByName("CNPJ_CPF_FAVORECIDO").EditMask, "00\\.000\\.000\\/0000\\-00;1;_");
+            d.rdgTipo->SetItemIndex(1);
+            c.FieldByName("TIPO_PESSOA_FAVORECIDO").AsString("F");
+            d.setarMascara();
+            EXPECT_EQ(d.Label9->text().toStdString(), "CPF");
+            EXPECT_EQ(c.FieldByName("CNPJ_CPF_FAVORECIDO").EditMask, "000\\.000\\.000\\-00;1;_");
+            c.FieldByName("TIPO_PESSOA_FAVORECIDO").AsString("J");
+            d.setarMascara();
+            EXPECT_EQ(d.rdgAtiva->ItemIndex(), 0);
+            EXPECT_EQ(d.rdgTipoFavorecido->ItemIndex(), 0);
+            EXPECT_FALSE(d.edtFavorecido->isEnabled());
+            EXPECT_FALSE(d.MemoChavePix->isEnabled());
+            Digita(janela, d.DBEdit1, "1", d.DBEdit2);
+            EXPECT_EQ(d.DBText1->text().toStdString(), "BANCO DO BRASIL S.A.");
+            Digita(janela, d.DBEdit2, "0353", d.DBEdit3);
+            Digita(janela, d.DBEdit3, "5", d.DBEdit4);
+            Digita(janela, d.DBEdit4, "112233", d.DBEdit5);
+            Digita(janela, d.DBEdit5, "4", d.DBEdit2);
+            d.B_Grava->click();
+        });
+        f->btnAdicionaConta->click();
+        EXPECT_FALSE(Banco().InTransaction()) << "the dialog's save committed";
+        EXPECT_EQ(f->Q_ContaCorrenteEntidade.RecordCount(), 1);
+        f->B_Sair->click();
+    });
+    ui::ShowModal(*f.fornecedor);
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+    EXPECT_EQ(Scalar("select codigo_banco || ' ' || agencia || '-' || digito_agencia || ' ' || conta || '-' ||"
+                     " digito_conta || ' ' || ativa || tipo_conta || beneficiario_terceiro || ' ' || nome"
+                     " from zepra_fin.conta_corrente_entidade where id_entidade = 600"),
+              "1 0353-5 112233-4 110 AÇOUGUE SÃO JOÃO LTDA");
+    EXPECT_EQ(Fornecedor("nome_vendedor"), "ANA") << "secured before the dialog, committed with it";
+}
+
+// The account's post checks, in order, on the supplier form's dataset.
+TEST_F(Entidade2Fornecedor, TheAccountPostChecks)
+{
+    FornecedorExistente();
+    Entidade(601, "FAZENDA SANTA RITA LTDA", "J", "45.723.174/0001-10");
+    Exec("insert into zepra_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco,"
+         " agencia, conta, digito_conta, nome, ativa, tipo_conta, id_entidade_favorecido, beneficiario_terceiro)"
+         " values (10, 600, 1, '1', '2', '3', 'FAZENDA', 1, 1, 601, 1)");
+    struct Caso {
+        const char* nome;
+        bool novo;
+        std::vector<std::pair<const char*, rtl::Variant>> campos;
+        const char* mensagem; // "": passes
+    } casos[] = {
+        {"bank missing", true, {}, "Atenção! É obrigatório informar o Banco! Por favor, verifique!"},
+        {"branch missing", true, {{"CODIGO_BANCO", 1}}, "Atenção! É obrigatório informar a Agência! Por favor, verifique!"},
+        {"account missing", true, {{"CODIGO_BANCO", 1}, {"AGENCIA", "1"}},
+         "Atenção! É obrigatório informar a Conta! Por favor, verifique!"},
+        {"digit missing", true, {{"CODIGO_BANCO", 1}, {"AGENCIA", "1"}, {"CONTA", "2"}},
+         "Atenção! É obrigatório informar o Dígito da Conta! Por favor, verifique!"},
+        {"PIX with bank data needs the bank", true, {{"TIPO_CONTA", 3}, {"TIPO_CHAVE", "05"}},
+         "Atenção! É obrigatório informar o Banco! Por favor, verifique!"},
+        {"a second account for one payee", true,
+         {{"CODIGO_BANCO", 1}, {"AGENCIA", "1"}, {"CONTA", "2"}, {"DIGITO_CONTA", "3"}, {"ID_ENTIDADE_FAVORECIDO", 601},
+          {"BENEFICIARIO_TERCEIRO", 1}, {"CODIGO_FORNECEDOR", 601}},
+         "Atenção! Favorecido já cadastrado para essa Entidade."},
+        {"an edit keeping its payee", false, {{"AGENCIA", "9"}}, ""},
+        {"a third party without its supplier code", true,
+         {{"CODIGO_BANCO", 1}, {"AGENCIA", "1"}, {"CONTA", "2"}, {"DIGITO_CONTA", "3"}, {"BENEFICIARIO_TERCEIRO", 1}},
+         "Atenção! É Necessário informar o Favorecido!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFormularios f = Abre();
+        db::TQuery& q = f->Q_ContaCorrenteEntidade;
+        ASSERT_EQ(q.RecordCount(), 1);
+        if (c.novo) q.Append();
+        else q.Edit();
+        for (const auto& [campo, valor] : c.campos) q.FieldByName(campo).AsVariant(valor);
+        if (!c.novo) q.FieldByName("CODIGO_FORNECEDOR").AsInteger(601);
+        std::optional<TFalhaConta> falha = VerificaContaCorrente(*f.fornecedor);
+        EXPECT_EQ(falha ? falha->mensagem : "", c.mensagem);
+        q.Cancel();
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Fornecedor, ChoosingThePayeeSupplier)
+{
+    FornecedorExistente();
+    Entidade(601, "FAZENDA SANTA RITA LTDA", "J", "45.723.174/0001-10");
+    Entidade(602, "SÍTIO PARADO", "F", "529.982.247-25");
+    Exec("insert into zepra_mat.fornecedor (id_entidade, codigo_fornecedor, razao_social, cgc, tipo_pessoa, situacao,"
+         " codigo_banco, codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente,"
+         " forma_lancamento, tipo_chave, chave_pix) values"
+         " (601, 601, 'FAZENDA SANTA RITA LTDA', '45.723.174/0001-10', 'J', 'A', 341, '77', '1', '5544', '0', 'P',"
+         "  '02', 'pix@santarita.com.br'),"
+         " (602, 602, 'SÍTIO PARADO', '529.982.247-25', 'F', 'I', 1, '1', '1', '1', '1', 'D', null, null)");
+    TFormularios f = Abre();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog&) {
+        answers.Act([&](QDialog&) {
+            TF_Entidade2_Fornecedor_ContasBancarias& d = *F_Entidade2_Fornecedor_ContasBancarias;
+            db::TQuery& c = f->Q_ContaCorrenteEntidade;
+            c.FieldByName("BENEFICIARIO_TERCEIRO").AsInteger(1);
+            d.chkTerceiroClick(d.chkTerceiro);
+            EXPECT_TRUE(d.edtFavorecido->isEnabled());
+            EXPECT_TRUE(d.DBEdit6->isReadOnly());
+
+            c.FieldByName("CODIGO_FORNECEDOR").AsInteger(601);
+            d.edtFavorecidoExit(d.edtFavorecido);
+            const std::pair<const char*, const char*> copiados[] = {
+                {"ID_ENTIDADE_FAVORECIDO", "601"}, {"RAZAO_FAVORECIDO", "FAZENDA SANTA RITA LTDA"},
+                {"NOME", "FAZENDA SANTA RITA LTDA"}, {"CNPJ_CPF_FAVORECIDO", "45.723.174/0001-10"},
+                {"TIPO_PESSOA_FAVORECIDO", "J"}, {"CODIGO_BANCO", "341"}, {"AGENCIA", "77"},
+                {"DIGITO_AGENCIA", "1"}, {"CONTA", "5544"}, {"DIGITO_CONTA", "0"}, {"TIPO_CONTA", "3"},
+                {"TIPO_CHAVE", "02"}, {"CHAVE_PIX", "pix@santarita.com.br"}, {"NOME_BANCO", "ITAÚ UNIBANCO S.A."}};
+            for (const auto& [campo, valor] : copiados) EXPECT_EQ(c.FieldByName(campo).AsString(), valor) << campo;
+            EXPECT_FALSE(d.DBEdit1->isEnabled()) << "a PIX payee: no bank fields";
+            EXPECT_TRUE(d.MemoChavePix->isEnabled());
+
+            c.FieldByName("CODIGO_FORNECEDOR").AsInteger(602);
+            EXPECT_TRUE(Aborta([&] { d.edtFavorecidoExit(d.edtFavorecido); }));
+            EXPECT_EQ(answers.Shown().back().text, "Favorecido inválido, ou não ativo no Sistema!");
+            for (const char* campo : {"CODIGO_FORNECEDOR", "ID_ENTIDADE_FAVORECIDO", "RAZAO_FAVORECIDO", "CODIGO_BANCO",
+                                      "AGENCIA", "CONTA", "NOME_BANCO"})
+                EXPECT_TRUE(c.FieldByName(campo).IsNull()) << campo;
+            EXPECT_EQ(c.FieldByName("NOME").AsString(), "FAZENDA SANTA RITA LTDA") << "the holder's name stays";
+
+            const std::size_t mensagens = answers.Shown().size();
+            c.FieldByName("CODIGO_FORNECEDOR").AsInteger(601);
+            d.edtFavorecidoExit(d.edtFavorecido);
+            c.FieldByName("CODIGO_FORNECEDOR").AsInteger(0);
+            d.edtFavorecidoExit(d.edtFavorecido);
+            EXPECT_EQ(answers.Shown().size(), mensagens) << "code 0 clears silently";
+            EXPECT_TRUE(c.FieldByName("ID_ENTIDADE_FAVORECIDO").IsNull());
+
+            c.FieldByName("CODIGO_FORNECEDOR").AsInteger(601);
+            d.edtFavorecidoExit(d.edtFavorecido);
+            c.FieldByName("BENEFICIARIO_TERCEIRO").AsInteger(0);
+            d.chkTerceiroClick(d.chkTerceiro);
+            EXPECT_TRUE(c.FieldByName("ID_ENTIDADE_FAVORECIDO").IsNull()) << "unchecking clears the payee";
+            EXPECT_EQ(c.FieldByName("CNPJ_CPF_FAVORECIDO").AsString(), "45.723.174/0001-10") << "the document stays";
+            EXPECT_FALSE(d.edtFavorecido->isEnabled());
+            c.Cancel();
+            d.close();
+        });
+        f->btnAdicionaConta->click();
+        f->B_Sair->click();
+    });
+    ui::ShowModal(*f.fornecedor);
+}
+
+TEST_F(Entidade2Fornecedor, TheAccountListActiveFirstNewestFirstInactiveInItalics)
+{
+    FornecedorExistente();
+    Exec("insert into zepra_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, nome, ativa,"
+         " tipo_conta) values (11, 600, 'A', 1, 1), (12, 600, 'B', 0, 2), (13, 600, 'C', 1, 3), (14, 600, 'D', 0, 1)");
+    TFormularios f = Abre();
+    db::TQuery& q = f->Q_ContaCorrenteEntidade;
+    std::vector<std::string> ordem;
+    for (q.First(); !q.Eof(); q.Next())
+        ordem.push_back(q.FieldByName("NOME").AsString() + q.FieldByName("DESCRICAO_TIPO_CONTA").AsString() +
+                        q.FieldByName("DESCRICAO_ATIVA").AsString());
+    EXPECT_EQ(ordem, (std::vector<std::string>{"CPIXSim", "ACorrenteSim", "DCorrenteNão", "BPoupançaNão"}));
+    ASSERT_EQ(f->dbgContas->model()->rowCount(), 4);
+    for (int linha = 0; linha < 4; ++linha) {
+        QStyleOptionViewItem opcao;
+        opcao.initFrom(f->dbgContas);
+        f->EstiloConta(linha, opcao);
+        EXPECT_EQ(opcao.font.italic(), linha >= 2) << linha;
+    }
+}
+
+// A dialog save refused inside the entity form's transaction leaves what
+// the transaction held: the supplier row and the entity's edits, written
+// before the dialog, stay for the entity form's commit.
+TEST_F(Entidade2Fornecedor, ARefusedAccountSaveKeepsTheSupplierRowAndTheEntitysEdits)
+{
+    struct Caso {
+        const char* nome;
+        bool doBanco; // the database refuses, not a post check
+    } casos[] = {{"a post check", false}, {"the database", true}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TFormularios f = Abre();
+        f.detalhe->qryEntidade.Edit();
+        f.detalhe->qryEntidade.FieldByName("FANTASIA").AsString("SÃO JOÃO");
+        ASSERT_TRUE(f.detalhe->GravaEntidade());
+        ScriptedAnswers answers;
+        answers.Act([&](QDialog& tela) {
+            Digita(tela, f->DBEdit_Vendedor, "ana", f->DBEdit_CGCMatriz);
+            answers.Act([&](QDialog&) {
+                db::TQuery& c = f->Q_ContaCorrenteEntidade;
+                for (const auto& [campo, valor] : std::vector<std::pair<const char*, rtl::Variant>>{
+                         {"CODIGO_BANCO", 1}, {"AGENCIA", "0353"}, {"CONTA", "2"}, {"DIGITO_CONTA", "3"}})
+                    c.FieldByName(campo).AsVariant(valor);
+                // Longer than the column: the server refuses the insert.
+                if (caso.doBanco) c.FieldByName("AGENCIA").AsString("03530353035");
+                if (!caso.doBanco) c.FieldByName("CONTA").Clear();
+                answers.Answer(ui::mrOk); // the message or the error form
+                F_Entidade2_Fornecedor_ContasBancarias->B_Grava->click();
+                EXPECT_TRUE(Banco().InTransaction()) << "the entity form's transaction stays open";
+                EXPECT_EQ(NaTransacao("select nome_vendedor from zepra_mat.fornecedor where id_entidade = 600"), "ANA");
+                EXPECT_EQ(NaTransacao("select fantasia from zepra_ven.entidade where id_entidade = 600"), "SÃO JOÃO");
+                EXPECT_TRUE(c.State() == db::dsInsert || c.State() == db::dsEdit) << "the dialog keeps the row";
+                answers.Answer(ui::mrNo); // "Dados alterados...": discard
+                F_Entidade2_Fornecedor_ContasBancarias->B_Sair->click();
+            });
+            f->btnAdicionaConta->click();
+            f->B_Sair->click();
+        });
+        ui::ShowModal(*f.fornecedor);
+        EXPECT_EQ(Fornecedor("count(*)"), "0") << "nothing committed yet";
+        f.detalhe->ConfirmaTransacao();
+        EXPECT_EQ(Fornecedor("nome_vendedor"), "ANA");
+        EXPECT_EQ(Scalar("select fantasia from zepra_ven.entidade where id_entidade = 600"), "SÃO JOÃO");
+        EXPECT_EQ(Scalar("select count(*) from zepra_fin.conta_corrente_entidade"), "0");
+        if (caso.doBanco) {
+            // The module's error form gets the server's refusal.
+            EXPECT_EQ(erros, std::vector<std::string>{"value too long for type character varying(10)"});
+            erros.clear();
+        }
+        Exec("delete from zepra_ven.relacionamento_entidade; delete from zepra_mat.fornecedor");
+    }
+}
+
+} // namespace
