@@ -76,6 +76,19 @@ class TransacaoNumeracao;
 void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::function<void()>& antes,
                    const std::function<void(TransacaoNumeracao&)>& imprime);
 
+// The one-job run over a document query already open on its first row: one
+// Abrir for the whole run, the set-up dialog once when asked for (a cancel is
+// a silent abort with nothing recorded), every document on a new page with
+// none after the last, then the query closed and Fechar. The records of the
+// run are one transaction that commits only once the pages are out; a
+// failing output rolls them all back. A document that fails leaves nothing
+// on the job: its pages go, the documents before it go out with their
+// records, and the failure reaches the caller. One over its form's item
+// limit (ItensExcedidos, raised before it writes) goes the same way, and the
+// run then stops with the limit's message.
+void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup,
+                        const std::function<void(TransacaoNumeracao&)>& imprime);
+
 // The page geometry on the component, before the first job.
 void ConfiguraPagina(TPrintGrid& grid, const Geometria& g);
 // Q_Imprime_Nota from SQLOriginalImprimeNota over the host's selection, by
@@ -123,6 +136,8 @@ struct Fatia {
 };
 using Fatias = std::vector<Fatia>;
 void ImprimeTextoFatiado(TPrintGrid& grid, const std::string& Texto, int& Linha, const Fatias& fatias);
+// The lines ImprimeTextoFatiado takes for the text: its pieces that are not empty.
+int ContaFatias(const std::string& Texto, const Fatias& fatias);
 // A text cut at its carriage returns, one piece a line; Linha stays on the last piece.
 void ImprimeTextoPorLinha(TPrintGrid& grid, const std::string& Texto, int& Linha, int coluna);
 
