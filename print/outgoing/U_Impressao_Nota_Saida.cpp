@@ -393,6 +393,22 @@ int ContaFatias(const std::string& Texto, const Fatias& fatias)
     return linhas;
 }
 
+void ImprimeTitulosEmLinha(TPrintGrid& grid, db::TQuery& titulos, int linha, int ultimaColuna)
+{
+    int coluna = 1;
+    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+        const std::string texto = Texto(titulos, "numero_titulo") + "  " + Data(titulos, "data_vencimento") + "  "
+                                  + rtl::FormatFloat("###,###,##0.00", Numero(titulos, "valor"));
+        const int tamanho = rtl::Length(texto);
+        if (tamanho + coluna > ultimaColuna) {
+            ++linha;
+            coluna = 1;
+        }
+        grid.Imp(linha, coluna, texto);
+        coluna += tamanho + 10;
+    }
+}
+
 void ImprimeTextoPorLinha(TPrintGrid& grid, const std::string& Texto, int& Linha, int coluna)
 {
     const std::string cr(1, '\r');

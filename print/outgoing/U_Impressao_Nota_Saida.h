@@ -138,6 +138,10 @@ using Fatias = std::vector<Fatia>;
 void ImprimeTextoFatiado(TPrintGrid& grid, const std::string& Texto, int& Linha, const Fatias& fatias);
 // The lines ImprimeTextoFatiado takes for the text: its pieces that are not empty.
 int ContaFatias(const std::string& Texto, const Fatias& fatias);
+// The titles of the query (numero_titulo, data_vencimento, valor) in one
+// row from (linha, 1), ten blanks apart; a title that would pass
+// ultimaColuna starts the next line.
+void ImprimeTitulosEmLinha(TPrintGrid& grid, db::TQuery& titulos, int linha, int ultimaColuna);
 // A text cut at its carriage returns, one piece a line; Linha stays on the last piece.
 void ImprimeTextoPorLinha(TPrintGrid& grid, const std::string& Texto, int& Linha, int coluna);
 
