@@ -114,7 +114,7 @@ const char* kCadastros = R"SQL(
                     else 'Corte bovino nº ' || (d.primeiro + i - 1) || ' - resfriado' end,
                case when i = 3 then '0' else 'CX' end, i * 6, round(250.5 + i * 17.25, 2), 18.90 + i * 0.35,
                round((250.5 + i * 17.25) * (18.90 + i * 0.35), 2), case when d.cliente = 503 then 0 else 12 end,
-               '000'
+               case when d.k in (31007, 31008, 31022, 31023) then '041' else '000' end
           from public.avulsa_nota d, generate_series(1, 30) i
          where i <= d.itens;
 

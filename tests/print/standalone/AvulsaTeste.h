@@ -28,7 +28,7 @@ enum Nota : int {
     kEmpresa6 = 31004,        // company 6: the other fixed firm name
     kSemSif = 31005,          // company 8, no SIF, additional observations
     kNoveClassificacoes = 31006,  // company 4, nine products of nine classifications
-    kVinte = 31007,           // company 4, 20 one-line items
+    kVinte = 31007,           // company 4, 20 one-line items (these four without tax-group observations)
     kVinteUm = 31008,         // company 4, 21 one-line items
     kKelbrin = 31011,         // company 5, four titles
     kKelbrinCinco = 31012,    // company 5, five titles
