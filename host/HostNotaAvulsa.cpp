@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "host/EntryKinds.h"
 #include "host/Host.h"
 #include "host/HostPrint.h"
 #include "host/contract/U_Nota_Avulsa.h"
@@ -23,12 +24,6 @@
 namespace {
 
 using host::Fail;
-
-bool IsStandaloneInvoice(const std::string& entry)
-{
-    const std::string name = rtl::LowerCase(entry);
-    return name.find("nota_avulsa") != std::string::npos || name.find("notaavulsa") != std::string::npos;
-}
 
 int RunStandaloneInvoice(host::Call& call)
 {
@@ -73,6 +68,6 @@ int RunStandaloneInvoice(host::Call& call)
     return 0;
 }
 
-const bool registered = host::RegisterEntryKind({"stand-alone invoice", IsStandaloneInvoice, RunStandaloneInvoice});
+const bool registered = host::RegisterEntryKind({"stand-alone invoice", host::IsStandaloneInvoice, RunStandaloneInvoice});
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "host/EntryKinds.h"
 #include "host/Host.h"
 #include "host/HostPrint.h"
 #include "host/contract/U_Nota_Faturada.h"
@@ -24,14 +25,6 @@
 namespace {
 
 using host::Fail;
-
-bool IsOutgoingInvoice(const std::string& entry)
-{
-    const std::string name = rtl::LowerCase(entry);
-    const bool saida = name.find("nota_saida") != std::string::npos || name.find("notasaida") != std::string::npos;
-    // The service invoice takes the stand-alone invoice form instead.
-    return saida && name.find("avulsa") == std::string::npos;
-}
 
 double Number(const std::string& name, const std::string& value)
 {
@@ -94,6 +87,6 @@ int RunOutgoingInvoice(host::Call& call)
     return 0;
 }
 
-const bool registered = host::RegisterEntryKind({"outgoing invoice", IsOutgoingInvoice, RunOutgoingInvoice});
+const bool registered = host::RegisterEntryKind({"outgoing invoice", host::IsOutgoingInvoice, RunOutgoingInvoice});
 
 } // namespace
