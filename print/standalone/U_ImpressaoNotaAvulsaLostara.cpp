@@ -1,7 +1,5 @@
 #include "print/standalone/U_ImpressaoNotaAvulsaLostara.h"
 
-#include <memory>
-
 #include "print/EntryPoints.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa.h"
 
@@ -79,12 +77,14 @@ const AreaItens kArea{kItem, {}, {{1, 150, 9}, {151, 300, 9}}, {{1, 143, 9}, {14
 const Consulta kConsulta{.tag = "", .horaSaida = false, .empresaECliente = true, .substituicao = ""};
 
 struct Consultas {
-    Consultas() : itens(kBanco), observacoes(kBanco)
+    Consultas() : itens(kBanco), parcelas(kBanco), observacoes(kBanco)
     {
         MontaItens(itens, kConsulta.tag, false);
+        MontaParcelas(parcelas, kConsulta.tag);
         MontaObservacoesGrupo(observacoes, kConsulta.tag);
     }
     db::TQuery itens;
+    db::TQuery parcelas;
     db::TQuery observacoes;
 };
 
@@ -96,13 +96,8 @@ void ImprimeNota(Documento& d, Consultas& c)
     VerificaArea(d.cab, c.itens, c.observacoes, kArea);
 
     printgrid::PrintBlock(d.grid, kCabecalho, d);
-    {
-        // Created for the document and freed after it.
-        auto parcelas = std::make_unique<db::TQuery>(kBanco);
-        MontaParcelas(*parcelas, kConsulta.tag);
-        Abre(*parcelas, "SEQUENCIAL_NOTA_SAIDA", seq);
-        nota_saida::ImprimeTitulosEmLinha(d.grid, *parcelas, 18, 146);
-    }
+    Abre(c.parcelas, "SEQUENCIAL_NOTA_SAIDA", seq);
+    nota_saida::ImprimeTitulosEmLinha(d.grid, c.parcelas, 18, 146);
     int linha = 21;
     ImprimeArea(&d.grid, d.cab, c.itens, c.observacoes, kArea, linha);
     printgrid::PrintBlock(d.grid, kTotais, d);

@@ -1,7 +1,5 @@
 #include "print/standalone/U_Nota_Avulsa_Dunmere.h"
 
-#include <memory>
-
 #include "frame/Rotinas.h"
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/rtl/Format.h"
@@ -16,29 +14,28 @@ constexpr const char* kValor = "###,###,##0.00";
 const Fatias kProdutor{{1, 48, 5}, {49, 96, 5}, {97, 144, 5}};
 const Fatias kAdicionais{{1, 48, 5}, {49, 96, 5}, {97, 144, 5}, {145, 192, 5}, {193, 240, 5}, {241, 288, 5}};
 
-void ImprimeParcelas(Documento& d, const FormularioDunmere& f)
+void ImprimeParcelas(Documento& d, const FormularioDunmere& f, db::TQuery& parcelas)
 {
-    // Created for the document and freed after it.
-    auto q = std::make_unique<db::TQuery>(kBanco);
-    MontaParcelas(*q, f.consulta.tag);
-    Abre(*q, "SEQUENCIAL_NOTA_SAIDA", Numero(d.cab, "SEQUENCIAL_NOTA_SAIDA"));
+    db::TQuery& q = parcelas;
+    Abre(q, "SEQUENCIAL_NOTA_SAIDA", Numero(d.cab, "SEQUENCIAL_NOTA_SAIDA"));
     std::size_t n = 0;
-    for (; !q->Eof(); q->Next(), ++n) {
+    for (; !q.Eof(); q.Next(), ++n) {
         if (n >= f.parcelas.size())
             continue;   // read, not printed
         const PosicaoParcela& p = f.parcelas[n];
-        d.grid.Imp(p.linha, p.numero, Texto(*q, "numero_titulo"));
-        d.grid.Imp(p.linha, p.vencimento, Texto(*q, "data_vencimento"));
-        d.grid.Imp(p.linha, p.valor, PreencheEsquerda(rtl::FormatFloat(kValor, Numero(*q, "VALOR")), 10));
+        d.grid.Imp(p.linha, p.numero, Texto(q, "numero_titulo"));
+        d.grid.Imp(p.linha, p.vencimento, Texto(q, "data_vencimento"));
+        d.grid.Imp(p.linha, p.valor, PreencheEsquerda(rtl::FormatFloat(kValor, Numero(q, "VALOR")), 10));
     }
 }
 
 } // namespace
 
 ConsultasDunmere::ConsultasDunmere(const Consulta& consulta)
-    : itens(kBanco), observacoes(kBanco), resumo(kBanco), classificacoes(kBanco)
+    : itens(kBanco), parcelas(kBanco), observacoes(kBanco), resumo(kBanco), classificacoes(kBanco)
 {
     MontaItens(itens, consulta.tag, true);
+    MontaParcelas(parcelas, consulta.tag);
     MontaObservacoesGrupo(observacoes, consulta.tag);
     MontaResumo(resumo, consulta.tag);
     MontaClassificacoes(classificacoes, consulta.tag);
@@ -66,7 +63,7 @@ void ImprimeDunmere(Documento& d, const FormularioDunmere& f, ConsultasDunmere& 
     VerificaArea(cab, c.itens, c.observacoes, area);
 
     printgrid::PrintBlock(grid, f.cabecalho, d);
-    ImprimeParcelas(d, f);
+    ImprimeParcelas(d, f, c.parcelas);
     int linha = f.linhaItens;
     ImprimeArea(&grid, cab, c.itens, c.observacoes, area, linha);
     printgrid::PrintBlock(grid, f.totais, d);

@@ -34,10 +34,11 @@ struct FormularioDunmere {
     const printgrid::Block<Linha>* segundaLista = nullptr;   // the foot's item list, from line 72
 };
 
-// The queries of one run, built once.
+// The queries of one run, built once and opened on each document.
 struct ConsultasDunmere {
     explicit ConsultasDunmere(const Consulta& consulta);
     db::TQuery itens;
+    db::TQuery parcelas;
     db::TQuery observacoes;
     db::TQuery resumo;
     db::TQuery classificacoes;
