@@ -37,6 +37,8 @@ TEST_F(AvulsaTest, GoldenPages)
         {"fardel/nove_classificacoes.txt", impressao_nota_avulsa_dunmere_fardel, kNoveClassificacoes},
         {"kelbrin/quatro_titulos.txt", impressao_nota_avulsa_dunmere_kelbrin, kKelbrin},
         {"kelbrin/cinco_titulos.txt", impressao_nota_avulsa_dunmere_kelbrin, kKelbrinCinco},
+        // The item area's last line is the totals' first, as the form has it.
+        {"kelbrin/vinte_linhas.txt", impressao_nota_avulsa_dunmere_kelbrin, kVinte},
         {"lostara/muitos_titulos.txt", ImpressaoNotaAvulsaLostara, kLostara},
     };
     for (const Caso& c : casos) {

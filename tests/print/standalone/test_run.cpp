@@ -193,6 +193,17 @@ TEST_F(AvulsaTest, ACancelledSetUpRecordsNothing)
     EXPECT_TRUE(form->PrintGrid.UsaGerenciadorImpr);
 }
 
+// These layouts record what they print, to the preview as to the printer.
+TEST_F(AvulsaTest, APreviewRecordsToo)
+{
+    form->PrintGrid.DesviaSaida(printgrid::TFormatoSaida::Despejo, nullptr);
+    janelas->setupAnswer->preview = true;
+    Imprime(impressao_nota_avulsa_dunmere_fardel, {kFardel});
+    EXPECT_EQ(janelas->previews.size(), 1u);
+    EXPECT_EQ(EstadoDe(kFardel).situacao, "I");
+    EXPECT_EQ(Contador(4), "4001");
+}
+
 TEST_F(AvulsaTest, TheFormsPage)
 {
     form->PrintGrid.UsaGerenciadorImpr = false;
