@@ -4,15 +4,19 @@
 --   32001  Fardel (company 4): a company customer, a long description, CIF freight, three titles
 --   32002  Kelbrin (company 5): a natural person, four titles
 --   32003  Lostara (company 7): six titles in one flowing row
+--   32004  Dunmere (company 2): six titles, five printed beside the amount in words
 --   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_fardel
 --   zepra-host --company 5 --key 32002 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_kelbrin
 --   zepra-host --company 7 --key 32003 --set Setup=OK --output dump ex_ImpressaoNotaAvulsaLostara
+--   zepra-host --company 2 --key 32004 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere
+-- The Dunmere entry point hands company 4 and 5 invoices to Fardel and Kelbrin:
+--   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere
 INSERT INTO zepra_fis.empresa (codigo_empresa, razao_social, uf, sif)
-VALUES (4, 'Dunmere Fardel Alimentos Ltda', 'SP', '1187'), (5, 'Dunmere Kelbrin Frigorífico Ltda', 'SP', '0912'),
+VALUES (2, 'Frigorífico Dunmere Krastel S.A.', 'SP', '2231'), (4, 'Dunmere Fardel Alimentos Ltda', 'SP', '1187'), (5, 'Dunmere Kelbrin Frigorífico Ltda', 'SP', '0912'),
        (7, 'Frigorífico Lostara Ltda', 'MT', '3305')
 ON CONFLICT (codigo_empresa) DO NOTHING;
 INSERT INTO zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
-VALUES (4, 2999), (5, 3999), (7, 4999)
+VALUES (2, 1999), (4, 2999), (5, 3999), (7, 4999)
 ON CONFLICT (codigo_empresa) DO NOTHING;
 
 INSERT INTO zepra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa)
@@ -49,7 +53,8 @@ CREATE TEMPORARY TABLE demo_avulsa (k int, numero int, empresa int, cliente int,
 INSERT INTO demo_avulsa VALUES
   (32001, 3101, 4, 32001, 3, 3, 120.00),
   (32002, 3102, 5, 32002, 2, 4, 0),
-  (32003, 3103, 7, 32001, 4, 6, 0);
+  (32003, 3103, 7, 32001, 4, 6, 0),
+  (32004, 3104, 2, 32002, 2, 6, 0);
 
 INSERT INTO zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
                                   sequencial_categoria_pedido, sequencial_transportadora, codigo_natureza_operacao,

@@ -26,6 +26,27 @@ TF_Nota_Avulsa& FormNotaAvulsa()
     return *F_Nota_Avulsa;
 }
 
+double EmpresaDaSelecao()
+{
+    db::TQuery q(kBanco);
+    q.SQL.Add("SELECT max(codigo_empresa) codigo_empresa");
+    q.SQL.Add("FROM zepra_mat.nota_saida");
+    q.SQL.Add("WHERE sequencial_nota_saida in (select numero from zepra.clausula_in where chave = 0)");
+    q.Open();
+    return q.IsEmpty() ? 0 : Numero(q, "codigo_empresa");
+}
+
+void EntregaPorEmpresa(QObject* Owner, TPrintGrid* Printer, std::initializer_list<Entrega> entregas)
+{
+    const double empresa = EmpresaDaSelecao();
+    for (const Entrega& e : entregas) {
+        if (e.empresa == empresa) {
+            e.rotina(Owner, Printer);
+            rtl::Abort();
+        }
+    }
+}
+
 void MontaDocumentos(db::TQuery& q, const Consulta& c)
 {
     q.Close();

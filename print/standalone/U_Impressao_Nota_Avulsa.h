@@ -10,6 +10,7 @@
 //
 // The queries, field rules and readers the layouts share are here too.
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "host/contract/U_Nota_Avulsa.h"
@@ -46,6 +47,17 @@ struct Consulta {
     // this alias; empty: neither.
     std::string substituicao;
 };
+
+// The company hand-over: the selection's highest company code (the
+// company pre-query); when a routine serves it, that routine prints the
+// whole selection with these two arguments and the run ends in a silent
+// abort. Returns when no routine serves it.
+struct Entrega {
+    double empresa = 0;
+    TImpressaoNotaAvulsa rotina = nullptr;
+};
+double EmpresaDaSelecao();
+void EntregaPorEmpresa(QObject* Owner, TPrintGrid* Printer, std::initializer_list<Entrega> entregas);
 
 // The document query over the host's selection of stand-alone invoices, by
 // SEQUENCIAL_NOTA_SAIDA.

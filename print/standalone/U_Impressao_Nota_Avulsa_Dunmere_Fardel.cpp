@@ -1,6 +1,5 @@
 #include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Fardel.h"
 
-#include "platform/rtl/Format.h"
 #include "print/EntryPoints.h"
 #include "print/standalone/U_Nota_Avulsa_Dunmere.h"
 
@@ -12,8 +11,6 @@ using printgrid::Block;
 using printgrid::Complete;
 using printgrid::First;
 using printgrid::Mask;
-using printgrid::PadLeft;
-using printgrid::PadRight;
 
 constexpr const char* kValor = "###,###,##0.00";
 
@@ -74,22 +71,11 @@ const Block<Documento> kTotais{"totais e transportador", {
     {.line = 52, .column = 120, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
 }};
 
-const Block<Linha> kResumo{"resumo do ICMS", {
-    {.line = Base(), .column = 54, .content = CampoLinha("CODIGO_NATUREZA_OPERACAO"), .format = {PadLeft(7)}},
-    {.line = Base(), .column = 63, .content = CampoLinha("BASE_CALCULO"), .format = {Mask("#,###,##0.00"), PadLeft(12)}},
-    {.line = Base(), .column = 76, .content = CampoLinha("OBSERVACAO"), .format = {PadRight(22)}},
-    {.line = Base(), .column = 95, .content = CampoLinha("IMPOSTO_DEBITADO"),
-     .format = {Mask("#,###,##0.00"), PadLeft(12)}},
-    {.line = Base(), .column = 111, .content = CampoLinha("ALIQUOTA"), .format = {Mask("##0.00")}},
-}};
-
 const Block<Documento> kRodape{"rodapé", {
     {.line = 66, .column = 20, .content = TextoCampo("DATA_EMISSAO")},
     {.line = 66, .column = 36, .content = Rotulo("Cliente: ", "NOME_CLIENTE"), .format = {First(52)}},
     {.line = 66, .column = 90,
-     .content = [](const Documento& d) {
-         return rtl::Variant("Valor Total: " + rtl::FormatFloat(kValor, Numero(d.cab, "VALOR_TOTAL")));
-     }},
+     .content = ValorTotalRotulado},
     {.line = 66, .column = 118, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Cpi12},
     {.line = 70, .column = 11, .content = Campo("NOME_CLIENTE"), .format = {First(52)}},
     {.line = 70, .column = 75, .content = NumeroImpresso, .format = {Mask("000000")}},
@@ -114,7 +100,7 @@ const FormularioDunmere kFardel{
     .totais = kTotais,
     .linhaProdutor = 55,
     .linhaResumo = 55,
-    .resumo = kResumo,
+    .resumo = kResumoDunmere,
     .linhaClassificacoes = 62,
     .rodape = kRodape,
     .segundaLista = &kSegundaLista,
@@ -131,7 +117,7 @@ QUARION_PRINT_ENTRY(DonoEPrintGrid, impressao_nota_avulsa_dunmere_fardel);
 
 std::vector<printgrid::Overrun> larguras::impressao_nota_avulsa_dunmere_fardel(int colunas)
 {
-    return nota_saida::Excessos(colunas, kCabecalho, kItem, kTotais, kResumo, kRodape, kSegundaLista);
+    return nota_saida::Excessos(colunas, kCabecalho, kItem, kTotais, kResumoDunmere, kRodape, kSegundaLista);
 }
 
 } // namespace nota_avulsa

@@ -1,6 +1,5 @@
 #include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Kelbrin.h"
 
-#include "platform/rtl/Format.h"
 #include "print/EntryPoints.h"
 #include "print/standalone/U_Nota_Avulsa_Dunmere.h"
 
@@ -12,8 +11,6 @@ using printgrid::Block;
 using printgrid::Complete;
 using printgrid::First;
 using printgrid::Mask;
-using printgrid::PadLeft;
-using printgrid::PadRight;
 
 constexpr const char* kValor = "###,###,##0.00";
 
@@ -75,22 +72,11 @@ const Block<Documento> kTotais{"totais e transportador", {
     {.line = 49, .column = 120, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
 }};
 
-const Block<Linha> kResumo{"resumo do ICMS", {
-    {.line = Base(), .column = 54, .content = CampoLinha("CODIGO_NATUREZA_OPERACAO"), .format = {PadLeft(7)}},
-    {.line = Base(), .column = 63, .content = CampoLinha("BASE_CALCULO"), .format = {Mask("#,###,##0.00"), PadLeft(12)}},
-    {.line = Base(), .column = 76, .content = CampoLinha("OBSERVACAO"), .format = {PadRight(22)}},
-    {.line = Base(), .column = 95, .content = CampoLinha("IMPOSTO_DEBITADO"),
-     .format = {Mask("#,###,##0.00"), PadLeft(12)}},
-    {.line = Base(), .column = 111, .content = CampoLinha("ALIQUOTA"), .format = {Mask("##0.00")}},
-}};
-
 const Block<Documento> kRodape{"rodapé", {
     {.line = 64, .column = 20, .content = TextoCampo("DATA_EMISSAO")},
     {.line = 64, .column = 36, .content = Rotulo("Cliente: ", "NOME_CLIENTE"), .format = {First(52)}},
     {.line = 64, .column = 90,
-     .content = [](const Documento& d) {
-         return rtl::Variant("Valor Total: " + rtl::FormatFloat(kValor, Numero(d.cab, "VALOR_TOTAL")));
-     }},
+     .content = ValorTotalRotulado},
     {.line = 64, .column = 118, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Cpi12},
 }};
 
@@ -104,7 +90,7 @@ const FormularioDunmere kKelbrin{
     .totais = kTotais,
     .linhaProdutor = 51,
     .linhaResumo = 52,
-    .resumo = kResumo,
+    .resumo = kResumoDunmere,
     .linhaClassificacoes = 59,
     .rodape = kRodape,
 };
@@ -120,7 +106,7 @@ QUARION_PRINT_ENTRY(DonoEPrintGrid, impressao_nota_avulsa_dunmere_kelbrin);
 
 std::vector<printgrid::Overrun> larguras::impressao_nota_avulsa_dunmere_kelbrin(int colunas)
 {
-    return nota_saida::Excessos(colunas, kCabecalho, kItem, kTotais, kResumo, kRodape);
+    return nota_saida::Excessos(colunas, kCabecalho, kItem, kTotais, kRodape);
 }
 
 } // namespace nota_avulsa

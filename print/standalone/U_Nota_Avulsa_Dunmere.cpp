@@ -31,6 +31,22 @@ void ImprimeParcelas(Documento& d, const FormularioDunmere& f, db::TQuery& parce
 
 } // namespace
 
+const printgrid::Block<Linha> kResumoDunmere{"resumo do ICMS", {
+    {.line = printgrid::Base(), .column = 54, .content = CampoLinha("CODIGO_NATUREZA_OPERACAO"),
+     .format = {printgrid::PadLeft(7)}},
+    {.line = printgrid::Base(), .column = 63, .content = CampoLinha("BASE_CALCULO"),
+     .format = {printgrid::Mask("#,###,##0.00"), printgrid::PadLeft(12)}},
+    {.line = printgrid::Base(), .column = 76, .content = CampoLinha("OBSERVACAO"), .format = {printgrid::PadRight(22)}},
+    {.line = printgrid::Base(), .column = 95, .content = CampoLinha("IMPOSTO_DEBITADO"),
+     .format = {printgrid::Mask("#,###,##0.00"), printgrid::PadLeft(12)}},
+    {.line = printgrid::Base(), .column = 111, .content = CampoLinha("ALIQUOTA"), .format = {printgrid::Mask("##0.00")}},
+}};
+
+rtl::Variant ValorTotalRotulado(const Documento& d)
+{
+    return rtl::Variant("Valor Total: " + rtl::FormatFloat(kValor, Numero(d.cab, "VALOR_TOTAL")));
+}
+
 ConsultasDunmere::ConsultasDunmere(const Consulta& consulta)
     : itens(kBanco), parcelas(kBanco), observacoes(kBanco), resumo(kBanco), classificacoes(kBanco)
 {

@@ -34,6 +34,11 @@ struct FormularioDunmere {
     const printgrid::Block<Linha>* segundaLista = nullptr;   // the foot's item list, from line 72
 };
 
+// The tax summary rows, one a line, as both forms print them.
+extern const printgrid::Block<Linha> kResumoDunmere;
+// "Valor Total: " and the document's total.
+rtl::Variant ValorTotalRotulado(const Documento& d);
+
 // The queries of one run, built once and opened on each document.
 struct ConsultasDunmere {
     explicit ConsultasDunmere(const Consulta& consulta);

@@ -11,7 +11,7 @@
 namespace avulsatest {
 namespace {
 
-// The plants (companies 2, 4 to 8 with their counters), three customers (a
+// The plants (companies 2, 4 to 8 and 15 with their counters), three customers (a
 // company, a natural person and one abroad), a carrier, thirty products of
 // nine classifications with their ICMS groups, and the invoices of Nota
 // with their items, taxes and titles. Kept in public.avulsa_* to start each
@@ -24,9 +24,10 @@ const char* kCadastros = R"SQL(
                (5, 'Dunmere Kelbrin Frigorífico Ltda', 'SP', '0912'),
                (6, 'Velmora Indústria de Alimentos', 'SP', '4410'),
                (7, 'Frigorífico Lostara Ltda', 'MT', '3305'),
-               (8, 'Entreposto Sem Inspeção', 'SP', null);
+               (8, 'Entreposto Sem Inspeção', 'SP', null),
+               (15, 'Dunmere Quinze Carnes Ltda', 'SP', '1515');
     insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
-        values (2, 1999), (4, 3999), (5, 4999), (6, 5999), (7, 6999), (8, 7999);
+        values (2, 1999), (4, 3999), (5, 4999), (6, 5999), (7, 6999), (8, 7999), (15, 8999);
     create table public.avulsa_contador as select * from zepra_mat.nota_saida_sequencia;
 
     insert into zepra_mat.estado (uf, descricao, regiao)
@@ -87,7 +88,8 @@ const char* kCadastros = R"SQL(
         (31022, 7022, 7, 501, 1, 13, 1, 0, null, 'M'),
         (31023, 7023, 7, 501, 1, 14, 1, 0, null, 'M'),
         (31031, 4321, 4, 501, 5, 1, 2, 0, 'I', 'M'),
-        (31041, 4041, 4, 501, 6, 1, 1, 0, null, 'P');
+        (31041, 4041, 4, 501, 6, 1, 1, 0, null, 'P'),
+        (31051, 1501, 15, 501, 7, 1, 1, 0, null, 'M');
 
     insert into zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
                                       situacao, sequencial_categoria_pedido, sequencial_transportadora,

@@ -37,6 +37,7 @@ enum Nota : int {
     kCatorze = 31023,         // company 7, 14 items
     kImpressa = 31031,        // company 4, printed before as number 4321
     kOutraOrigem = 31041,     // company 4, origin 'P'
+    kEmpresa15 = 31051,       // company 15, with a SIF
 };
 
 class AvulsaTest : public ::testing::Test {

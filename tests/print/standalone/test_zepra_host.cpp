@@ -1,6 +1,6 @@
 // The stand-alone entry points from zepra-host, the host the module is
 // loaded by: each prints the same page as in process and records its
-// document; the set-up dialog refused records nothing.
+// document, a hand-over too; the set-up dialog refused records nothing.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -66,6 +66,9 @@ TEST_F(AvulsaTest, EachEntryPointPrintsItsGoldenPageAndRecords)
         {"ex_impressao_nota_avulsa_dunmere_fardel", kFardel, 4, "fardel/cinco_titulos.txt"},
         {"ex_impressao_nota_avulsa_dunmere_kelbrin", kKelbrin, 5, "kelbrin/quatro_titulos.txt"},
         {"ex_ImpressaoNotaAvulsaLostara", kLostara, 7, "lostara/muitos_titulos.txt"},
+        {"ex_impressao_nota_avulsa_dunmere", kEmpresa2, 2, "dunmere/empresa_2.txt"},
+        // Company 4 goes to the Fardel layout, then the run ends in a silent abort.
+        {"ex_impressao_nota_avulsa_dunmere", kFardelSeis, 4, "fardel/seis_titulos.txt"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.entrada);
