@@ -4,7 +4,7 @@
 --   32001  Fardel (company 4): a company customer, a long description, CIF freight, three titles
 --   32002  Kelbrin (company 5): a natural person, four titles
 --   32003  Lostara (company 7): six titles in one flowing row
---   32004  Dunmere (company 2): six titles, five printed beside the amount in words
+--   32004  Dunmere (company 2): a customer abroad, six titles, five printed beside the amount in words
 --   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_fardel
 --   zepra-host --company 5 --key 32002 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_kelbrin
 --   zepra-host --company 7 --key 32003 --set Setup=OK --output dump ex_ImpressaoNotaAvulsaLostara
@@ -32,17 +32,8 @@ SELECT 32000 + g.sequencial_grupo_icms, g.sequencial_grupo_icms, 32, 1, '000',
   FROM zepra_ven.grupo_icms g
 ON CONFLICT (id_item_grupo_icms) DO NOTHING;
 
-INSERT INTO zepra_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj, rg_inscricao, endereco, numero, bairro,
-                                cidade, cep, uf, fone)
-VALUES (32001, 32001, 'Açougue e Mercearia São João', '11.222.333/0001-81', '535.114.882.110', 'Rua Coronel Melo',
-        '88', 'Vila Nova', 'Campinas', '13040-020', 'SP', '(19) 3232-4455'),
-       (32002, 32002, 'Sebastião Araújo Lima', '529.982.247-25', '0023456780012', 'Rua das Palmeiras', '17',
-        'Centro', 'Uberlândia', '38400-100', 'MG', '(34) 3211-0909')
-ON CONFLICT (id_entidade) DO NOTHING;
-INSERT INTO zepra_fin.cliente (id_entidade, codigo_cliente, razao_social, tipo_pessoa, cgc, uf)
-VALUES (32001, 32001, 'AÇOUGUE E MERCEARIA SÃO JOÃO LTDA', 'J', '11222333000181', 'SP'),
-       (32002, 32002, 'SEBASTIÃO ARAÚJO LIMA', 'F', '52998224725', 'MG')
-ON CONFLICT (id_entidade) DO NOTHING;
+-- The customers are the outgoing demos' 30001 (a company), 31003 (a natural person)
+-- and 30002 (abroad).
 INSERT INTO zepra_ven.transportadora (id_entidade, sequencial_transportadora, razao_social, endereco, numero, cidade,
                                       uf, cgc, inscricao_estadual)
 VALUES (32801, 32801, 'TRANSPORTADORA CAMPINEIRA LTDA', 'Rodovia Dom Pedro I', 'km 132', 'Campinas', 'SP',
@@ -51,10 +42,10 @@ ON CONFLICT (id_entidade) DO NOTHING;
 
 CREATE TEMPORARY TABLE demo_avulsa (k int, numero int, empresa int, cliente int, itens int, titulos int, frete numeric);
 INSERT INTO demo_avulsa VALUES
-  (32001, 3101, 4, 32001, 3, 3, 120.00),
-  (32002, 3102, 5, 32002, 2, 4, 0),
-  (32003, 3103, 7, 32001, 4, 6, 0),
-  (32004, 3104, 2, 32002, 2, 6, 0);
+  (32001, 3101, 4, 30001, 3, 3, 120.00),
+  (32002, 3102, 5, 31003, 2, 4, 0),
+  (32003, 3103, 7, 30001, 4, 6, 0),
+  (32004, 3104, 2, 30002, 2, 6, 0);
 
 INSERT INTO zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
                                   sequencial_categoria_pedido, sequencial_transportadora, codigo_natureza_operacao,
