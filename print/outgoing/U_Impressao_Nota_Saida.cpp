@@ -479,6 +479,36 @@ void Transporte::QuebraSeCheia(TPrintGrid* grid, const std::function<void(int fo
     }
 }
 
+TransporteContinuo::TransporteContinuo(TPrintGrid& grid, int linhaItens, int limite, std::function<void()> anula,
+                                       std::function<void()> cabecalho)
+    : grid_(grid), linhaItens_(linhaItens), limite_(limite), anula_(std::move(anula)), cabecalho_(std::move(cabecalho))
+{
+}
+
+void TransporteContinuo::Cabecalho()
+{
+    cabecalho_();
+    Linha = linhaItens_;
+    contadas_ = 0;
+}
+
+void TransporteContinuo::Avanca()
+{
+    ++Linha;
+    ++contadas_;
+    if (contadas_ <= limite_)
+        return;
+    const std::string brancos(11, ' ');
+    grid_.Imp(Linha, 10, "A TRANSPORTAR...." + brancos + rtl::FormatFloat("##,###,##0.00", total_));
+    anula_();
+    grid_.NovaPagina();
+    Cabecalho();
+    ++Linha;
+    grid_.Imp(Linha, 10, "DE TRANSPORTE...." + brancos + rtl::FormatFloat("##,###,##0.00", total_));
+    contadas_ = 2;
+    ++Linha;
+}
+
 int ContaFolhas(const RegraTransporte& regra, int linhas, const std::vector<double>& totais)
 {
     Transporte t(regra, linhas);

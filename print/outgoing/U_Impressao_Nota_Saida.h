@@ -191,6 +191,34 @@ private:
     int trazido_ = 0;
 };
 
+// The carry-forward of the continuous forms: every further line of the item
+// area is counted first; past the page's limit the running total closes the
+// page on that line ("A TRANSPORTAR...."), anula voids the page's boxes, the
+// next page starts with its header, the total is brought forward on its
+// first item line ("DE TRANSPORTE....") and the line goes on below it.
+class TransporteContinuo {
+public:
+    TransporteContinuo(TPrintGrid& grid, int linhaItens, int limite, std::function<void()> anula,
+                       std::function<void()> cabecalho);
+    // A page's header: cabecalho, then the line before the first item, nothing counted.
+    void Cabecalho();
+    // One more line of the area.
+    void Avanca();
+    // An item's amount, once it is written.
+    void Soma(double total) { total_ += total; }
+
+    int Linha = 0;   // the line of the next placement
+
+private:
+    TPrintGrid& grid_;
+    int linhaItens_;
+    int limite_;
+    std::function<void()> anula_;
+    std::function<void()> cabecalho_;
+    int contadas_ = 0;
+    double total_ = 0;
+};
+
 // How many sheets the rows take (S), from their totals in printing order.
 int ContaFolhas(const RegraTransporte& regra, int linhas, const std::vector<double>& totais);
 // "Folha 01 / 03", with " - Continua..." on a continued sheet.
