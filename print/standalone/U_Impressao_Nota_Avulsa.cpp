@@ -218,22 +218,24 @@ void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida)
     q.First();
 }
 
-void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const std::string& tag)
+void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta)
 {
-    const std::string marca = tag.empty() ? std::string() : " " + tag;
+    // The block's tag goes on its first statement, and on the counter's when the layout marks its updates.
+    const std::string marca = consulta.tag.empty() ? std::string() : " " + consulta.tag;
+    const std::string marcaContador = consulta.marcaAtualizacoes ? marca : std::string();
     db::TBlock b(kBanco);
     b.Add("UPDATE" + marca + " ZEPRA_MAT.NOTA_SAIDA\n"
           "   SET SITUACAO = 'I'\n"
           " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
     // Every title of the document at once.
-    b.Add("UPDATE" + marca + " ZEPRA_FIN.TITULO_RECEBER T\n"
+    b.Add("UPDATE ZEPRA_FIN.TITULO_RECEBER T\n"
           "   SET NUMERO_TITULO = TO_CHAR(CAST(:nota AS NUMERIC), 'FM999999999999')\n"
           "                       || SUBSTR(T.NUMERO_TITULO, ZEPRA.POS('-', T.NUMERO_TITULO), LENGTH(T.NUMERO_TITULO))\n"
           " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
           "                                         FROM ZEPRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
           "                                        WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)");
     // The counter never moves back: a number below it leaves it as it is.
-    b.Add("UPDATE" + marca + " ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA\n"
+    b.Add("UPDATE" + marcaContador + " ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA\n"
           "   SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), CAST(:nota AS NUMERIC))\n"
           " WHERE CODIGO_EMPRESA = :empresa");
     // Its COMMIT is the run's, once the pages are out.
@@ -277,7 +279,7 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
         roteiro.imprime(d);
         if (Texto(cab, "SITUACAO") != "I") {
             RegistraImpressao(d.numero, Numero(cab, "CODIGO_EMPRESA"), Numero(cab, "SEQUENCIAL_NOTA_SAIDA"),
-                              roteiro.consulta.tag);
+                              roteiro.consulta);
             transacao.Registra(d.numero);
         }
     });

@@ -38,7 +38,9 @@ TF_Nota_Avulsa& FormNotaAvulsa();
 
 // What a layout adds to the shared document query.
 struct Consulta {
-    std::string tag;                  // "/*PRG#7919*/": right after SELECT of every query, and after BEGIN of R1
+    std::string tag;                  // "/*PRG#7919*/": right after SELECT of every query and on the record
+    // The record's tag on its counter update too, not only on its first statement.
+    bool marcaAtualizacoes = false;
     bool horaSaida = false;           // HORA_SAIDA: the database time the query opens at
     // The issuing company (RAZAO_SOCIAL_EMPRESA, SIF) and the customer's
     // NOME_CLIENTE, ENDERECO_CLIENTE and BAIRRO_CLIENTE.
@@ -82,7 +84,7 @@ void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida);
 // R1: the document printed, its titles renumbered to the number in plain
 // digits followed by their old number from the first "-", and the company's
 // counter at least the number; in the run's transaction.
-void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const std::string& tag);
+void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta);
 
 // The shared field rules.
 std::string NumeroDocumento(double numero);                 // "000000"

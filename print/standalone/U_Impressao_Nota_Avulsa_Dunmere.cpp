@@ -4,7 +4,6 @@
 
 #include "frame/Rotinas.h"
 #include "frame/U_ZEPRA_Texto.h"
-#include "platform/extenso/Extenso.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
@@ -93,15 +92,7 @@ const Block<Documento> kTotais{"totais e transportador", {
     {.line = 68, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
     {.line = 68, .column = 120, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
     {.line = 68, .column = 146, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
-    {.line = 71, .column = 2,
-     .content = [](const Documento& d) {
-         const double empresa = Numero(d.cab, "CODIGO_EMPRESA");
-         const std::string firma = empresa == 2   ? "FRIGORIFICO KRASTEL S/A"
-                                   : empresa == 6 ? "IND. COM. ALIM. VELMORA LTDA"
-                                                  : Texto(d.cab, "RAZAO_SOCIAL_EMPRESA");
-         return rtl::Variant("MERCADORIA PRODUZIDA POR " + firma + " SIF " + Texto(d.cab, "SIF"));
-     },
-     .condition = [](const Documento& d) { return Numero(d.cab, "CODIGO_EMPRESA") != 15 && !Nulo(d.cab, "SIF"); }},
+    {.line = 71, .column = 2, .content = LinhaProdutorDunmere, .condition = TemProdutorDunmere},
     {.line = 86, .column = 36, .content = Rotulo("Cliente: ", "NOME_CLIENTE"), .format = {First(60)}},
     {.line = 86, .column = 104,
      .content = ValorTotalRotulado},
@@ -135,24 +126,6 @@ struct Consultas {
     db::TQuery classificacoes;
 };
 
-// The amount in words, upper case, three pieces of 80 from line 25 at most;
-// returns how many were printed.
-int ImprimeExtenso(Documento& d)
-{
-    TExtenso extenso;
-    extenso.SetValue(Numero(d.cab, "VALOR_TOTAL"));
-    const std::string texto = rtl::AnsiUpperCase(extenso.Text());
-    int impressos = 0;
-    for (int i = 0; i < 3; ++i) {
-        const std::string pedaco = rtl::Copy(texto, i * 80 + 1, 80);
-        if (pedaco.empty())
-            break;
-        d.grid.Imp(25 + i, 14, RemoveAcentos(pedaco));
-        ++impressos;
-    }
-    return impressos;
-}
-
 void ImprimeNota(Documento& d, Consultas& c)
 {
     TPrintGrid& grid = d.grid;
@@ -163,7 +136,7 @@ void ImprimeNota(Documento& d, Consultas& c)
     VerificaArea(cab, c.itens, c.observacoes, kArea);
 
     printgrid::PrintBlock(grid, kCabecalho, d);
-    const int pedacos = ImprimeExtenso(d);
+    const int pedacos = ImprimeExtensoDunmere(d, 25, 14, 3);
     // The installments start beside the words' last piece.
     Abre(c.parcelas, "SEQUENCIAL_NOTA_SAIDA", seq);
     int linha = 25 + std::max(pedacos - 1, 0);

@@ -2,6 +2,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/U_ZEPRA_Texto.h"
+#include "platform/extenso/Extenso.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -64,6 +65,34 @@ std::string FirmaProdutor(double empresa, const std::string& razaoSocial)
     if (empresa == 6)
         return "IND. COM. ALIM. Velmora LTDA";
     return razaoSocial;
+}
+
+rtl::Variant LinhaProdutorDunmere(const Documento& d)
+{
+    const double empresa = Numero(d.cab, "CODIGO_EMPRESA");
+    const std::string firma = empresa == 2   ? "FRIGORIFICO KRASTEL S/A"
+                              : empresa == 6 ? "IND. COM. ALIM. VELMORA LTDA"
+                                             : Texto(d.cab, "RAZAO_SOCIAL_EMPRESA");
+    return rtl::Variant("MERCADORIA PRODUZIDA POR " + firma + " SIF " + Texto(d.cab, "SIF"));
+}
+
+bool TemProdutorDunmere(const Documento& d)
+{
+    return Numero(d.cab, "CODIGO_EMPRESA") != 15 && !Nulo(d.cab, "SIF");
+}
+
+int ImprimeExtensoDunmere(Documento& d, int linha, int coluna, int maximo)
+{
+    TExtenso extenso;
+    extenso.SetValue(Numero(d.cab, "VALOR_TOTAL"));
+    std::string resto = rtl::AnsiUpperCase(extenso.Text());
+    int impressos = 0;
+    while (!rtl::Trim(resto).empty() && (maximo == 0 || impressos < maximo)) {
+        d.grid.Imp(linha + impressos, coluna, RemoveAcentos(rtl::Copy(resto, 1, 80)));
+        resto = rtl::Copy(resto, 81, rtl::Length(resto));
+        ++impressos;
+    }
+    return impressos;
 }
 
 void ImprimeDunmere(Documento& d, const FormularioDunmere& f, ConsultasDunmere& c)

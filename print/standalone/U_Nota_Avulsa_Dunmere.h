@@ -59,4 +59,12 @@ void ImprimeNotasDunmere(QObject* Owner, TPrintGrid* Printer, const FormularioDu
 // The producer's firm: fixed names for companies 2 and 6.
 std::string FirmaProdutor(double empresa, const std::string& razaoSocial);
 
+// The producer line of the Dunmere plants' own forms (their firms in capitals),
+// for a company other than 15 with a SIF.
+rtl::Variant LinhaProdutorDunmere(const Documento& d);
+bool TemProdutorDunmere(const Documento& d);
+// The amount in words, upper case, folded, pieces of 80 at coluna from linha,
+// at most maximo of them (0: as many as it takes); returns how many printed.
+int ImprimeExtensoDunmere(Documento& d, int linha, int coluna, int maximo);
+
 } // namespace nota_avulsa
