@@ -216,6 +216,11 @@ std::string AvulsaTest::Imprime(Rotina rotina, const std::vector<int>& notas)
     return memoria_->Bytes();
 }
 
+std::string AvulsaTest::Preparados()
+{
+    return quarion::test::Scalar(Conexao(), "select string_agg(statement, chr(10)) from pg_prepared_statements");
+}
+
 std::string AvulsaTest::Impresso() const
 {
     return memoria_->Bytes();

@@ -51,6 +51,9 @@ protected:
     // component, on the page dump. The dump of the job, when it was closed.
     std::string Imprime(Rotina rotina, const std::vector<int>& notas);
     std::string Impresso() const;
+    // The texts of the statements the module has prepared on the host's
+    // connection, one a line.
+    static std::string Preparados();
 
     static PGconn* Conexao();
 

@@ -121,6 +121,22 @@ TEST_F(ContinuoTest, HandsCompanies4And5Over)
     EXPECT_EQ(EstadoDe(kKelbrin).situacao, "I");
 }
 
+// The tag on every query and on the record's first and counter updates.
+TEST_F(ContinuoTest, TheTagTravelsWithItsStatements)
+{
+    Exec("update zepra_mat.nota_saida set codigo_empresa = 2 where sequencial_nota_saida = 31007");
+    Imprime(impressao_nota_avulsa_dunmere_continuo, {kVinte});
+    const std::string preparados = Preparados();
+    for (const char* texto : {"SELECT /*PRG#7962*/ NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA,",
+                              "SELECT /*PRG#7962*/ decode(c.impressao_vencimento_fat",
+                              "SELECT /*PRG#7962*/ V.OBSERVACAO FROM (", "SELECT /*PRG#7962*/ DISTINCT CODIGO_NATUREZA_OPERACAO",
+                              "SELECT /*PRG#7962*/ DISTINCT CF.Codigo_Classificacao",
+                              "UPDATE /*PRG#7962*/ ZEPRA_MAT.NOTA_SAIDA\n",
+                              "UPDATE /*PRG#7962*/ ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA", "UPDATE ZEPRA_FIN.TITULO_RECEBER"})
+        EXPECT_NE(preparados.find(texto), std::string::npos) << texto;
+    EXPECT_EQ(EstadoDe(kVinte).situacao, "I");
+}
+
 TEST(AvulsaLarguras, TheContinuousTablesStayOnTheirPage)
 {
     for (const auto& o : nota_avulsa::larguras::impressao_nota_avulsa_dunmere_continuo(165))

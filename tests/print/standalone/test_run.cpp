@@ -57,6 +57,21 @@ TEST_F(AvulsaTest, TheRecordMarksRenumbersTheTitlesAndSetsTheCounter)
     EXPECT_FALSE(TPrintGrid::RelatorioAberto());
 }
 
+// Kelbrin's tag on every query and on the record's first statement only.
+TEST_F(AvulsaTest, KelbrinsTagTravelsWithItsStatements)
+{
+    Imprime(impressao_nota_avulsa_dunmere_kelbrin, {kKelbrin});
+    const std::string preparados = Preparados();
+    for (const char* texto : {"SELECT /*PRG#7919*/ NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA,", "SELECT /*PRG#7919*/\n",
+                              "SELECT /*PRG#7919*/ decode(c.impressao_vencimento_fat, 'O', t.data_vencimento_original,",
+                              "SELECT /*PRG#7919*/ V.OBSERVACAO FROM (", "SELECT /*PRG#7919*/ DISTINCT CODIGO_NATUREZA_OPERACAO,",
+                              "SELECT /*PRG#7919*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao,",
+                              "UPDATE /*PRG#7919*/ ZEPRA_MAT.NOTA_SAIDA\n"})
+        EXPECT_NE(preparados.find(texto), std::string::npos) << texto;
+    EXPECT_EQ(preparados.find("UPDATE /*PRG#7919*/ ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA"), std::string::npos);
+    EXPECT_EQ(EstadoDe(kKelbrin).situacao, "I");
+}
+
 TEST_F(AvulsaTest, TheCounterNeverMovesBack)
 {
     Exec("update zepra_mat.nota_saida_sequencia set sequencia_nota = 9000 where codigo_empresa = 4");
