@@ -114,6 +114,11 @@ TEST_F(ContinuoTest, ABreakInsideADescriptionCarriesThatItem)
     EXPECT_NE(Linha(dump, 2, 29).find("janela"), std::string::npos) << "the description's second piece";
 }
 
+TEST_F(ContinuoTest, OnePageWithWordsTitlesAndClassifications)
+{
+    EXPECT_TRUE(PaginaConfere(Imprime(impressao_nota_avulsa_dunmere_continuo, {kEmpresa2}), "continuo/empresa_2.txt"));
+}
+
 TEST_F(ContinuoTest, HandsCompanies4And5Over)
 {
     EXPECT_THROW(Imprime(impressao_nota_avulsa_dunmere_continuo, {kKelbrin}), rtl::EAbort);

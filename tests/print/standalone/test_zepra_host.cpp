@@ -67,11 +67,14 @@ TEST_F(AvulsaTest, EachEntryPointPrintsItsGoldenPageAndRecords)
         {"ex_impressao_nota_avulsa_dunmere_kelbrin", kKelbrin, 5, "kelbrin/quatro_titulos.txt"},
         {"ex_ImpressaoNotaAvulsaLostara", kLostara, 7, "lostara/muitos_titulos.txt"},
         {"ex_impressao_nota_avulsa_dunmere", kEmpresa2, 2, "dunmere/empresa_2.txt"},
+        {"ex_impressao_nota_avulsa_dunmere_continuo", kEmpresa2, 2, "continuo/empresa_2.txt"},
         // Company 4 goes to the Fardel layout, then the run ends in a silent abort.
         {"ex_impressao_nota_avulsa_dunmere", kFardelSeis, 4, "fardel/seis_titulos.txt"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.entrada);
+        TearDown();
+        SetUp();
         const Execucao e = Executa(c.entrada, c.nota, c.empresa);
         EXPECT_EQ(e.codigo, 0) << e.erros;
         EXPECT_NE(e.saida.find(std::string(c.entrada) + " done"), std::string::npos) << e.saida;
