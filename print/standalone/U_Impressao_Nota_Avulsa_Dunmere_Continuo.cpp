@@ -2,13 +2,8 @@
 
 #include <string>
 
-#include "frame/Rotinas.h"
-#include "frame/U_ZEPRA_Texto.h"
-#include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
-#include "print/standalone/U_Impressao_Nota_Avulsa.h"
-#include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Fardel.h"
-#include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Kelbrin.h"
+#include "print/standalone/U_Nota_Avulsa_Continua.h"
 #include "print/standalone/U_Nota_Avulsa_Dunmere.h"
 
 namespace nota_avulsa {
@@ -22,7 +17,6 @@ using printgrid::Mask;
 using printgrid::PadLeft;
 using printgrid::PadRight;
 
-constexpr const char* kBanco = "Data_Base";
 constexpr const char* kValor = "###,###,##0.00";
 constexpr const char* kRiscado = "********";
 
@@ -131,105 +125,34 @@ const Block<Linha> kResumo{"resumo do ICMS", {
     {.line = Base(), .column = 143, .content = CampoLinha("ALIQUOTA"), .format = {Mask("##0.00")}},
 }};
 
-const Consulta kConsulta{.tag = "/*PRG#7962*/", .marcaAtualizacoes = true, .horaSaida = true, .empresaECliente = true,
-                         .substituicao = "VALOR_ICMS_SUBSTITUICAO"};
-
-struct Consultas {
-    Consultas() : itens(kBanco), parcelas(kBanco), observacoes(kBanco), resumo(kBanco), classificacoes(kBanco)
-    {
-        MontaItens(itens, kConsulta.tag, true);
-        MontaParcelas(parcelas, kConsulta.tag);
-        MontaObservacoesGrupo(observacoes, kConsulta.tag);
-        MontaResumo(resumo, kConsulta.tag);
-        MontaClassificacoes(classificacoes, kConsulta.tag);
-    }
-    db::TQuery itens;
-    db::TQuery parcelas;
-    db::TQuery observacoes;
-    db::TQuery resumo;
-    db::TQuery classificacoes;
+const FormularioContinuo kContinuo{
+    .cabecalho = kCabecalho,
+    .linhaItens = 27,
+    .limite = 25,
+    .linhaExtenso = 20,
+    .colunaExtenso = 17,
+    .parcela = kParcela,
+    .linhaParcelas = 21,
+    .parcelas = 4,
+    .item = kItem,
+    .descricao = {45, 14},
+    .corpo = {150, 7},
+    .notas = {145, 14},
+    .freteCif = true,
+    .riscos = kRiscos,
+    .totais = kTotais,
+    .linhaAdicional = 72,
+    .linhaResumo = 72,
+    .resumo = kResumo,
+    .linhaLegenda = 76,
+    .colunasLegenda = {88, 104, 120, 136},
 };
-
-// A text in pieces of largura at coluna, each on a line of its own, until
-// the rest is blank; primeiraNaLinha: the first piece on the current line.
-void Pedacos(nota_saida::TransporteContinuo& t, TPrintGrid& grid, std::string resto, int largura, int coluna,
-             bool primeiraNaLinha)
-{
-    while (!rtl::Trim(resto).empty()) {
-        if (!primeiraNaLinha)
-            t.Avanca();
-        primeiraNaLinha = false;
-        grid.Imp(t.Linha, coluna, rtl::Copy(resto, 1, largura));
-        resto = rtl::Copy(resto, largura + 1, rtl::Length(resto));
-    }
-}
-
-void ImprimeNota(Documento& d, Consultas& c)
-{
-    TPrintGrid& grid = d.grid;
-    db::TQuery& cab = d.cab;
-    const double seq = Numero(cab, "SEQUENCIAL_NOTA_SAIDA");
-    nota_saida::TransporteContinuo t(
-        grid, 27, 25, [&] { printgrid::PrintBlock(grid, kRiscos, d); },
-        [&] { printgrid::PrintBlock(grid, kCabecalho, d); });
-    t.Cabecalho();
-    ImprimeExtensoDunmere(d, 20, 17, 0);
-
-    Abre(c.parcelas, "SEQUENCIAL_NOTA_SAIDA", seq);
-    for (int linha = 20; !c.parcelas.Eof() && linha <= 23; c.parcelas.Next())
-        printgrid::PrintBlock(grid, kParcela, Linha{c.parcelas}, ++linha);
-
-    Abre(c.itens, "SEQ_NOTA", seq);
-    for (; !c.itens.Eof(); c.itens.Next()) {
-        t.Avanca();
-        printgrid::PrintBlock(grid, kItem, Linha{c.itens}, t.Linha);
-        t.Soma(Numero(c.itens, "VALOR_TOTAL"));
-        Pedacos(t, grid, Descricao(Texto(c.itens, "DESCRICAO")), 45, 14, true);
-    }
-    Pedacos(t, grid, JuntaLinhas(Texto(cab, "OBSERVACOES_CORPO")), 150, 7, false);
-    Abre(c.observacoes, "sequencial_nota", seq);
-    for (; !c.observacoes.Eof(); c.observacoes.Next())
-        Pedacos(t, grid, JuntaLinhas(Texto(c.observacoes, "OBSERVACAO")), 145, 14, false);
-    if (FreteCif(cab)) {
-        t.Avanca();
-        grid.Imp(t.Linha, 11, nota_saida::TextoFreteCif(cab));
-    }
-
-    // The last page.
-    printgrid::PrintBlock(grid, kTotais, d);
-    if (!Nulo(cab, "OBSERVACOES_ADICIONAIS")) {
-        int linha = 72;
-        nota_saida::ImprimeTextoFatiado(grid, Texto(cab, "OBSERVACOES_ADICIONAIS"), linha, {{1, 70, 3}, {71, 140, 3}});
-    }
-    Abre(c.resumo, "SEQUENCIAL_NOTA_SAIDA", seq);
-    for (int linha = 72; !c.resumo.Eof(); c.resumo.Next(), ++linha)
-        printgrid::PrintBlock(grid, kResumo, Linha{c.resumo}, linha);
-    // Every classification, four a line.
-    Abre(c.classificacoes, "SEQ_NOTA", seq);
-    int linha = 76, coluna = 88;
-    for (; !c.classificacoes.Eof(); c.classificacoes.Next()) {
-        if (coluna > 136) {
-            ++linha;
-            coluna = 88;
-        }
-        grid.Imp(linha, coluna, Texto(c.classificacoes, "Codigo_Classificacao") + "-"
-                                    + Texto(c.classificacoes, "Classificacao_Fiscal"));
-        coluna += 16;
-    }
-}
 
 } // namespace
 
 void impressao_nota_avulsa_dunmere_continuo(QObject* Owner, TPrintGrid* Printer)
 {
-    EntregaPorEmpresa(Owner, Printer, {{4, impressao_nota_avulsa_dunmere_fardel}, {5, impressao_nota_avulsa_dunmere_kelbrin}});
-    Consultas consultas;
-    Roteiro roteiro;
-    roteiro.consulta = kConsulta;
-    roteiro.geometria = {88, 165, printgrid::Oito, printgrid::S20cpp, true, true};
-    roteiro.setup = true;
-    roteiro.imprime = [&](Documento& d) { ImprimeNota(d, consultas); };
-    ImprimeNotasAvulsas(Owner, Printer, roteiro);
+    ImprimeNotasContinuas(Owner, Printer, kContinuo);
 }
 
 QUARION_PRINT_ENTRY(DonoEPrintGrid, impressao_nota_avulsa_dunmere_continuo);

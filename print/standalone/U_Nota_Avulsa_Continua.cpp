@@ -1,0 +1,115 @@
+#include "print/standalone/U_Nota_Avulsa_Continua.h"
+
+#include <string>
+
+#include "frame/Rotinas.h"
+#include "frame/U_ZEPRA_Texto.h"
+#include "platform/rtl/SysUtils.h"
+#include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Fardel.h"
+#include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Kelbrin.h"
+#include "print/standalone/U_Nota_Avulsa_Dunmere.h"
+
+namespace nota_avulsa {
+namespace {
+
+constexpr const char* kBanco = "Data_Base";
+
+const Consulta kConsulta{.tag = "/*PRG#7962*/", .marcaAtualizacoes = true, .horaSaida = true, .empresaECliente = true,
+                         .substituicao = "VALOR_ICMS_SUBSTITUICAO"};
+
+struct Consultas {
+    Consultas() : itens(kBanco), parcelas(kBanco), observacoes(kBanco), resumo(kBanco), classificacoes(kBanco)
+    {
+        MontaItens(itens, kConsulta.tag, true);
+        MontaParcelas(parcelas, kConsulta.tag);
+        MontaObservacoesGrupo(observacoes, kConsulta.tag);
+        MontaResumo(resumo, kConsulta.tag);
+        MontaClassificacoes(classificacoes, kConsulta.tag);
+    }
+    db::TQuery itens;
+    db::TQuery parcelas;
+    db::TQuery observacoes;
+    db::TQuery resumo;
+    db::TQuery classificacoes;
+};
+
+// A text in pieces of largura at coluna, each on a line of its own, until
+// the rest is blank; primeiraNaLinha: the first piece on the current line.
+void Pedacos(nota_saida::TransporteContinuo& t, TPrintGrid& grid, std::string resto, const Pedaco& p,
+             bool primeiraNaLinha)
+{
+    const int largura = p.largura;
+    const int coluna = p.coluna;
+    while (!rtl::Trim(resto).empty()) {
+        if (!primeiraNaLinha)
+            t.Avanca();
+        primeiraNaLinha = false;
+        grid.Imp(t.Linha, coluna, rtl::Copy(resto, 1, largura));
+        resto = rtl::Copy(resto, largura + 1, rtl::Length(resto));
+    }
+}
+
+void ImprimeNota(Documento& d, Consultas& c, const FormularioContinuo& f)
+{
+    TPrintGrid& grid = d.grid;
+    db::TQuery& cab = d.cab;
+    const double seq = Numero(cab, "SEQUENCIAL_NOTA_SAIDA");
+    nota_saida::TransporteContinuo t(
+        grid, f.linhaItens, f.limite, [&] { printgrid::PrintBlock(grid, f.riscos, d); },
+        [&] { printgrid::PrintBlock(grid, f.cabecalho, d); });
+    t.Cabecalho();
+    if (f.linhaExtenso)
+        ImprimeExtensoDunmere(d, f.linhaExtenso, f.colunaExtenso, 0);
+
+    Abre(c.parcelas, "SEQUENCIAL_NOTA_SAIDA", seq);
+    for (int n = 0; !c.parcelas.Eof() && n < f.parcelas; c.parcelas.Next(), ++n)
+        printgrid::PrintBlock(grid, f.parcela, Linha{c.parcelas}, f.linhaParcelas + n);
+
+    Abre(c.itens, "SEQ_NOTA", seq);
+    for (; !c.itens.Eof(); c.itens.Next()) {
+        t.Avanca();
+        printgrid::PrintBlock(grid, f.item, Linha{c.itens}, t.Linha);
+        t.Soma(Numero(c.itens, "VALOR_TOTAL"));
+        Pedacos(t, grid, Descricao(Texto(c.itens, "DESCRICAO")), f.descricao, true);
+    }
+    Pedacos(t, grid, JuntaLinhas(Texto(cab, "OBSERVACOES_CORPO")), f.corpo, false);
+    Abre(c.observacoes, "sequencial_nota", seq);
+    for (; !c.observacoes.Eof(); c.observacoes.Next())
+        Pedacos(t, grid, JuntaLinhas(Texto(c.observacoes, "OBSERVACAO")), f.notas, false);
+    if (f.freteCif && FreteCif(cab)) {
+        t.Avanca();
+        grid.Imp(t.Linha, 11, nota_saida::TextoFreteCif(cab));
+    }
+
+    // The last page.
+    printgrid::PrintBlock(grid, f.totais, d);
+    if (!Nulo(cab, "OBSERVACOES_ADICIONAIS")) {
+        int linha = f.linhaAdicional;
+        nota_saida::ImprimeTextoFatiado(grid, Texto(cab, "OBSERVACOES_ADICIONAIS"), linha, {{1, 70, 3}, {71, 140, 3}});
+    }
+    Abre(c.resumo, "SEQUENCIAL_NOTA_SAIDA", seq);
+    for (int linha = f.linhaResumo; !c.resumo.Eof(); c.resumo.Next(), ++linha)
+        printgrid::PrintBlock(grid, f.resumo, Linha{c.resumo}, linha);
+    // Every classification, the form's columns a line.
+    Abre(c.classificacoes, "SEQ_NOTA", seq);
+    const std::size_t porLinha = f.colunasLegenda.size();
+    for (std::size_t i = 0; !c.classificacoes.Eof(); c.classificacoes.Next(), ++i)
+        grid.Imp(f.linhaLegenda + int(i / porLinha), f.colunasLegenda[i % porLinha],
+                 Texto(c.classificacoes, "Codigo_Classificacao") + "-" + Texto(c.classificacoes, "Classificacao_Fiscal"));
+}
+
+} // namespace
+
+void ImprimeNotasContinuas(QObject* Owner, TPrintGrid* Printer, const FormularioContinuo& f)
+{
+    EntregaPorEmpresa(Owner, Printer, {{4, impressao_nota_avulsa_dunmere_fardel}, {5, impressao_nota_avulsa_dunmere_kelbrin}});
+    Consultas consultas;
+    Roteiro roteiro;
+    roteiro.consulta = kConsulta;
+    roteiro.geometria = {88, 165, printgrid::Oito, printgrid::S20cpp, true, true};
+    roteiro.setup = true;
+    roteiro.imprime = [&](Documento& d) { ImprimeNota(d, consultas, f); };
+    ImprimeNotasAvulsas(Owner, Printer, roteiro);
+}
+
+} // namespace nota_avulsa
