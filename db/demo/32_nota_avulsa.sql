@@ -9,6 +9,7 @@
 --   zepra-host --company 5 --key 32002 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_kelbrin
 --   zepra-host --company 7 --key 32003 --set Setup=OK --output dump ex_ImpressaoNotaAvulsaLostara
 --   zepra-host --company 2 --key 32004 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere
+--   (the same key on ex_impressao_nota_avulsa_dunmere_continuo, _tessaly and _vornhem)
 -- The Dunmere entry point hands company 4 and 5 invoices to Fardel and Kelbrin:
 --   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere
 INSERT INTO zepra_fis.empresa (codigo_empresa, razao_social, uf, sif)

@@ -28,18 +28,27 @@ struct FormularioContinuo {
     int linhaParcelas = 0;                          // the first installment's line
     int parcelas = 4;                               // how many print
     const printgrid::Block<Linha>& item;
+    const printgrid::Block<Linha>* ipi = nullptr;   // the IPI rate beside the item, where the form has it
     Pedaco descricao;
     Pedaco corpo;
     Pedaco notas;
     bool freteCif = true;
     const printgrid::Block<Documento>& riscos;      // a continued page's boxes
-    const printgrid::Block<Documento>& totais;      // the last page's totals, carrier, producer and stub
+    const printgrid::Block<Documento>& totais;      // the last page's totals, carrier and volumes, from linhaTotais
+    int linhaTotais = 57;
+    const printgrid::Block<Documento>& rodape;      // the last page's producer line and stub
     int linhaAdicional = 0;                         // the additional observation, 70 a line, two lines
     int linhaResumo = 0;
     const printgrid::Block<Linha>& resumo;
     int linhaLegenda = 0;
     std::vector<int> colunasLegenda;                // a line's columns; the next row below after the last
 };
+
+// The installments, the item line and the totals, carrier and volume rows
+// (from their first line) as the continuous forms place them.
+extern const printgrid::Block<Linha> kParcelaContinua;
+extern const printgrid::Block<Linha> kItemContinuo;
+extern const printgrid::Block<Documento> kTotaisContinuos;
 
 // The whole run on one of the forms.
 void ImprimeNotasContinuas(QObject* Owner, TPrintGrid* Printer, const FormularioContinuo& f);

@@ -67,13 +67,28 @@ std::string FirmaProdutor(double empresa, const std::string& razaoSocial)
     return razaoSocial;
 }
 
-rtl::Variant LinhaProdutorDunmere(const Documento& d)
+namespace {
+
+rtl::Variant LinhaProdutor(const Documento& d, bool omberly)
 {
     const double empresa = Numero(d.cab, "CODIGO_EMPRESA");
-    const std::string firma = empresa == 2   ? "FRIGORIFICO KRASTEL S/A"
-                              : empresa == 6 ? "IND. COM. ALIM. VELMORA LTDA"
-                                             : Texto(d.cab, "RAZAO_SOCIAL_EMPRESA");
+    const std::string firma = empresa == 2              ? "FRIGORIFICO KRASTEL S/A"
+                              : empresa == 6            ? "IND. COM. ALIM. VELMORA LTDA"
+                              : omberly && empresa == 9 ? "OMBERLY. IND. COM. ALIM. LTDA."
+                                                        : Texto(d.cab, "RAZAO_SOCIAL_EMPRESA");
     return rtl::Variant("MERCADORIA PRODUZIDA POR " + firma + " SIF " + Texto(d.cab, "SIF"));
+}
+
+} // namespace
+
+rtl::Variant LinhaProdutorDunmere(const Documento& d)
+{
+    return LinhaProdutor(d, false);
+}
+
+rtl::Variant LinhaProdutorVornhem(const Documento& d)
+{
+    return LinhaProdutor(d, true);
 }
 
 bool TemProdutorDunmere(const Documento& d)

@@ -62,6 +62,8 @@ std::string FirmaProdutor(double empresa, const std::string& razaoSocial);
 // The producer line of the Dunmere plants' own forms (their firms in capitals),
 // for a company other than 15 with a SIF.
 rtl::Variant LinhaProdutorDunmere(const Documento& d);
+// The same with the Vornhem form's fourth firm, company 9's.
+rtl::Variant LinhaProdutorVornhem(const Documento& d);
 bool TemProdutorDunmere(const Documento& d);
 // The amount in words, upper case, folded, pieces of 80 at coluna from linha,
 // at most maximo of them (0: as many as it takes); returns how many printed.

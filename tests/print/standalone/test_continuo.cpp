@@ -9,13 +9,18 @@
 #include "AvulsaTeste.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Utf8.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Continuo.h"
+#include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Tessaly.h"
+#include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Vornhem.h"
 #include "tests/support/TestDatabase.h"
 
 namespace avulsatest {
 namespace {
 
 using nota_avulsa::impressao_nota_avulsa_dunmere_continuo;
+using nota_avulsa::impressao_nota_avulsa_dunmere_tessaly;
+using nota_avulsa::impressao_nota_avulsa_dunmere_vornhem;
 using quarion::test::Exec;
 using quarion::test::Scalar;
 
@@ -142,10 +147,83 @@ TEST_F(ContinuoTest, TheTagTravelsWithItsStatements)
     EXPECT_EQ(EstadoDe(kVinte).situacao, "I");
 }
 
+// The page limits of the three forms: the line after the last that fits
+// carries the total, on the line each form gives.
+TEST_F(ContinuoTest, EachFormsPageLimit)
+{
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int cabem;             // item lines a first page holds
+        int linhaTransporte;   // where the total is carried
+    };
+    const Caso casos[] = {
+        {"continuous", impressao_nota_avulsa_dunmere_continuo, 25, 53},
+        {"Tessaly", impressao_nota_avulsa_dunmere_tessaly, 24, 52},
+        {"Vornhem", impressao_nota_avulsa_dunmere_vornhem, 25, 52},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        Itens(c.cabem);
+        EXPECT_EQ(Paginas(Imprime(c.rotina, {kVinte})), 1);
+        TearDown();
+        SetUp();
+        Itens(c.cabem + 1);
+        const std::string dump = Imprime(c.rotina, {kVinte});
+        ASSERT_EQ(Paginas(dump), 2);
+        // On Vornhem's line 52 the struck boxes overlap the carried total, as the form has them.
+        EXPECT_EQ(Linha(dump, 1, c.linhaTransporte).find("A TRANSPO"), 9u) << Linha(dump, 1, c.linhaTransporte);
+    }
+}
+
+TEST_F(ContinuoTest, TessalyAndVornhemGoldenPages)
+{
+    // Vornhem's company 9 names the Omberly firm; six titles print.
+    Exec("insert into zepra_fis.empresa (codigo_empresa, razao_social, uf, sif)"
+         " values (9, 'Entreposto Omberly', 'SP', '3306') on conflict (codigo_empresa) do nothing;"
+         "update zepra_mat.nota_saida set codigo_empresa = 9 where sequencial_nota_saida = 31002");
+    const std::string vornhem = Imprime(impressao_nota_avulsa_dunmere_vornhem, {kFardelSeis});
+    Exec("update zepra_mat.nota_saida set codigo_empresa = 4 where sequencial_nota_saida = 31002");
+    EXPECT_NE(Linha(vornhem, 1, 24).find("000000-6"), std::string::npos);
+    EXPECT_NE(Linha(vornhem, 1, 64).find("OMBERLY. IND. COM. ALIM. LTDA. SIF 3306"), std::string::npos);
+    EXPECT_EQ(rtl::Utf8Decode(Linha(vornhem, 1, 69)).find(U"004002"), 107u);
+    EXPECT_TRUE(PaginaConfere(vornhem, "vornhem/seis_titulos.txt"));
+    TearDown();
+    SetUp();
+    // Tessaly: no words and no CIF text; at most four titles, from line 22.
+    Exec("update zepra_mat.nota_saida set codigo_empresa = 2 where sequencial_nota_saida = 31001");
+    const std::string tessaly = Imprime(impressao_nota_avulsa_dunmere_tessaly, {kFardel});
+    Exec("update zepra_mat.nota_saida set codigo_empresa = 4 where sequencial_nota_saida = 31001");
+    EXPECT_EQ(tessaly.find("VENDA SOB. CLAUSULA CIF"), std::string::npos);
+    EXPECT_EQ(tessaly.find("REAIS"), std::string::npos);
+    EXPECT_NE(Linha(tessaly, 1, 25).find("000000-4"), std::string::npos);
+    EXPECT_EQ(tessaly.find("000000-5"), std::string::npos);
+    EXPECT_TRUE(PaginaConfere(tessaly, "tessaly/cinco_titulos.txt"));
+}
+
+TEST_F(ContinuoTest, VornhemsNumberOnLine69OfTheLastPageOnly)
+{
+    Itens(26);
+    const std::string dump = Imprime(impressao_nota_avulsa_dunmere_vornhem, {kVinte});
+    ASSERT_EQ(Paginas(dump), 2);
+    EXPECT_EQ(Linha(dump, 1, 69).find("004007"), std::string::npos);
+    EXPECT_EQ(rtl::Utf8Decode(Linha(dump, 2, 69)).find(U"004007"), 107u);
+    for (int pagina : {1, 2}) {
+        EXPECT_NE(Linha(dump, pagina, 3).find("004007"), std::string::npos) << pagina;
+        EXPECT_NE(Linha(dump, pagina, 83).find("004007"), std::string::npos) << pagina;
+    }
+}
+
 TEST(AvulsaLarguras, TheContinuousTablesStayOnTheirPage)
 {
     for (const auto& o : nota_avulsa::larguras::impressao_nota_avulsa_dunmere_continuo(165))
         ADD_FAILURE() << o.block << " #" << o.index << " to column " << o.lastColumn;
+    for (const auto& o : nota_avulsa::larguras::impressao_nota_avulsa_dunmere_tessaly(165))
+        ADD_FAILURE() << "Tessaly: " << o.block << " #" << o.index << " to column " << o.lastColumn;
+    for (const auto& o : nota_avulsa::larguras::impressao_nota_avulsa_dunmere_vornhem(165))
+        ADD_FAILURE() << "Vornhem: " << o.block << " #" << o.index << " to column " << o.lastColumn;
 }
 
 } // namespace
