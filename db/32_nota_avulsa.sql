@@ -1,6 +1,5 @@
 -- Stand-alone invoices: what their print run and layouts read of the
--- invoice, its items, rural property, title kinds, ICMS
--- groups and substitution taxes. Other pieces of work share these tables, so
+-- invoice, its items, title kinds, ICMS groups and substitution taxes. Other pieces of work share these tables, so
 -- everything here adds only what is missing. Where the statements name a
 -- value that db/ already keeps under another name, the second name is a
 -- generated column of the first: one stored value.
@@ -8,9 +7,6 @@ CREATE SCHEMA IF NOT EXISTS zepra_mat;
 CREATE SCHEMA IF NOT EXISTS zepra_fin;
 CREATE SCHEMA IF NOT EXISTS zepra_ven;
 CREATE SCHEMA IF NOT EXISTS zepra_fis;
-CREATE SCHEMA IF NOT EXISTS zepra_agr;
-CREATE SCHEMA IF NOT EXISTS zepra_pec;
-CREATE SCHEMA IF NOT EXISTS zepra_coop;
 
 -- 'O': the installments show the titles' first due date.
 ALTER TABLE zepra.config_zepra
@@ -20,7 +16,6 @@ ALTER TABLE zepra.config_zepra
 ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS codigo_fornecedor           numeric;
 ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido numeric;
 ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_transportadora   numeric;
-ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS id_propriedade_rural        numeric;
 ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS desconto                    numeric;
 ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS desconto_valor              numeric(15,2);
 ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS prorrogacao_vencimento      numeric;
@@ -47,21 +42,6 @@ CREATE TABLE IF NOT EXISTS zepra_fin.especie_titulo (
 );
 ALTER TABLE zepra_fin.especie_titulo ADD COLUMN IF NOT EXISTS descricao varchar(60);
 ALTER TABLE zepra_fin.titulo_receber ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric;
-
--- Rural properties: one table, seen by the cattle and cooperative schemas.
-CREATE TABLE IF NOT EXISTS zepra_agr.propriedade_rural (
-  id_propriedade_rural numeric PRIMARY KEY
-);
-ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS id_entidade        numeric;
-ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS nome               varchar(100);
-ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS inscricao_produtor varchar(20);
-ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS endereco           varchar(100);
-ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS numero             varchar(10);
-ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS cidade             varchar(60);
-ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS cep                varchar(9);
-ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS uf                 varchar(2);
-CREATE OR REPLACE VIEW zepra_pec.propriedade_rural AS SELECT * FROM zepra_agr.propriedade_rural;
-CREATE OR REPLACE VIEW zepra_coop.propriedade_rural AS SELECT * FROM zepra_agr.propriedade_rural;
 
 -- ICMS groups: a product's group, its entries per category, destination
 -- region and tax situation.

@@ -182,11 +182,11 @@ void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup,
             try {
                 imprime(transacao);
             } catch (const ItensExcedidos& e) {
-                grid.DescartaDesde(primeira);
+                grid.DescartaPaginas(primeira);
                 excedidos = e;
                 break;
             } catch (...) {
-                grid.DescartaDesde(primeira);
+                grid.DescartaPaginas(primeira);
                 throw;
             }
             ++impressos;
