@@ -12,7 +12,6 @@ using printgrid::Complete;
 using printgrid::First;
 using printgrid::Mask;
 
-constexpr const char* kBanco = "Data_Base";
 constexpr const char* kValor = "###,###,##0.00";
 
 const Block<Documento> kCabecalho{"cabeçalho", {
@@ -76,19 +75,7 @@ const AreaItens kArea{kItem, {}, {{1, 150, 9}, {151, 300, 9}}, {{1, 143, 9}, {14
 
 const Consulta kConsulta{.tag = "", .horaSaida = false, .empresaECliente = true, .substituicao = ""};
 
-struct Consultas {
-    Consultas() : itens(kBanco), parcelas(kBanco), observacoes(kBanco)
-    {
-        MontaItens(itens, kConsulta.tag, false);
-        MontaParcelas(parcelas, kConsulta.tag);
-        MontaObservacoesGrupo(observacoes, kConsulta.tag);
-    }
-    db::TQuery itens;
-    db::TQuery parcelas;
-    db::TQuery observacoes;
-};
-
-void ImprimeNota(Documento& d, Consultas& c)
+void ImprimeNota(Documento& d, ConsultasDocumento& c)
 {
     const double seq = Numero(d.cab, "SEQUENCIAL_NOTA_SAIDA");
     Abre(c.itens, "SEQ_NOTA", seq);
@@ -107,7 +94,7 @@ void ImprimeNota(Documento& d, Consultas& c)
 
 void ImpressaoNotaAvulsaLostara(QObject* Owner, TPrintGrid* Printer)
 {
-    Consultas consultas;
+    ConsultasDocumento consultas(kConsulta.tag, false);
     Roteiro roteiro;
     roteiro.consulta = kConsulta;
     roteiro.geometria = {66, 160, printgrid::Seis, printgrid::S20cpp, true, true};

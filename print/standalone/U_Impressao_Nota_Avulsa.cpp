@@ -210,6 +210,16 @@ void MontaClassificacoes(db::TQuery& q, const std::string& tag)
     q.SQL.Add(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA");
 }
 
+ConsultasDocumento::ConsultasDocumento(const std::string& tag, bool unidadePeso)
+    : itens(kBanco), parcelas(kBanco), observacoes(kBanco), resumo(kBanco), classificacoes(kBanco)
+{
+    MontaItens(itens, tag, unidadePeso);
+    MontaParcelas(parcelas, tag);
+    MontaObservacoesGrupo(observacoes, tag);
+    MontaResumo(resumo, tag);
+    MontaClassificacoes(classificacoes, tag);
+}
+
 void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida)
 {
     q.Close();

@@ -78,6 +78,17 @@ void MontaResumo(db::TQuery& q, const std::string& tag);
 // The classifications (parameter SEQ_NOTA).
 void MontaClassificacoes(db::TQuery& q, const std::string& tag);
 
+// The per-document queries of a run, built once; unidadePeso: the items'
+// unit is the product's weight unit when it has one.
+struct ConsultasDocumento {
+    ConsultasDocumento(const std::string& tag, bool unidadePeso);
+    db::TQuery itens;
+    db::TQuery parcelas;
+    db::TQuery observacoes;
+    db::TQuery resumo;
+    db::TQuery classificacoes;
+};
+
 // Opens a per-document query on the document.
 void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida);
 

@@ -23,7 +23,6 @@ using printgrid::Mask;
 using printgrid::PadLeft;
 using printgrid::PadRight;
 
-constexpr const char* kBanco = "Data_Base";
 constexpr const char* kValor = "###,###,##0.00";
 
 const Block<Documento> kCabecalho{"cabeçalho", {
@@ -110,23 +109,7 @@ const Block<Linha> kResumo{"resumo do ICMS", {
 const Consulta kConsulta{.tag = "", .horaSaida = true, .empresaECliente = true,
                          .substituicao = "VALOR_ICMS_SUBSTITUICAO"};
 
-struct Consultas {
-    Consultas() : itens(kBanco), parcelas(kBanco), observacoes(kBanco), resumo(kBanco), classificacoes(kBanco)
-    {
-        MontaItens(itens, kConsulta.tag, true);
-        MontaParcelas(parcelas, kConsulta.tag);
-        MontaObservacoesGrupo(observacoes, kConsulta.tag);
-        MontaResumo(resumo, kConsulta.tag);
-        MontaClassificacoes(classificacoes, kConsulta.tag);
-    }
-    db::TQuery itens;
-    db::TQuery parcelas;
-    db::TQuery observacoes;
-    db::TQuery resumo;
-    db::TQuery classificacoes;
-};
-
-void ImprimeNota(Documento& d, Consultas& c)
+void ImprimeNota(Documento& d, ConsultasDocumento& c)
 {
     TPrintGrid& grid = d.grid;
     db::TQuery& cab = d.cab;
@@ -168,7 +151,7 @@ void ImprimeNota(Documento& d, Consultas& c)
 void impressao_nota_avulsa_dunmere(QObject* Owner, TPrintGrid* Printer)
 {
     EntregaPorEmpresa(Owner, Printer, {{4, impressao_nota_avulsa_dunmere_fardel}, {5, impressao_nota_avulsa_dunmere_kelbrin}});
-    Consultas consultas;
+    ConsultasDocumento consultas(kConsulta.tag, true);
     Roteiro roteiro;
     roteiro.consulta = kConsulta;
     roteiro.geometria = {86, 160, printgrid::Oito, printgrid::S20cpp, false, false};

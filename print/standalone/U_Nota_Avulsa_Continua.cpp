@@ -18,27 +18,10 @@ using printgrid::First;
 using printgrid::Mask;
 using printgrid::PadLeft;
 
-constexpr const char* kBanco = "Data_Base";
 constexpr const char* kValor = "###,###,##0.00";
 
 const Consulta kConsulta{.tag = "/*PRG#7962*/", .marcaAtualizacoes = true, .horaSaida = true, .empresaECliente = true,
                          .substituicao = "VALOR_ICMS_SUBSTITUICAO"};
-
-struct Consultas {
-    Consultas() : itens(kBanco), parcelas(kBanco), observacoes(kBanco), resumo(kBanco), classificacoes(kBanco)
-    {
-        MontaItens(itens, kConsulta.tag, true);
-        MontaParcelas(parcelas, kConsulta.tag);
-        MontaObservacoesGrupo(observacoes, kConsulta.tag);
-        MontaResumo(resumo, kConsulta.tag);
-        MontaClassificacoes(classificacoes, kConsulta.tag);
-    }
-    db::TQuery itens;
-    db::TQuery parcelas;
-    db::TQuery observacoes;
-    db::TQuery resumo;
-    db::TQuery classificacoes;
-};
 
 // A text in pieces of largura at coluna, each on a line of its own, until
 // the rest is blank; primeiraNaLinha: the first piece on the current line.
@@ -56,7 +39,7 @@ void Pedacos(nota_saida::TransporteContinuo& t, TPrintGrid& grid, std::string re
     }
 }
 
-void ImprimeNota(Documento& d, Consultas& c, const FormularioContinuo& f)
+void ImprimeNota(Documento& d, ConsultasDocumento& c, const FormularioContinuo& f)
 {
     TPrintGrid& grid = d.grid;
     db::TQuery& cab = d.cab;
@@ -157,7 +140,7 @@ const printgrid::Block<Documento> kTotaisContinuos{"totais, transportador e volu
 void ImprimeNotasContinuas(QObject* Owner, TPrintGrid* Printer, const FormularioContinuo& f)
 {
     EntregaPorEmpresa(Owner, Printer, {{4, impressao_nota_avulsa_dunmere_fardel}, {5, impressao_nota_avulsa_dunmere_kelbrin}});
-    Consultas consultas;
+    ConsultasDocumento consultas(kConsulta.tag, true);
     Roteiro roteiro;
     roteiro.consulta = kConsulta;
     roteiro.geometria = {88, 165, printgrid::Oito, printgrid::S20cpp, true, true};

@@ -9,7 +9,6 @@
 namespace nota_avulsa {
 namespace {
 
-constexpr const char* kBanco = "Data_Base";
 constexpr const char* kValor = "###,###,##0.00";
 
 const Fatias kProdutor{{1, 48, 5}, {49, 96, 5}, {97, 144, 5}};
@@ -46,16 +45,6 @@ const printgrid::Block<Linha> kResumoDunmere{"resumo do ICMS", {
 rtl::Variant ValorTotalRotulado(const Documento& d)
 {
     return rtl::Variant("Valor Total: " + rtl::FormatFloat(kValor, Numero(d.cab, "VALOR_TOTAL")));
-}
-
-ConsultasDunmere::ConsultasDunmere(const Consulta& consulta)
-    : itens(kBanco), parcelas(kBanco), observacoes(kBanco), resumo(kBanco), classificacoes(kBanco)
-{
-    MontaItens(itens, consulta.tag, true);
-    MontaParcelas(parcelas, consulta.tag);
-    MontaObservacoesGrupo(observacoes, consulta.tag);
-    MontaResumo(resumo, consulta.tag);
-    MontaClassificacoes(classificacoes, consulta.tag);
 }
 
 std::string FirmaProdutor(double empresa, const std::string& razaoSocial)
@@ -110,7 +99,7 @@ int ImprimeExtensoDunmere(Documento& d, int linha, int coluna, int maximo)
     return impressos;
 }
 
-void ImprimeDunmere(Documento& d, const FormularioDunmere& f, ConsultasDunmere& c)
+void ImprimeDunmere(Documento& d, const FormularioDunmere& f, ConsultasDocumento& c)
 {
     TPrintGrid& grid = d.grid;
     db::TQuery& cab = d.cab;
@@ -162,7 +151,7 @@ void ImprimeDunmere(Documento& d, const FormularioDunmere& f, ConsultasDunmere& 
 
 void ImprimeNotasDunmere(QObject* Owner, TPrintGrid* Printer, const FormularioDunmere& f)
 {
-    ConsultasDunmere consultas(f.consulta);
+    ConsultasDocumento consultas(f.consulta.tag, true);
     Roteiro roteiro;
     roteiro.consulta = f.consulta;
     roteiro.geometria = {96, 150, printgrid::Oito, printgrid::S20cpp, false, false};

@@ -39,19 +39,9 @@ extern const printgrid::Block<Linha> kResumoDunmere;
 // "Valor Total: " and the document's total.
 rtl::Variant ValorTotalRotulado(const Documento& d);
 
-// The queries of one run, built once and opened on each document.
-struct ConsultasDunmere {
-    explicit ConsultasDunmere(const Consulta& consulta);
-    db::TQuery itens;
-    db::TQuery parcelas;
-    db::TQuery observacoes;
-    db::TQuery resumo;
-    db::TQuery classificacoes;
-};
-
 // The document on the open job; stops (nota_saida::ItensExcedidos) before
 // writing when the item area is over its limit.
-void ImprimeDunmere(Documento& d, const FormularioDunmere& f, ConsultasDunmere& c);
+void ImprimeDunmere(Documento& d, const FormularioDunmere& f, ConsultasDocumento& c);
 
 // The whole run on one of the forms.
 void ImprimeNotasDunmere(QObject* Owner, TPrintGrid* Printer, const FormularioDunmere& f);

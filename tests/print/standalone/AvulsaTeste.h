@@ -76,6 +76,10 @@ struct Estado {
     std::string titulos;
 };
 Estado EstadoDe(int nota);
+
+// The pages of a dump; the text of a line of one of them (1-based), "" when empty.
+int Paginas(const std::string& dump);
+std::string Linha(const std::string& dump, int pagina, int linha);
 std::string Contador(int empresa);
 
 } // namespace avulsatest

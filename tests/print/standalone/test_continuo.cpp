@@ -24,32 +24,6 @@ using nota_avulsa::impressao_nota_avulsa_dunmere_vornhem;
 using quarion::test::Exec;
 using quarion::test::Scalar;
 
-int Paginas(const std::string& dump)
-{
-    int n = 0;
-    for (std::size_t p = dump.find("=== page "); p != std::string::npos; p = dump.find("=== page ", p + 1))
-        ++n;
-    return n;
-}
-
-// The text of a line of a page, "" when it is empty.
-std::string Linha(const std::string& dump, int pagina, int linha)
-{
-    std::size_t p = 0;
-    for (int i = 0; i < pagina; ++i) {
-        p = dump.find("=== page ", p + 1);
-        if (p == std::string::npos)
-            return {};
-    }
-    char marca[8];
-    std::snprintf(marca, sizeof marca, "\n%03d|", linha);
-    p = dump.find(marca, p);
-    if (p == std::string::npos)
-        return {};
-    const std::size_t fim = dump.find('\n', p + 1);
-    return dump.substr(p + 5, fim - p - 5);
-}
-
 class ContinuoTest : public AvulsaTest {
 protected:
     // kVinte as a company 2 document with `itens` one-line items (20 to 30).

@@ -16,26 +16,6 @@ namespace {
 using nota_avulsa::impressao_nota_avulsa_dunmere;
 using quarion::test::Exec;
 
-int Paginas(const std::string& dump)
-{
-    int n = 0;
-    for (std::size_t p = dump.find("=== page "); p != std::string::npos; p = dump.find("=== page ", p + 1))
-        ++n;
-    return n;
-}
-
-// The text of a line of the first page, "" when it is empty.
-std::string Linha(const std::string& dump, int linha)
-{
-    char marca[8];
-    std::snprintf(marca, sizeof marca, "\n%03d|", linha);
-    const std::size_t p = dump.find(marca);
-    if (p == std::string::npos)
-        return {};
-    const std::size_t fim = dump.find('\n', p + 1);
-    return dump.substr(p + 5, fim - p - 5);
-}
-
 TEST_F(AvulsaTest, DunmereGoldenPages)
 {
     struct Caso {
@@ -93,16 +73,16 @@ TEST_F(AvulsaTest, DunmereWordsMoveTheInstallments)
 {
     // One piece: the titles from line 25; three pieces: from 27.
     std::string dump = Imprime(impressao_nota_avulsa_dunmere, {kEmpresa2});
-    EXPECT_NE(Linha(dump, 25).find("000000-1"), std::string::npos) << Linha(dump, 25);
+    EXPECT_NE(Linha(dump, 1, 25).find("000000-1"), std::string::npos) << Linha(dump, 1, 25);
     Exec("update zepra_mat.nota_saida set valor_total = 987654321987.65 where sequencial_nota_saida = 31003");
     TearDown();
     SetUp();
     dump = Imprime(impressao_nota_avulsa_dunmere, {kEmpresa2});
     Exec("update zepra_mat.nota_saida n set valor_total = (select sum(valor_total) from zepra_mat.item_nota_servico i"
          " where i.sequencial_nota_saida = n.sequencial_nota_saida) where sequencial_nota_saida = 31003");
-    EXPECT_NE(Linha(dump, 27).find("000000-1"), std::string::npos) << Linha(dump, 27);
-    EXPECT_EQ(Linha(dump, 25).find("NOVECENTOS"), 13u) << "the words at column 14";
-    EXPECT_EQ(Linha(dump, 27).find("ENTAVOS"), 13u) << "the third piece";
+    EXPECT_NE(Linha(dump, 1, 27).find("000000-1"), std::string::npos) << Linha(dump, 1, 27);
+    EXPECT_EQ(Linha(dump, 1, 25).find("NOVECENTOS"), 13u) << "the words at column 14";
+    EXPECT_EQ(Linha(dump, 1, 27).find("ENTAVOS"), 13u) << "the third piece";
     EXPECT_TRUE(PaginaConfere(dump, "dunmere/extenso_tres_pedacos.txt"));
 }
 
@@ -138,7 +118,7 @@ TEST_F(AvulsaTest, DunmereProducerLine)
         TearDown();
         SetUp();
         const std::string dump = Imprime(impressao_nota_avulsa_dunmere, {c.nota});
-        EXPECT_EQ(rtl::Trim(Linha(dump, 71)), c.linha);
+        EXPECT_EQ(rtl::Trim(Linha(dump, 1, 71)), c.linha);
     }
 }
 

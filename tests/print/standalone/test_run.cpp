@@ -27,14 +27,6 @@ using nota_avulsa::impressao_nota_avulsa_dunmere_kelbrin;
 using quarion::test::Exec;
 using quarion::test::Scalar;
 
-int Paginas(const std::string& dump)
-{
-    int n = 0;
-    for (std::size_t p = dump.find("=== page "); p != std::string::npos; p = dump.find("=== page ", p + 1))
-        ++n;
-    return n;
-}
-
 // A document whose record the database refuses: its first title's new
 // number does not fit the column.
 void RecusaRegistro(int nota)
