@@ -38,9 +38,10 @@ ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS codigo_situacao
 
 -- Title kinds.
 CREATE TABLE IF NOT EXISTS zepra_fin.especie_titulo (
-  sequencial_especie_titulo numeric PRIMARY KEY
+  sequencial_especie_titulo numeric PRIMARY KEY,
+  codigo_especie varchar(5) UNIQUE,
+  descricao varchar(60)
 );
-ALTER TABLE zepra_fin.especie_titulo ADD COLUMN IF NOT EXISTS descricao varchar(60);
 ALTER TABLE zepra_fin.titulo_receber ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric;
 
 -- ICMS groups: a product's group, its entries per category, destination
