@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "host/EntryKinds.h"
 #include "host/Host.h"
 #include "host/HostPrint.h"
 #include "host/contract/U_Empresa_Certificado.h"
@@ -34,12 +35,6 @@ namespace {
 
 using Form = TF_Rel_Nota_Avulsa_Certificado_Inspecao;
 using host::Fail;
-
-bool IsCertificateOrGuide(const std::string& entry)
-{
-    const std::string name = rtl::LowerCase(entry);
-    return name.find("certificado") != std::string::npos || name.find("guia") != std::string::npos;
-}
 
 bool IsGuide(const std::string& entry)
 {
@@ -201,6 +196,6 @@ int RunCertificate(host::Call& call)
     return 0;
 }
 
-const bool registered = host::RegisterEntryKind({"certificate", IsCertificateOrGuide, RunCertificate});
+const bool registered = host::RegisterEntryKind({"certificate", host::IsCertificateOrGuide, RunCertificate});
 
 } // namespace

@@ -16,23 +16,15 @@
 #include <optional>
 #include <string>
 
+#include "host/EntryKinds.h"
 #include "host/Host.h"
 #include "host/HostPrint.h"
 #include "host/contract/U_Nota_Faturada.h"
 #include "platform/rtl/SysUtils.h"
-#include "print/component/PrintDialogs.h"
 
 namespace {
 
 using host::Fail;
-
-bool IsOutgoingInvoice(const std::string& entry)
-{
-    const std::string name = rtl::LowerCase(entry);
-    const bool saida = name.find("nota_saida") != std::string::npos || name.find("notasaida") != std::string::npos;
-    // The service invoice takes the stand-alone invoice form instead.
-    return saida && name.find("avulsa") == std::string::npos;
-}
 
 double Number(const std::string& name, const std::string& value)
 {
@@ -40,39 +32,6 @@ double Number(const std::string& name, const std::string& value)
     if (!rtl::TryStrToFloat(value, n))
         Fail("--set " + name + " needs a number, not \"" + value + "\"");
     return n;
-}
-
-std::optional<bool> Answer(const host::Options& o, const std::string& name)
-{
-    const auto it = o.settings.find(name);
-    if (it == o.settings.end())
-        return std::nullopt;
-    const std::string v = rtl::UpperCase(it->second);
-    if (v != "OK" && v != "CANCEL")
-        Fail("--set " + name + " takes OK or CANCEL, not \"" + it->second + "\"");
-    return v == "OK";
-}
-
-// The set-up dialog answered by the command line; every other window is shown.
-class SetupAnswer : public printgrid::PrintDialogs {
-public:
-    explicit SetupAnswer(bool ok) : ok_(ok) { printgrid::PrintDialogs::Substitui(this); }
-    ~SetupAnswer() override { printgrid::PrintDialogs::Substitui(nullptr); }
-    bool Setup(printgrid::EscolhaSetup&) override { return ok_; }
-
-private:
-    bool ok_;
-};
-
-void SetCompany(PGconn* conn, const std::string& company)
-{
-    const char* params[1] = {company.c_str()};
-    PGresult* r = PQexecParams(conn, "select pkg_zepra.set_empresa($1::numeric)", 1, nullptr, params, nullptr, nullptr, 0);
-    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
-    const std::string err = ok ? "" : PQresultErrorMessage(r);
-    PQclear(r);
-    if (!ok)
-        Fail("cannot set the session's company: " + err);
 }
 
 int RunOutgoingInvoice(host::Call& call)
@@ -96,7 +55,7 @@ int RunOutgoingInvoice(host::Call& call)
         else if (name != "PrintDialog1" && name != "Setup") Fail("the invoice list form has no value " + name);
     }
 
-    SetCompany(call.conn, o.company);
+    host::SetCompany(call.conn, o.company);
     host::WriteSelection(call.conn, o.keys, 0);
 
     // The form goes before the module is released.
@@ -109,13 +68,13 @@ int RunOutgoingInvoice(host::Call& call)
     for (const std::string& key : o.keys)
         lista += (lista.empty() ? "" : ",") + key;
     form->ListaNotasSelecionadas = lista;
-    form->PrintDialog1.Resposta = Answer(o, "PrintDialog1");
+    form->PrintDialog1.Resposta = host::Answer(o, "PrintDialog1");
     for (TPrintGrid* grid : {&form->PrintGrid, &form->PrintGrid1, &form->PrintGrid2, &form->PrintGrid3,
                              &form->PrintGrid4, &form->PrintGridDup})
         host::ConfigurePrintOutput(*grid, o);
-    std::unique_ptr<SetupAnswer> setup;
-    if (const auto ok = Answer(o, "Setup"))
-        setup = std::make_unique<SetupAnswer>(*ok);
+    std::unique_ptr<host::SetupAnswer> setup;
+    if (const auto ok = host::Answer(o, "Setup"))
+        setup = std::make_unique<host::SetupAnswer>(*ok);
 
     const auto entry = reinterpret_cast<TImpressaoNotaFaturada>(call.symbol);
     try {
@@ -128,6 +87,6 @@ int RunOutgoingInvoice(host::Call& call)
     return 0;
 }
 
-const bool registered = host::RegisterEntryKind({"outgoing invoice", IsOutgoingInvoice, RunOutgoingInvoice});
+const bool registered = host::RegisterEntryKind({"outgoing invoice", host::IsOutgoingInvoice, RunOutgoingInvoice});
 
 } // namespace

@@ -54,4 +54,26 @@ void ConfigurePrintOutput(TPrintGrid& grid, const Options& options)
     }
 }
 
+std::optional<bool> Answer(const Options& o, const std::string& name)
+{
+    const auto it = o.settings.find(name);
+    if (it == o.settings.end())
+        return std::nullopt;
+    const std::string v = rtl::UpperCase(it->second);
+    if (v != "OK" && v != "CANCEL")
+        Fail("--set " + name + " takes OK or CANCEL, not \"" + it->second + "\"");
+    return v == "OK";
+}
+
+void SetCompany(PGconn* conn, const std::string& company)
+{
+    const char* params[1] = {company.c_str()};
+    PGresult* r = PQexecParams(conn, "select pkg_zepra.set_empresa($1::numeric)", 1, nullptr, params, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string err = ok ? "" : PQresultErrorMessage(r);
+    PQclear(r);
+    if (!ok)
+        Fail("cannot set the session's company: " + err);
+}
+
 } // namespace host

@@ -6,11 +6,32 @@
 //   port:PATH   ESC/P bytes to a device or file (PortaComunicacao)
 //   spool       the spooler (CUPS)
 // An unknown output ends the run with its one-line failure.
+#include <optional>
+#include <string>
+
 #include "host/Host.h"
+#include "print/component/PrintDialogs.h"
 #include "print/component/PrintGrid.h"
 
 namespace host {
 
 void ConfigurePrintOutput(TPrintGrid& grid, const Options& options);
+
+// The answer a --set NAME=OK|CANCEL gives a dialog; none when not set.
+std::optional<bool> Answer(const Options& o, const std::string& name);
+
+// The set-up dialog answered by the command line; every other window is shown.
+class SetupAnswer : public printgrid::PrintDialogs {
+public:
+    explicit SetupAnswer(bool ok) : ok_(ok) { printgrid::PrintDialogs::Substitui(this); }
+    ~SetupAnswer() override { printgrid::PrintDialogs::Substitui(nullptr); }
+    bool Setup(printgrid::EscolhaSetup&) override { return ok_; }
+
+private:
+    bool ok_;
+};
+
+// The session's current company (pkg_zepra.set_empresa).
+void SetCompany(PGconn* conn, const std::string& company);
 
 } // namespace host

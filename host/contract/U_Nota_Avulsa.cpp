@@ -32,6 +32,14 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(QWidget* parent) : ui::TForm(parent)
     Q_Nota_Saida.SQL.Add("/* Clausula ORDER BY */");
     Q_Nota_Saida.CachedUpdates = true;
 
+    PrintGrid.TamanhoQteLinhas = 72;
+    PrintGrid.TamanhoQteColunas = 170;
+    PrintGrid.TamanhoQteLPP = printgrid::Seis;
+    PrintGrid.FonteTamanhoPadrao = printgrid::S20cpp;
+    PrintGrid.UsaGerenciadorImpr = true;
+    PrintGrid.OpcoesPreview.Preview = false;
+    PrintGrid.PortaComunicacao = "LPT1";
+
     SqlEmpresas(Q_Empresa.SQL);
 }
 

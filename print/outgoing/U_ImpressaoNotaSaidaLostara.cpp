@@ -89,27 +89,13 @@ const Block<Nota> kTotais{"totais, transportador e volumes", {
     {.line = 51, .column = 23, .content = PedidoDaNota},
 }};
 
-// The titles in one row from line 18, ten blanks apart; a title that would
-// pass column 146 starts the next line.
 void ImprimeTitulosLostara(TF_Nota_Faturada& Form)
 {
     db::TQuery& q = Form.Q_Fatura;
     q.Close();
     q.ParamByName("Sequencial_Nota_Saida").AsFloat(Numero(Form.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
     q.Open();
-    int linha = 18;
-    int coluna = 1;
-    for (q.First(); !q.Eof(); q.Next()) {
-        const std::string texto = Texto(q, "numero_titulo") + "  " + Data(q, "data_vencimento") + "  "
-                                  + rtl::FormatFloat(kValor, Numero(q, "valor"));
-        const int tamanho = rtl::Length(texto);
-        if (tamanho + coluna > 146) {
-            ++linha;
-            coluna = 1;
-        }
-        Form.PrintGrid.Imp(linha, coluna, texto);
-        coluna += tamanho + 10;
-    }
+    ImprimeTitulosEmLinha(Form.PrintGrid, q, 18, 146);
 }
 
 } // namespace

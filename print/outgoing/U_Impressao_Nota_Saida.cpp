@@ -1,6 +1,7 @@
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
 #include <cmath>
+#include <optional>
 
 #include "frame/Rotinas.h"
 #include "frame/U_ZEPRA.h"
@@ -132,6 +133,85 @@ void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::functi
         }
     }
     cab.Close();
+}
+
+void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup,
+                        const std::function<void(TransacaoNumeracao&)>& imprime)
+{
+    if (!grid.Abrir())
+        rtl::Abort();   // the component has said that a job is open
+    if (setup && !grid.Setup()) {
+        grid.Descarta();
+        documentos.Close();
+        rtl::Abort();
+    }
+    TransacaoNumeracao transacao;
+    int impressos = 0;
+    // The pages first, then the records.
+    auto entrega = [&] {
+        documentos.Close();
+        if (impressos == 0) {
+            // Nothing was recorded: nothing to wait for.
+            transacao.Confirma();
+            grid.Fechar();
+            return;
+        }
+        try {
+            grid.Fechar();
+        } catch (...) {
+            transacao.Abandona();
+            throw;
+        }
+        try {
+            transacao.Confirma();
+        } catch (...) {
+            Mostra("A nota número " + rtl::FloatToStr(transacao.Numero()) + " foi impressa, mas não foi registrada.");
+            throw;
+        }
+    };
+    // A run stopped before any document was done leaves nothing to print.
+    auto desiste = [&] {
+        documentos.Close();
+        grid.Descarta();
+        transacao.Abandona();
+    };
+    std::optional<ItensExcedidos> excedidos;
+    try {
+        while (!documentos.Eof()) {
+            const int primeira = grid.PaginaAtual();
+            try {
+                imprime(transacao);
+            } catch (const ItensExcedidos& e) {
+                grid.DescartaPaginas(primeira);
+                excedidos = e;
+                break;
+            } catch (...) {
+                grid.DescartaPaginas(primeira);
+                throw;
+            }
+            ++impressos;
+            documentos.Next();
+            if (!documentos.Eof())
+                grid.NovaPagina();
+        }
+    } catch (...) {
+        try {
+            if (impressos == 0)
+                desiste();
+            else
+                entrega();
+        } catch (...) {
+            // The first failure is the one the caller hears of.
+            grid.Descarta();
+        }
+        throw;
+    }
+    if (excedidos && impressos == 0)
+        desiste();
+    else
+        entrega();
+    if (excedidos)
+        VerificaLimiteItens(excedidos->linhas, excedidos->limite);
 }
 
 void ImprimeNotas(TF_Nota_Faturada& Form, const Roteiro& roteiro)
@@ -303,6 +383,32 @@ void ImprimeTextoFatiado(TPrintGrid& grid, const std::string& Texto, int& Linha,
     }
 }
 
+int ContaFatias(const std::string& Texto, const Fatias& fatias)
+{
+    const std::string junto = JuntaLinhas(Texto);
+    int linhas = 0;
+    for (const Fatia& f : fatias)
+        if (!rtl::Copy(junto, f.de, f.ate - f.de + 1).empty())
+            ++linhas;
+    return linhas;
+}
+
+void ImprimeTitulosEmLinha(TPrintGrid& grid, db::TQuery& titulos, int linha, int ultimaColuna)
+{
+    int coluna = 1;
+    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+        const std::string texto = Texto(titulos, "numero_titulo") + "  " + Data(titulos, "data_vencimento") + "  "
+                                  + rtl::FormatFloat("###,###,##0.00", Numero(titulos, "valor"));
+        const int tamanho = rtl::Length(texto);
+        if (tamanho + coluna > ultimaColuna) {
+            ++linha;
+            coluna = 1;
+        }
+        grid.Imp(linha, coluna, texto);
+        coluna += tamanho + 10;
+    }
+}
+
 void ImprimeTextoPorLinha(TPrintGrid& grid, const std::string& Texto, int& Linha, int coluna)
 {
     const std::string cr(1, '\r');
@@ -371,6 +477,36 @@ void Transporte::QuebraSeCheia(TPrintGrid* grid, const std::function<void(int fo
         Linha = regra_.linhaInicial;
         linhasFolha_ = 0;
     }
+}
+
+TransporteContinuo::TransporteContinuo(TPrintGrid& grid, int linhaItens, int limite, std::function<void()> anula,
+                                       std::function<void()> cabecalho)
+    : grid_(grid), linhaItens_(linhaItens), limite_(limite), anula_(std::move(anula)), cabecalho_(std::move(cabecalho))
+{
+}
+
+void TransporteContinuo::Cabecalho()
+{
+    cabecalho_();
+    Linha = linhaItens_;
+    contadas_ = 0;
+}
+
+void TransporteContinuo::Avanca()
+{
+    ++Linha;
+    ++contadas_;
+    if (contadas_ <= limite_)
+        return;
+    const std::string brancos(11, ' ');
+    grid_.Imp(Linha, 10, "A TRANSPORTAR...." + brancos + rtl::FormatFloat("##,###,##0.00", total_));
+    anula_();
+    grid_.NovaPagina();
+    Cabecalho();
+    ++Linha;
+    grid_.Imp(Linha, 10, "DE TRANSPORTE...." + brancos + rtl::FormatFloat("##,###,##0.00", total_));
+    contadas_ = 2;
+    ++Linha;
 }
 
 int ContaFolhas(const RegraTransporte& regra, int linhas, const std::vector<double>& totais)

@@ -76,6 +76,19 @@ class TransacaoNumeracao;
 void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::function<void()>& antes,
                    const std::function<void(TransacaoNumeracao&)>& imprime);
 
+// The one-job run over a document query already open on its first row: one
+// Abrir for the whole run, the set-up dialog once when asked for (a cancel is
+// a silent abort with nothing recorded), every document on a new page with
+// none after the last, then the query closed and Fechar. The records of the
+// run are one transaction that commits only once the pages are out; a
+// failing output rolls them all back. A document that fails leaves nothing
+// on the job: its pages go, the documents before it go out with their
+// records, and the failure reaches the caller. One over its form's item
+// limit (ItensExcedidos, raised before it writes) goes the same way, and the
+// run then stops with the limit's message.
+void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup,
+                        const std::function<void(TransacaoNumeracao&)>& imprime);
+
 // The page geometry on the component, before the first job.
 void ConfiguraPagina(TPrintGrid& grid, const Geometria& g);
 // Q_Imprime_Nota from SQLOriginalImprimeNota over the host's selection, by
@@ -123,6 +136,12 @@ struct Fatia {
 };
 using Fatias = std::vector<Fatia>;
 void ImprimeTextoFatiado(TPrintGrid& grid, const std::string& Texto, int& Linha, const Fatias& fatias);
+// The lines ImprimeTextoFatiado takes for the text: its pieces that are not empty.
+int ContaFatias(const std::string& Texto, const Fatias& fatias);
+// The titles of the query (numero_titulo, data_vencimento, valor) in one
+// row from (linha, 1), ten blanks apart; a title that would pass
+// ultimaColuna starts the next line.
+void ImprimeTitulosEmLinha(TPrintGrid& grid, db::TQuery& titulos, int linha, int ultimaColuna);
 // A text cut at its carriage returns, one piece a line; Linha stays on the last piece.
 void ImprimeTextoPorLinha(TPrintGrid& grid, const std::string& Texto, int& Linha, int coluna);
 
@@ -170,6 +189,34 @@ private:
     double total_ = 0;
     bool transporta_ = false;
     int trazido_ = 0;
+};
+
+// The carry-forward of the continuous forms: every further line of the item
+// area is counted first; past the page's limit the running total closes the
+// page on that line ("A TRANSPORTAR...."), anula voids the page's boxes, the
+// next page starts with its header, the total is brought forward on its
+// first item line ("DE TRANSPORTE....") and the line goes on below it.
+class TransporteContinuo {
+public:
+    TransporteContinuo(TPrintGrid& grid, int linhaItens, int limite, std::function<void()> anula,
+                       std::function<void()> cabecalho);
+    // A page's header: cabecalho, then the line before the first item, nothing counted.
+    void Cabecalho();
+    // One more line of the area.
+    void Avanca();
+    // An item's amount, once it is written.
+    void Soma(double total) { total_ += total; }
+
+    int Linha = 0;   // the line of the next placement
+
+private:
+    TPrintGrid& grid_;
+    int linhaItens_;
+    int limite_;
+    std::function<void()> anula_;
+    std::function<void()> cabecalho_;
+    int contadas_ = 0;
+    double total_ = 0;
 };
 
 // How many sheets the rows take (S), from their totals in printing order.

@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kBanco = "Data_Base";
 constexpr const char* kValor = "###,###,##0.00";
-const std::string kBrancos(11, ' ');
 
 // The freight's ICMS line of a company of state "MS".
 const Block<Nota> kFreteMs{"frete com ICMS", {
@@ -55,7 +54,9 @@ void ImprimeExtenso(TF_Nota_Faturada& Form, int linha)
 class NotaContinua {
 public:
     NotaContinua(TF_Nota_Faturada& Form, const FormularioContinuo& f, const std::string& uf)
-        : Form_(Form), f_(f), uf_(uf), grid_(Form.PrintGrid), cab_(Form.Q_Imprime_Nota), nota_{Form, Form.Q_Imprime_Nota}
+        : Form_(Form), f_(f), uf_(uf), grid_(Form.PrintGrid), cab_(Form.Q_Imprime_Nota), nota_{Form, Form.Q_Imprime_Nota},
+          transporte_(grid_, f.linhaItens, f.limite, [this] { PrintBlock(grid_, *f_.anulacao, nota_); },
+                      [this] { PrintBlock(grid_, *f_.cabecalho, nota_); })
     {
     }
 
@@ -63,35 +64,35 @@ public:
     {
         const double seq = Numero(cab_, "SEQUENCIAL_NOTA_SAIDA");
         const bool suframa = AplicaSuframa(cab_);
-        Cabecalho();
+        transporte_.Cabecalho();
         if (f_.linhaExtenso)
             ImprimeExtenso(Form_, f_.linhaExtenso);
         ImprimeTitulos(Form_, *f_.titulo, f_.vagas, 0);
 
         AbreItens(Form_, seq);
-        ImprimeLinhasItens(Form_, suframa, {f_.produto, f_.texto, f_.observacao, f_.colunaObservacao}, linha_,
-                           [this] { Avanca(); }, [this](double total) { transporte_ += total; });
+        ImprimeLinhasItens(Form_, suframa, {f_.produto, f_.texto, f_.observacao, f_.colunaObservacao}, transporte_.Linha,
+                           [this] { transporte_.Avanca(); }, [this](double total) { transporte_.Soma(total); });
 
         AbreObservacoes(Form_, seq);
         db::TQuery& obs = Form_.Q_Observacao;
         for (obs.First(); !obs.Eof(); obs.Next()) {
             std::string resto = JuntaLinhas(Texto(obs, "OBSERVACAO"));
             while (!resto.empty()) {
-                Avanca();
-                grid_.Imp(linha_, f_.colunaLinhasObservacao, rtl::Copy(resto, 1, 143));
+                transporte_.Avanca();
+                grid_.Imp(transporte_.Linha, f_.colunaLinhasObservacao, rtl::Copy(resto, 1, 143));
                 resto = rtl::Copy(resto, 144, rtl::Length(resto));
             }
         }
 
         if (f_.frete != LinhaFrete::Nenhuma && Numero(cab_, "FRETE") > 0) {
-            Avanca();
+            transporte_.Avanca();
             const bool icms = f_.frete == LinhaFrete::CifOuIcmsMs;
             if (icms)
                 AbreParametrosEFrete(Form_, seq);
             if (icms && uf_ == "MS")
-                PrintBlock(grid_, kFreteMs, nota_, linha_);
+                PrintBlock(grid_, kFreteMs, nota_, transporte_.Linha);
             else
-                grid_.Imp(linha_, 11, TextoFreteCif(cab_));
+                grid_.Imp(transporte_.Linha, 11, TextoFreteCif(cab_));
         }
 
         // The last page.
@@ -108,40 +109,13 @@ public:
     }
 
 private:
-    void Cabecalho()
-    {
-        PrintBlock(grid_, *f_.cabecalho, nota_);
-        linha_ = f_.linhaItens;
-        contadas_ = 0;
-    }
-
-    // A line is counted first; past the page's limit the page is carried
-    // over, and the line prints below the brought-forward total.
-    void Avanca()
-    {
-        ++linha_;
-        ++contadas_;
-        if (contadas_ <= f_.limite)
-            return;
-        grid_.Imp(linha_, 10, "A TRANSPORTAR...." + kBrancos + rtl::FormatFloat("##,###,##0.00", transporte_));
-        PrintBlock(grid_, *f_.anulacao, nota_);
-        grid_.NovaPagina();
-        Cabecalho();
-        ++linha_;
-        grid_.Imp(linha_, 10, "DE TRANSPORTE...." + kBrancos + rtl::FormatFloat("##,###,##0.00", transporte_));
-        contadas_ = 2;
-        ++linha_;
-    }
-
     TF_Nota_Faturada& Form_;
     const FormularioContinuo& f_;
     const std::string& uf_;
     TPrintGrid& grid_;
     db::TQuery& cab_;
     const Nota nota_;
-    int linha_ = 0;
-    int contadas_ = 0;
-    double transporte_ = 0;
+    TransporteContinuo transporte_;
 };
 
 } // namespace

@@ -1,0 +1,135 @@
+// A Fardel stand-alone print run of 200 invoices to the page dump, measured
+// as bench_print_outgoing measures the Harvel run (bench/Rastro.h): the
+// statements per invoice, which must not grow from 100 invoices to 200, and
+// the run against its statements sent bare (goal: at most 1.3). Every round
+// starts from invoices never printed, so each records its invoices.
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/Rastro.h"
+#include "frame/Quarion.h"
+#include "frame/U_Datamodule_Library.h"
+#include "host/contract/U_Nota_Avulsa.h"
+#include "print/component/Connector.h"
+#include "print/component/PrintDialogs.h"
+#include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Fardel.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+// 200 invoices of company 4 shaped as the demo's 32001: three items, two
+// titles, a body observation.
+const char* kNotas = R"SQL(
+    insert into zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
+                                      sequencial_categoria_pedido, sequencial_transportadora, codigo_natureza_operacao,
+                                      data_emissao, data_saida, frete, despesas_acessorias, tipo_frete,
+                                      quantidade_volumes, especie_volumes, peso_bruto, peso_liquido, placa_veiculo,
+                                      valor_ipi, observacoes_corpo, total_produtos, valor_total)
+        select 60000 + g, 6000 + g, 4, 30001, 'M', 32, 32801, 5101, timestamp '2026-03-09 00:00:00',
+               timestamp '2026-03-10 08:00:00', 0, 0, 'F', 30, 'CAIXAS', 931.5, 900.75, 'CPS2B45', 0,
+               'Entrega na doca 2, das 7h às 11h.', 14000.00, 14000.00
+          from generate_series(1, 200) g;
+    insert into zepra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,
+                                             descricao, codigo_unidade_medida, quantidade, peso, valor_unitario,
+                                             valor_total, icms, codigo_situacao_tributaria)
+        select (60000 + g) * 10 + i, 60000 + g, 20100 + i, 'Corte bovino resfriado ' || i, 'CX', i * 5,
+               200.5 + i * 12.25, 21.40 + i * 0.5, 4666.67, 12, '000'
+          from generate_series(1, 200) g, generate_series(1, 3) i;
+    insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
+                                            codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado,
+                                            observacao, contador)
+        select 600000 + g, 60000 + g, 1, 1, 5101, 9333.80, 12, 1120.06, 'Redução de base', 1
+          from generate_series(1, 200) g;
+    insert into zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente,
+                                          data_vencimento, data_vencimento_original, valor)
+        select 6000000 + g * 10 + p, '000000-' || p, 4, 30001, timestamp '2026-03-09 00:00:00' + p * interval '30 days',
+               timestamp '2026-03-09 00:00:00' + p * interval '30 days', 7000.00
+          from generate_series(1, 200) g, generate_series(1, 2) p;
+    insert into zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
+        select 6000000 + g * 10 + p, 60000 + g from generate_series(1, 200) g, generate_series(1, 2) p;
+)SQL";
+
+// Each round prints invoices never printed.
+void Desmarca()
+{
+    quarion::test::Exec("update zepra_mat.nota_saida set situacao = null where sequencial_nota_saida > 60000;"
+                        "update zepra_fin.titulo_receber set numero_titulo = '000000' || substr(numero_titulo,"
+                        " strpos(numero_titulo, '-')) where sequencial_titulo_receber > 6000000");
+}
+
+class Execucao {
+public:
+    Execucao()
+    {
+        form_ = std::make_unique<TF_Nota_Avulsa>();
+        F_Nota_Avulsa = form_.get();
+        form_->PrintGrid.DesviaSaida(printgrid::TFormatoSaida::Despejo, memoria_);
+    }
+    ~Execucao() { F_Nota_Avulsa = nullptr; }
+
+    void Seleciona(int n)
+    {
+        Desmarca();
+        quarion::test::Exec(DataModule_Library->Database1.Handle(),
+                            "delete from zepra.clausula_in;"
+                            "insert into zepra.clausula_in (numero, chave) select 60000 + g, 0 from generate_series(1, "
+                            + std::to_string(n) + ") g");
+    }
+    double Executa()
+    {
+        memoria_->Limpa();
+        const auto t0 = clock_type::now();
+        ex_impressao_nota_avulsa_dunmere_fardel(form_.get(), &form_->PrintGrid);
+        return std::chrono::duration<double>(clock_type::now() - t0).count();
+    }
+    std::size_t Bytes() const { return memoria_->Bytes().size(); }
+
+private:
+    std::shared_ptr<printgrid::MemoryConnector> memoria_ = std::make_shared<printgrid::MemoryConnector>();
+    std::unique_ptr<TF_Nota_Avulsa> form_;
+};
+
+// The set-up dialog confirmed, unattended.
+class Confirma : public printgrid::PrintDialogs {
+public:
+    Confirma() { printgrid::PrintDialogs::Substitui(this); }
+    ~Confirma() override { printgrid::PrintDialogs::Substitui(nullptr); }
+    bool Setup(printgrid::EscolhaSetup&) override { return true; }
+};
+
+} // namespace
+
+int main()
+{
+    try {
+        printgrid::GaranteAplicacaoQt();
+        quarion::test::Exec(bench::Arquivo(QUARION_SOURCE_DIR "/db/demo/30_nota_saida.sql"));
+        quarion::test::Exec(bench::Arquivo(QUARION_SOURCE_DIR "/db/demo/32_nota_avulsa.sql"));
+        quarion::test::Exec(kNotas);
+        quarion::CarregaModulo();
+        quarion::test::Exec("delete from zepra.zepra_session");
+        DBSync(nullptr, quarion::test::Connect(), nullptr);
+        DataModule_Library->SetEmpresa(4);
+        Confirma confirma;
+
+        {
+        Execucao e;
+        bench::Mede({"Fardel stand-alone print run of 200 invoices", DataModule_Library->Database1.Handle(),
+                     [&](int n) { e.Seleciona(n); }, [&] { return e.Executa(); }, [&] { return e.Bytes(); }});
+        }
+        LibExit();
+        return 0;
+    } catch (const std::exception& x) {
+        std::fprintf(stderr, "bench_print_standalone: %s\n", x.what());
+        return 1;
+    }
+}

@@ -1,0 +1,106 @@
+-- Demo: stand-alone invoices (origin 'M') of the Dunmere plants and of
+-- Lostara, each with its stored number; printing records it ('I') and
+-- renumbers its titles.
+--   32001  Fardel (company 4): a company customer, a long description, CIF freight, three titles
+--   32002  Kelbrin (company 5): a natural person, four titles
+--   32003  Lostara (company 7): six titles in one flowing row
+--   32004  Dunmere (company 2): a customer abroad, six titles, five printed beside the amount in words
+--   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_fardel
+--   zepra-host --company 5 --key 32002 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_kelbrin
+--   zepra-host --company 7 --key 32003 --set Setup=OK --output dump ex_ImpressaoNotaAvulsaLostara
+--   zepra-host --company 2 --key 32004 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere
+--   (the same key on ex_impressao_nota_avulsa_dunmere_continuo, _tessaly and _vornhem)
+-- The Dunmere entry point hands company 4 and 5 invoices to Fardel and Kelbrin:
+--   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere
+INSERT INTO zepra_fis.empresa (codigo_empresa, razao_social, uf, sif)
+VALUES (2, 'Frigorífico Dunmere Krastel S.A.', 'SP', '2231'), (4, 'Dunmere Fardel Alimentos Ltda', 'SP', '1187'), (5, 'Dunmere Kelbrin Frigorífico Ltda', 'SP', '0912'),
+       (7, 'Frigorífico Lostara Ltda', 'MT', '3305')
+ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
+VALUES (2, 1999), (4, 2999), (5, 3999), (7, 4999)
+ON CONFLICT (codigo_empresa) DO NOTHING;
+
+INSERT INTO zepra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa)
+VALUES (32, 'Venda avulsa', 1)
+ON CONFLICT (sequencial_categoria_pedido) DO NOTHING;
+INSERT INTO zepra_ven.grupo_icms (sequencial_grupo_icms, descricao)
+SELECT DISTINCT codigo_grupo_icms, 'Grupo ' || codigo_grupo_icms FROM zepra_ven.produto WHERE codigo_grupo_icms IS NOT NULL
+ON CONFLICT (sequencial_grupo_icms) DO NOTHING;
+INSERT INTO zepra_ven.item_grupo_icms (id_item_grupo_icms, codigo_grupo_icms, sequencial_categoria_pedido, regiao,
+                                       codigo_situacao_tributaria, observacao)
+SELECT 32000 + g.sequencial_grupo_icms, g.sequencial_grupo_icms, 32, 1, '000',
+       'Base de cálculo do ICMS reduzida conforme o artigo 39 do Anexo II do RICMS/SP.'
+  FROM zepra_ven.grupo_icms g
+ON CONFLICT (id_item_grupo_icms) DO NOTHING;
+
+-- The customers are the outgoing demos' 30001 (a company), 31003 (a natural person)
+-- and 30002 (abroad).
+INSERT INTO zepra_ven.transportadora (id_entidade, sequencial_transportadora, razao_social, endereco, numero, cidade,
+                                      uf, cgc, inscricao_estadual)
+VALUES (32801, 32801, 'TRANSPORTADORA CAMPINEIRA LTDA', 'Rodovia Dom Pedro I', 'km 132', 'Campinas', 'SP',
+        '44555666000177', '244.556.778.110')
+ON CONFLICT (id_entidade) DO NOTHING;
+
+CREATE TEMPORARY TABLE demo_avulsa (k int, numero int, empresa int, cliente int, itens int, titulos int, frete numeric);
+INSERT INTO demo_avulsa VALUES
+  (32001, 3101, 4, 30001, 3, 3, 120.00),
+  (32002, 3102, 5, 31003, 2, 4, 0),
+  (32003, 3103, 7, 30001, 4, 6, 0),
+  (32004, 3104, 2, 30002, 2, 6, 0);
+
+INSERT INTO zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
+                                  sequencial_categoria_pedido, sequencial_transportadora, codigo_natureza_operacao,
+                                  data_emissao, data_saida, frete, despesas_acessorias, tipo_frete, quantidade_volumes,
+                                  especie_volumes, peso_bruto, peso_liquido, placa_veiculo, valor_ipi,
+                                  observacoes_corpo, observacoes_adicionais)
+SELECT k, numero, empresa, cliente, 'M', 32, CASE WHEN k <> 32002 THEN 32801 END, 5101,
+       timestamp '2026-03-09 00:00:00', timestamp '2026-03-10 08:00:00', frete, 0,
+       CASE WHEN frete > 0 THEN 'C' ELSE 'F' END, itens * 10, 'CAIXAS', itens * 310.5, itens * 300.25, 'CPS2B45', 0,
+       CASE WHEN k = 32001 THEN 'Entrega na doca 2, das 7h às 11h.' END,
+       CASE WHEN k = 32001 THEN 'Documento emitido em substituição à nota de produtor rural número 5521.' END
+  FROM demo_avulsa
+ON CONFLICT (sequencial_nota_saida) DO NOTHING;
+
+INSERT INTO zepra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao,
+                                         codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, icms,
+                                         codigo_situacao_tributaria)
+SELECT d.k * 100 + i, d.k, p.codigo_produto,
+       CASE WHEN d.k = 32001 AND i = 1
+            THEN 'Contrafilé bovino maturado 21 dias, peças de 2,5 kg embaladas a vácuo, conservar entre 0 e 4 graus'
+            ELSE p.descricao END,
+       'CX', i * 5, 200.5 + i * 12.25, 21.40 + i * 0.5, round((200.5 + i * 12.25) * (21.40 + i * 0.5), 2), 12, '000'
+  FROM demo_avulsa d
+  JOIN generate_series(1, 10) i ON i <= d.itens
+  JOIN LATERAL (SELECT codigo_produto, descricao FROM zepra_ven.produto ORDER BY codigo_produto OFFSET i - 1 LIMIT 1) p
+    ON TRUE
+ON CONFLICT (sequencial_item_nota_servico) DO NOTHING;
+
+UPDATE zepra_mat.nota_saida n
+   SET total_produtos = i.total, valor_total = i.total + n.despesas_acessorias
+  FROM (SELECT sequencial_nota_saida, sum(valor_total) total FROM zepra_mat.item_nota_servico
+         GROUP BY sequencial_nota_saida) i
+ WHERE i.sequencial_nota_saida = n.sequencial_nota_saida AND n.sequencial_nota_saida IN (SELECT k FROM demo_avulsa);
+
+INSERT INTO zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
+                                        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado,
+                                        observacao, contador)
+SELECT 320000 + n.sequencial_nota_saida, n.sequencial_nota_saida, 1, 1, 5101, round(n.total_produtos * 0.6667, 2), 12,
+       round(round(n.total_produtos * 0.6667, 2) * 0.12, 2), 'Redução de base', 1
+  FROM zepra_mat.nota_saida n WHERE n.sequencial_nota_saida IN (SELECT k FROM demo_avulsa)
+ON CONFLICT (id_tributacao_saida) DO NOTHING;
+
+INSERT INTO zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente,
+                                      data_vencimento, data_vencimento_original, valor)
+SELECT 3200000 + (d.k - 32000) * 20 + p, '000000-' || p, d.empresa, d.cliente,
+       timestamp '2026-03-09 00:00:00' + p * 30 * interval '1 day',
+       timestamp '2026-03-09 00:00:00' + p * 30 * interval '1 day', round(n.valor_total / d.titulos, 2)
+  FROM demo_avulsa d
+  JOIN zepra_mat.nota_saida n ON n.sequencial_nota_saida = d.k
+  JOIN generate_series(1, 10) p ON p <= d.titulos
+ON CONFLICT (sequencial_titulo_receber) DO NOTHING;
+INSERT INTO zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
+SELECT sequencial_titulo_receber, 32000 + div(sequencial_titulo_receber - 3200000, 20)
+  FROM zepra_fin.titulo_receber WHERE sequencial_titulo_receber > 3200000 AND sequencial_titulo_receber < 3201000
+ON CONFLICT DO NOTHING;
+
+DROP TABLE demo_avulsa;

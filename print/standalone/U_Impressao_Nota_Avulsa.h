@@ -1,0 +1,181 @@
+#pragma once
+// The stand-alone invoice print run: the steps every stand-alone layout
+// shares. A layout gives the run its additions to the document query, its
+// page geometry, whether it shows the set-up dialog, and the routine that
+// composes one document; the run builds and opens the document query over
+// the host's selection, sets the page, opens one job for the whole run and,
+// for each document, composes it on a page of its own and records it as
+// printed (R1: state 'I', its titles renumbered, the company's counter),
+// then closes the job.
+//
+// The queries, field rules and readers the layouts share are here too.
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "host/contract/U_Nota_Avulsa.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/Variant.h"
+#include "print/component/Placement.h"
+#include "print/component/PrintGrid.h"
+#include "print/outgoing/U_Impressao_Nota_Saida.h"
+
+class QObject;
+
+namespace nota_avulsa {
+
+using nota_saida::Data;
+using nota_saida::Fatia;
+using nota_saida::Fatias;
+using nota_saida::Nulo;
+using nota_saida::Numero;
+using nota_saida::Texto;
+using nota_saida::Valor;
+
+// The host's current stand-alone invoice form; a clear error when the host
+// set none.
+TF_Nota_Avulsa& FormNotaAvulsa();
+
+// What a layout adds to the shared document query.
+struct Consulta {
+    std::string tag;                  // "/*PRG#7919*/": right after SELECT of every query and on the record
+    // The record's tag on its counter update too, not only on its first statement.
+    bool marcaAtualizacoes = false;
+    bool horaSaida = false;           // HORA_SAIDA: the database time the query opens at
+    // The issuing company (RAZAO_SOCIAL_EMPRESA, SIF) and the customer's
+    // NOME_CLIENTE, ENDERECO_CLIENTE and BAIRRO_CLIENTE.
+    bool empresaECliente = false;
+    // The substitution ICMS base (BASE_ICMS_SUBSTITUICAO) and value under
+    // this alias; empty: neither.
+    std::string substituicao;
+};
+
+// The company hand-over: the selection's highest company code (the
+// company pre-query); when a routine serves it, that routine prints the
+// whole selection with these two arguments and the run ends in a silent
+// abort. Returns when no routine serves it.
+struct Entrega {
+    double empresa = 0;
+    TImpressaoNotaAvulsa rotina = nullptr;
+};
+double EmpresaDaSelecao();
+void EntregaPorEmpresa(QObject* Owner, TPrintGrid* Printer, std::initializer_list<Entrega> entregas);
+
+// The document query over the host's selection of stand-alone invoices, by
+// SEQUENCIAL_NOTA_SAIDA.
+void MontaDocumentos(db::TQuery& q, const Consulta& c);
+
+// The per-document queries, each built once for the run.
+// Items (parameter SEQ_NOTA), with the product's fiscal classification; the
+// unit is the product's weight unit when it has one.
+void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso);
+// The installments (parameter SEQUENCIAL_NOTA_SAIDA), by due date.
+void MontaParcelas(db::TQuery& q, const std::string& tag);
+// The tax-group observations (parameter sequencial_nota).
+void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag);
+// The tax summary (parameter SEQUENCIAL_NOTA_SAIDA).
+void MontaResumo(db::TQuery& q, const std::string& tag);
+// The classifications (parameter SEQ_NOTA).
+void MontaClassificacoes(db::TQuery& q, const std::string& tag);
+
+// The per-document queries of a run, built once; unidadePeso: the items'
+// unit is the product's weight unit when it has one.
+struct ConsultasDocumento {
+    ConsultasDocumento(const std::string& tag, bool unidadePeso);
+    db::TQuery itens;
+    db::TQuery parcelas;
+    db::TQuery observacoes;
+    db::TQuery resumo;
+    db::TQuery classificacoes;
+};
+
+// Opens a per-document query on the document.
+void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida);
+
+// R1: the document printed, its titles renumbered to the number in plain
+// digits followed by their old number from the first "-", and the company's
+// counter at least the number; in the run's transaction.
+void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta);
+
+// The shared field rules.
+std::string NumeroDocumento(double numero);                 // "000000"
+// Folded for the printer and joined into one line.
+std::string Descricao(const std::string& descricao);
+
+// The page a layout sets before its job opens.
+struct Geometria {
+    int linhas = 66;
+    int colunas = 160;
+    printgrid::TTamanhoLPP lpp = printgrid::Seis;
+    printgrid::TFonteTamanho fonte = printgrid::S20cpp;
+    bool escreveGerenciador = false;  // UsaGerenciadorImpr written (else the host's)
+    bool gerenciador = false;
+};
+
+// The document being composed.
+struct Documento {
+    TPrintGrid& grid;
+    db::TQuery& cab;
+    double numero = 0;
+};
+
+struct Roteiro {
+    Consulta consulta;
+    Geometria geometria;
+    bool setup = true;
+    // Composes the current document on the open job. A form with a fixed
+    // item area counts its lines before writing and raises
+    // nota_saida::ItensExcedidos over its limit.
+    std::function<void(Documento&)> imprime;
+};
+
+// The whole run over the host's selection. Owner is only the owner of the
+// queries the run creates; every text goes to Printer.
+void ImprimeNotasAvulsas(QObject* Owner, TPrintGrid* Printer, const Roteiro& roteiro);
+
+// One row of a per-document query.
+struct Linha {
+    db::TQuery& q;
+};
+std::function<rtl::Variant(const Linha&)> CampoLinha(const char* campo);
+// The item's description (the description rule), characters de to ate.
+std::function<rtl::Variant(const Linha&)> PedacoDescricao(int de, int ate);
+
+// A fixed item area: each item on its line (and its description's further
+// pieces on the next ones), from the line after the last the body
+// observation and each tax-group observation in pieces, a blank line when
+// few lines were used, then the CIF freight text on the current line. Every
+// line but the blank one counts.
+struct AreaItens {
+    const printgrid::Block<Linha>& item;
+    Fatias continuacao;          // the description's further pieces; none: one line per item
+    Fatias corpo;                // OBSERVACOES_CORPO
+    Fatias grupo;                // each tax-group observation
+    int brancoAbaixoDe = 0;      // the blank line when fewer lines than this were used
+    int colunaFrete = 0;
+    int limite = 0;
+};
+// Writes the area from the line after linha (grid null: counts only) over
+// the open item and tax-group observation queries; returns the lines used.
+int ImprimeArea(TPrintGrid* grid, db::TQuery& cab, db::TQuery& itens, db::TQuery& observacoes, const AreaItens& a,
+                int& linha);
+// Counts the area before anything of the document is written: over its
+// limit the document stops (nota_saida::ItensExcedidos).
+void VerificaArea(db::TQuery& cab, db::TQuery& itens, db::TQuery& observacoes, const AreaItens& a);
+
+// Field readers of the tables.
+std::function<rtl::Variant(const Documento&)> Campo(const char* campo);
+// The field's text: a date with its time when it carries one.
+std::function<rtl::Variant(const Documento&)> TextoCampo(const char* campo);
+// A literal followed by the field's text.
+std::function<rtl::Variant(const Documento&)> Rotulo(const char* rotulo, const char* campo);
+rtl::Variant NumeroImpresso(const Documento& d);
+rtl::Variant NaturezaOperacao(const Documento& d);
+rtl::Variant DocumentoDoCliente(const Documento& d);
+rtl::Variant InscricaoDoCliente(const Documento& d);
+// FRETE when it is not CIF; otherwise "0,00".
+rtl::Variant FreteNaoCif(const Documento& d);
+// The CIF freight text goes in the item area: CIF with a freight above 0.
+bool FreteCif(db::TQuery& cab);
+
+} // namespace nota_avulsa

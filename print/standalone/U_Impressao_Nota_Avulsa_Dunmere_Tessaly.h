@@ -1,0 +1,23 @@
+#pragma once
+// The Dunmere Tessaly plant's continuous-form stand-alone invoice layout: the
+// continuous form's run without the amount in words or the CIF text, four
+// installments in their own box and 24 item-area lines a page. Companies 4
+// and 5 go to the Fardel and Kelbrin layouts.
+#include <vector>
+
+#include "frame/Export.h"
+#include "host/contract/U_Nota_Avulsa.h"
+#include "print/component/Placement.h"
+
+namespace nota_avulsa {
+
+void impressao_nota_avulsa_dunmere_tessaly(QObject* Owner, TPrintGrid* Printer);
+
+namespace larguras {
+// The layout's blocks that run past a page of colunas columns.
+std::vector<printgrid::Overrun> impressao_nota_avulsa_dunmere_tessaly(int colunas);
+} // namespace larguras
+
+} // namespace nota_avulsa
+
+QUARION_ENTRY void ex_impressao_nota_avulsa_dunmere_tessaly(QObject* Owner, TPrintGrid* Printer);

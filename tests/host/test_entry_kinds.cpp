@@ -1,0 +1,37 @@
+// zepra-host calls each print entry point by the kind its name picks: the
+// stand-alone kind takes exactly the stand-alone invoice family, and no
+// other kind takes any of them.
+#include <gtest/gtest.h>
+
+#include "host/EntryKinds.h"
+#include "print/EntryPoints.h"
+
+namespace {
+
+using quarion::print::Familia;
+
+TEST(EntryKinds, TheStandaloneKindTakesExactlyTheStandaloneFamily)
+{
+    int avulsas = 0;
+    for (const auto& e : quarion::print::kEntryPoints) {
+        const bool avulsa = e.familia == Familia::NotaAvulsa;
+        avulsas += avulsa;
+        EXPECT_EQ(host::IsStandaloneInvoice(e.nome), avulsa) << e.nome;
+        if (avulsa) {
+            EXPECT_FALSE(host::IsOutgoingInvoice(e.nome)) << e.nome;
+            EXPECT_FALSE(host::IsCertificateOrGuide(e.nome)) << e.nome;
+        }
+    }
+    EXPECT_EQ(avulsas, 27);
+}
+
+TEST(EntryKinds, TheOutgoingKindTakesTheOutgoingFamily)
+{
+    for (const auto& e : quarion::print::kEntryPoints) {
+        if (e.familia == Familia::NotaSaida) {
+            EXPECT_TRUE(host::IsOutgoingInvoice(e.nome)) << e.nome;
+        }
+    }
+}
+
+} // namespace

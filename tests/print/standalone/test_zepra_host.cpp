@@ -1,0 +1,97 @@
+// The stand-alone entry points from zepra-host, the host the module is
+// loaded by: each prints the same page as in process and records its
+// document, a hand-over too; the set-up dialog refused records nothing.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "AvulsaTeste.h"
+#include "tests/support/TestDatabase.h"
+
+namespace avulsatest {
+namespace {
+
+struct Execucao {
+    int codigo = -1;
+    std::string paginas;
+    std::string erros;
+    std::string saida;
+};
+
+Execucao Executa(const std::string& entrada, int nota, int empresa, const char* setup = "OK")
+{
+    const std::filesystem::path arquivo =
+        std::filesystem::temp_directory_path() / ("quarion_avulsa_" + std::to_string(::getpid()) + ".txt");
+    std::filesystem::remove(arquivo);
+    QProcess processo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    processo.setProcessEnvironment(env);
+    processo.start(ZEPRA_HOST, {"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module",
+                                QUARION_MODULE, "--company", QString::number(empresa), "--output",
+                                QString::fromStdString("dump:" + arquivo.string()), "--set",
+                                QString("Setup=") + setup, "--key", QString::number(nota),
+                                QString::fromStdString(entrada)});
+    EXPECT_TRUE(processo.waitForFinished(60000));
+    Execucao e;
+    e.codigo = processo.exitCode();
+    e.erros = processo.readAllStandardError().toStdString();
+    e.saida = processo.readAllStandardOutput().toStdString();
+    std::ifstream in(arquivo, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    e.paginas = s.str();
+    std::filesystem::remove(arquivo);
+    return e;
+}
+
+TEST_F(AvulsaTest, EachEntryPointPrintsItsGoldenPageAndRecords)
+{
+    struct Caso {
+        const char* entrada;
+        int nota;
+        int empresa;
+        const char* golden;
+    };
+    const Caso casos[] = {
+        {"ex_impressao_nota_avulsa_dunmere_fardel", kFardel, 4, "fardel/cinco_titulos.txt"},
+        {"ex_impressao_nota_avulsa_dunmere_kelbrin", kKelbrin, 5, "kelbrin/quatro_titulos.txt"},
+        {"ex_ImpressaoNotaAvulsaLostara", kLostara, 7, "lostara/muitos_titulos.txt"},
+        {"ex_impressao_nota_avulsa_dunmere", kEmpresa2, 2, "dunmere/empresa_2.txt"},
+        {"ex_impressao_nota_avulsa_dunmere_continuo", kEmpresa2, 2, "continuo/empresa_2.txt"},
+        // Company 4 goes to the Fardel layout, then the run ends in a silent abort.
+        {"ex_impressao_nota_avulsa_dunmere", kFardelSeis, 4, "fardel/seis_titulos.txt"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        TearDown();
+        SetUp();
+        const Execucao e = Executa(c.entrada, c.nota, c.empresa);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_NE(e.saida.find(std::string(c.entrada) + " done"), std::string::npos) << e.saida;
+        EXPECT_TRUE(PaginaConfere(e.paginas, c.golden));
+        EXPECT_EQ(EstadoDe(c.nota).situacao, "I");
+    }
+}
+
+TEST_F(AvulsaTest, ARefusedSetUpEndsInASilentAbort)
+{
+    const Execucao e = Executa("ex_impressao_nota_avulsa_dunmere_fardel", kFardel, 4, "CANCEL");
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_NE(e.erros.find("silent abort"), std::string::npos) << e.erros;
+    EXPECT_EQ(e.paginas, "");
+    EXPECT_EQ(EstadoDe(kFardel).situacao, "");
+    EXPECT_EQ(Contador(4), "3999");
+}
+
+} // namespace
+} // namespace avulsatest
