@@ -20,14 +20,6 @@ bool SoDigitos(const std::string& s)
     return true;
 }
 
-bool Ascii(const std::string& s)
-{
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 std::string Posicoes(int inicio, int fim)
 {
     return inicio == fim ? "posição " + std::to_string(inicio)
@@ -94,7 +86,7 @@ void Ler(TbsRegistroRetorno registro, const std::string& linha, TbsRetorno& onde
 {
     // Positions count characters; in a line of plain ASCII they are bytes,
     // any other is decoded once for all its fields.
-    const bool ascii = Ascii(linha);
+    const bool ascii = rtl::IsAscii(linha);
     const std::u32string u = ascii ? std::u32string() : rtl::Utf8Decode(linha);
     const std::size_t tamanho = ascii ? linha.size() : u.size();
     for (const TbsCampoRetorno& c : registro) {
@@ -154,7 +146,7 @@ rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
 void ConferirLinhas(const std::vector<std::string>& linhas, int Tamanho, int PosicaoTrailer, const char* Trailer)
 {
     for (std::size_t i = 0; i < linhas.size(); ++i) {
-        const int n = Ascii(linhas[i]) ? static_cast<int>(linhas[i].size()) : rtl::Length(linhas[i]);
+        const int n = rtl::Length(linhas[i]);
         if (n != Tamanho)
             throw rtl::Exception("Linha " + std::to_string(i + 1) + ": registro de " + std::to_string(n) +
                                  " posições, o layout tem " + std::to_string(Tamanho));
