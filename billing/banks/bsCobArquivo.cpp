@@ -1,6 +1,7 @@
 #include "billing/banks/bsCobArquivo.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -10,7 +11,7 @@ namespace bsArquivo {
 
 namespace {
 
-bool SoDigitos(const std::string& s)
+bool SoDigitos(std::string_view s)
 {
     if (s.empty())
         return false;
@@ -18,6 +19,27 @@ bool SoDigitos(const std::string& s)
         if (c < '0' || c > '9')
             return false;
     return true;
+}
+
+// The text without what trimming takes from both ends (control characters
+// and blanks), as a view of it.
+std::string_view Aparado(const std::string& s)
+{
+    std::string_view v = s;
+    while (!v.empty() && static_cast<unsigned char>(v.back()) <= ' ')
+        v.remove_suffix(1);
+    while (!v.empty() && static_cast<unsigned char>(v.front()) <= ' ')
+        v.remove_prefix(1);
+    return v;
+}
+
+// The value of digits already checked, at most fifteen.
+long long Numero(std::string_view digitos)
+{
+    long long n = 0;
+    for (const char c : digitos)
+        n = n * 10 + (c - '0');
+    return n;
 }
 
 std::string Posicoes(int inicio, int fim)
@@ -109,19 +131,19 @@ void Recusar(const TbsRetorno& onde, const std::string& texto, const char* oQueN
 
 rtl::Currency Valor(const TbsRetorno& onde, const std::string& texto)
 {
-    const std::string t = rtl::Trim(texto);
+    const std::string_view t = Aparado(texto);
     // Thirteen or fifteen digits of cents stay well inside the currency.
     if (!SoDigitos(t) || t.size() > 15)
         Recusar(onde, texto, "não é um valor válido");
-    return rtl::Currency::FromRaw(std::stoll(t) * 100);
+    return rtl::Currency::FromRaw(Numero(t) * 100);
 }
 
 int Inteiro(const TbsRetorno& onde, const std::string& texto)
 {
-    const std::string t = rtl::Trim(texto);
+    const std::string_view t = Aparado(texto);
     if (!SoDigitos(t) || t.size() > 9)
         Recusar(onde, texto, "não é um número válido");
-    return std::stoi(t);
+    return static_cast<int>(Numero(t));
 }
 
 rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
@@ -131,9 +153,10 @@ rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
     // Banks send zeros where a record settles nothing.
     if (texto.find_first_not_of('0') == std::string::npos)
         return 0;
-    const int dia = std::stoi(texto.substr(0, 2));
-    const int mes = std::stoi(texto.substr(2, 2));
-    int ano = std::stoi(texto.substr(4));
+    const std::string_view d = texto;
+    const int dia = static_cast<int>(Numero(d.substr(0, 2)));
+    const int mes = static_cast<int>(Numero(d.substr(2, 2)));
+    int ano = static_cast<int>(Numero(d.substr(4)));
     if (texto.size() == 6)
         ano += ano > 69 ? 1900 : 2000;
     try {
