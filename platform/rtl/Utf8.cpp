@@ -1,5 +1,8 @@
 #include "platform/rtl/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace rtl {
 
 namespace {
@@ -64,11 +67,19 @@ void Append(std::string& r, char32_t c)
 
 bool IsAscii(const std::string& s)
 {
-    // No early exit: the whole text is or-ed, which the compiler vectorises.
-    unsigned char bits = 0;
-    for (const char c : s)
-        bits |= static_cast<unsigned char>(c);
-    return bits < 0x80;
+    // Eight bytes at a time: a record line is hundreds of them.
+    constexpr std::uint64_t kAltos = 0x8080808080808080ull;
+    const char* p = s.data();
+    std::size_t n = s.size();
+    std::uint64_t bits = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        bits |= w;
+    }
+    for (; n > 0; ++p, --n)
+        bits |= static_cast<unsigned char>(*p);
+    return (bits & kAltos) == 0;
 }
 
 std::u32string Utf8Decode(const std::string& s)
