@@ -64,6 +64,7 @@ std::string NumeroCabido(const std::string& valor, const TbsCampoRemessa& c, con
 std::string Montar(TbsRegistroRemessa registro, const TbsRemessa& dados, int Tamanho)
 {
     std::string r;
+    r.reserve(static_cast<std::size_t>(std::max(Tamanho, 0)));
     int posicao = 1;
     for (const TbsCampoRemessa& c : registro) {
         const int largura = c.fim - c.inicio + 1;
