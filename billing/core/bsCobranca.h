@@ -317,10 +317,12 @@ public:
     // 1: the slip adds the standard notes built from the title's values.
     int GeraObsevacaoPadraoVariaveis = 0;
 
-    TEmissaoQrCode& EmissaoQrCode() { return emissaoQrCode_; }
-    const TEmissaoQrCode& EmissaoQrCode() const { return emissaoQrCode_; }
-    TQrCodePIX& QRCodePix() { return qrCodePix_; }
-    const TQrCodePIX& QRCodePix() const { return qrCodePix_; }
+    // Made on the first change: most titles carry no PIX data, and a file
+    // holds thousands of titles.
+    TEmissaoQrCode& EmissaoQrCode();
+    const TEmissaoQrCode& EmissaoQrCode() const;
+    TQrCodePIX& QRCodePix();
+    const TQrCodePIX& QRCodePix() const;
     // Read by the rule of bank 336.
     int TipoImpressaoBoleto = 0;
 
@@ -347,8 +349,8 @@ private:
     TbsPessoa sacado_;
     TbsPessoa avalista_;
     std::vector<std::string> instrucoes_;
-    TEmissaoQrCode emissaoQrCode_;
-    TQrCodePIX qrCodePix_;
+    std::unique_ptr<TEmissaoQrCode> emissaoQrCode_;
+    std::unique_ptr<TQrCodePIX> qrCodePix_;
 };
 
 // An ordered list that owns its titles: removing, replacing or clearing
