@@ -1,9 +1,9 @@
 // Bank 341's files: a remittance of 10,000 titles written by the rule
 // against the same 400-character records built bare from plain structs,
 // and a return of 10,000 records read by the rule into titles against the
-// same fields sliced bare into plain structs. Prints both times of each
-// (best of five alternating rounds), their ratios (goal: at most 3) and the
-// rule's time per title at 10,000 against 1,000 (goal: at most 1.2).
+// same fields sliced bare into plain structs. Prints both times of each,
+// their ratios (goal: at most 3) and the rule's time per title at 10,000
+// against 1,000 (goal: at most 1.2): medians of paired rounds.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +19,12 @@ namespace {
 using clock_type = std::chrono::steady_clock;
 
 double Segundos(clock_type::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 const TbsFalhasRegra kFalhas{"sem classe", "sem operação"};
 
@@ -217,27 +223,43 @@ int main()
         return 1;
     }
     const std::vector<std::string> retorno10 = Retorno(10000), retorno1 = Retorno(1000);
-    double rc = 1e9, rs = 1e9, rmil = 1e9, lc = 1e9, ls = 1e9, lmil = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        rc = std::min(rc, RemessaComponente(10000, a));
-        rs = std::min(rs, RemessaSimples(10000, b));
-        rmil = std::min(rmil, RemessaComponente(1000, a));
+    // Each round times the four in turn and takes its own ratios, so that a
+    // change of the machine's speed between rounds moves no ratio; the
+    // figures are the medians of the rounds. The 1,000 runs are repeated ten
+    // times a round, as many titles as one run of 10,000.
+    constexpr int kRodadas = 11;
+    std::vector<double> rc, rs, rmil, lc, ls, lmil, rRazao, rEscala, lRazao, lEscala;
+    for (int round = 0; round < kRodadas; ++round) {
+        rc.push_back(RemessaComponente(10000, a));
+        rs.push_back(RemessaSimples(10000, b));
+        double mil = 0;
+        for (int k = 0; k < 10; ++k)
+            mil += RemessaComponente(1000, a);
+        rmil.push_back(mil);
         std::vector<Lido> lidos;
         {
             TbsCobranca lote;
-            lc = std::min(lc, RetornoComponente(retorno10, lote));
+            lc.push_back(RetornoComponente(retorno10, lote));
             if (lote.Titulos().Count() != 10000)
                 return 1;
         }
-        ls = std::min(ls, RetornoSimples(retorno10, lidos));
-        TbsCobranca lote;
-        lmil = std::min(lmil, RetornoComponente(retorno1, lote));
+        ls.push_back(RetornoSimples(retorno10, lidos));
+        mil = 0;
+        for (int k = 0; k < 10; ++k) {
+            TbsCobranca lote;
+            mil += RetornoComponente(retorno1, lote);
+        }
+        lmil.push_back(mil);
+        rRazao.push_back(rc.back() / rs.back());
+        rEscala.push_back(rc.back() / rmil.back());
+        lRazao.push_back(lc.back() / ls.back());
+        lEscala.push_back(lc.back() / lmil.back());
     }
     std::printf("remittance 10,000: rule %.3f s, bare %.3f s, ratio %.2f (goal <= 3); per title at 10,000 / 1,000: "
                 "%.2f (goal <= 1.2)\n",
-                rc, rs, rc / rs, (rc / 10000) / (rmil / 1000));
+                Mediana(rc), Mediana(rs), Mediana(rRazao), Mediana(rEscala));
     std::printf("return 10,000:     rule %.3f s, bare %.3f s, ratio %.2f (goal <= 3); per title at 10,000 / 1,000: "
                 "%.2f (goal <= 1.2)\n",
-                lc, ls, lc / ls, (lc / 10000) / (lmil / 1000));
+                Mediana(lc), Mediana(ls), Mediana(lRazao), Mediana(lEscala));
     return 0;
 }

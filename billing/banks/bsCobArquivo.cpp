@@ -1,6 +1,7 @@
 #include "billing/banks/bsCobArquivo.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -10,7 +11,7 @@ namespace bsArquivo {
 
 namespace {
 
-bool SoDigitos(const std::string& s)
+bool SoDigitos(std::string_view s)
 {
     if (s.empty())
         return false;
@@ -20,12 +21,25 @@ bool SoDigitos(const std::string& s)
     return true;
 }
 
-bool Ascii(const std::string& s)
+// The text without what trimming takes from both ends (control characters
+// and blanks), as a view of it.
+std::string_view Aparado(const std::string& s)
 {
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
+    std::string_view v = s;
+    while (!v.empty() && static_cast<unsigned char>(v.back()) <= ' ')
+        v.remove_suffix(1);
+    while (!v.empty() && static_cast<unsigned char>(v.front()) <= ' ')
+        v.remove_prefix(1);
+    return v;
+}
+
+// The value of digits already checked, at most fifteen.
+long long Numero(std::string_view digitos)
+{
+    long long n = 0;
+    for (const char c : digitos)
+        n = n * 10 + (c - '0');
+    return n;
 }
 
 std::string Posicoes(int inicio, int fim)
@@ -50,6 +64,7 @@ std::string NumeroCabido(const std::string& valor, const TbsCampoRemessa& c, con
 std::string Montar(TbsRegistroRemessa registro, const TbsRemessa& dados, int Tamanho)
 {
     std::string r;
+    r.reserve(static_cast<std::size_t>(std::max(Tamanho, 0)));
     int posicao = 1;
     for (const TbsCampoRemessa& c : registro) {
         const int largura = c.fim - c.inicio + 1;
@@ -94,7 +109,7 @@ void Ler(TbsRegistroRetorno registro, const std::string& linha, TbsRetorno& onde
 {
     // Positions count characters; in a line of plain ASCII they are bytes,
     // any other is decoded once for all its fields.
-    const bool ascii = Ascii(linha);
+    const bool ascii = rtl::IsAscii(linha);
     const std::u32string u = ascii ? std::u32string() : rtl::Utf8Decode(linha);
     const std::size_t tamanho = ascii ? linha.size() : u.size();
     for (const TbsCampoRetorno& c : registro) {
@@ -117,19 +132,19 @@ void Recusar(const TbsRetorno& onde, const std::string& texto, const char* oQueN
 
 rtl::Currency Valor(const TbsRetorno& onde, const std::string& texto)
 {
-    const std::string t = rtl::Trim(texto);
+    const std::string_view t = Aparado(texto);
     // Thirteen or fifteen digits of cents stay well inside the currency.
     if (!SoDigitos(t) || t.size() > 15)
         Recusar(onde, texto, "não é um valor válido");
-    return rtl::Currency::FromRaw(std::stoll(t) * 100);
+    return rtl::Currency::FromRaw(Numero(t) * 100);
 }
 
 int Inteiro(const TbsRetorno& onde, const std::string& texto)
 {
-    const std::string t = rtl::Trim(texto);
+    const std::string_view t = Aparado(texto);
     if (!SoDigitos(t) || t.size() > 9)
         Recusar(onde, texto, "não é um número válido");
-    return std::stoi(t);
+    return static_cast<int>(Numero(t));
 }
 
 rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
@@ -139,9 +154,10 @@ rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
     // Banks send zeros where a record settles nothing.
     if (texto.find_first_not_of('0') == std::string::npos)
         return 0;
-    const int dia = std::stoi(texto.substr(0, 2));
-    const int mes = std::stoi(texto.substr(2, 2));
-    int ano = std::stoi(texto.substr(4));
+    const std::string_view d = texto;
+    const int dia = static_cast<int>(Numero(d.substr(0, 2)));
+    const int mes = static_cast<int>(Numero(d.substr(2, 2)));
+    int ano = static_cast<int>(Numero(d.substr(4)));
     if (texto.size() == 6)
         ano += ano > 69 ? 1900 : 2000;
     try {
@@ -154,7 +170,7 @@ rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
 void ConferirLinhas(const std::vector<std::string>& linhas, int Tamanho, int PosicaoTrailer, const char* Trailer)
 {
     for (std::size_t i = 0; i < linhas.size(); ++i) {
-        const int n = Ascii(linhas[i]) ? static_cast<int>(linhas[i].size()) : rtl::Length(linhas[i]);
+        const int n = rtl::Length(linhas[i]);
         if (n != Tamanho)
             throw rtl::Exception("Linha " + std::to_string(i + 1) + ": registro de " + std::to_string(n) +
                                  " posições, o layout tem " + std::to_string(Tamanho));

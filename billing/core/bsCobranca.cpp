@@ -118,11 +118,11 @@ void TbsBanco::Assign(const TbsBanco& Source)
     SetCodigo(Source.codigo_);
 }
 
-TbsContaBancaria::TbsContaBancaria() : banco_(std::make_unique<TbsBanco>()) {}
+TbsContaBancaria::TbsContaBancaria() = default;
 
 void TbsContaBancaria::Assign(const TbsContaBancaria& Source)
 {
-    banco_->Assign(*Source.banco_);
+    banco_.Assign(Source.banco_);
     CodigoAgencia = Source.CodigoAgencia;
     DigitoAgencia = Source.DigitoAgencia;
     PostoAgencia = Source.PostoAgencia;
@@ -136,10 +136,7 @@ void TbsContaBancaria::Assign(const TbsContaBancaria& Source)
     DigitoContrato = Source.DigitoContrato;
 }
 
-TbsPessoa::TbsPessoa()
-    : endereco_(std::make_unique<TbsEndereco>()), conta_(std::make_unique<TbsContaBancaria>())
-{
-}
+TbsPessoa::TbsPessoa() = default;
 
 TbsPessoa::~TbsPessoa() = default;
 
@@ -150,8 +147,8 @@ void TbsPessoa::Assign(const TbsPessoa& Source)
     Nome = Source.Nome;
     EnderecoCedente = Source.EnderecoCedente;
     RazaoSocial = Source.RazaoSocial;
-    endereco_->Assign(*Source.endereco_);
-    conta_->Assign(*Source.conta_);
+    endereco_.Assign(Source.endereco_);
+    conta_.Assign(Source.conta_);
 }
 
 void TbsCedente::Assign(const TbsCedente& Source)
@@ -167,13 +164,34 @@ void TbsCedente::Assign(const TbsCedente& Source)
 // --- Title ----------------------------------------------------------------------
 
 TbsTitulo::TbsTitulo(QObject* AOwner)
-    : TbsComponente(AOwner),
-      cedente_(std::make_unique<TbsCedente>()),
-      sacado_(std::make_unique<TbsPessoa>()),
-      avalista_(std::make_unique<TbsPessoa>()),
-      emissaoQrCode_(std::make_unique<TEmissaoQrCode>()),
-      qrCodePix_(std::make_unique<TQrCodePIX>())
+    : TbsComponente(AOwner)
 {
+}
+
+TEmissaoQrCode& TbsTitulo::EmissaoQrCode()
+{
+    if (!emissaoQrCode_)
+        emissaoQrCode_ = std::make_unique<TEmissaoQrCode>();
+    return *emissaoQrCode_;
+}
+
+const TEmissaoQrCode& TbsTitulo::EmissaoQrCode() const
+{
+    static const TEmissaoQrCode nenhum;
+    return emissaoQrCode_ ? *emissaoQrCode_ : nenhum;
+}
+
+TQrCodePIX& TbsTitulo::QRCodePix()
+{
+    if (!qrCodePix_)
+        qrCodePix_ = std::make_unique<TQrCodePIX>();
+    return *qrCodePix_;
+}
+
+const TQrCodePIX& TbsTitulo::QRCodePix() const
+{
+    static const TQrCodePIX nenhum;
+    return qrCodePix_ ? *qrCodePix_ : nenhum;
 }
 
 TbsTitulo::~TbsTitulo() = default;
@@ -226,9 +244,9 @@ void TbsTitulo::Assign(const TbsTitulo& Source)
     OcorrenciaOriginal = Source.OcorrenciaOriginal;
     TipoOcorrencia = Source.TipoOcorrencia;
     MotivoRejeicaoComando = Source.MotivoRejeicaoComando;
-    cedente_->Assign(*Source.cedente_);
-    sacado_->Assign(*Source.sacado_);
-    avalista_->Assign(*Source.avalista_);
+    cedente_.Assign(Source.cedente_);
+    sacado_.Assign(Source.sacado_);
+    avalista_.Assign(Source.avalista_);
     LocalPagamento = Source.LocalPagamento;
     SeuNumero = Source.SeuNumero;
     NossoNumero = Source.NossoNumero;

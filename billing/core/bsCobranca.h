@@ -131,8 +131,8 @@ public:
     TbsContaBancaria(const TbsContaBancaria&) = delete;
     TbsContaBancaria& operator=(const TbsContaBancaria&) = delete;
 
-    TbsBanco& Banco() { return *banco_; }
-    const TbsBanco& Banco() const { return *banco_; }
+    TbsBanco& Banco() { return banco_; }
+    const TbsBanco& Banco() const { return banco_; }
 
     std::string CodigoAgencia;
     std::string DigitoAgencia;
@@ -162,7 +162,7 @@ public:
     void Assign(const TbsContaBancaria& Source);
 
 private:
-    std::unique_ptr<TbsBanco> banco_;
+    TbsBanco banco_;
 };
 
 // The payer, the guarantor, and the base of the beneficiary.
@@ -179,16 +179,16 @@ public:
     std::string RazaoSocial;
     std::string EnderecoCedente;
 
-    TbsEndereco& Endereco() { return *endereco_; }
-    const TbsEndereco& Endereco() const { return *endereco_; }
-    TbsContaBancaria& ContaBancaria() { return *conta_; }
-    const TbsContaBancaria& ContaBancaria() const { return *conta_; }
+    TbsEndereco& Endereco() { return endereco_; }
+    const TbsEndereco& Endereco() const { return endereco_; }
+    TbsContaBancaria& ContaBancaria() { return conta_; }
+    const TbsContaBancaria& ContaBancaria() const { return conta_; }
 
     void Assign(const TbsPessoa& Source);
 
 private:
-    std::unique_ptr<TbsEndereco> endereco_;
-    std::unique_ptr<TbsContaBancaria> conta_;
+    TbsEndereco endereco_;
+    TbsContaBancaria conta_;
 };
 
 class TbsCedente : public TbsPessoa {
@@ -263,12 +263,12 @@ public:
     std::string MotivoRejeicaoComando;
     std::string LocalPagamento = "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO";
 
-    TbsCedente& Cedente() { return *cedente_; }
-    const TbsCedente& Cedente() const { return *cedente_; }
-    TbsPessoa& Sacado() { return *sacado_; }
-    const TbsPessoa& Sacado() const { return *sacado_; }
-    TbsPessoa& SacadoAvalista() { return *avalista_; }
-    const TbsPessoa& SacadoAvalista() const { return *avalista_; }
+    TbsCedente& Cedente() { return cedente_; }
+    const TbsCedente& Cedente() const { return cedente_; }
+    TbsPessoa& Sacado() { return sacado_; }
+    const TbsPessoa& Sacado() const { return sacado_; }
+    TbsPessoa& SacadoAvalista() { return avalista_; }
+    const TbsPessoa& SacadoAvalista() const { return avalista_; }
 
     std::string SeuNumero;
     std::string NossoNumero;
@@ -317,10 +317,12 @@ public:
     // 1: the slip adds the standard notes built from the title's values.
     int GeraObsevacaoPadraoVariaveis = 0;
 
-    TEmissaoQrCode& EmissaoQrCode() { return *emissaoQrCode_; }
-    const TEmissaoQrCode& EmissaoQrCode() const { return *emissaoQrCode_; }
-    TQrCodePIX& QRCodePix() { return *qrCodePix_; }
-    const TQrCodePIX& QRCodePix() const { return *qrCodePix_; }
+    // Made on the first change: most titles carry no PIX data, and a file
+    // holds thousands of titles.
+    TEmissaoQrCode& EmissaoQrCode();
+    const TEmissaoQrCode& EmissaoQrCode() const;
+    TQrCodePIX& QRCodePix();
+    const TQrCodePIX& QRCodePix() const;
     // Read by the rule of bank 336.
     int TipoImpressaoBoleto = 0;
 
@@ -343,9 +345,9 @@ public:
     void Assign(const TbsTitulo& Source);
 
 private:
-    std::unique_ptr<TbsCedente> cedente_;
-    std::unique_ptr<TbsPessoa> sacado_;
-    std::unique_ptr<TbsPessoa> avalista_;
+    TbsCedente cedente_;
+    TbsPessoa sacado_;
+    TbsPessoa avalista_;
     std::vector<std::string> instrucoes_;
     std::unique_ptr<TEmissaoQrCode> emissaoQrCode_;
     std::unique_ptr<TQrCodePIX> qrCodePix_;

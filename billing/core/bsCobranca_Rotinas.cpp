@@ -117,9 +117,42 @@ int SomaModulo11(const std::string& Numero, int PesoMaximo)
 
 } // namespace
 
+namespace {
+
+char MaiusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// What the general path gives for a plain text, a byte for each character.
+std::string AjustarAscii(const std::string& Texto, int Tamanho, bool AlinharEsquerda, char preenchimento)
+{
+    std::size_t de = 0, ate = Texto.size();
+    while (ate > de && static_cast<unsigned char>(Texto[ate - 1]) <= ' ')
+        --ate;
+    while (de < ate && static_cast<unsigned char>(Texto[de]) <= ' ')
+        ++de;
+    const std::size_t n = ate - de;
+    const std::size_t largura = static_cast<std::size_t>(std::max(Tamanho, 0));
+    const std::size_t fill = largura > n ? largura - n : 0;
+    const std::size_t mantidos = std::min(n, largura);
+    // Left-aligned keeps the first characters, right-aligned the last.
+    const std::size_t primeiro = AlinharEsquerda ? de : ate - mantidos;
+    std::string r;
+    r.reserve(mantidos + fill);
+    if (!AlinharEsquerda)
+        r.append(fill, MaiusculaAscii(preenchimento));
+    for (std::size_t i = primeiro; i < primeiro + mantidos; ++i)
+        r += static_cast<char>(Permitido(static_cast<char32_t>(MaiusculaAscii(Texto[i]))));
+    if (AlinharEsquerda)
+        r.append(fill, MaiusculaAscii(preenchimento));
+    return r;
+}
+
+} // namespace
+
 std::string AjustarTexto(const std::string& Texto, int Tamanho, bool AlinharEsquerda, char32_t Caractere)
 {
     const char32_t preenchimento = Digito(Caractere) || LetraAscii(Caractere) ? Caractere : U' ';
+    if (rtl::IsAscii(Texto))
+        return AjustarAscii(Texto, Tamanho, AlinharEsquerda, static_cast<char>(preenchimento));
     std::u32string t = rtl::Utf8Decode(rtl::Trim(rtl::AnsiUpperCase(Texto)));
     for (char32_t& c : t)
         c = Permitido(c);

@@ -77,15 +77,17 @@ std::u32string AnsiUpper(std::u32string u)
 
 int Length(const std::string& s)
 {
-    return ToInt(Utf8Decode(s).size());
+    return ToInt(IsAscii(s) ? s.size() : Utf8Decode(s).size());
 }
 
 std::string Copy(const std::string& s, int index, int count)
 {
-    const std::u32string u = Utf8Decode(s);
     if (index < 1)
         index = 1;
     const auto start = static_cast<std::size_t>(index - 1);
+    if (IsAscii(s))
+        return count <= 0 || start >= s.size() ? std::string() : s.substr(start, static_cast<std::size_t>(count));
+    const std::u32string u = Utf8Decode(s);
     if (count <= 0 || start >= u.size())
         return {};
     return Utf8Encode(u.substr(start, static_cast<std::size_t>(count)));
@@ -174,11 +176,16 @@ std::string LowerCase(const std::string& s)
 
 std::string AnsiUpperCase(const std::string& s)
 {
+    // Among plain characters only a to z have capitals.
+    if (IsAscii(s))
+        return UpperCase(s);
     return Utf8Encode(AnsiUpper(Utf8Decode(s)));
 }
 
 std::string AnsiLowerCase(const std::string& s)
 {
+    if (IsAscii(s))
+        return LowerCase(s);
     std::u32string u = Utf8Decode(s);
     for (char32_t& c : u)
         c = AnsiLower(c);

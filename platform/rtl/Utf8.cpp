@@ -1,5 +1,8 @@
 #include "platform/rtl/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace rtl {
 
 namespace {
@@ -62,21 +65,46 @@ void Append(std::string& r, char32_t c)
 
 } // namespace
 
+bool IsAscii(const std::string& s)
+{
+    // Eight bytes at a time: a record line is hundreds of them.
+    constexpr std::uint64_t kAltos = 0x8080808080808080ull;
+    const char* p = s.data();
+    std::size_t n = s.size();
+    std::uint64_t bits = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        bits |= w;
+    }
+    for (; n > 0; ++p, --n)
+        bits |= static_cast<unsigned char>(*p);
+    return (bits & kAltos) == 0;
+}
+
 std::u32string Utf8Decode(const std::string& s)
 {
-    std::u32string r;
-    r.reserve(s.size());
+    // Never more characters than bytes: written in place, then cut.
+    std::u32string r(s.size(), U'\0');
+    std::size_t k = 0;
     for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            r[k++] = b;
+            ++i;
+            continue;
+        }
         char32_t c;
         const std::size_t n = Sequence(s, i, c);
         if (n == 0) {
-            r += StrayByteBase + static_cast<unsigned char>(s[i]);
+            r[k++] = StrayByteBase + b;
             ++i;
         } else {
-            r += c;
+            r[k++] = c;
             i += n;
         }
     }
+    r.resize(k);
     return r;
 }
 
@@ -84,8 +112,15 @@ std::string Utf8Encode(const std::u32string& chars)
 {
     std::string r;
     r.reserve(chars.size());
-    for (char32_t c : chars)
-        Append(r, c);
+    std::size_t i = 0;
+    // The plain run at the front, byte for character.
+    while (i < chars.size() && chars[i] < 0x80)
+        ++i;
+    r.resize(i);
+    for (std::size_t k = 0; k < i; ++k)
+        r[k] = static_cast<char>(chars[k]);
+    for (; i < chars.size(); ++i)
+        Append(r, chars[i]);
     return r;
 }
 

@@ -9,6 +9,9 @@
 
 namespace rtl {
 
+// No byte above 0x7F: every byte is one character of its own.
+bool IsAscii(const std::string& s);
+
 std::u32string Utf8Decode(const std::string& s);
 std::string Utf8Encode(const std::u32string& chars);
 std::string Utf8Encode(char32_t c);

@@ -61,6 +61,8 @@ const Caso kCasos[] = {
     {"ajustar_sinais_nao_permitidos", [] { return AjustarTexto("a?b§c°", 6, true, ' '); }, "A B C "},
     {"ajustar_vazio_so_zeros", [] { return AjustarTexto("", 3, false, '0'); }, "000"},
     {"ajustar_largura_zero", [] { return AjustarTexto("12", 0, false, '0'); }, ""},
+    {"ajustar_simples_sinal_e_controle_viram_branco", [] { return AjustarTexto("a?b\tc", 6, true, 'x'); }, "A B CX"},
+    {"ajustar_largura_negativa", [] { return AjustarTexto("12", -3, true, '0'); }, ""},
     {"ajustar_conta_caracteres_nao_bytes", [] { return AjustarTexto("çã", 3, false, '0'); }, "0CA"},
     // AplicarMascara
     {"mascara_cep", [] { return AplicarMascara("00000-000;0; ", "01310100"); }, "01310-100"},

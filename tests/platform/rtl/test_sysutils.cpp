@@ -24,6 +24,19 @@ TEST(Strings, LengthCountsCharacters)
     EXPECT_EQ(rtl::Copy("a\xFF" "b", 2, 1), "\xFF");
 }
 
+TEST(Strings, OneAccentAnywhereInALongTextIsCounted)
+{
+    // Plain texts take a shorter road; one accented letter at any place,
+    // among the first bytes, the middle ones or the last, leaves it.
+    for (std::size_t p = 0; p < 21; ++p) {
+        std::string s(21, 'x');
+        s.replace(p, 1, "é");
+        EXPECT_EQ(rtl::Length(s), 21) << p;
+        EXPECT_EQ(rtl::Copy(s, static_cast<int>(p) + 1, 1), "é") << p;
+        EXPECT_EQ(rtl::AnsiUpperCase(s), std::string(p, 'X') + "É" + std::string(20 - p, 'X')) << p;
+    }
+}
+
 struct CopyCase {
     const char* name;
     int index;
