@@ -2,6 +2,7 @@
 #include "frame/OrdemRegistro.h"
 #include "platform/soap/Registrations.h"
 #include "services/freight/cargo/Enumeradores.h"
+#include "services/freight/cargo/Mensagens.h"
 #include "services/freight/common/Retornos.h"
 
 namespace freight::cargo {
@@ -16,6 +17,7 @@ void RegistraCargas()
     RegistraRetorno<int>("RetornoOfint2", "RetornoOfint");
     RegistraRetorno<std::string>("RetornoOfstring2", "RetornoOfstring");
     RegistraPaginacao<ArrayOfint>("PaginacaoOfint2", "PaginacaoOfint", "int");
+    RegistraMensagens();
     for (const TEnumeracao& e : Enumeracoes())
         e.Registrar();
 }
