@@ -49,16 +49,35 @@ using freight::ArrayOfstring;
     C(TipoOperacao2, TipoOperacao, "TipoOperacao", "Dominio.ObjetosDeValor.Embarcador.Carga") \
     C(Anexo2, Anexo, "Anexo", "Dominio.ObjetosDeValor.Embarcador.Carga") \
     C(Averbacao2, Averbacao, "Averbacao", "Dominio.ObjetosDeValor.Embarcador.Carga") \
+    /* Vehicles and fleet */ \
+    C(Veiculo4, Veiculo2, "Veiculo", "Dominio.ObjetosDeValor.Embarcador.Frota") \
+    C(Proprietario2, Proprietario, "Proprietario", "Dominio.ObjetosDeValor.Embarcador.Frota") \
+    C(Modelo2, Modelo, "Modelo", "Dominio.ObjetosDeValor.Embarcador.Frota") \
+    C(Marca2, Marca, "Marca", "Dominio.ObjetosDeValor.Embarcador.Frota") \
+    C(Equipamento2, Equipamento, "Equipamento", "Dominio.ObjetosDeValor.Embarcador.Frota") \
+    C(CentroResultado3, CentroResultado, "CentroResultado", "Dominio.ObjetosDeValor.Embarcador.Financeiro") \
+    C(SegmentoVeiculo2, SegmentoVeiculo, "SegmentoVeiculo", "Dominio.ObjetosDeValor.Embarcador.Frota") \
+    C(TecnologiaRastreador2, TecnologiaRastreador, "TecnologiaRastreador", "Dominio.ObjetosDeValor.Embarcador.Frota") \
+    C(TipoComunicacaoRastreador2, TipoComunicacaoRastreador, "TipoComunicacaoRastreador", "Dominio.ObjetosDeValor.Embarcador.Frota") \
+    /* Protocols: of a documentation record, of a load and its order */ \
+    C(Protocolos3, Protocolos, "Protocolos", "Dominio.ObjetosDeValor.Embarcador.Documentos") \
+    C(Protocolos4, Protocolos2, "Protocolos", "Dominio.ObjetosDeValor.WebService.Carga")
 
 // List type, XML name, namespace, item type.
 #define CARGO_LISTAS(L) \
-    L(ArrayOfSubareaCliente, "ArrayOfSubareaCliente", "Dominio.ObjetosDeValor.Embarcador.Logistica", SubareaCliente2) \
+    L(ArrayOfAnexo, "ArrayOfAnexo", "Dominio.ObjetosDeValor.Embarcador.Carga", Anexo2) \
     L(ArrayOfDadosBancarios, "ArrayOfDadosBancarios", "Dominio.ObjetosDeValor.Embarcador.Pessoas", DadosBancarios2) \
-    L(ArrayOfModeloVeicular, "ArrayOfModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga", ModeloVeicular2) \
-    L(ArrayOfTipoOperacao, "ArrayOfTipoOperacao", "Dominio.ObjetosDeValor.Embarcador.Carga", TipoOperacao2) \
     L(ArrayOfDivisaoCapacidadeModeloVeicular, "ArrayOfDivisaoCapacidadeModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga", DivisaoCapacidadeModeloVeicular2) \
-    L(ArrayOfMotoristaContato, "ArrayOfMotoristaContato", "Dominio.ObjetosDeValor.Embarcador.Carga", MotoristaContato2) \
+    L(ArrayOfEquipamento, "ArrayOfEquipamento", "Dominio.ObjetosDeValor.Embarcador.Frota", Equipamento2) \
+    L(ArrayOfModeloVeicular, "ArrayOfModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga", ModeloVeicular2) \
     L(ArrayOfMotorista2, "ArrayOfMotorista", "Dominio.ObjetosDeValor.Embarcador.Carga", Motorista6) \
+    L(ArrayOfMotorista3, "ArrayOfMotorista", "Dominio.ObjetosDeValor", Motorista5) \
+    L(ArrayOfMotoristaContato, "ArrayOfMotoristaContato", "Dominio.ObjetosDeValor.Embarcador.Carga", MotoristaContato2) \
+    L(ArrayOfSubareaCliente, "ArrayOfSubareaCliente", "Dominio.ObjetosDeValor.Embarcador.Logistica", SubareaCliente2) \
+    L(ArrayOfTipoOperacao, "ArrayOfTipoOperacao", "Dominio.ObjetosDeValor.Embarcador.Carga", TipoOperacao2) \
+    L(ArrayOfVeiculo2, "ArrayOfVeiculo", "Dominio.ObjetosDeValor.Embarcador.Frota", Veiculo4) \
+    L(ArrayOfProtocolos, "ArrayOfProtocolos", "Dominio.ObjetosDeValor.Embarcador.Documentos", Protocolos3) \
+    L(ArrayOfProtocolos2, "ArrayOfProtocolos", "Dominio.ObjetosDeValor.WebService.Carga", Protocolos4)
 
 #define CARGO_MEMBROS_Endereco2(X) \
     X(Bairro, texto, _, opcional, nil, "") \
@@ -431,6 +450,134 @@ using freight::ArrayOfstring;
     X(NumeroApolice, texto, _, opcional, nil, "") \
     X(NumeroAverbacao, texto, _, opcional, nil, "")
 
+#define CARGO_MEMBROS_Veiculo4(X) \
+    X(Anexos, lista, ArrayOfAnexo, opcional, nil, "Anexo") \
+    X(AnoFabricacao, inteiro, _, opcional, nao, "") \
+    X(AnoModelo, inteiro, _, opcional, nao, "") \
+    X(Ativo, logico, _, opcional, nao, "") \
+    X(CapacidadeKG, inteiro, _, opcional, nao, "") \
+    X(CapacidadeM3, inteiro, _, opcional, nao, "") \
+    X(CapacidadeMaximaTanque, decimal, _, opcional, nao, "") \
+    X(CentroResultado, registro, CentroResultado3, opcional, nil, "") \
+    X(Codigo, inteiro, _, opcional, nao, "") \
+    X(Cor, texto, _, opcional, nil, "") \
+    X(DataAquisicao, texto, _, opcional, nil, "") \
+    X(DataRetiradaCtrn, texto, _, opcional, nil, "") \
+    X(DataSuspensaoFim, texto, _, opcional, nil, "") \
+    X(DataSuspensaoInicio, texto, _, opcional, nil, "") \
+    X(DataValidadeGR, texto, _, opcional, nil, "") \
+    X(DescricaoMarcaVeiculo, texto, _, opcional, nil, "") \
+    X(DescricaoModeloVeiculo, texto, _, opcional, nil, "") \
+    X(Equipamentos, lista, ArrayOfEquipamento, opcional, nil, "Equipamento") \
+    X(GrupoPessoaSegmento, registro, GrupoPessoa2, opcional, nil, "") \
+    X(KilometragemAtual, inteiro, _, opcional, nao, "") \
+    X(MaxGross, inteiro, _, opcional, nao, "") \
+    X(Modelo, registro, Modelo2, opcional, nil, "") \
+    X(ModeloVeicular, registro, ModeloVeicular2, opcional, nil, "") \
+    X(MotivoBloqueio, texto, _, opcional, nil, "") \
+    X(Motoristas, lista, ArrayOfMotorista2, opcional, nil, "Motorista") \
+    X(NumeroCartaoValePedagio, texto, _, opcional, nil, "") \
+    X(NumeroChassi, texto, _, opcional, nil, "") \
+    X(NumeroContainer, texto, _, opcional, nil, "") \
+    X(NumeroEquipamentoRastreador, texto, _, opcional, nil, "") \
+    X(NumeroFrota, texto, _, opcional, nil, "") \
+    X(NumeroMotor, texto, _, opcional, nil, "") \
+    X(OrdemReboque, inteiro, _, opcional, nao, "") \
+    X(Placa, texto, _, opcional, nil, "") \
+    X(PossuiRastreador, logico, _, opcional, nao, "") \
+    X(PossuiTagValePedagio, logico, _, opcional, nil, "") \
+    X(Proprietario, registro, Proprietario2, opcional, nil, "") \
+    X(RNTC, texto, _, opcional, nil, "") \
+    X(Reboques, lista, ArrayOfVeiculo2, opcional, nil, "Veiculo") \
+    X(Renavam, texto, _, opcional, nil, "") \
+    X(SegmentoVeiculo, registro, SegmentoVeiculo2, opcional, nil, "") \
+    X(Tara, inteiro, _, opcional, nao, "") \
+    X(TaraContainer, inteiro, _, opcional, nao, "") \
+    X(TecnologiaRastreador, registro, TecnologiaRastreador2, opcional, nil, "") \
+    X(TipoCarroceria, enumeracao, TipoCarroceria, opcional, nao, "") \
+    X(TipoComunicacaoRastreador, registro, TipoComunicacaoRastreador2, opcional, nil, "") \
+    X(TipoPropriedadeVeiculo, enumeracao, TipoPropriedadeVeiculo, opcional, nao, "") \
+    X(TipoRodado, enumeracao, TipoRodado, opcional, nao, "") \
+    X(TipoTagValePedagio, enumeracao, ModoCompraValePedagioTarget, opcional, nil, "") \
+    X(TipoVeiculo, enumeracao, TipoVeiculo, opcional, nao, "") \
+    X(Transportador, registro, Empresa3, opcional, nil, "") \
+    X(UF, texto, _, opcional, nil, "") \
+    X(ValorContainerAverbacao, decimal, _, opcional, nao, "") \
+    X(XCampo, texto, _, opcional, nil, "") \
+    X(XTexto, texto, _, opcional, nil, "")
+
+#define CARGO_MEMBROS_Proprietario2(X) \
+    X(CIOT, texto, _, opcional, nil, "") \
+    X(FornecedorValePedagio, registro, Pessoa2, opcional, nil, "") \
+    X(NumeroCompraValePedagio, texto, _, opcional, nil, "") \
+    X(ResponsavelValePedagio, registro, Pessoa2, opcional, nil, "") \
+    X(TipoTACVeiculo, enumeracao, TipoProprietarioVeiculo, opcional, nao, "") \
+    X(TransportadorTerceiro, registro, Empresa3, opcional, nil, "") \
+    X(ValorValePedagio, decimal, _, opcional, nao, "")
+
+#define CARGO_MEMBROS_Modelo2(X) \
+    X(Ativo, logico, _, opcional, nao, "") \
+    X(CodigoFIPE, texto, _, opcional, nil, "") \
+    X(CodigoIntegracao, texto, _, opcional, nil, "") \
+    X(Descricao, texto, _, opcional, nil, "") \
+    X(Marca, registro, Marca2, opcional, nil, "") \
+    X(NumeroEixos, inteiro, _, opcional, nao, "") \
+    X(PossuiArla32, logico, _, opcional, nao, "")
+
+#define CARGO_MEMBROS_Marca2(X) \
+    X(Ativo, logico, _, opcional, nao, "") \
+    X(CodigoIntegracao, texto, _, opcional, nil, "") \
+    X(Descricao, texto, _, opcional, nil, "") \
+    X(TipoVeiculo, enumeracao, TipoVeiculo, opcional, nao, "")
+
+#define CARGO_MEMBROS_Equipamento2(X) \
+    X(AnoFabricacao, inteiro, _, opcional, nao, "") \
+    X(AnoModelo, inteiro, _, opcional, nao, "") \
+    X(Ativo, logico, _, opcional, nao, "") \
+    X(CapacidadeTanque, decimal, _, opcional, nao, "") \
+    X(CentroResultado, registro, CentroResultado3, opcional, nil, "") \
+    X(Chassi, texto, _, opcional, nil, "") \
+    X(Codigo, inteiro, _, opcional, nao, "") \
+    X(Cor, texto, _, opcional, nil, "") \
+    X(DataAquisicao, texto, _, opcional, nil, "") \
+    X(Descricao, texto, _, opcional, nil, "") \
+    X(Hodometro, decimal, _, opcional, nao, "") \
+    X(Horimetro, decimal, _, opcional, nao, "") \
+    X(Marca, texto, _, opcional, nil, "") \
+    X(Modelo, texto, _, opcional, nil, "") \
+    X(Numero, texto, _, opcional, nil, "") \
+    X(Renavan, texto, _, opcional, nil, "") \
+    X(Segmento, texto, _, opcional, nil, "")
+
+#define CARGO_MEMBROS_CentroResultado3(X) \
+    X(Codigo, inteiro, _, opcional, nao, "") \
+    X(Descricao, texto, _, opcional, nil, "")
+
+#define CARGO_MEMBROS_SegmentoVeiculo2(X) \
+    X(Codigo, inteiro, _, opcional, nao, "") \
+    X(Descricao, texto, _, opcional, nil, "")
+
+#define CARGO_MEMBROS_TecnologiaRastreador2(X) \
+    X(CodigoIntegracao, texto, _, opcional, nil, "") \
+    X(CodigoInterno, inteiro, _, opcional, nao, "") \
+    X(Descricao, texto, _, opcional, nil, "")
+
+#define CARGO_MEMBROS_TipoComunicacaoRastreador2(X) \
+    X(CodigoIntegracao, texto, _, opcional, nil, "") \
+    X(Descricao, texto, _, opcional, nil, "")
+
+
+#define CARGO_MEMBROS_Protocolos3(X) \
+    X(Protocolo, longo, _, opcional, nao, "")
+
+// The two protocol numbers begin with a small letter: they come last.
+#define CARGO_MEMBROS_Protocolos4(X) \
+    X(Destinatario, registro, Pessoa2, opcional, nil, "") \
+    X(ParametroIdentificacaoCliente, texto, _, opcional, nil, "") \
+    X(RastreamentoPedido, texto, _, opcional, nil, "") \
+    X(Remetente, registro, Pessoa2, opcional, nil, "") \
+    X(protocoloIntegracaoCarga, inteiro, _, opcional, nao, "") \
+    X(protocoloIntegracaoPedido, inteiro, _, opcional, nao, "")
 
 #define CARGO_DECLARA_MEMBRO(...) FREIGHT_DECLARA_MEMBRO(::freight::cargo, __VA_ARGS__)
 #define CARGO_DECLARA_CLASSE(Classe, Elemento, xml, caminho) \
@@ -440,6 +587,54 @@ CARGO_CLASSES(FREIGHT_ANTECIPA_CLASSE)
 CARGO_LISTAS(FREIGHT_DECLARA_LISTA)
 CARGO_CLASSES(CARGO_DECLARA_CLASSE)
 CARGO_CLASSES(FREIGHT_ELEMENTO)
+
+// The reply family (services/freight/common/Retornos.h). XML names are the
+// platform's, suffixes included, written as they are published.
+
+// Page class, element class, XML name, list of the items, item name.
+#define CARGO_PAGINAS(P) \
+    P(PaginacaoOfint2, PaginacaoOfint, "PaginacaoOfint", ArrayOfint, "int") \
+    P(PaginacaoOfProtocolosoGuvdyq52, PaginacaoOfProtocolosoGuvdyq5, "PaginacaoOfProtocolosoGuvdyq5", \
+      ArrayOfProtocolos, "Protocolos") \
+    P(PaginacaoOfProtocolosVQbIXuKl2, PaginacaoOfProtocolosVQbIXuKl, "PaginacaoOfProtocolosVQbIXuKl", \
+      ArrayOfProtocolos2, "Protocolos") \
+    P(PaginacaoOfModeloVeicularYCIsJlsP2, PaginacaoOfModeloVeicularYCIsJlsP, "PaginacaoOfModeloVeicularYCIsJlsP", \
+      ArrayOfModeloVeicular, "ModeloVeicular") \
+    P(PaginacaoOfTipoOperacaoYCIsJlsP2, PaginacaoOfTipoOperacaoYCIsJlsP, "PaginacaoOfTipoOperacaoYCIsJlsP", \
+      ArrayOfTipoOperacao, "TipoOperacao")
+
+// Envelope class, element class, XML name, payload, item name of a list payload.
+#define CARGO_RETORNOS(R) \
+    R(RetornoOfboolean2, RetornoOfboolean, "RetornoOfboolean", bool, "") \
+    R(RetornoOfint2, RetornoOfint, "RetornoOfint", int, "") \
+    R(RetornoOfstring2, RetornoOfstring, "RetornoOfstring", std::string, "") \
+    R(RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2, RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX, \
+      "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", RetornoSolicitacaoCancelamento, "") \
+    R(RetornoOfArrayOfstringuHEDJ7Dj2, RetornoOfArrayOfstringuHEDJ7Dj, "RetornoOfArrayOfstringuHEDJ7Dj", \
+      ArrayOfstring, "string") \
+    R(RetornoOfProtocolosVQbIXuKl2, RetornoOfProtocolosVQbIXuKl, "RetornoOfProtocolosVQbIXuKl", \
+      std::unique_ptr<Protocolos4>, "") \
+    R(RetornoOfArrayOfProtocolosVQbIXuKl2, RetornoOfArrayOfProtocolosVQbIXuKl, "RetornoOfArrayOfProtocolosVQbIXuKl", \
+      ArrayOfProtocolos2, "Protocolos") \
+    R(RetornoOfPaginacaoOfint51p1vPsU2, RetornoOfPaginacaoOfint51p1vPsU, "RetornoOfPaginacaoOfint51p1vPsU", \
+      std::unique_ptr<PaginacaoOfint2>, "") \
+    R(RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2, RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU, \
+      "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU", std::unique_ptr<PaginacaoOfProtocolosoGuvdyq52>, "") \
+    R(RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2, RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU, \
+      "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU", std::unique_ptr<PaginacaoOfProtocolosVQbIXuKl2>, "") \
+    R(RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2, RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU, \
+      "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU", std::unique_ptr<PaginacaoOfModeloVeicularYCIsJlsP2>, "") \
+    R(RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2, RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU, \
+      "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU", std::unique_ptr<PaginacaoOfTipoOperacaoYCIsJlsP2>, "")
+
+#define CARGO_DECLARA_PAGINA(Classe, Elemento, xml, Lista, item) \
+    using Classe = ::freight::TPaginacaoOf<Lista>;              \
+    using Elemento = Classe;
+#define CARGO_DECLARA_RETORNO(Classe, Elemento, xml, Objeto, item) \
+    using Classe = ::freight::TRetornoOf<Objeto>;                  \
+    using Elemento = Classe;
+CARGO_PAGINAS(CARGO_DECLARA_PAGINA)
+CARGO_RETORNOS(CARGO_DECLARA_RETORNO)
 
 // Registers every record and list above (the cargo unit's start-up step).
 void RegistraMensagens();

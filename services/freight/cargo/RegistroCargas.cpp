@@ -13,10 +13,6 @@ void RegistraCargas()
 {
     RegistraListasPrimitivas();
     soap::RemClassRegistry().RegisterXSList<ArrayOfanyType>(SerializationArrays(), "ArrayOfanyType", "ArrayOfanyType");
-    RegistraRetorno<bool>("RetornoOfboolean2", "RetornoOfboolean");
-    RegistraRetorno<int>("RetornoOfint2", "RetornoOfint");
-    RegistraRetorno<std::string>("RetornoOfstring2", "RetornoOfstring");
-    RegistraPaginacao<ArrayOfint>("PaginacaoOfint2", "PaginacaoOfint", "int");
     RegistraMensagens();
     for (const TEnumeracao& e : Enumeracoes())
         e.Registrar();
