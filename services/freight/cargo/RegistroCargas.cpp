@@ -2,6 +2,7 @@
 #include "frame/OrdemRegistro.h"
 #include "platform/soap/Registrations.h"
 #include "services/freight/cargo/Enumeradores.h"
+#include "services/freight/cargo/ICargas.h"
 #include "services/freight/cargo/Mensagens.h"
 #include "services/freight/common/Retornos.h"
 
@@ -9,8 +10,10 @@ namespace freight::cargo {
 
 namespace {
 
+// The interface and its operations first, then the types.
 void RegistraCargas()
 {
+    RegistraICargas();
     RegistraListasPrimitivas();
     soap::RemClassRegistry().RegisterXSList<ArrayOfanyType>(SerializationArrays(), "ArrayOfanyType", "ArrayOfanyType");
     RegistraMensagens();
