@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <optional>
 
 namespace soap {
@@ -158,7 +159,9 @@ private:
     detail::TXmlWriter xml_;
     bool encoded_;
     int depth_ = 0;
-    std::vector<std::pair<const TUri*, std::string>> namespaces_;
+    // A deque: NsOf hands out references that callers hold while the
+    // children they write add namespaces of their own.
+    std::deque<std::pair<const TUri*, std::string>> namespaces_;
 };
 
 // ---- Reading ---------------------------------------------------------------
