@@ -16,6 +16,8 @@ using T = TTipoParametro;
 constexpr std::string_view kCarga = "Dominio.ObjetosDeValor.WebService.Carga";
 constexpr std::string_view kEmbarcadorCarga = "Dominio.ObjetosDeValor.Embarcador.Carga";
 constexpr std::string_view kEnumeradores = "Dominio.Enumeradores";
+constexpr std::string_view kFrete = "Dominio.ObjetosDeValor.Embarcador.Frete";
+constexpr std::string_view kPedido = "Dominio.ObjetosDeValor.Embarcador.Pedido";
 
 // The kinds of parameter and what each registers.
 constexpr TParametro NaoRegistrado(std::string_view nome, TTipoParametro tipo)
@@ -64,9 +66,15 @@ constexpr std::string_view S = "RetornoOfstring2";
 // The contract's rows, by their numbers; the ones whose types this client
 // does not carry yet are not here.
 constexpr TOperacao kOperacoes[] = {
+    Operacao(9, "GerarCarregamento", "RetornoOfint2", {Registro("carregamento", kEmbarcadorCarga)}),
+    Operacao(12, "SalvarDocumentoTransporte", "RetornoOfint2",
+             {Registro("documentoTransporte", "Dominio.ObjetosDeValor.WebService.Rest")}),
+    Operacao(14, "EnviarCancelamentoCarga", B,
+             {Registro("envioCancelamentoCarga", "Dominio.ObjetosDeValor.WebService.CargaCancelamento")}),
     Operacao(16, "ConfirmarFrete", B, {Registro("protocolo", kCarga)}),
     Operacao(17, "InformarSeparacaoMercadoria", B,
              {Inteiro("protocolo"), Inteiro("percentualSeparacao"), Logico("separacaoMercadoriaConfirmada")}),
+    Operacao(18, "SalvarNavioViagemDirecao", B, {Registro("viagem", kEmbarcadorCarga)}),
     Operacao(19, "AlterarQuantidadeContainerBooking", B, {Inteiro("novaQuantidade"), Texto("numeroBooking")}),
     Operacao(22, "ConfirmarIntegracaoCargaTransportador", S, {Inteiro("protocolo")}),
     Operacao(23, "EncerrarCarga", B, {Inteiro("protocoloIntegracaoCarga"), Texto("ObservacaoEncerramento")}),
@@ -74,8 +82,11 @@ constexpr TOperacao kOperacoes[] = {
              {Inteiro("inicio"), Inteiro("limite")}),
     Operacao(25, "BuscarModelosVeiculares", "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2",
              {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(26, "BuscarTiposDeCargaEmbarcador", "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
     Operacao(27, "ConsultarCargaAtivaPorNumero", "RetornoOfProtocolosVQbIXuKl2", {Texto("numeroCarga")}),
     Operacao(31, "AgruparCargas", "RetornoOfint2", {ListaDeInteiros("ProtocoloCargas")}),
+    Operacao(33, "AtualizarValorFrete", B, {Registro("protocolo", kCarga), Registro("valorFrete", kFrete)}),
     Operacao(38, "ConfirmarIntegracaoCargasAgrupadas", B, {ListaDeInteiros("ListaProtocoloCarga")}),
     Operacao(41, "BuscarDocumentacoesPendentesIntegracao", "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2",
              {Inteiro("inicio"), Inteiro("limite")}),
@@ -110,6 +121,12 @@ constexpr TOperacao kOperacoes[] = {
               Texto("usuarioERPSolicitouCancelamento")}),
     Operacao(56, "SolicitarCancelamentoDoPedido", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2",
              {Inteiro("protocoloIntegracaoPedido"), Texto("motivoDoCancelamento")}),
+    Operacao(59, "ConsultarRateioFreteProdutos", "RetornoOfArrayOfRateioFreteProdutoknUzgH842",
+             {Registro("protocolo", kCarga)}),
+    Operacao(62, "BuscarCarregamentoEmMontagemPendenteIntegracao", "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(63, "BuscarCarregamentosPendentesIntegracao", "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
     Operacao(65, "ConfirmarIntegracaoCarregamento", B, {Inteiro("protocolo")}),
     Operacao(66, "ConfirmarIntegracaoCarregamentoEmMontagem", B, {Inteiro("protocolo")}),
     Operacao(67, "VincularCargas", B, {ListaDeRegistros("protocolos", kCarga, "Protocolos")}),
@@ -123,6 +140,7 @@ constexpr TOperacao kOperacoes[] = {
     Operacao(75, "RemoverOutrosNumerosCarga", B, {Inteiro("protocoloCarga"), Texto("numeroCarga")}),
     Operacao(76, "ConsultarCargaPedido", B, {Inteiro("protocoloPedido")}),
     Operacao(77, "InformarInicioViagemCarga", B, {Inteiro("protocoloCarga"), Texto("dataHora")}),
+    Operacao(78, "BuscarCargasCanceladasPorTransportador", "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2", {}),
     Operacao(79, "ConfirmarIntegracaoCancelamentoTransportador", S, {Inteiro("protocolo")}),
     Operacao(80, "BuscarDiarioBordo", S, {Inteiro("protocoloCarga")}),
     Operacao(82, "AtualizarModeloVeicularCarga", B,
@@ -138,6 +156,7 @@ constexpr TOperacao kOperacoes[] = {
              {Texto("codigoIntegracao"), Texto("descricao"), DecimalNil("faixaInicial"), DecimalNil("faixaFinal")}),
     Operacao(92, "ConfirmarConsultaAlteracoesPedidosFinalizadas", B, {ListaDeInteiros("protocolosIntegracaoPedido")}),
     Operacao(95, "ConfirmarIntegracaoCargaPedidoDestinado", B, {Inteiro("protocolo")}),
+    Operacao(98, "SalvarProduto", B, {Registro("produto", kPedido)}),
     Operacao(99, "IniciarViagem", B, {Texto("chaveCTe"), Texto("dataInicioViagem"), Texto("nomeEmpurrador")}),
     Operacao(100, "FinalizarViagem", B, {Texto("chaveCTe"), Texto("dataFinalViagem")}),
     Operacao(101, "AtualizarPrevisaoEntrega", B, {Texto("chaveCTe"), Texto("dataPrevisaoEntrega")}),
@@ -218,7 +237,7 @@ struct TArgumento<const C*> {
 template <class R, std::size_t... I, class... A>
 std::unique_ptr<R> Invoca(soap::THTTPRIO& rio, const TOperacao& op, std::index_sequence<I...>, const A&... valores)
 {
-    const std::tuple<TArgumento<A>...> argumentos(TArgumento<A>{valores}...);
+    [[maybe_unused]] const std::tuple<TArgumento<A>...> argumentos{TArgumento<A>{valores}...};
     return rio.Invoke<std::unique_ptr<R>>(std::string(op.Nome),
                                           {std::get<I>(argumentos).Arg(op.Parametros[I].Nome)...});
 }
@@ -587,6 +606,68 @@ std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarPrevisaoEntrega(const TText
                                                                      const TTexto& dataPrevisaoEntrega)
 {
     return Chama<"AtualizarPrevisaoEntrega", RetornoOfboolean2>(rio_, chaveCTe, dataPrevisaoEntrega);
+}
+
+std::unique_ptr<RetornoOfint2> ICargas::GerarCarregamento(const Carregamento3* carregamento)
+{
+    return Chama<"GerarCarregamento", RetornoOfint2>(rio_, carregamento);
+}
+
+std::unique_ptr<RetornoOfint2> ICargas::SalvarDocumentoTransporte(const DocumentoTransporte2* documentoTransporte)
+{
+    return Chama<"SalvarDocumentoTransporte", RetornoOfint2>(rio_, documentoTransporte);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::EnviarCancelamentoCarga(const EnvioCancelamentoCarga2* envioCancelamentoCarga)
+{
+    return Chama<"EnviarCancelamentoCarga", RetornoOfboolean2>(rio_, envioCancelamentoCarga);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::SalvarNavioViagemDirecao(const Viagem2* viagem)
+{
+    return Chama<"SalvarNavioViagemDirecao", RetornoOfboolean2>(rio_, viagem);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2>
+ICargas::BuscarTiposDeCargaEmbarcador(int inicio, int limite)
+{
+    return Chama<"BuscarTiposDeCargaEmbarcador", RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2>(rio_, inicio,
+                                                                                                         limite);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarValorFrete(const Protocolos4* protocolo, const FreteValor2* valorFrete)
+{
+    return Chama<"AtualizarValorFrete", RetornoOfboolean2>(rio_, protocolo, valorFrete);
+}
+
+std::unique_ptr<RetornoOfArrayOfRateioFreteProdutoknUzgH842> ICargas::ConsultarRateioFreteProdutos(
+    const Protocolos4* protocolo)
+{
+    return Chama<"ConsultarRateioFreteProdutos", RetornoOfArrayOfRateioFreteProdutoknUzgH842>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>
+ICargas::BuscarCarregamentoEmMontagemPendenteIntegracao(int inicio, int limite)
+{
+    return Chama<"BuscarCarregamentoEmMontagemPendenteIntegracao", RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>(
+        rio_, inicio, limite);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>
+ICargas::BuscarCarregamentosPendentesIntegracao(int inicio, int limite)
+{
+    return Chama<"BuscarCarregamentosPendentesIntegracao", RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>(
+        rio_, inicio, limite);
+}
+
+std::unique_ptr<RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2> ICargas::BuscarCargasCanceladasPorTransportador()
+{
+    return Chama<"BuscarCargasCanceladasPorTransportador", RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2>(rio_);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::SalvarProduto(const Produto3* produto)
+{
+    return Chama<"SalvarProduto", RetornoOfboolean2>(rio_, produto);
 }
 
 } // namespace freight::cargo

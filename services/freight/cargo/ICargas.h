@@ -165,6 +165,22 @@ public:
     std::unique_ptr<RetornoOfboolean2> AtualizarPrevisaoEntrega(const TTexto& chaveCTe,
                                                                 const TTexto& dataPrevisaoEntrega);
 
+    std::unique_ptr<RetornoOfint2> GerarCarregamento(const Carregamento3* carregamento);
+    std::unique_ptr<RetornoOfint2> SalvarDocumentoTransporte(const DocumentoTransporte2* documentoTransporte);
+    std::unique_ptr<RetornoOfboolean2> EnviarCancelamentoCarga(const EnvioCancelamentoCarga2* envioCancelamentoCarga);
+    std::unique_ptr<RetornoOfboolean2> SalvarNavioViagemDirecao(const Viagem2* viagem);
+    std::unique_ptr<RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2> BuscarTiposDeCargaEmbarcador(int inicio,
+                                                                                                        int limite);
+    std::unique_ptr<RetornoOfboolean2> AtualizarValorFrete(const Protocolos4* protocolo, const FreteValor2* valorFrete);
+    std::unique_ptr<RetornoOfArrayOfRateioFreteProdutoknUzgH842> ConsultarRateioFreteProdutos(
+        const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>
+    BuscarCarregamentoEmMontagemPendenteIntegracao(int inicio, int limite);
+    std::unique_ptr<RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2> BuscarCarregamentosPendentesIntegracao(int inicio,
+                                                                                                           int limite);
+    std::unique_ptr<RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2> BuscarCargasCanceladasPorTransportador();
+    std::unique_ptr<RetornoOfboolean2> SalvarProduto(const Produto3* produto);
+
 private:
     soap::THTTPRIO rio_;
 };
