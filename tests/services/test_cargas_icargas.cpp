@@ -333,6 +333,281 @@ TEST_F(CargasICargas, UnknownElementsInsideAPartyAreSkipped)
     EXPECT_FALSE(p.Destinatario.Specified());
 }
 
+// The transport document in both REST namespaces: the list items named as
+// registered, the order's leg as a record and the stage's as an
+// enumeration, a flag set to false sent and one never set left out.
+TEST_F(CargasICargas, ATransportDocumentInItsTwoNamespaces)
+{
+    auto motorista = std::make_unique<Motorista4>();
+    motorista->CPF = "123.456.789-09";
+    motorista->Nome = "João da Silva";
+    auto ida = std::make_unique<Stage2>();
+    ida->NaoPossuiValePedagio = false;
+    ida->NumeroStage = "1";
+    ida->TipoModal = TipoModal::Rodoviario;
+    ida->TipoPercurso = Vazio::Ida;
+    auto volta = std::make_unique<Stage2>();
+    volta->NumeroStage = "2";
+    auto percurso = std::make_unique<TipoPercurso2>();
+    percurso->Codigo = 3;
+    percurso->Descricao = "Ida e volta";
+    auto pedido = std::make_unique<Pedido5>();
+    pedido->ProtocoloPedido = "P-0009";
+    pedido->Stage.Edit().push_back(std::move(ida));
+    pedido->Stage.Edit().push_back(std::move(volta));
+    pedido->TipoPercurso = std::move(percurso);
+    auto reboque = std::make_unique<Veiculo3>();
+    reboque->Placa = "REB1A11";
+    auto veiculo = std::make_unique<Veiculo3>();
+    veiculo->Placa = "ABC1D23";
+    veiculo->Reboques.Edit().push_back(std::move(reboque));
+    DocumentoTransporte2 documento;
+    documento.Lacres = ArrayOfstring{"L-001", "L-002"};
+    documento.Motoristas.Edit().push_back(std::move(motorista));
+    documento.NumeroCarga = "C-2026-17";
+    documento.Pedido.Edit().push_back(std::move(pedido));
+    documento.Veiculo = std::move(veiculo);
+    Responde("<a:Objeto>8812</a:Objeto><a:Status>true</a:Status>");
+    EXPECT_EQ(*cargas.SalvarDocumentoTransporte(&documento)->Objeto, 8812);
+    EXPECT_TRUE(golden::TextMatches(Enviado(), "services/cargas/salvar_documento_transporte.txt"));
+}
+
+// Flags never set stay out, one set to false goes; a date set to null goes
+// nil; the two justifications, alike but for their namespaces.
+TEST_F(CargasICargas, ALoadCancellation)
+{
+    EnvioCancelamentoCarga2 envio;
+    envio.ProtocoloCarga = 10;
+    cargas.EnviarCancelamentoCarga(&envio);
+    const std::string op = "    {http://tempuri.org/}EnviarCancelamentoCarga\n"
+                           "      {http://tempuri.org/}envioCancelamentoCarga\n";
+    const std::string cc = "{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CargaCancelamento}";
+    const std::string fin = "{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro}";
+    EXPECT_EQ(Enviado(0), kEnvelope + op + "        " + cc + "ProtocoloCarga \"10\"\n");
+
+    auto justificativa = std::make_unique<Justificativa2>();
+    justificativa->Codigo = 1;
+    justificativa->CodigoIntegradao = "J1";
+    auto cancelamento = std::make_unique<JustificativaCancelamento2>();
+    cancelamento->Codigo = 2;
+    cancelamento->CodigoIntegradao = "J2";
+    envio.DataCancelamento = nullptr;
+    envio.DuplicarCarga = false;
+    envio.Justificativa = std::move(justificativa);
+    envio.JustificativaCancelamento = std::move(cancelamento);
+    envio.Tipo = TipoCancelamentoCarga::Anulacao;
+    cargas.EnviarCancelamentoCarga(&envio);
+    EXPECT_EQ(Enviado(1), kEnvelope + op + "        " + cc + "DataCancelamento " + kNil + "\n"
+                                                 "        " + cc + "DuplicarCarga \"false\"\n"
+                                                 "        " + cc + "Justificativa\n"
+                                                 "          " + fin + "Codigo \"1\"\n"
+                                                 "          " + fin + "CodigoIntegradao \"J1\"\n"
+                                                 "        " + cc + "JustificativaCancelamento\n"
+                                                 "          " + cc + "Codigo \"2\"\n"
+                                                 "          " + cc + "CodigoIntegradao \"J2\"\n"
+                                                 "        " + cc + "ProtocoloCarga \"10\"\n"
+                                                 "        " + cc + "Tipo \"Anulacao\"\n");
+}
+
+// A loading plan with tractor and first trailer, the orders' protocols as
+// "int" items and the blocks in the order's and the assembly's namespaces.
+TEST_F(CargasICargas, ALoadingPlan)
+{
+    auto bloco = std::make_unique<BlocoCarregamento3>();
+    bloco->Bloco = "A";
+    bloco->Codigo = 1;
+    auto blocos = std::make_unique<BlocosPedidosCarregamento2>();
+    blocos->BlocosCarregamento.Edit().push_back(std::move(bloco));
+    blocos->ProtocoloPedido = 55;
+    auto reboque = std::make_unique<Veiculo4>();
+    reboque->Placa = "REB1A11";
+    reboque->TipoVeiculo = TipoVeiculo::Reboque;
+    auto cavalo = std::make_unique<Veiculo4>();
+    cavalo->Placa = "ABC1D23";
+    cavalo->TipoVeiculo = TipoVeiculo::Tracao;
+    Carregamento3 carregamento;
+    carregamento.BlocosPedidosCarregamento.Edit().push_back(std::move(blocos));
+    carregamento.ProtocoloPreCarga = "PC-7";
+    carregamento.ProtocolosPedidos = ArrayOfint{55, 56};
+    carregamento.Reboque1 = std::move(reboque);
+    carregamento.Veiculo = std::move(cavalo);
+    cargas.GerarCarregamento(&carregamento);
+    EXPECT_TRUE(golden::TextMatches(Enviado(), "services/cargas/gerar_carregamento.txt"));
+}
+
+TEST_F(CargasICargas, AProductWithCodeAndQuantityOnlyAndAFullOne)
+{
+    Produto3 produto;
+    produto.Quantidade = std::make_unique<soap::TXSDecimal>("12.5");
+    produto.CodigoProduto = "PRD-1";
+    cargas.SalvarProduto(&produto);
+    const std::string pe = "{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido}";
+    EXPECT_EQ(Enviado(), kEnvelope + "    {http://tempuri.org/}SalvarProduto\n"
+                                     "      {http://tempuri.org/}produto\n"
+                                     "        " + pe + "CodigoProduto \"PRD-1\"\n"
+                                     "        " + pe + "Quantidade \"12.5\"\n");
+
+    auto lote = std::make_unique<Lote2>();
+    lote->NumeroLote = "L1";
+    auto filial = std::make_unique<Filiais2>();
+    filial->Situacao = SituacaoFilial::SemSitaucao;
+    auto divisao = std::make_unique<ProdutoDivisaoCapacidade2>();
+    divisao->Piso = 0;
+    produto.CodigocEAN = "789";
+    produto.Filiais.Edit().push_back(std::move(filial));
+    produto.ProdutoDivisoesCapacidade.Edit().push_back(std::move(divisao));
+    produto.ProdutoLotes.Edit().push_back(std::move(lote));
+    cargas.SalvarProduto(&produto);
+    const std::string xml = Enviado(1);
+    // By the byte order of the names, "CodigocEAN" comes after "CodigoProduto".
+    EXPECT_LT(xml.find("CodigoProduto"), xml.find("CodigocEAN"));
+    EXPECT_NE(xml.find("Situacao \"SemSitaucao\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("Pedido}ProdutoDivisaoCapacidade\n"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("Piso \"0\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("NFe}Lote\n"), std::string::npos) << xml;
+}
+
+// Two schedules of a voyage, each naming the voyage's port of call.
+TEST_F(CargasICargas, AVoyageWithTwoSchedules)
+{
+    Viagem2 viagem;
+    viagem.Descricao = "Cabotagem Norte";
+    viagem.Direcao = DirecaoViagemMultimodal::Norte;
+    for (const char* data : {"2027-01-10", "2027-01-24"}) {
+        auto porto = std::make_unique<Porto2>();
+        porto->Descricao = "Itajaí";
+        auto agenda = std::make_unique<Schedule2>();
+        agenda->DataPrevisaoSaidaNavio = data;
+        agenda->PortoAtracacao = std::move(porto);
+        viagem.Schedules.Edit().push_back(std::move(agenda));
+    }
+    auto porto = std::make_unique<Porto2>();
+    porto->Descricao = "Itajaí";
+    viagem.PortoAtracacao = std::move(porto);
+    cargas.SalvarNavioViagemDirecao(&viagem);
+    const std::string xml = Enviado();
+    std::size_t portos = 0;
+    for (std::size_t at = 0; (at = xml.find("Descricao \"Itajaí\"", at)) != std::string::npos; ++at)
+        ++portos;
+    EXPECT_EQ(portos, 3);
+    EXPECT_NE(xml.find("Carga}Schedule\n"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("Direcao \"Norte\""), std::string::npos);
+}
+
+// The freight value with its ICMS and without ISS; a false flag goes.
+TEST_F(CargasICargas, AFreightValueWithICMSAndWithoutISS)
+{
+    auto icms = std::make_unique<ICMS2>();
+    icms->Aliquota = std::make_unique<soap::TXSDecimal>("12");
+    icms->SimplesNacional = false;
+    FreteValor2 valor;
+    valor.ICMS = std::move(icms);
+    valor.ValorTotalAReceber = std::make_unique<soap::TXSDecimal>("1500.00");
+    Protocolos4 protocolo;
+    protocolo.protocoloIntegracaoCarga = 5;
+    cargas.AtualizarValorFrete(&protocolo, &valor);
+    const std::string frete = "{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete}";
+    const std::string icmsNs = "{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.ICMS}";
+    EXPECT_EQ(Enviado(), kEnvelope + "    {http://tempuri.org/}AtualizarValorFrete\n"
+                                     "      {http://tempuri.org/}protocolo\n"
+                                     "        " + kCarga + "protocoloIntegracaoCarga \"5\"\n"
+                                     "      {http://tempuri.org/}valorFrete\n"
+                                     "        " + frete + "ICMS\n"
+                                     "          " + icmsNs + "Aliquota \"12\"\n"
+                                     "          " + icmsNs + "SimplesNacional \"false\"\n"
+                                     "        " + frete + "ValorTotalAReceber \"1500.00\"\n");
+}
+
+// Three products' freight apportionment, each with two components.
+TEST_F(CargasICargas, TheFreightApportionmentOfThreeProducts)
+{
+    QByteArray itens;
+    for (int i = 1; i <= 3; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        itens += "<b:RateioFreteProduto><b:CodigoProduto>PRD-" + n + "</b:CodigoProduto><b:ListaRateioComponentes>"
+                 "<b:RateioFreteProdutoComponentes><b:CodigoIntegracaoComponente>FRETE</b:CodigoIntegracaoComponente>"
+                 "<b:ValorRateadoComponete>1" + n + ".50</b:ValorRateadoComponete></b:RateioFreteProdutoComponentes>"
+                 "<b:RateioFreteProdutoComponentes><b:DescricaoComponente>ICMS</b:DescricaoComponente>"
+                 "<b:ValorRateadoComponete>2" + n + "</b:ValorRateadoComponete></b:RateioFreteProdutoComponentes>"
+                 "</b:ListaRateioComponentes><b:ValorRateado>3" + n + "</b:ValorRateado></b:RateioFreteProduto>";
+    }
+    Responde("<a:Objeto xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido\">" +
+             itens + "</a:Objeto><a:Status>true</a:Status>");
+    Protocolos4 protocolo;
+    protocolo.protocoloIntegracaoCarga = 5;
+    const auto retorno = cargas.ConsultarRateioFreteProdutos(&protocolo);
+    const auto& rateios = *retorno->Objeto;
+    ASSERT_EQ(rateios.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const RateioFreteProduto2& r = *rateios[std::size_t(i)];
+        EXPECT_EQ(*r.CodigoProduto, "PRD-" + std::to_string(i + 1));
+        EXPECT_EQ((*r.ValorRateado)->Text(), "3" + std::to_string(i + 1));
+        ASSERT_EQ(r.ListaRateioComponentes->size(), 2);
+        const auto& frete = *(*r.ListaRateioComponentes)[0];
+        EXPECT_EQ(*frete.CodigoIntegracaoComponente, "FRETE");
+        EXPECT_FALSE(frete.DescricaoComponente.Specified());
+        EXPECT_EQ((*frete.ValorRateadoComponete)->Text(), "1" + std::to_string(i + 1) + ".50");
+        const auto& icms = *(*r.ListaRateioComponentes)[1];
+        EXPECT_EQ(*icms.DescricaoComponente, "ICMS");
+        EXPECT_EQ((*icms.ValorRateadoComponete)->Text(), "2" + std::to_string(i + 1));
+        EXPECT_FALSE(r.NumeroCarga.Specified());
+    }
+}
+
+// The pages of loadings and of cargo types, and the cancelled loads.
+TEST_F(CargasICargas, LoadingPagesCargoTypesAndCancelledLoads)
+{
+    Responde("<a:Objeto><a:Itens xmlns:b=\"http://schemas.datacontract.org/2004/07/"
+             "Dominio.ObjetosDeValor.Embarcador.Carga\" xmlns:f=\"http://schemas.datacontract.org/2004/07/"
+             "Dominio.ObjetosDeValor.Embarcador.Frota\"><b:Carregamento><b:NumeroCarregamento>CR-1</b:NumeroCarregamento>"
+             "<b:ProtocoloCarregamento>71</b:ProtocoloCarregamento><b:ProtocoloPreCarga>PC-9</b:ProtocoloPreCarga>"
+             "<b:Veiculo><f:Placa>ABC1D23</f:Placa></b:Veiculo><b:Desconhecido>x</b:Desconhecido></b:Carregamento>"
+             "</a:Itens><a:NumeroTotalDeRegistro>12</a:NumeroTotalDeRegistro></a:Objeto>");
+    for (const auto& pagina : {cargas.BuscarCarregamentosPendentesIntegracao(0, 1),
+                               cargas.BuscarCarregamentoEmMontagemPendenteIntegracao(0, 1)}) {
+        const auto& c = *(*(*pagina->Objeto)->Itens)[0];
+        EXPECT_EQ(*c.NumeroCarregamento, "CR-1");
+        EXPECT_EQ(*c.ProtocoloCarregamento, 71);
+        EXPECT_EQ(*c.ProtocoloPreCarga, "PC-9");
+        EXPECT_EQ(*(*c.Veiculo)->Placa, "ABC1D23");
+        EXPECT_FALSE(c.Reboque1.Specified());
+        EXPECT_EQ(*(*pagina->Objeto)->NumeroTotalDeRegistro, 12);
+    }
+
+    Responde("<a:Objeto><a:Itens xmlns:b=\"http://schemas.datacontract.org/2004/07/"
+             "Dominio.ObjetosDeValor.Embarcador.Carga\" xmlns:c=\"http://schemas.microsoft.com/2003/10/Serialization/"
+             "Arrays\"><b:TipoCargaEmbarcador><b:CNPJsDoTipoCargaNoEmbarcador><c:string>1</c:string>"
+             "<c:string>2</c:string></b:CNPJsDoTipoCargaNoEmbarcador><b:ClasseONU>3</b:ClasseONU>"
+             "<b:CodigoIntegracao>CONG</b:CodigoIntegracao><b:Descricao>Congelados</b:Descricao>"
+             "</b:TipoCargaEmbarcador></a:Itens><a:NumeroTotalDeRegistro>1</a:NumeroTotalDeRegistro></a:Objeto>");
+    const auto tipos = cargas.BuscarTiposDeCargaEmbarcador(0, 10);
+    const auto& tipo = *(*(*tipos->Objeto)->Itens)[0];
+    EXPECT_EQ(*tipo.CNPJsDoTipoCargaNoEmbarcador, (ArrayOfstring{"1", "2"}));
+    EXPECT_EQ(*tipo.ClasseONU, "3");
+    EXPECT_EQ(*tipo.Descricao, "Congelados");
+    EXPECT_FALSE(tipo.SequenciaONU.Specified());
+
+    Responde("<a:Objeto xmlns:b=\"http://schemas.datacontract.org/2004/07/"
+             "Dominio.ObjetosDeValor.WebService.CargaCancelamento\"><b:CargaCancelamento>"
+             "<b:DataCancelamento>2026-12-15T10:30:00-03:00</b:DataCancelamento>"
+             "<b:MotivoCancelamento>Duplicada</b:MotivoCancelamento><b:PossuiDocumentoCancelado>true"
+             "</b:PossuiDocumentoCancelado><b:ProtocoloCancelamento>4</b:ProtocoloCancelamento>"
+             "<b:ProtocoloCarga>10</b:ProtocoloCarga></b:CargaCancelamento><b:CargaCancelamento>"
+             "<b:DataCancelamento i:nil=\"true\"/><b:ProtocoloCarga>11</b:ProtocoloCarga></b:CargaCancelamento>"
+             "</a:Objeto><a:Status>true</a:Status>");
+    const auto canceladas = cargas.BuscarCargasCanceladasPorTransportador();
+    EXPECT_EQ(Enviado(3), kEnvelope + "    {http://tempuri.org/}BuscarCargasCanceladasPorTransportador\n");
+    const auto& lista = *canceladas->Objeto;
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_EQ((*lista[0]->DataCancelamento)->Text(), "2026-12-15T10:30:00-03:00");
+    EXPECT_EQ(*lista[0]->MotivoCancelamento, "Duplicada");
+    EXPECT_TRUE(*lista[0]->PossuiDocumentoCancelado);
+    EXPECT_EQ(*lista[0]->ProtocoloCancelamento, 4);
+    EXPECT_TRUE(lista[1]->DataCancelamento.Specified());
+    EXPECT_FALSE(*lista[1]->DataCancelamento);
+    EXPECT_EQ(*lista[1]->ProtocoloCarga, 11);
+}
+
 // The binding: the SOAP action, the result element, and per operation what
 // each parameter registers; one name in two operations registered apart.
 TEST_F(CargasICargas, TheInterfaceIsBoundAsTheTableSays)
@@ -408,7 +683,27 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
     const ArrayOfint ints{1};
     const ArrayOfProtocolos2 protocolos;
     using F = std::function<std::string(ICargas&)>;
+    Carregamento3 carregamento;
+    DocumentoTransporte2 documento;
+    EnvioCancelamentoCarga2 envio;
+    Viagem2 viagem;
+    FreteValor2 frete;
+    Produto3 produto;
     const std::map<std::string, F> chamadas = {
+        {"GerarCarregamento", [&](ICargas& c) { return ClasseDe(c.GerarCarregamento(&carregamento)); }},
+        {"SalvarDocumentoTransporte", [&](ICargas& c) { return ClasseDe(c.SalvarDocumentoTransporte(&documento)); }},
+        {"EnviarCancelamentoCarga", [&](ICargas& c) { return ClasseDe(c.EnviarCancelamentoCarga(&envio)); }},
+        {"SalvarNavioViagemDirecao", [&](ICargas& c) { return ClasseDe(c.SalvarNavioViagemDirecao(&viagem)); }},
+        {"BuscarTiposDeCargaEmbarcador", [](ICargas& c) { return ClasseDe(c.BuscarTiposDeCargaEmbarcador(0, 10)); }},
+        {"AtualizarValorFrete", [&](ICargas& c) { return ClasseDe(c.AtualizarValorFrete(&p, &frete)); }},
+        {"ConsultarRateioFreteProdutos", [&](ICargas& c) { return ClasseDe(c.ConsultarRateioFreteProdutos(&p)); }},
+        {"BuscarCarregamentoEmMontagemPendenteIntegracao",
+         [](ICargas& c) { return ClasseDe(c.BuscarCarregamentoEmMontagemPendenteIntegracao(0, 10)); }},
+        {"BuscarCarregamentosPendentesIntegracao",
+         [](ICargas& c) { return ClasseDe(c.BuscarCarregamentosPendentesIntegracao(0, 10)); }},
+        {"BuscarCargasCanceladasPorTransportador",
+         [](ICargas& c) { return ClasseDe(c.BuscarCargasCanceladasPorTransportador()); }},
+        {"SalvarProduto", [&](ICargas& c) { return ClasseDe(c.SalvarProduto(&produto)); }},
         {"ConfirmarFrete", [&](ICargas& c) { return ClasseDe(c.ConfirmarFrete(&p)); }},
         {"InformarSeparacaoMercadoria", [](ICargas& c) { return ClasseDe(c.InformarSeparacaoMercadoria(1, 50, true)); }},
         {"AlterarQuantidadeContainerBooking", [](ICargas& c) { return ClasseDe(c.AlterarQuantidadeContainerBooking(2, "B")); }},
@@ -462,7 +757,7 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
         {"FinalizarViagem", [](ICargas& c) { return ClasseDe(c.FinalizarViagem("K", "D")); }},
         {"AtualizarPrevisaoEntrega", [](ICargas& c) { return ClasseDe(c.AtualizarPrevisaoEntrega("K", "D")); }},
     };
-    ASSERT_EQ(Operacoes().size(), 52);
+    ASSERT_EQ(Operacoes().size(), 63);
     std::set<std::string> vistas;
     for (const TOperacao& op : Operacoes()) {
         const std::string nome(op.Nome);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <type_traits>
 
 namespace {
 
@@ -242,6 +243,29 @@ TEST_F(CargasMensagens, NamesakesTravelInTheirOwnNamespaces)
         {tipos.Find<ArrayOfProtocolos2>(), "Dominio.ObjetosDeValor.WebService.Carga", "ArrayOfProtocolos",
          {"ArrayOfProtocolos2"}},
         {tipos.Find<ArrayOfVeiculo2>(), "Dominio.ObjetosDeValor.Embarcador.Frota", "ArrayOfVeiculo", {"ArrayOfVeiculo2"}},
+        {tipos.Find<Veiculo3>(), "Dominio.ObjetosDeValor.WebService.Rest", "Veiculo", {"Veiculo3", "Veiculo"}},
+        {tipos.Find<ArrayOfVeiculo>(), "Dominio.ObjetosDeValor.WebService.Rest", "ArrayOfVeiculo", {"ArrayOfVeiculo"}},
+        {tipos.Find<Motorista4>(), "Dominio.ObjetosDeValor.WebService.Rest", "Motorista", {"Motorista4", "Motorista"}},
+        {tipos.Find<Pedido5>(), "Dominio.ObjetosDeValor.WebService.Rest.Unilever", "Pedido", {"Pedido5", "Pedido"}},
+        {tipos.Find<ArrayOfPedido2>(), "Dominio.ObjetosDeValor.WebService.Rest.Unilever", "ArrayOfPedido",
+         {"ArrayOfPedido2"}},
+        {tipos.Find<BlocoCarregamento3>(), "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga", "BlocoCarregamento",
+         {"BlocoCarregamento3", "BlocoCarregamento"}},
+        {tipos.Find<BlocoCarregamento4>(), "Dominio.ObjetosDeValor.Embarcador.Carga", "BlocoCarregamento",
+         {"BlocoCarregamento4", "BlocoCarregamento2"}},
+        {tipos.Find<ArrayOfBlocoCarregamento>(), "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga",
+         "ArrayOfBlocoCarregamento", {"ArrayOfBlocoCarregamento"}},
+        {tipos.Find<ArrayOfBlocoCarregamento2>(), "Dominio.ObjetosDeValor.Embarcador.Carga", "ArrayOfBlocoCarregamento",
+         {"ArrayOfBlocoCarregamento2"}},
+        {tipos.Find<Carregamento3>(), "Dominio.ObjetosDeValor.Embarcador.Carga", "Carregamento",
+         {"Carregamento3", "Carregamento2"}},
+        {tipos.Find<Justificativa2>(), "Dominio.ObjetosDeValor.Embarcador.Financeiro", "Justificativa",
+         {"Justificativa2", "Justificativa"}},
+        {tipos.Find<JustificativaCancelamento2>(), "Dominio.ObjetosDeValor.WebService.CargaCancelamento",
+         "JustificativaCancelamento", {"JustificativaCancelamento2", "JustificativaCancelamento"}},
+        {tipos.Find<ICMS2>(), "Dominio.ObjetosDeValor.Embarcador.ICMS", "ICMS", {"ICMS2", "ICMS"}},
+        {tipos.Find<ISS2>(), "Dominio.ObjetosDeValor.Embarcador.ISS", "ISS", {"ISS2", "ISS"}},
+        {tipos.Find<Produto3>(), "Dominio.ObjetosDeValor.Embarcador.Pedido", "Produto", {"Produto3", "Produto"}},
     };
     for (const Row& row : rows) {
         ASSERT_TRUE(row.tipo) << row.classes[0];
@@ -266,6 +290,77 @@ TEST_F(CargasMensagens, NamesakesTravelInTheirOwnNamespaces)
     f4.TipoFilial = TipoFilial::Matriz;
     EXPECT_NE(IdaEVolta(f3).find("{" + kDC + "Dominio.ObjetosDeValor}Codigo \"3\""), std::string::npos);
     EXPECT_NE(IdaEVolta(f4).find("Embarcador.Filial}TipoFilial \"Matriz\""), std::string::npos);
+}
+
+// A member of a namesake type reads into the class of its own row: the
+// vehicle of a transport document is the light one, its drivers and orders
+// those of the REST namespaces; a loading plan's vehicles the fleet's.
+TEST_F(CargasMensagens, NamesakesReadIntoTheClassOfTheirRow)
+{
+    auto reboque = std::make_unique<Veiculo3>();
+    reboque->Placa = "REB1A11";
+    auto veiculo = std::make_unique<Veiculo3>();
+    veiculo->Placa = "ABC1D23";
+    veiculo->Reboques.Edit().push_back(std::move(reboque));
+    auto motorista = std::make_unique<Motorista4>();
+    motorista->Nome = "Ana";
+    auto pedido = std::make_unique<Pedido5>();
+    pedido->ProtocoloPedido = "P-1";
+    DocumentoTransporte2 documento;
+    documento.Motoristas.Edit().push_back(std::move(motorista));
+    documento.Pedido.Edit().push_back(std::move(pedido));
+    documento.Veiculo = std::move(veiculo);
+    IdaEVolta(documento);
+    const auto lido = Lido<DocumentoTransporte2>(Escrito(documento));
+    static_assert(std::is_same_v<decltype((*lido->Veiculo).get()), Veiculo3*>);
+    EXPECT_EQ(*(*(*lido->Veiculo)->Reboques)[0]->Placa, "REB1A11");
+    EXPECT_EQ(*(*lido->Motoristas)[0]->Nome, "Ana");
+    EXPECT_EQ(*(*lido->Pedido)[0]->ProtocoloPedido, "P-1");
+
+    auto bloco = std::make_unique<BlocoCarregamento3>();
+    bloco->Bloco = "B";
+    auto blocos = std::make_unique<BlocosPedidosCarregamento2>();
+    blocos->BlocosCarregamento.Edit().push_back(std::move(bloco));
+    auto motorista6 = std::make_unique<Motorista6>();
+    motorista6->tipoMotorista = TipoMotorista::Proprio;
+    Carregamento3 carregamento;
+    carregamento.BlocosPedidosCarregamento.Edit().push_back(std::move(blocos));
+    carregamento.Motorista = std::move(motorista6);
+    carregamento.Veiculo = std::make_unique<Veiculo4>();
+    const std::string xml = IdaEVolta(carregamento);
+    EXPECT_NE(xml.find("MontagemCarga}Bloco \"B\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("Embarcador.Carga}tipoMotorista \"Proprio\""), std::string::npos) << xml;
+    const auto lido2 = Lido<Carregamento3>(Escrito(carregamento));
+    EXPECT_EQ(*(*(*lido2->BlocosPedidosCarregamento)[0]->BlocosCarregamento)[0]->Bloco, "B");
+    EXPECT_EQ(*(*lido2->Motorista)->tipoMotorista, TipoMotorista::Proprio);
+}
+
+// A freight route's "no freight" value is any simple value: an int, a text
+// or nothing at all, each read back as what it was. The record holds a copy.
+TEST_F(CargasMensagens, AFreightRouteHoldsAnyValueForItsRouteWithoutFreight)
+{
+    for (const rtl::Variant& valor : {rtl::Variant(7), rtl::Variant("sem frete"), rtl::Variant()}) {
+        FreteRota2 rota;
+        rtl::Variant doChamador = valor;
+        rota.rotaSemFrete = doChamador;
+        rota.tabelas = rtl::Variant("T1");
+        doChamador = rtl::Variant("outro");
+        EXPECT_EQ(*rota.rotaSemFrete, valor);
+        const std::string xml = IdaEVolta(rota);
+        const auto lido = Lido<FreteRota2>(Escrito(rota));
+        EXPECT_TRUE(lido->rotaSemFrete.Specified());
+        EXPECT_EQ(*lido->rotaSemFrete, valor) << xml;
+        EXPECT_EQ(*lido->tabelas, rtl::Variant("T1"));
+        // Never set, the route's situation reads its first value.
+        EXPECT_FALSE(lido->situacao.Specified());
+        EXPECT_EQ(*lido->situacao, SituacaoRetornoFreteRota::Todos);
+    }
+    // Without its xsi:type a value reads as text.
+    const auto semTipo = Lido<FreteRota2>(
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><ConsultarResponse "
+        "xmlns=\"http://tempuri.org/\"><veiculo><rotaSemFrete>42</rotaSemFrete></veiculo></ConsultarResponse>"
+        "</s:Body></s:Envelope>");
+    EXPECT_EQ(*semTipo->rotaSemFrete, rtl::Variant("42"));
 }
 
 // Members whose names or types are easily got wrong, as the registry has
@@ -335,7 +430,11 @@ TEST_F(CargasMensagens, NillableByKindWithTheDeclaredExceptions)
         "Pessoa2.TipoFavorecidoCIOT", "Pessoa2.TipoPagamentoCIOT", "Empresa3.Ativo", "Empresa4.OptanteSimplesNacional",
         "Veiculo4.PossuiTagValePedagio", "Veiculo4.TipoTagValePedagio", "Motorista6.Ativo", "Motorista6.Escolaridade",
         "Motorista6.EstadoCivil", "Motorista6.OrgaoEmissorRG", "DivisaoCapacidadeModeloVeicular2.Coluna",
-        "DivisaoCapacidadeModeloVeicular2.Piso"};
+        "DivisaoCapacidadeModeloVeicular2.Piso", "EnvioCancelamentoCarga2.DataCancelamento",
+        "EnvioCancelamentoCTe2.DataAnulacao", "EnvioCancelamentoCTe2.DataCancelamento",
+        "EnvioCancelamentoCTe2.DataRetornoSefaz", "EnvioCancelamentoAverbacaoCTe2.DataRetorno",
+        "CargaCancelamento3.DataCancelamento", "Porto2.DiasAntesDoPodParaEnvioDaDocumentacao", "Produto3.Imuno",
+        "ProdutoDivisaoCapacidade2.Coluna", "ProdutoDivisaoCapacidade2.Piso"};
     std::set<std::string> achados;
     int classes = 0;
     for (const soap::TTypeInfo* t : soap::RemClassRegistry().Types()) {
