@@ -1,17 +1,21 @@
 #pragma once
-// The message records of the freight services as data. A service lists its
-// types once:
+// The message records of the freight services as data. A service lists
+// each type once, in its table of classes (CARGO_CLASSES of the cargo
+// service):
 //
-//   C(Banco2, Banco, "Banco", "Dominio.ObjetosDeValor.Embarcador.Pessoas")      in CARGO_CLASSES
-//   X(CodigoBanco, texto, _, opcional, nil, "")  X(NomeBanco, texto, _, opcional, nil, "")
-//                                                                          in CARGO_MEMBROS_Banco2
+//   C(Banco2, Banco, "Banco", "Dominio.ObjetosDeValor.Embarcador.Pessoas")
 //
-// a type class, its element class, XML name and data-contract namespace, and
-// one row per member in the order it is written: element name, kind,
-// referenced type (a record, enumeration or list of the service; "_" for
-// the others), optional or required, nillable or not, item name of a list.
-// The C++ class, its registration and its release come from those rows;
-// the engine writes and reads them, no record has XML of its own.
+// (type class, element class, XML name, data-contract namespace), and its
+// members in a table of their own (CARGO_MEMBROS_Banco2), one row each in
+// the order they are written:
+//
+//   X(CodigoBanco, texto, _, opcional, nil, "")
+//
+// (element name, kind, referenced type: a record, enumeration or list of the
+// service, "_" for the others; optional or required; nillable or not; item
+// name of a list). The C++ class, its registration and its release come
+// from those rows; the engine writes and reads them, no record has XML of
+// its own.
 //
 // Kinds: texto (std::string), inteiro (int), longo (std::int64_t), real
 // (double), logico (bool), decimal, datahora, variante (rtl::Variant),
