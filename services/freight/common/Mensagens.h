@@ -86,13 +86,15 @@
         MEMBROS(FREIGHT_LIBERA_UNICOS)            \
     }
 
+// One function per class: a single one for all would be too large to
+// compile with its debugging information.
 #define FREIGHT_REGISTRA_CLASSE(Classe, Elemento, xml, caminho, MEMBROS)                                   \
-    {                                                                                                     \
+    [] {                                                                                                  \
         using C = Classe;                                                                                 \
         ::soap::RemClassRegistry().RegisterXSClass<C>(::freight::DataContract(caminho), #Classe, xml,    \
                                                       {MEMBROS(FREIGHT_LINHA)});                          \
         ::soap::RemClassRegistry().RegisterAlias<C>(#Elemento);                                           \
-    }
+    }();
 
 #define FREIGHT_REGISTRA_LISTA(Lista, xml, caminho, Item) \
     ::soap::RemClassRegistry().RegisterXSList<Lista>(::freight::DataContract(caminho), #Lista, xml);
