@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace soap {
 
@@ -91,6 +92,8 @@ public:
         const T& v = *static_cast<const T*>(slot);
         if constexpr (std::is_same_v<T, std::string>)
             return v;
+        else if constexpr (std::is_same_v<T, std::optional<std::string>>)
+            return v.value_or(std::string());
         else if constexpr (std::is_same_v<T, bool>)
             return v ? "true" : "false";
         else if constexpr (std::is_same_v<T, double>)
@@ -104,7 +107,7 @@ public:
     void FromText(std::string_view text, void* slot) const override
     {
         T& v = *static_cast<T*>(slot);
-        if constexpr (std::is_same_v<T, std::string>)
+        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>)
             v = std::string(text);
         else if constexpr (std::is_same_v<T, bool>)
             v = BooleanValue(text);
@@ -120,7 +123,8 @@ public:
 
     bool IsNull(const void* slot) const override
     {
-        if constexpr (std::is_same_v<T, std::unique_ptr<TXSDateTime>> || std::is_same_v<T, std::unique_ptr<TXSDecimal>>)
+        if constexpr (std::is_same_v<T, std::unique_ptr<TXSDateTime>> || std::is_same_v<T, std::unique_ptr<TXSDecimal>> ||
+                      std::is_same_v<T, std::optional<std::string>>)
             return !*static_cast<const T*>(slot);
         else
             return false;
@@ -311,6 +315,7 @@ void TVariantInfo::FromText(std::string_view type, std::string_view text, void* 
 TRemClassRegistry::TRemClassRegistry()
 {
     Register(std::make_unique<TBuiltin<std::string>>("string"));
+    Register(std::make_unique<TBuiltin<std::optional<std::string>>>("string"));
     Register(std::make_unique<TBuiltin<int>>("int"));
     Register(std::make_unique<TBuiltin<std::int16_t>>("short"));
     Register(std::make_unique<TBuiltin<std::uint8_t>>("unsignedByte"));

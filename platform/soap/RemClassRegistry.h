@@ -18,7 +18,8 @@
 //                                                soap::Member("Quantidade", &Item::Quantidade)});
 //   r.RegisterXSList<ArrayOfItem>(ns, "ArrayOfItem", "ArrayOfItem");
 //
-// Built in, in the XML Schema namespace: std::string (string), int, short
+// Built in, in the XML Schema namespace: std::string (string), text that
+// may be null (std::optional<std::string>, a null travels nil), int, short
 // (std::int16_t), unsignedByte (std::uint8_t), long (std::int64_t and long
 // long), double, boolean, dateTime (std::unique_ptr<TXSDateTime>), decimal
 // (std::unique_ptr<TXSDecimal>) and anyType (rtl::Variant, written with its

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <optional>
 
 namespace soap {
@@ -158,7 +159,9 @@ private:
     detail::TXmlWriter xml_;
     bool encoded_;
     int depth_ = 0;
-    std::vector<std::pair<const TUri*, std::string>> namespaces_;
+    // A deque: NsOf hands out references that callers hold while the
+    // children they write add namespaces of their own.
+    std::deque<std::pair<const TUri*, std::string>> namespaces_;
 };
 
 // ---- Reading ---------------------------------------------------------------
@@ -355,7 +358,15 @@ std::string WriteRequest(const TInterfaceInfo& interface, const std::string& ope
         if (arg.Direction == TArgDirection::Out)
             continue;
         TItems items;
-        if (const TParamInfo* param = interface.Param(operation, arg.Name)) {
+        const TParamInfo* param = interface.Param(operation, arg.Name);
+        // A literal parameter without nil form has no way to say "no value";
+        // writing some value instead would send what nobody gave.
+        const TTypeInfo& type = arg.Type.Get();
+        if (!encoded && !arg.Object && type.Kind() == TTypeKind::Simple && type.IsNull(arg.In) &&
+            !(param && (param->Flags & pfNillable)))
+            throw ESOAPError("The parameter " + arg.Name + " of " + operation +
+                             " has no value and cannot travel nil; the request was not sent");
+        if (param) {
             if (!param->Namespace.Empty() && !encoded) {
                 itemNamespaces[i] = param->Namespace.Full();
                 items.ns = &itemNamespaces[i];

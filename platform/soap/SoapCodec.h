@@ -57,7 +57,9 @@ TArg InOut(std::string name, T& value)
 inline constexpr int kMaxNesting = 100;
 
 // ESOAPError (before anything is sent) for text XML cannot carry, a
-// namespace root not set, nesting past kMaxNesting; ESOAPDomConvertError for
+// namespace root not set, nesting past kMaxNesting, a null value (text,
+// date, decimal) for a document/literal parameter not registered nillable;
+// ESOAPDomConvertError for
 // an unregistered type or a value without text.
 std::string WriteRequest(const TInterfaceInfo& interface, const std::string& operation, std::span<const TArg> args);
 

@@ -2,20 +2,21 @@
 #include "frame/OrdemRegistro.h"
 #include "platform/soap/Registrations.h"
 #include "services/freight/cargo/Enumeradores.h"
+#include "services/freight/cargo/ICargas.h"
+#include "services/freight/cargo/Mensagens.h"
 #include "services/freight/common/Retornos.h"
 
 namespace freight::cargo {
 
 namespace {
 
+// The interface and its operations first, then the types.
 void RegistraCargas()
 {
+    RegistraICargas();
     RegistraListasPrimitivas();
     soap::RemClassRegistry().RegisterXSList<ArrayOfanyType>(SerializationArrays(), "ArrayOfanyType", "ArrayOfanyType");
-    RegistraRetorno<bool>("RetornoOfboolean2", "RetornoOfboolean");
-    RegistraRetorno<int>("RetornoOfint2", "RetornoOfint");
-    RegistraRetorno<std::string>("RetornoOfstring2", "RetornoOfstring");
-    RegistraPaginacao<ArrayOfint>("PaginacaoOfint2", "PaginacaoOfint", "int");
+    RegistraMensagens();
     for (const TEnumeracao& e : Enumeracoes())
         e.Registrar();
 }

@@ -43,8 +43,9 @@ public:
     soap::TOptional<int> NumeroTotalDeRegistro;
 };
 
+// itemName: the items of a list payload.
 template <class T>
-void RegistraRetorno(const std::string& classe, const std::string& xmlName)
+void RegistraRetorno(const std::string& classe, const std::string& xmlName, const std::string& itemName = {})
 {
     // A value wrapped travels never nil; text, records and lists may.
     constexpr bool valor = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_enum_v<T>;
@@ -53,7 +54,7 @@ void RegistraRetorno(const std::string& classe, const std::string& xmlName)
         WebService(), classe, xmlName,
         {soap::Member("CodigoMensagem", &R::CodigoMensagem), soap::Member("DataRetorno", &R::DataRetorno, soap::xsNillable),
          soap::Member("Mensagem", &R::Mensagem, soap::xsNillable),
-         soap::Member("Objeto", &R::Objeto, valor ? soap::xsNone : soap::xsNillable),
+         soap::Member("Objeto", &R::Objeto, valor ? soap::xsNone : soap::xsNillable).WithItems(itemName),
          soap::Member("Status", &R::Status)});
     soap::RemClassRegistry().RegisterAlias<R>(xmlName);
 }

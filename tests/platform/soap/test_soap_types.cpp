@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -537,6 +538,74 @@ TEST_F(SoapTypesTest, NamespaceRootsAreCompletedWhenWriting)
               "        {http://monitor.example/svc/Tipos}Texto \"oi\"");
     EXPECT_EQ(soap::RemClassRegistry().FindByXmlName("http://monitor.example/svc/Tipos", "Mensagem"),
               soap::RemClassRegistry().Find<TMensagem>());
+}
+
+// A parameter with no value: text that may be null and a date or decimal
+// without object travel nil where the parameter is registered nillable;
+// elsewhere (literal) nothing is written, naming the parameter. A text
+// given, even empty, is that text.
+TEST_F(SoapTypesTest, AParameterWithoutValueTravelsNilOnlyWhereItMay)
+{
+    soap::InvRegistry().RegisterParamInfo("ITipos", "Gravar", "nome", {}, "", soap::pfNillable);
+    soap::InvRegistry().RegisterParamInfo("ITipos", "Gravar", "valor", {}, "", soap::pfNillable);
+    const std::optional<std::string> nulo, vazio(""), texto("Ana");
+    const std::unique_ptr<soap::TXSDecimal> semValor;
+    EXPECT_EQ(Written(soap::Arg("nome", nulo)), "{urn:operacoes}nome {http://www.w3.org/2001/XMLSchema-instance}nil=\"true\"");
+    EXPECT_EQ(Written(soap::Arg("nome", vazio)), "{urn:operacoes}nome");
+    EXPECT_EQ(Written(soap::Arg("nome", texto)), "{urn:operacoes}nome \"Ana\"");
+    EXPECT_EQ(Written(soap::Arg("valor", semValor)),
+              "{urn:operacoes}valor {http://www.w3.org/2001/XMLSchema-instance}nil=\"true\"");
+    for (const soap::TArg& arg : {soap::Arg("outro", nulo), soap::Arg("outro", semValor)}) {
+        try {
+            Written(arg);
+            FAIL() << "a parameter without value was written";
+        } catch (const soap::ESOAPError& e) {
+            EXPECT_STREQ(e.what(), "The parameter outro of Gravar has no value and cannot travel nil; the request "
+                                   "was not sent");
+        }
+    }
+    EXPECT_EQ(Read<std::optional<std::string>>("<return>Ana</return>"), texto);
+}
+
+// The items of a list keep the list's namespace when the records they hold
+// bring namespaces of their own (the writer's table of namespaces grows
+// while an outer element still uses one of its entries).
+TEST_F(SoapTypesTest, ListItemsKeepTheirNamespaceWhileTheirRecordsBringOthers)
+{
+    struct TFolha : soap::TRemotable {
+        soap::TOptional<std::string> Nome;
+    };
+    struct TGalho : soap::TRemotable {
+        soap::TOptional<std::unique_ptr<TFolha>> Folha;
+    };
+    struct TGalhos : std::vector<std::unique_ptr<TGalho>> {};
+    struct TArvore : soap::TRemotable {
+        soap::TOptional<TGalhos> Galhos;
+    };
+    auto& r = soap::RemClassRegistry();
+    r.RegisterXSClass<TFolha>("urn:folha", "TFolha", "Folha", {soap::Member("Nome", &TFolha::Nome)});
+    r.RegisterXSClass<TGalho>("urn:galho", "TGalho", "Galho", {soap::Member("Folha", &TGalho::Folha)});
+    r.RegisterXSList<TGalhos>("urn:galhos", "TGalhos", "ArrayOfGalho");
+    r.RegisterXSClass<TArvore>("urn:arvore", "TArvore", "Arvore", {soap::Member("Galhos", &TArvore::Galhos)});
+    TArvore arvore;
+    for (const char* nome : {"a", "b", "c"}) {
+        auto galho = std::make_unique<TGalho>();
+        auto folha = std::make_unique<TFolha>();
+        folha->Nome = nome;
+        galho->Folha = std::move(folha);
+        arvore.Galhos.Edit().push_back(std::move(galho));
+    }
+    EXPECT_EQ(Written(soap::Arg("Arvore", arvore)), "{urn:operacoes}Arvore\n"
+                                                   "  {urn:arvore}Galhos\n"
+                                                   "    {urn:galhos}Galho\n"
+                                                   "      {urn:galho}Folha\n"
+                                                   "        {urn:folha}Nome \"a\"\n"
+                                                   "    {urn:galhos}Galho\n"
+                                                   "      {urn:galho}Folha\n"
+                                                   "        {urn:folha}Nome \"b\"\n"
+                                                   "    {urn:galhos}Galho\n"
+                                                   "      {urn:galho}Folha\n"
+                                                   "        {urn:folha}Nome \"c\"");
 }
 
 void Primeiro() {}

@@ -1,0 +1,673 @@
+#include "services/freight/cargo/ICargas.h"
+
+#include "platform/soap/InvRegistry.h"
+
+#include <algorithm>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace freight::cargo {
+
+namespace {
+
+using T = TTipoParametro;
+
+constexpr std::string_view kCarga = "Dominio.ObjetosDeValor.WebService.Carga";
+constexpr std::string_view kEmbarcadorCarga = "Dominio.ObjetosDeValor.Embarcador.Carga";
+constexpr std::string_view kEnumeradores = "Dominio.Enumeradores";
+constexpr std::string_view kFrete = "Dominio.ObjetosDeValor.Embarcador.Frete";
+constexpr std::string_view kPedido = "Dominio.ObjetosDeValor.Embarcador.Pedido";
+
+// The kinds of parameter and what each registers.
+constexpr TParametro NaoRegistrado(std::string_view nome, TTipoParametro tipo)
+{
+    return {nome, tipo, false, TRaizParametro::Nenhuma, {}, {}, soap::pfNone};
+}
+constexpr TParametro Inteiro(std::string_view nome) { return NaoRegistrado(nome, T::Inteiro); }
+constexpr TParametro Texto(std::string_view nome)
+{
+    return {nome, T::Texto, true, TRaizParametro::Nenhuma, {}, {}, soap::pfNillable};
+}
+constexpr TParametro Logico(std::string_view nome) { return NaoRegistrado(nome, T::Logico); }
+constexpr TParametro Decimal(std::string_view nome) { return NaoRegistrado(nome, T::Decimal); }
+constexpr TParametro DecimalNil(std::string_view nome)
+{
+    return {nome, T::Decimal, true, TRaizParametro::Nenhuma, {}, {}, soap::pfNillable};
+}
+constexpr TParametro Enumeracao(std::string_view nome, std::string_view caminho)
+{
+    return {nome, T::Enumeracao, true, TRaizParametro::DataContract, caminho, {}, soap::pfNone};
+}
+constexpr TParametro Registro(std::string_view nome, std::string_view caminho)
+{
+    return {nome, T::Registro, true, TRaizParametro::DataContract, caminho, {}, soap::pfNillable};
+}
+constexpr TParametro ListaDeRegistros(std::string_view nome, std::string_view caminho, std::string_view item)
+{
+    return {nome, T::Lista, true, TRaizParametro::DataContract, caminho, item, soap::pfNillable};
+}
+constexpr TParametro ListaDeInteiros(std::string_view nome)
+{
+    return {nome, T::Lista, true, TRaizParametro::Arrays, {}, "int", soap::pfNillable};
+}
+
+constexpr TOperacao Operacao(int numero, std::string_view nome, std::string_view resultado,
+                             std::initializer_list<TParametro> parametros)
+{
+    TOperacao op{numero, nome, resultado, {}, parametros.size()};
+    std::copy(parametros.begin(), parametros.end(), op.Parametros.begin());
+    return op;
+}
+
+constexpr std::string_view B = "RetornoOfboolean2";
+constexpr std::string_view S = "RetornoOfstring2";
+
+// The contract's rows, by their numbers; the ones whose types this client
+// does not carry yet are not here.
+constexpr TOperacao kOperacoes[] = {
+    Operacao(9, "GerarCarregamento", "RetornoOfint2", {Registro("carregamento", kEmbarcadorCarga)}),
+    Operacao(12, "SalvarDocumentoTransporte", "RetornoOfint2",
+             {Registro("documentoTransporte", "Dominio.ObjetosDeValor.WebService.Rest")}),
+    Operacao(14, "EnviarCancelamentoCarga", B,
+             {Registro("envioCancelamentoCarga", "Dominio.ObjetosDeValor.WebService.CargaCancelamento")}),
+    Operacao(16, "ConfirmarFrete", B, {Registro("protocolo", kCarga)}),
+    Operacao(17, "InformarSeparacaoMercadoria", B,
+             {Inteiro("protocolo"), Inteiro("percentualSeparacao"), Logico("separacaoMercadoriaConfirmada")}),
+    Operacao(18, "SalvarNavioViagemDirecao", B, {Registro("viagem", kEmbarcadorCarga)}),
+    Operacao(19, "AlterarQuantidadeContainerBooking", B, {Inteiro("novaQuantidade"), Texto("numeroBooking")}),
+    Operacao(22, "ConfirmarIntegracaoCargaTransportador", S, {Inteiro("protocolo")}),
+    Operacao(23, "EncerrarCarga", B, {Inteiro("protocoloIntegracaoCarga"), Texto("ObservacaoEncerramento")}),
+    Operacao(24, "BuscaTiposDeOperacao", "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(25, "BuscarModelosVeiculares", "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(26, "BuscarTiposDeCargaEmbarcador", "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(27, "ConsultarCargaAtivaPorNumero", "RetornoOfProtocolosVQbIXuKl2", {Texto("numeroCarga")}),
+    Operacao(31, "AgruparCargas", "RetornoOfint2", {ListaDeInteiros("ProtocoloCargas")}),
+    Operacao(33, "AtualizarValorFrete", B, {Registro("protocolo", kCarga), Registro("valorFrete", kFrete)}),
+    Operacao(38, "ConfirmarIntegracaoCargasAgrupadas", B, {ListaDeInteiros("ListaProtocoloCarga")}),
+    Operacao(41, "BuscarDocumentacoesPendentesIntegracao", "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(42, "BuscarCargasPendentesIntegracao", "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite"), Texto("codigoIntegracaoTipoOperacao"),
+              Texto("codigoIntegracaoFilial")}),
+    Operacao(43, "BuscarCargasRedespachoPendenteIntegracao", "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(45, "TransferirPedidoEntreCargas", B,
+             {Registro("protocoloOriginal", kCarga), Registro("protocoloFinal", kCarga)}),
+    Operacao(46, "RemoverPedido", B, {Registro("protocolo", kCarga)}),
+    Operacao(47, "ConfirmarIntegracaoCarga", B, {Registro("protocolo", kCarga)}),
+    Operacao(48, "FecharCarga", B, {Inteiro("protocoloIntegracaoCarga")}),
+    Operacao(49, "AverbarCarga", B,
+             {Inteiro("protocoloIntegracaoCarga"), Inteiro("codigoBooking"), Texto("numeroBooking"),
+              Inteiro("codigoOrdemServico"), Texto("numeroOrgemServico"), Enumeracao("forma", kEnumeradores),
+              Decimal("novoValorMercadoria")}),
+    Operacao(50, "BloquearCancelamentoCarga", B,
+             {Inteiro("protocoloIntegracaoCarga"), Inteiro("codigoBooking"), Texto("numeroBooking"),
+              Inteiro("codigoOrdemServico"), Texto("numeroOrgemServico")}),
+    Operacao(51, "InformarSinitroAvariaCarga", B,
+             {Inteiro("protocoloIntegracaoCarga"), Inteiro("codigoBooking"), Texto("numeroBooking"),
+              Inteiro("codigoOrdemServico"), Texto("numeroOrgemServico"), Texto("chaveCTe")}),
+    Operacao(52, "BuscarCargasAguardandoConfirmacaoCancelamento", "RetornoOfPaginacaoOfint51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(53, "ConfirmarRecebimentoCancelamentoCarga", B, {Inteiro("protocoloIntegracaoCarga")}),
+    Operacao(54, "SolicitarCancelamentoDaCarga", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2",
+             {Inteiro("protocoloIntegracaoCarga"), Texto("motivoDoCancelamento"),
+              Texto("usuarioERPSolicitouCancelamento")}),
+    Operacao(55, "SolicitarCancelamentoDosDocumentosDaCarga", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2",
+             {Inteiro("protocoloIntegracaoCarga"), Texto("motivoDoCancelamento"),
+              Texto("usuarioERPSolicitouCancelamento")}),
+    Operacao(56, "SolicitarCancelamentoDoPedido", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2",
+             {Inteiro("protocoloIntegracaoPedido"), Texto("motivoDoCancelamento")}),
+    Operacao(59, "ConsultarRateioFreteProdutos", "RetornoOfArrayOfRateioFreteProdutoknUzgH842",
+             {Registro("protocolo", kCarga)}),
+    Operacao(62, "BuscarCarregamentoEmMontagemPendenteIntegracao", "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(63, "BuscarCarregamentosPendentesIntegracao", "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(65, "ConfirmarIntegracaoCarregamento", B, {Inteiro("protocolo")}),
+    Operacao(66, "ConfirmarIntegracaoCarregamentoEmMontagem", B, {Inteiro("protocolo")}),
+    Operacao(67, "VincularCargas", B, {ListaDeRegistros("protocolos", kCarga, "Protocolos")}),
+    Operacao(68, "BloquearCargaFilaCarregamento", B, {Inteiro("protocolo")}),
+    Operacao(69, "LiberarCargaFilaCarregamento", B, {Inteiro("protocolo")}),
+    Operacao(70, "LiberarEmissaoSemNFe", B, {Inteiro("protocoloIntegracaoCarga")}),
+    Operacao(71, "SolicitarEnvioEmailDocumentosDaCarga", B, {Inteiro("protocoloIntegracaoCarga"), Texto("emails")}),
+    Operacao(72, "ConfirmarImpressaoCarga", B, {Inteiro("protocolo")}),
+    Operacao(73, "ConfirmarIntegracaoCargaComCanhotosDigitalizados", B, {Inteiro("protocolo")}),
+    Operacao(74, "AlterarNumeroCarga", B, {Inteiro("protocoloCarga"), Texto("numeroCarga")}),
+    Operacao(75, "RemoverOutrosNumerosCarga", B, {Inteiro("protocoloCarga"), Texto("numeroCarga")}),
+    Operacao(76, "ConsultarCargaPedido", B, {Inteiro("protocoloPedido")}),
+    Operacao(77, "InformarInicioViagemCarga", B, {Inteiro("protocoloCarga"), Texto("dataHora")}),
+    Operacao(78, "BuscarCargasCanceladasPorTransportador", "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2", {}),
+    Operacao(79, "ConfirmarIntegracaoCancelamentoTransportador", S, {Inteiro("protocolo")}),
+    Operacao(80, "BuscarDiarioBordo", S, {Inteiro("protocoloCarga")}),
+    Operacao(82, "AtualizarModeloVeicularCarga", B,
+             {Registro("modeloVeicular", kEmbarcadorCarga), Registro("protocolo", kCarga)}),
+    Operacao(83, "BuscarReciboValePedagio", S, {Inteiro("protocoloCarga")}),
+    Operacao(84, "BuscarListaReciboValePedagio", "RetornoOfArrayOfstringuHEDJ7Dj2", {Inteiro("protocoloCarga")}),
+    Operacao(85, "BuscarDocumentoCIOT", S, {Inteiro("protocoloCarga")}),
+    Operacao(87, "BuscarCargasComCanhotosDigitalizados", "RetornoOfPaginacaoOfint51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(88, "CriarFaixaTemperatura", B,
+             {Texto("codigoIntegracao"), Texto("descricao"), Decimal("faixaInicial"), Decimal("faixaFinal")}),
+    Operacao(89, "AtualizarFaixaTemperatura", B,
+             {Texto("codigoIntegracao"), Texto("descricao"), DecimalNil("faixaInicial"), DecimalNil("faixaFinal")}),
+    Operacao(92, "ConfirmarConsultaAlteracoesPedidosFinalizadas", B, {ListaDeInteiros("protocolosIntegracaoPedido")}),
+    Operacao(95, "ConfirmarIntegracaoCargaPedidoDestinado", B, {Inteiro("protocolo")}),
+    Operacao(98, "SalvarProduto", B, {Registro("produto", kPedido)}),
+    Operacao(99, "IniciarViagem", B, {Texto("chaveCTe"), Texto("dataInicioViagem"), Texto("nomeEmpurrador")}),
+    Operacao(100, "FinalizarViagem", B, {Texto("chaveCTe"), Texto("dataFinalViagem")}),
+    Operacao(101, "AtualizarPrevisaoEntrega", B, {Texto("chaveCTe"), Texto("dataPrevisaoEntrega")}),
+};
+
+constexpr bool EmOrdem()
+{
+    for (std::size_t i = 1; i < std::size(kOperacoes); ++i)
+        if (kOperacoes[i - 1].Numero >= kOperacoes[i].Numero)
+            return false;
+    return true;
+}
+static_assert(EmOrdem(), "the rows stand in the contract's order");
+
+// An operation's row by its name; not a constant (and so a build error)
+// for a name that has none.
+consteval const TOperacao& Linha(std::string_view nome)
+{
+    for (const TOperacao& op : kOperacoes)
+        if (op.Nome == nome)
+            return op;
+    throw "no such operation";
+}
+
+template <std::size_t N>
+struct TNome {
+    char texto[N];
+    consteval TNome(const char (&s)[N]) { std::copy_n(s, N, texto); }
+    constexpr std::string_view View() const { return {texto, N - 1}; }
+};
+
+// The kind of parameter a method's argument stands for.
+template <class A>
+consteval TTipoParametro TipoDe()
+{
+    if constexpr (std::is_same_v<A, int>)
+        return T::Inteiro;
+    else if constexpr (std::is_same_v<A, bool>)
+        return T::Logico;
+    else if constexpr (std::is_same_v<A, TTexto>)
+        return T::Texto;
+    else if constexpr (std::is_same_v<A, const soap::TXSDecimal*>)
+        return T::Decimal;
+    else if constexpr (std::is_enum_v<A>)
+        return T::Enumeracao;
+    else if constexpr (std::is_pointer_v<A>)
+        return T::Registro;
+    else
+        return T::Lista;
+}
+
+// An argument as the call passes it: values by reference, a decimal as an
+// object of the call's own, a null record as an empty slot.
+template <class A>
+struct TArgumento {
+    const A& valor;
+    soap::TArg Arg(std::string_view nome) const { return soap::Arg(std::string(nome), valor); }
+};
+
+template <>
+struct TArgumento<const soap::TXSDecimal*> {
+    std::unique_ptr<soap::TXSDecimal> valor;
+    explicit TArgumento(const soap::TXSDecimal* v) : valor(v ? std::make_unique<soap::TXSDecimal>(*v) : nullptr) {}
+    soap::TArg Arg(std::string_view nome) const { return soap::Arg(std::string(nome), valor); }
+};
+
+template <class C>
+struct TArgumento<const C*> {
+    const C* valor;
+    std::unique_ptr<C> nenhum;
+    explicit TArgumento(const C* v) : valor(v) {}
+    soap::TArg Arg(std::string_view nome) const
+    {
+        return valor ? soap::Arg(std::string(nome), *valor) : soap::Arg(std::string(nome), nenhum);
+    }
+};
+
+template <class R, std::size_t... I, class... A>
+std::unique_ptr<R> Invoca(soap::THTTPRIO& rio, const TOperacao& op, std::index_sequence<I...>, const A&... valores)
+{
+    [[maybe_unused]] const std::tuple<TArgumento<A>...> argumentos{TArgumento<A>{valores}...};
+    return rio.Invoke<std::unique_ptr<R>>(std::string(op.Nome),
+                                          {std::get<I>(argumentos).Arg(op.Parametros[I].Nome)...});
+}
+
+// One call of the row named Nome: the method's arguments stand, in number
+// and kind, for the row's parameters.
+template <TNome Nome, class R, class... A>
+std::unique_ptr<R> Chama(soap::THTTPRIO& rio, const A&... valores)
+{
+    constexpr const TOperacao& op = Linha(Nome.View());
+    static_assert(op.Quantos == sizeof...(A), "the method has the row's parameters");
+    constexpr TTipoParametro tipos[] = {TipoDe<A>()..., T::Inteiro};
+    static_assert(std::equal(tipos, tipos + sizeof...(A), op.Parametros.begin(),
+                             [](TTipoParametro t, const TParametro& p) { return t == p.Tipo; }),
+                  "each argument is of its parameter's kind");
+    return Invoca<R>(rio, op, std::index_sequence_for<A...>{}, valores...);
+}
+
+} // namespace
+
+std::span<const TOperacao> Operacoes() { return kOperacoes; }
+
+std::string TextoDeRegistro(const TParametro& p)
+{
+    std::string texto;
+    if (p.Raiz == TRaizParametro::DataContract)
+        texto = "Namespace=\"" + DataContract(std::string(p.Caminho)).Full() + "\"";
+    else if (p.Raiz == TRaizParametro::Arrays)
+        texto = "Namespace=\"" + SerializationArrays().Full() + "\"";
+    if (!p.Item.empty())
+        texto += (texto.empty() ? "" : ", ") + std::string("ArrayItemName=\"") + std::string(p.Item) + "\"";
+    return texto.empty() ? texto : "[" + texto + "]";
+}
+
+void RegistraICargas()
+{
+    auto& r = soap::InvRegistry();
+    r.RegisterInterface("ICargas", soap::TUri(soap::AspNetDefaultNamespace(), ""), "utf-8");
+    r.RegisterDefaultSOAPAction("ICargas", soap::TUri(soap::AspNetDefaultNamespace(), "ICargas/%operationName%"));
+    r.RegisterInvokeOptions("ICargas", soap::ioDocument);
+    for (const TOperacao& op : kOperacoes) {
+        const std::string nome(op.Nome);
+        const std::string resultado = nome + "Result";
+        r.RegisterMethodInfo("ICargas", nome, resultado, soap::pfOptional | soap::pfNillable);
+        for (const TParametro& p : op.Lista()) {
+            if (!p.Registrado)
+                continue;
+            const soap::TUri ns = p.Raiz == TRaizParametro::DataContract ? DataContract(std::string(p.Caminho))
+                                  : p.Raiz == TRaizParametro::Arrays     ? SerializationArrays()
+                                                                         : soap::TUri();
+            r.RegisterParamInfo("ICargas", nome, std::string(p.Nome), ns, std::string(p.Item), p.Flags);
+        }
+        r.RegisterParamInfo("ICargas", nome, resultado, WebService(), "", soap::pfNillable);
+    }
+}
+
+ICargas::ICargas() : rio_("ICargas") {}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::ConfirmarFrete(const Protocolos4* protocolo)
+{
+    return Chama<"ConfirmarFrete", RetornoOfboolean2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::InformarSeparacaoMercadoria(int protocolo, int percentualSeparacao,
+                                                                        bool separacaoMercadoriaConfirmada)
+{
+    return Chama<"InformarSeparacaoMercadoria", RetornoOfboolean2>(rio_, protocolo, percentualSeparacao,
+                                                                   separacaoMercadoriaConfirmada);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AlterarQuantidadeContainerBooking(int novaQuantidade,
+                                                                              const TTexto& numeroBooking)
+{
+    return Chama<"AlterarQuantidadeContainerBooking", RetornoOfboolean2>(rio_, novaQuantidade, numeroBooking);
+}
+
+std::unique_ptr<RetornoOfstring2> ICargas::ConfirmarIntegracaoCargaTransportador(int protocolo)
+{
+    return Chama<"ConfirmarIntegracaoCargaTransportador", RetornoOfstring2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::EncerrarCarga(int protocoloIntegracaoCarga,
+                                                          const TTexto& ObservacaoEncerramento)
+{
+    return Chama<"EncerrarCarga", RetornoOfboolean2>(rio_, protocoloIntegracaoCarga, ObservacaoEncerramento);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2> ICargas::BuscaTiposDeOperacao(int inicio, int limite)
+{
+    return Chama<"BuscaTiposDeOperacao", RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2>(rio_, inicio, limite);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2> ICargas::BuscarModelosVeiculares(int inicio,
+                                                                                                    int limite)
+{
+    return Chama<"BuscarModelosVeiculares", RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2>(rio_, inicio, limite);
+}
+
+std::unique_ptr<RetornoOfProtocolosVQbIXuKl2> ICargas::ConsultarCargaAtivaPorNumero(const TTexto& numeroCarga)
+{
+    return Chama<"ConsultarCargaAtivaPorNumero", RetornoOfProtocolosVQbIXuKl2>(rio_, numeroCarga);
+}
+
+std::unique_ptr<RetornoOfint2> ICargas::AgruparCargas(const ArrayOfint& ProtocoloCargas)
+{
+    return Chama<"AgruparCargas", RetornoOfint2>(rio_, ProtocoloCargas);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::ConfirmarIntegracaoCargasAgrupadas(const ArrayOfint& ListaProtocoloCarga)
+{
+    return Chama<"ConfirmarIntegracaoCargasAgrupadas", RetornoOfboolean2>(rio_, ListaProtocoloCarga);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2>
+ICargas::BuscarDocumentacoesPendentesIntegracao(int inicio, int limite)
+{
+    return Chama<"BuscarDocumentacoesPendentesIntegracao", RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2>(
+        rio_, inicio, limite);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2>
+ICargas::BuscarCargasPendentesIntegracao(int inicio, int limite, const TTexto& codigoIntegracaoTipoOperacao,
+                                         const TTexto& codigoIntegracaoFilial)
+{
+    return Chama<"BuscarCargasPendentesIntegracao", RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2>(
+        rio_, inicio, limite, codigoIntegracaoTipoOperacao, codigoIntegracaoFilial);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2>
+ICargas::BuscarCargasRedespachoPendenteIntegracao(int inicio, int limite)
+{
+    return Chama<"BuscarCargasRedespachoPendenteIntegracao", RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2>(
+        rio_, inicio, limite);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::TransferirPedidoEntreCargas(const Protocolos4* protocoloOriginal,
+                                                                        const Protocolos4* protocoloFinal)
+{
+    return Chama<"TransferirPedidoEntreCargas", RetornoOfboolean2>(rio_, protocoloOriginal, protocoloFinal);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::RemoverPedido(const Protocolos4* protocolo)
+{
+    return Chama<"RemoverPedido", RetornoOfboolean2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::ConfirmarIntegracaoCarga(const Protocolos4* protocolo)
+{
+    return Chama<"ConfirmarIntegracaoCarga", RetornoOfboolean2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::FecharCarga(int protocoloIntegracaoCarga)
+{
+    return Chama<"FecharCarga", RetornoOfboolean2>(rio_, protocoloIntegracaoCarga);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AverbarCarga(int protocoloIntegracaoCarga, int codigoBooking,
+                                                         const TTexto& numeroBooking, int codigoOrdemServico,
+                                                         const TTexto& numeroOrgemServico, FormaAverbacaoCTE forma,
+                                                         const soap::TXSDecimal* novoValorMercadoria)
+{
+    return Chama<"AverbarCarga", RetornoOfboolean2>(rio_, protocoloIntegracaoCarga, codigoBooking, numeroBooking,
+                                                    codigoOrdemServico, numeroOrgemServico, forma,
+                                                    novoValorMercadoria);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::BloquearCancelamentoCarga(int protocoloIntegracaoCarga, int codigoBooking,
+                                                                      const TTexto& numeroBooking,
+                                                                      int codigoOrdemServico,
+                                                                      const TTexto& numeroOrgemServico)
+{
+    return Chama<"BloquearCancelamentoCarga", RetornoOfboolean2>(rio_, protocoloIntegracaoCarga, codigoBooking,
+                                                                 numeroBooking, codigoOrdemServico, numeroOrgemServico);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::InformarSinitroAvariaCarga(int protocoloIntegracaoCarga, int codigoBooking,
+                                                                       const TTexto& numeroBooking,
+                                                                       int codigoOrdemServico,
+                                                                       const TTexto& numeroOrgemServico,
+                                                                       const TTexto& chaveCTe)
+{
+    return Chama<"InformarSinitroAvariaCarga", RetornoOfboolean2>(rio_, protocoloIntegracaoCarga, codigoBooking,
+                                                                  numeroBooking, codigoOrdemServico,
+                                                                  numeroOrgemServico, chaveCTe);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfint51p1vPsU2> ICargas::BuscarCargasAguardandoConfirmacaoCancelamento(int inicio,
+                                                                                                       int limite)
+{
+    return Chama<"BuscarCargasAguardandoConfirmacaoCancelamento", RetornoOfPaginacaoOfint51p1vPsU2>(rio_, inicio,
+                                                                                                    limite);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::ConfirmarRecebimentoCancelamentoCarga(int protocoloIntegracaoCarga)
+{
+    return Chama<"ConfirmarRecebimentoCancelamentoCarga", RetornoOfboolean2>(rio_, protocoloIntegracaoCarga);
+}
+
+std::unique_ptr<RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>
+ICargas::SolicitarCancelamentoDaCarga(int protocoloIntegracaoCarga, const TTexto& motivoDoCancelamento,
+                                      const TTexto& usuarioERPSolicitouCancelamento)
+{
+    return Chama<"SolicitarCancelamentoDaCarga", RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>(
+        rio_, protocoloIntegracaoCarga, motivoDoCancelamento, usuarioERPSolicitouCancelamento);
+}
+
+std::unique_ptr<RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>
+ICargas::SolicitarCancelamentoDosDocumentosDaCarga(int protocoloIntegracaoCarga, const TTexto& motivoDoCancelamento,
+                                                   const TTexto& usuarioERPSolicitouCancelamento)
+{
+    return Chama<"SolicitarCancelamentoDosDocumentosDaCarga", RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>(
+        rio_, protocoloIntegracaoCarga, motivoDoCancelamento, usuarioERPSolicitouCancelamento);
+}
+
+std::unique_ptr<RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>
+ICargas::SolicitarCancelamentoDoPedido(int protocoloIntegracaoPedido, const TTexto& motivoDoCancelamento)
+{
+    return Chama<"SolicitarCancelamentoDoPedido", RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>(
+        rio_, protocoloIntegracaoPedido, motivoDoCancelamento);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::ConfirmarIntegracaoCarregamento(int protocolo)
+{
+    return Chama<"ConfirmarIntegracaoCarregamento", RetornoOfboolean2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::ConfirmarIntegracaoCarregamentoEmMontagem(int protocolo)
+{
+    return Chama<"ConfirmarIntegracaoCarregamentoEmMontagem", RetornoOfboolean2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::VincularCargas(const ArrayOfProtocolos2& protocolos)
+{
+    return Chama<"VincularCargas", RetornoOfboolean2>(rio_, protocolos);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::BloquearCargaFilaCarregamento(int protocolo)
+{
+    return Chama<"BloquearCargaFilaCarregamento", RetornoOfboolean2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::LiberarCargaFilaCarregamento(int protocolo)
+{
+    return Chama<"LiberarCargaFilaCarregamento", RetornoOfboolean2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::LiberarEmissaoSemNFe(int protocoloIntegracaoCarga)
+{
+    return Chama<"LiberarEmissaoSemNFe", RetornoOfboolean2>(rio_, protocoloIntegracaoCarga);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::SolicitarEnvioEmailDocumentosDaCarga(int protocoloIntegracaoCarga,
+                                                                                 const TTexto& emails)
+{
+    return Chama<"SolicitarEnvioEmailDocumentosDaCarga", RetornoOfboolean2>(rio_, protocoloIntegracaoCarga, emails);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::ConfirmarImpressaoCarga(int protocolo)
+{
+    return Chama<"ConfirmarImpressaoCarga", RetornoOfboolean2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::ConfirmarIntegracaoCargaComCanhotosDigitalizados(int protocolo)
+{
+    return Chama<"ConfirmarIntegracaoCargaComCanhotosDigitalizados", RetornoOfboolean2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AlterarNumeroCarga(int protocoloCarga, const TTexto& numeroCarga)
+{
+    return Chama<"AlterarNumeroCarga", RetornoOfboolean2>(rio_, protocoloCarga, numeroCarga);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::RemoverOutrosNumerosCarga(int protocoloCarga, const TTexto& numeroCarga)
+{
+    return Chama<"RemoverOutrosNumerosCarga", RetornoOfboolean2>(rio_, protocoloCarga, numeroCarga);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::ConsultarCargaPedido(int protocoloPedido)
+{
+    return Chama<"ConsultarCargaPedido", RetornoOfboolean2>(rio_, protocoloPedido);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::InformarInicioViagemCarga(int protocoloCarga, const TTexto& dataHora)
+{
+    return Chama<"InformarInicioViagemCarga", RetornoOfboolean2>(rio_, protocoloCarga, dataHora);
+}
+
+std::unique_ptr<RetornoOfstring2> ICargas::ConfirmarIntegracaoCancelamentoTransportador(int protocolo)
+{
+    return Chama<"ConfirmarIntegracaoCancelamentoTransportador", RetornoOfstring2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfstring2> ICargas::BuscarDiarioBordo(int protocoloCarga)
+{
+    return Chama<"BuscarDiarioBordo", RetornoOfstring2>(rio_, protocoloCarga);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarModeloVeicularCarga(const ModeloVeicular2* modeloVeicular,
+                                                                         const Protocolos4* protocolo)
+{
+    return Chama<"AtualizarModeloVeicularCarga", RetornoOfboolean2>(rio_, modeloVeicular, protocolo);
+}
+
+std::unique_ptr<RetornoOfstring2> ICargas::BuscarReciboValePedagio(int protocoloCarga)
+{
+    return Chama<"BuscarReciboValePedagio", RetornoOfstring2>(rio_, protocoloCarga);
+}
+
+std::unique_ptr<RetornoOfArrayOfstringuHEDJ7Dj2> ICargas::BuscarListaReciboValePedagio(int protocoloCarga)
+{
+    return Chama<"BuscarListaReciboValePedagio", RetornoOfArrayOfstringuHEDJ7Dj2>(rio_, protocoloCarga);
+}
+
+std::unique_ptr<RetornoOfstring2> ICargas::BuscarDocumentoCIOT(int protocoloCarga)
+{
+    return Chama<"BuscarDocumentoCIOT", RetornoOfstring2>(rio_, protocoloCarga);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfint51p1vPsU2> ICargas::BuscarCargasComCanhotosDigitalizados(int inicio, int limite)
+{
+    return Chama<"BuscarCargasComCanhotosDigitalizados", RetornoOfPaginacaoOfint51p1vPsU2>(rio_, inicio, limite);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::CriarFaixaTemperatura(const TTexto& codigoIntegracao,
+                                                                  const TTexto& descricao,
+                                                                  const soap::TXSDecimal* faixaInicial,
+                                                                  const soap::TXSDecimal* faixaFinal)
+{
+    return Chama<"CriarFaixaTemperatura", RetornoOfboolean2>(rio_, codigoIntegracao, descricao, faixaInicial,
+                                                             faixaFinal);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarFaixaTemperatura(const TTexto& codigoIntegracao,
+                                                                      const TTexto& descricao,
+                                                                      const soap::TXSDecimal* faixaInicial,
+                                                                      const soap::TXSDecimal* faixaFinal)
+{
+    return Chama<"AtualizarFaixaTemperatura", RetornoOfboolean2>(rio_, codigoIntegracao, descricao, faixaInicial,
+                                                                 faixaFinal);
+}
+
+std::unique_ptr<RetornoOfboolean2>
+ICargas::ConfirmarConsultaAlteracoesPedidosFinalizadas(const ArrayOfint& protocolosIntegracaoPedido)
+{
+    return Chama<"ConfirmarConsultaAlteracoesPedidosFinalizadas", RetornoOfboolean2>(rio_,
+                                                                                     protocolosIntegracaoPedido);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::ConfirmarIntegracaoCargaPedidoDestinado(int protocolo)
+{
+    return Chama<"ConfirmarIntegracaoCargaPedidoDestinado", RetornoOfboolean2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::IniciarViagem(const TTexto& chaveCTe, const TTexto& dataInicioViagem,
+                                                          const TTexto& nomeEmpurrador)
+{
+    return Chama<"IniciarViagem", RetornoOfboolean2>(rio_, chaveCTe, dataInicioViagem, nomeEmpurrador);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::FinalizarViagem(const TTexto& chaveCTe, const TTexto& dataFinalViagem)
+{
+    return Chama<"FinalizarViagem", RetornoOfboolean2>(rio_, chaveCTe, dataFinalViagem);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarPrevisaoEntrega(const TTexto& chaveCTe,
+                                                                     const TTexto& dataPrevisaoEntrega)
+{
+    return Chama<"AtualizarPrevisaoEntrega", RetornoOfboolean2>(rio_, chaveCTe, dataPrevisaoEntrega);
+}
+
+std::unique_ptr<RetornoOfint2> ICargas::GerarCarregamento(const Carregamento3* carregamento)
+{
+    return Chama<"GerarCarregamento", RetornoOfint2>(rio_, carregamento);
+}
+
+std::unique_ptr<RetornoOfint2> ICargas::SalvarDocumentoTransporte(const DocumentoTransporte2* documentoTransporte)
+{
+    return Chama<"SalvarDocumentoTransporte", RetornoOfint2>(rio_, documentoTransporte);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::EnviarCancelamentoCarga(const EnvioCancelamentoCarga2* envioCancelamentoCarga)
+{
+    return Chama<"EnviarCancelamentoCarga", RetornoOfboolean2>(rio_, envioCancelamentoCarga);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::SalvarNavioViagemDirecao(const Viagem2* viagem)
+{
+    return Chama<"SalvarNavioViagemDirecao", RetornoOfboolean2>(rio_, viagem);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2>
+ICargas::BuscarTiposDeCargaEmbarcador(int inicio, int limite)
+{
+    return Chama<"BuscarTiposDeCargaEmbarcador", RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2>(rio_, inicio,
+                                                                                                         limite);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarValorFrete(const Protocolos4* protocolo, const FreteValor2* valorFrete)
+{
+    return Chama<"AtualizarValorFrete", RetornoOfboolean2>(rio_, protocolo, valorFrete);
+}
+
+std::unique_ptr<RetornoOfArrayOfRateioFreteProdutoknUzgH842> ICargas::ConsultarRateioFreteProdutos(
+    const Protocolos4* protocolo)
+{
+    return Chama<"ConsultarRateioFreteProdutos", RetornoOfArrayOfRateioFreteProdutoknUzgH842>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>
+ICargas::BuscarCarregamentoEmMontagemPendenteIntegracao(int inicio, int limite)
+{
+    return Chama<"BuscarCarregamentoEmMontagemPendenteIntegracao", RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>(
+        rio_, inicio, limite);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>
+ICargas::BuscarCarregamentosPendentesIntegracao(int inicio, int limite)
+{
+    return Chama<"BuscarCarregamentosPendentesIntegracao", RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>(
+        rio_, inicio, limite);
+}
+
+std::unique_ptr<RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2> ICargas::BuscarCargasCanceladasPorTransportador()
+{
+    return Chama<"BuscarCargasCanceladasPorTransportador", RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2>(rio_);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::SalvarProduto(const Produto3* produto)
+{
+    return Chama<"SalvarProduto", RetornoOfboolean2>(rio_, produto);
+}
+
+} // namespace freight::cargo

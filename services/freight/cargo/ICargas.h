@@ -1,0 +1,188 @@
+#pragma once
+// The freight platform's shipper service: its operations as a table (number,
+// name, parameters in order with what is registered for each, result) and
+// one method per row. The service is document/literal in the WCF default
+// namespace; the SOAP action of an operation is that namespace, "ICargas/"
+// and its name, and its result travels in the element named after it with
+// "Result".
+//
+//   freight::cargo::ICargas cargas;
+//   cargas.RIO().SetURL(endereco);        // the caller's; the module keeps none
+//   auto retorno = cargas.FecharCarga(4711);
+//   if (retorno->Status.Specified() && *retorno->Status) ...
+//
+// Text parameters may be null (std::nullopt travels nil); a record parameter
+// may be null (nil). A null decimal travels nil only where the operation
+// registers it nillable; elsewhere the call fails before anything is sent.
+// Replies belong to the caller.
+#include "platform/soap/HTTPRIO.h"
+#include "services/freight/cargo/Mensagens.h"
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace freight::cargo {
+
+enum class TTipoParametro { Inteiro, Texto, Logico, Decimal, Enumeracao, Registro, Lista };
+
+// Where a parameter's content lives, as its registration names it.
+enum class TRaizParametro {
+    Nenhuma,
+    DataContract, // the data-contract namespace of Caminho
+    Arrays,       // the serialization-arrays namespace
+};
+
+struct TParametro {
+    std::string_view Nome;
+    TTipoParametro Tipo = TTipoParametro::Inteiro;
+    bool Registrado = false;
+    TRaizParametro Raiz = TRaizParametro::Nenhuma;
+    std::string_view Caminho;
+    std::string_view Item;
+    unsigned Flags = soap::pfNone;
+};
+
+inline constexpr std::size_t kMaxParametros = 7;
+
+struct TOperacao {
+    int Numero = 0;
+    std::string_view Nome;
+    // The class of the reply envelope.
+    std::string_view Resultado;
+    std::array<TParametro, kMaxParametros> Parametros{};
+    std::size_t Quantos = 0;
+
+    std::span<const TParametro> Lista() const { return {Parametros.data(), Quantos}; }
+};
+
+// The operations this client has, in the order of the service's contract.
+std::span<const TOperacao> Operacoes();
+
+// The attribute text of a parameter's registration, as the run time reads
+// it: "[Namespace=\"...\", ArrayItemName=\"int\"]", or empty.
+std::string TextoDeRegistro(const TParametro& parametro);
+
+// Binds the interface and its operations (the cargo unit's start-up step,
+// before the message types).
+void RegistraICargas();
+
+using TTexto = std::optional<std::string>;
+
+class ICargas {
+public:
+    static constexpr std::string_view IID = "{84AE44A1-D31A-3469-0250-07F89224BC94}";
+
+    ICargas();
+
+    // The endpoint, time-out and credentials are set here, by the caller.
+    soap::THTTPRIO& RIO() { return rio_; }
+
+    std::unique_ptr<RetornoOfboolean2> ConfirmarFrete(const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfboolean2> InformarSeparacaoMercadoria(int protocolo, int percentualSeparacao,
+                                                                   bool separacaoMercadoriaConfirmada);
+    std::unique_ptr<RetornoOfboolean2> AlterarQuantidadeContainerBooking(int novaQuantidade, const TTexto& numeroBooking);
+    std::unique_ptr<RetornoOfstring2> ConfirmarIntegracaoCargaTransportador(int protocolo);
+    std::unique_ptr<RetornoOfboolean2> EncerrarCarga(int protocoloIntegracaoCarga, const TTexto& ObservacaoEncerramento);
+    std::unique_ptr<RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2> BuscaTiposDeOperacao(int inicio, int limite);
+    std::unique_ptr<RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2> BuscarModelosVeiculares(int inicio, int limite);
+    std::unique_ptr<RetornoOfProtocolosVQbIXuKl2> ConsultarCargaAtivaPorNumero(const TTexto& numeroCarga);
+    std::unique_ptr<RetornoOfint2> AgruparCargas(const ArrayOfint& ProtocoloCargas);
+    std::unique_ptr<RetornoOfboolean2> ConfirmarIntegracaoCargasAgrupadas(const ArrayOfint& ListaProtocoloCarga);
+    std::unique_ptr<RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2> BuscarDocumentacoesPendentesIntegracao(int inicio,
+                                                                                                         int limite);
+    std::unique_ptr<RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2>
+    BuscarCargasPendentesIntegracao(int inicio, int limite, const TTexto& codigoIntegracaoTipoOperacao,
+                                    const TTexto& codigoIntegracaoFilial);
+    std::unique_ptr<RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2> BuscarCargasRedespachoPendenteIntegracao(int inicio,
+                                                                                                           int limite);
+    std::unique_ptr<RetornoOfboolean2> TransferirPedidoEntreCargas(const Protocolos4* protocoloOriginal,
+                                                                   const Protocolos4* protocoloFinal);
+    std::unique_ptr<RetornoOfboolean2> RemoverPedido(const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfboolean2> ConfirmarIntegracaoCarga(const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfboolean2> FecharCarga(int protocoloIntegracaoCarga);
+    std::unique_ptr<RetornoOfboolean2> AverbarCarga(int protocoloIntegracaoCarga, int codigoBooking,
+                                                    const TTexto& numeroBooking, int codigoOrdemServico,
+                                                    const TTexto& numeroOrgemServico, FormaAverbacaoCTE forma,
+                                                    const soap::TXSDecimal* novoValorMercadoria);
+    std::unique_ptr<RetornoOfboolean2> BloquearCancelamentoCarga(int protocoloIntegracaoCarga, int codigoBooking,
+                                                                 const TTexto& numeroBooking, int codigoOrdemServico,
+                                                                 const TTexto& numeroOrgemServico);
+    std::unique_ptr<RetornoOfboolean2> InformarSinitroAvariaCarga(int protocoloIntegracaoCarga, int codigoBooking,
+                                                                  const TTexto& numeroBooking, int codigoOrdemServico,
+                                                                  const TTexto& numeroOrgemServico,
+                                                                  const TTexto& chaveCTe);
+    std::unique_ptr<RetornoOfPaginacaoOfint51p1vPsU2> BuscarCargasAguardandoConfirmacaoCancelamento(int inicio,
+                                                                                                  int limite);
+    std::unique_ptr<RetornoOfboolean2> ConfirmarRecebimentoCancelamentoCarga(int protocoloIntegracaoCarga);
+    std::unique_ptr<RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>
+    SolicitarCancelamentoDaCarga(int protocoloIntegracaoCarga, const TTexto& motivoDoCancelamento,
+                                 const TTexto& usuarioERPSolicitouCancelamento);
+    std::unique_ptr<RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>
+    SolicitarCancelamentoDosDocumentosDaCarga(int protocoloIntegracaoCarga, const TTexto& motivoDoCancelamento,
+                                              const TTexto& usuarioERPSolicitouCancelamento);
+    std::unique_ptr<RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>
+    SolicitarCancelamentoDoPedido(int protocoloIntegracaoPedido, const TTexto& motivoDoCancelamento);
+    std::unique_ptr<RetornoOfboolean2> ConfirmarIntegracaoCarregamento(int protocolo);
+    std::unique_ptr<RetornoOfboolean2> ConfirmarIntegracaoCarregamentoEmMontagem(int protocolo);
+    std::unique_ptr<RetornoOfboolean2> VincularCargas(const ArrayOfProtocolos2& protocolos);
+    std::unique_ptr<RetornoOfboolean2> BloquearCargaFilaCarregamento(int protocolo);
+    std::unique_ptr<RetornoOfboolean2> LiberarCargaFilaCarregamento(int protocolo);
+    std::unique_ptr<RetornoOfboolean2> LiberarEmissaoSemNFe(int protocoloIntegracaoCarga);
+    std::unique_ptr<RetornoOfboolean2> SolicitarEnvioEmailDocumentosDaCarga(int protocoloIntegracaoCarga,
+                                                                            const TTexto& emails);
+    std::unique_ptr<RetornoOfboolean2> ConfirmarImpressaoCarga(int protocolo);
+    std::unique_ptr<RetornoOfboolean2> ConfirmarIntegracaoCargaComCanhotosDigitalizados(int protocolo);
+    std::unique_ptr<RetornoOfboolean2> AlterarNumeroCarga(int protocoloCarga, const TTexto& numeroCarga);
+    std::unique_ptr<RetornoOfboolean2> RemoverOutrosNumerosCarga(int protocoloCarga, const TTexto& numeroCarga);
+    std::unique_ptr<RetornoOfboolean2> ConsultarCargaPedido(int protocoloPedido);
+    std::unique_ptr<RetornoOfboolean2> InformarInicioViagemCarga(int protocoloCarga, const TTexto& dataHora);
+    std::unique_ptr<RetornoOfstring2> ConfirmarIntegracaoCancelamentoTransportador(int protocolo);
+    std::unique_ptr<RetornoOfstring2> BuscarDiarioBordo(int protocoloCarga);
+    std::unique_ptr<RetornoOfboolean2> AtualizarModeloVeicularCarga(const ModeloVeicular2* modeloVeicular,
+                                                                    const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfstring2> BuscarReciboValePedagio(int protocoloCarga);
+    std::unique_ptr<RetornoOfArrayOfstringuHEDJ7Dj2> BuscarListaReciboValePedagio(int protocoloCarga);
+    std::unique_ptr<RetornoOfstring2> BuscarDocumentoCIOT(int protocoloCarga);
+    std::unique_ptr<RetornoOfPaginacaoOfint51p1vPsU2> BuscarCargasComCanhotosDigitalizados(int inicio, int limite);
+    std::unique_ptr<RetornoOfboolean2> CriarFaixaTemperatura(const TTexto& codigoIntegracao, const TTexto& descricao,
+                                                             const soap::TXSDecimal* faixaInicial,
+                                                             const soap::TXSDecimal* faixaFinal);
+    std::unique_ptr<RetornoOfboolean2> AtualizarFaixaTemperatura(const TTexto& codigoIntegracao,
+                                                                 const TTexto& descricao,
+                                                                 const soap::TXSDecimal* faixaInicial,
+                                                                 const soap::TXSDecimal* faixaFinal);
+    std::unique_ptr<RetornoOfboolean2> ConfirmarConsultaAlteracoesPedidosFinalizadas(
+        const ArrayOfint& protocolosIntegracaoPedido);
+    std::unique_ptr<RetornoOfboolean2> ConfirmarIntegracaoCargaPedidoDestinado(int protocolo);
+    std::unique_ptr<RetornoOfboolean2> IniciarViagem(const TTexto& chaveCTe, const TTexto& dataInicioViagem,
+                                                     const TTexto& nomeEmpurrador);
+    std::unique_ptr<RetornoOfboolean2> FinalizarViagem(const TTexto& chaveCTe, const TTexto& dataFinalViagem);
+    std::unique_ptr<RetornoOfboolean2> AtualizarPrevisaoEntrega(const TTexto& chaveCTe,
+                                                                const TTexto& dataPrevisaoEntrega);
+
+    std::unique_ptr<RetornoOfint2> GerarCarregamento(const Carregamento3* carregamento);
+    std::unique_ptr<RetornoOfint2> SalvarDocumentoTransporte(const DocumentoTransporte2* documentoTransporte);
+    std::unique_ptr<RetornoOfboolean2> EnviarCancelamentoCarga(const EnvioCancelamentoCarga2* envioCancelamentoCarga);
+    std::unique_ptr<RetornoOfboolean2> SalvarNavioViagemDirecao(const Viagem2* viagem);
+    std::unique_ptr<RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2> BuscarTiposDeCargaEmbarcador(int inicio,
+                                                                                                        int limite);
+    std::unique_ptr<RetornoOfboolean2> AtualizarValorFrete(const Protocolos4* protocolo, const FreteValor2* valorFrete);
+    std::unique_ptr<RetornoOfArrayOfRateioFreteProdutoknUzgH842> ConsultarRateioFreteProdutos(
+        const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>
+    BuscarCarregamentoEmMontagemPendenteIntegracao(int inicio, int limite);
+    std::unique_ptr<RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2> BuscarCarregamentosPendentesIntegracao(int inicio,
+                                                                                                           int limite);
+    std::unique_ptr<RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2> BuscarCargasCanceladasPorTransportador();
+    std::unique_ptr<RetornoOfboolean2> SalvarProduto(const Produto3* produto);
+
+private:
+    soap::THTTPRIO rio_;
+};
+
+} // namespace freight::cargo
