@@ -1,4 +1,5 @@
 #include "registry/U_Entidade2_Cliente.h"
+#include "registry/U_Entidade2_Cliente_CND.h"
 #include "registry/ControlesCadastro.h"
 
 #include <QGridLayout>
@@ -487,7 +488,8 @@ const std::vector<TPadraoCliente>& PadroesNovoCliente()
 
 TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
     : qryCliente(kAlias), qryCEP(kAlias), qryCidade(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias),
-      Q_Parametros(kAlias), Q_ParametrosVenda(kAlias), Q_ValidaPanel(kAlias), Q_ValidaTipoAtendimento(kAlias)
+      Q_Parametros(kAlias), Q_ParametrosVenda(kAlias), Q_ValidaPanel(kAlias), Q_ValidaTipoAtendimento(kAlias),
+      qryCND(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
     setWindowTitle("Entidade Cliente");
@@ -767,6 +769,7 @@ void TF_Entidade2_Cliente::CriaComponentes()
         dbgRede = Nomeado(new ui::TDBGrid(tsRede), "dbgRede");
         l->addWidget(dbgRede);
     }
+    CriaCND();
     // --- "ECF" ---
     {
         auto* g = new QGridLayout(tabECF);
@@ -881,11 +884,14 @@ void TF_Entidade2_Cliente::FormCreate(QObject*)
     qryCliente.ParamByName("ID_ENTIDADE").AsFloat(Entidade().FieldByName("ID_ENTIDADE").AsFloat());
     qryCliente.Open();
     FSolicitouAlteracaoCredito = false;
+    F_Entidade2_Cliente_CND = ui::CreateForm<TF_Entidade2_Cliente_CND>(dsCND);
 }
 
 void TF_Entidade2_Cliente::FormDestroy(QObject*)
 {
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
+    delete F_Entidade2_Cliente_CND;
+    F_Entidade2_Cliente_CND = nullptr;
 }
 
 void TF_Entidade2_Cliente::qryClienteAfterOpen(db::TQuery& q)
@@ -913,6 +919,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     Q_Parametros.ParamByName("CODIGO_EMPRESA").Value(empresa);
     Q_Parametros.ParamByName("CODIGO_EMPRESA").DataType(db::ftFloat);
     Q_Parametros.Open();
+    AbreCND();
     dbeSuframa->setReadOnly(false);
     dbeSuframa->setEnabled(true);
     if (qryCliente.FieldByName("CODIGO_SITUACAO").AsFloat() != 0) DBESITUACAOExit(DBESITUACAO);

@@ -6,6 +6,7 @@
 // transaction: the entity edit form commits it when this form closes, and a
 // child dialog's save commits it too.
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 
 #include <functional>
@@ -18,10 +19,12 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/GridViews.h"
 #include "platform/ui/StdCtrls.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
 class TF_Entidade2_Cliente;
+class TF_Entidade2_Cliente_CND;
 
 // A rule of the check run on every post of the customer row: its failure
 // names its message, focus, page and whether the post ends there.
@@ -62,6 +65,9 @@ public:
     db::TQuery Q_ParametrosVenda;
     db::TQuery Q_ValidaPanel;
     db::TQuery Q_ValidaTipoAtendimento;
+    db::TQuery qryCND;
+    db::TUpdateSQL updCND;
+    ui::TDataSource* dsCND = nullptr;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -107,6 +113,13 @@ public:
     ui::TDBEdit* DBEdit2; // the account
     // "Rede".
     ui::TDBGrid* dbgRede;
+    // "CND".
+    ui::TcxGridTableView* grdCND;
+    ui::TSpeedButton* btnIncluirCND;
+    ui::TSpeedButton* btnAlterarCND;
+    ui::TSpeedButton* btnExcluiCND;
+    QMenu* popCND;
+    TF_Entidade2_Cliente_CND* F_Entidade2_Cliente_CND = nullptr;
     // "ECF".
     ui::TDBEdit* edtDescontoVendaECF;
     ui::TDBCheckBox* cbExportarParaModuloPDV;
@@ -175,6 +188,11 @@ public:
     void qryClienteUpdateError(db::TQuery& DataSet, db::EDatabaseError& E, db::TUpdateKind UpdateKind,
                                db::TUpdateAction& UpdateAction);
     void dsClienteDataChange();
+    virtual void btnIncluirCNDClick(QObject* Sender);
+    virtual void btnAlterarCNDClick(QObject* Sender);
+    virtual void btnExcluiCNDClick(QObject* Sender);
+    void qryCNDAfterInsert(db::TQuery& DataSet);
+    void qryCNDBeforePost(db::TQuery& DataSet);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -183,6 +201,8 @@ private:
     void CriaQueries();
     void CriaComponentes();
     void LigaEventos();
+    void CriaCND();
+    void AbreCND();
     // The document's caption and the CGC mask by the entity's legal form.
     void MascaraDocumento(bool aoMostrar);
     void Aplica(const TFalhaCliente& falha);

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "registry/U_Entidade2_Cliente.h"
+#include "registry/U_Entidade2_Cliente_CND.h"
+#include "platform/rtl/DateUtils.h"
 
 namespace {
 
@@ -785,6 +787,125 @@ TEST_F(Entidade2Cliente, AKindWithoutItsRoleFormIsSavedCommittedAndRemoved)
     e->bbDelTipoEntidade->click();
     EXPECT_FALSE(e->cbCooperado->isChecked());
     EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = " + id), "0");
+}
+
+} // namespace
+
+namespace {
+
+class Entidade2ClienteCND : public Entidade2Cliente {
+protected:
+    void SetUp() override
+    {
+        Entidade2Cliente::SetUp();
+        Exec("delete from zepra_fin.cliente_cnd");
+    }
+    static std::string CND(int id)
+    {
+        return Scalar("select coalesce(max(numero || '|' || protocolo || '|' || to_char(data_validade, 'YYYY-MM-DD')),"
+                      " '<none>') from zepra_fin.cliente_cnd where id_cliente_cnd = " + std::to_string(id));
+    }
+};
+
+TEST_F(Entidade2ClienteCND, ANewCertificateStoresTheCustomerFirstAndCommitsBoth)
+{
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    Valor(*f.cliente, "CODIGO_SITUACAO", 1);
+    const std::string esperada = Scalar("select to_char(current_date + 30, 'YYYY-MM-DD')");
+    int id = 0;
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        db::TQuery& q = f->qryCND;
+        EXPECT_EQ(q.State(), db::dsInsert);
+        EXPECT_EQ(rtl::FormatDateTime("yyyy-mm-dd", q.FieldByName("DATA_VALIDADE").AsDateTime()), esperada)
+            << "the server's date plus 30 days, without time";
+        EXPECT_EQ(q.FieldByName("CODIGO_CLIENTE").AsInteger(), 600);
+        id = int(q.FieldByName("ID_CLIENTE_CND").AsInteger());
+        EXPECT_GE(id, 1000) << "from the sequence";
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente where id_entidade = 600"), "1")
+            << "the customer was stored before the certificate";
+        q.FieldByName("NUMERO").AsString("CND-77");
+        q.FieldByName("PROTOCOLO").AsString("P-1");
+        static_cast<TF_Entidade2_Cliente_CND&>(d).B_Grava->click();
+    });
+    f->btnIncluirCND->click();
+    EXPECT_EQ(CND(id), "CND-77|P-1|" + esperada) << "committed, seen from another connection";
+    EXPECT_EQ(Scalar("select count(*) from zepra_fin.cliente where id_entidade = 600"), "1")
+        << "the customer row went with the certificate's commit";
+    EXPECT_EQ(f->qryCND.RecordCount(), 1) << "the tab reopened on the stored customer";
+}
+
+TEST_F(Entidade2ClienteCND, TheChecksOfACertificate)
+{
+    ClienteExistente();
+    struct Caso {
+        const char* numero;
+        const char* protocolo;
+        bool data;
+        const char* mensagem;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"  ", "P-1", true, "ATENÇÃO! É necessário informar o Número da CND, por favor verifique.", "edtNome"},
+        {"CND-77", "   ", true, "ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique.",
+         "edtProtocolo"},
+        {"CND-77", "P-1", false, "ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.",
+         "edtDataValidade"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        ScriptedAnswers answers;
+        answers.Act([&](QDialog& d) {
+            auto& cnd = static_cast<TF_Entidade2_Cliente_CND&>(d);
+            QApplication::setActiveWindow(&d);
+            db::TQuery& q = f->qryCND;
+            q.FieldByName("NUMERO").AsString(c.numero);
+            q.FieldByName("PROTOCOLO").AsString(c.protocolo);
+            if (!c.data) q.FieldByName("DATA_VALIDADE").Clear();
+            answers.Answer(ui::mrOk);
+            cnd.B_Grava->click();
+            EXPECT_TRUE(d.isVisible()) << "refused: the form stays";
+            EXPECT_EQ(answers.Shown().back().text, c.mensagem);
+            EXPECT_EQ(answers.Shown().back().icon, ui::mtWarning);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.foco);
+            answers.Answer(ui::mrNo);
+            cnd.B_Sair->click();
+        });
+        f->btnIncluirCND->click();
+        EXPECT_EQ(Scalar("select count(*) from zepra_fin.cliente_cnd"), "0") << "nothing saved";
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2ClienteCND, AChangeOfARowAnotherUserChangedFails)
+{
+    ClienteExistente();
+    Exec("insert into zepra_fin.cliente_cnd values (5001, 600, 'CND-1', 'P-1', '2026-06-30'),"
+         " (5002, 600, 'CND-2', 'P-2', '2026-09-30')");
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    ASSERT_EQ(f->qryCND.RecordCount(), 2);
+    EXPECT_EQ(f->qryCND.FieldByName("ID_CLIENTE_CND").AsInteger(), 5002) << "newest expiry first";
+    ASSERT_TRUE(f->qryCND.Locate("ID_CLIENTE_CND", {rtl::Variant(5001)}));
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        Exec("update zepra_fin.cliente_cnd set protocolo = 'P-9' where id_cliente_cnd = 5001");
+        f->qryCND.FieldByName("NUMERO").AsString("CND-1A");
+        static_cast<TF_Entidade2_Cliente_CND&>(d).B_Grava->click();
+        EXPECT_TRUE(d.isVisible()) << "the save failed";
+        answers.Answer(ui::mrNo);
+        static_cast<TF_Entidade2_Cliente_CND&>(d).B_Sair->click();
+    });
+    f->btnAlterarCND->click();
+    EXPECT_EQ(erros, std::vector<std::string>{"Update failed"}) << "the failed save reaches the error screen";
+    erros.clear();
+    EXPECT_EQ(CND(5001), "CND-1|P-9|2026-06-30") << "the other user's change stays";
+    EXPECT_FALSE(Banco().InTransaction()) << "the failed save rolled back";
+    EXPECT_EQ(CND(5002), "CND-2|P-2|2026-09-30");
 }
 
 } // namespace
