@@ -3,12 +3,14 @@
 #include "registry/ControlesCadastro.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <memory>
 
+#include "forms/Ampulheta.h"
 #include "forms/C_PesquisaGlobal.h"
 #include "forms/CharCase.h"
 #include "forms/U_CEP.h"
@@ -489,7 +491,7 @@ const std::vector<TPadraoCliente>& PadroesNovoCliente()
 TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
     : qryCliente(kAlias), qryCEP(kAlias), qryCidade(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias),
       Q_Parametros(kAlias), Q_ParametrosVenda(kAlias), Q_ValidaPanel(kAlias), Q_ValidaTipoAtendimento(kAlias),
-      qryCND(kAlias)
+      qryCND(kAlias), qryMatriz(kAlias), qryFilial(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
     setWindowTitle("Entidade Cliente");
@@ -763,11 +765,64 @@ void TF_Entidade2_Cliente::CriaComponentes()
         g->addWidget(DBEdit2, 0, 1);
         g->setRowStretch(1, 1);
     }
+    // --- "Suframa" ---
+    {
+        auto* g = new QGridLayout(tabSuframa);
+        DBNumEdit1 = Edit(tabSuframa, "DBNumEdit1", dsCliente, "ALIQUOTA_PIS", false);
+        DBNumEdit2 = Edit(tabSuframa, "DBNumEdit2", dsCliente, "ALIQUOTA_COFINS", false);
+        g->addWidget(Rotulo(tabSuframa, "PIS"), 0, 0);
+        g->addWidget(DBNumEdit1, 0, 1);
+        g->addWidget(Rotulo(tabSuframa, "%"), 0, 2);
+        g->addWidget(Rotulo(tabSuframa, "COFINS"), 1, 0);
+        g->addWidget(DBNumEdit2, 1, 1);
+        g->addWidget(Rotulo(tabSuframa, "%"), 1, 2);
+        DBCheckBox7 = Caixa(tabSuframa, "DBCheckBox7", "Benefício PIS / COFINS ", dsCliente, "BENEFICIO_PIS_COFINS");
+        DBCheckBox8 =
+            Caixa(tabSuframa, "DBCheckBox8", "Exibir observações corpo nota", dsCliente, "OBS_PIS_COFINS_BENEFICIO");
+        g->addWidget(DBCheckBox7, 2, 0, 1, 3);
+        g->addWidget(DBCheckBox8, 3, 0, 1, 3);
+        g->setRowStretch(4, 1);
+    }
     // --- "Rede" ---
     {
+        Linhas(qryMatriz.SQL, {"SELECT /*PRG#4370*/ C.CGC_MATRIZ, E.NOME",
+                               "  FROM ZEPRA_FIN.CLIENTE C JOIN ZEPRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE",
+                               " WHERE C.CGC_MATRIZ = :CGC_MATRIZ AND C.CGC = C.CGC_MATRIZ"});
+        Linhas(qryFilial.SQL, {"SELECT /*PRG#4370*/ E.CPF_CNPJ, E.NOME, E.FANTASIA",
+                               "  FROM ZEPRA_FIN.CLIENTE C JOIN ZEPRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE",
+                               " WHERE C.CGC_MATRIZ = :CGC_MATRIZ AND E.CPF_CNPJ <> :CGC_MATRIZ",
+                               " ORDER BY E.NOME"});
+        qryMatriz.AfterOpen = [this](db::TQuery& q) { q.FieldByName("CGC_MATRIZ").EditMask = MASK_CNPJ; };
+        dsMatriz = new ui::TDataSource(this, &qryMatriz);
+        dsFilial = new ui::TDataSource(this, &qryFilial);
         auto* l = new QVBoxLayout(tsRede);
+        auto* matriz = new QGridLayout;
+        dbtRazaoSocialMatriz = Texto(tsRede, "dbtRazaoSocialMatriz", dsMatriz, "NOME");
+        dbtCGCMatriz = Texto(tsRede, "dbtCGCMatriz", dsMatriz, "CGC_MATRIZ");
+        matriz->addWidget(Rotulo(tsRede, "Matriz"), 0, 0);
+        matriz->addWidget(dbtRazaoSocialMatriz, 0, 1);
+        matriz->addWidget(dbtCGCMatriz, 0, 2);
+        l->addLayout(matriz);
+        l->addWidget(Rotulo(tsRede, "&Filial(is)"));
         dbgRede = Nomeado(new ui::TDBGrid(tsRede), "dbgRede");
-        l->addWidget(dbgRede);
+        dbgRede->ReadOnly = true;
+        dbgRede->setSelectionBehavior(QAbstractItemView::SelectRows);
+        dbgRede->SetDataSource(dsFilial);
+        dbgRede->AddColumn("CPF_CNPJ", "CNPJ", 130);
+        dbgRede->AddColumn("NOME", "Razão Social", 260);
+        dbgRede->AddColumn("FANTASIA", "Nome de Fantasia", 200);
+        l->addWidget(dbgRede, 1);
+    }
+    // --- "Observações" ---
+    {
+        auto* l = new QVBoxLayout(tabObservacoes);
+        auto* grupo = new QGroupBox(QString::fromUtf8("Observações"), tabObservacoes);
+        auto* lg = new QVBoxLayout(grupo);
+        dbmObservacao = Nomeado(new ui::TDBMemo(grupo), "dbmObservacao");
+        dbmObservacao->SetDataSource(dsCliente);
+        dbmObservacao->SetDataField("OBSERVACAO");
+        lg->addWidget(dbmObservacao);
+        l->addWidget(grupo);
     }
     CriaCND();
     // --- "ECF" ---
@@ -808,6 +863,8 @@ void TF_Entidade2_Cliente::LigaEventos()
                 [this] { sbPesquisaSituacaoClick(sbPesquisaSituacao); });
     ui::Connect(cbExportarParaModuloPDV, &QCheckBox::clicked, this,
                 [this] { habilitaDesabilitaECF(cbExportarParaModuloPDV->isChecked()); });
+    for (ui::TDBCheckBox* c : {DBCheckBox7, DBCheckBox8})
+        ui::Connect(c, &QCheckBox::clicked, this, [this, c] { DBCheckBox7Click(c); });
     ui::Connect(DBCHK_enviaemail, &QCheckBox::clicked, this,
                 [this] { HabilitaLayoutExpedicao(DBCHK_enviaemail->isChecked()); });
     DBESITUACAO->installEventFilter(this);
@@ -892,6 +949,7 @@ void TF_Entidade2_Cliente::FormDestroy(QObject*)
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
     delete F_Entidade2_Cliente_CND;
     F_Entidade2_Cliente_CND = nullptr;
+    qryFilial.Close();
 }
 
 void TF_Entidade2_Cliente::qryClienteAfterOpen(db::TQuery& q)
@@ -902,7 +960,9 @@ void TF_Entidade2_Cliente::qryClienteAfterOpen(db::TQuery& q)
     q.FieldByName("LIMITE_CREDITO").DisplayFormat = "###,###,##0.00";
     q.FieldByName("LIMITE_CREDITO_AJUSTADO").DisplayFormat = "###,###,##0.00";
     q.FieldByName("DESCONTO_VENDA_ECF").DisplayFormat = "##0.00";
-    for (ui::TDBEdit* e : {dbeCNPJMatriz, DBE_LimiteCliente, edtDescontoVendaECF}) e->Reload();
+    q.FieldByName("ALIQUOTA_PIS").DisplayFormat = "#,##0.00";
+    q.FieldByName("ALIQUOTA_COFINS").DisplayFormat = "#,##0.00";
+    for (ui::TDBEdit* e : {dbeCNPJMatriz, DBE_LimiteCliente, edtDescontoVendaECF, DBNumEdit1, DBNumEdit2}) e->Reload();
 }
 
 void TF_Entidade2_Cliente::FormShow(QObject*)
@@ -1009,7 +1069,39 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     dsClienteDataChange();
 }
 
-void TF_Entidade2_Cliente::dsClienteDataChange() { B_Grava->setEnabled(Editando()); }
+void TF_Entidade2_Cliente::dsClienteDataChange()
+{
+    B_Grava->setEnabled(Editando());
+    AtualizaRede();
+}
+
+void TF_Entidade2_Cliente::AtualizaRede()
+{
+    if (!qryCliente.Active()) return;
+    const std::string cgc = qryCliente.FieldByName("CGC_MATRIZ").AsString();
+    // Every change of the row lands here; the network is read again only
+    // when the parent company it asks for is another.
+    if (qryMatriz.Active() && qryMatriz.ParamByName("CGC_MATRIZ").AsString() == cgc) return;
+    TAmpulheta ampulheta;
+    qryMatriz.Close();
+    qryMatriz.ParamByName("CGC_MATRIZ").AsString(cgc);
+    qryMatriz.Open();
+    qryFilial.Close();
+    qryFilial.ParamByName("CGC_MATRIZ").AsString(qryMatriz.IsEmpty() ? "" : qryMatriz.FieldByName("CGC_MATRIZ").AsString());
+    qryFilial.Open();
+}
+
+void TF_Entidade2_Cliente::DBCheckBox7Click(QObject*)
+{
+    if (PageControl1->currentWidget() != tabSuframa) return;
+    const bool beneficio = DBCheckBox7->isChecked() || DBCheckBox8->isChecked();
+    if (!beneficio && Editando()) {
+        qryCliente.FieldByName("ALIQUOTA_PIS").Clear();
+        qryCliente.FieldByName("ALIQUOTA_COFINS").Clear();
+    }
+    DBNumEdit1->setEnabled(beneficio);
+    DBNumEdit2->setEnabled(beneficio);
+}
 
 // --- The customer row ------------------------------------------------------------------
 

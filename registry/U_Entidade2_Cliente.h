@@ -66,6 +66,10 @@ public:
     db::TQuery Q_ValidaPanel;
     db::TQuery Q_ValidaTipoAtendimento;
     db::TQuery qryCND;
+    db::TQuery qryMatriz;
+    db::TQuery qryFilial;
+    ui::TDataSource* dsMatriz = nullptr;
+    ui::TDataSource* dsFilial = nullptr;
     db::TUpdateSQL updCND;
     ui::TDataSource* dsCND = nullptr;
 
@@ -111,8 +115,17 @@ public:
     ui::TDBCheckBox* DBCHK_enviaemail;
     // "Contabilidade".
     ui::TDBEdit* DBEdit2; // the account
+    // "Suframa".
+    ui::TDBEdit* DBNumEdit1; // PIS rate
+    ui::TDBEdit* DBNumEdit2; // COFINS rate
+    ui::TDBCheckBox* DBCheckBox7; // PIS/COFINS benefit
+    ui::TDBCheckBox* DBCheckBox8; // observations in the invoice body
     // "Rede".
+    ui::TDBEdit* dbtRazaoSocialMatriz;
+    ui::TDBEdit* dbtCGCMatriz;
     ui::TDBGrid* dbgRede;
+    // "Observações".
+    ui::TDBMemo* dbmObservacao;
     // "CND".
     ui::TcxGridTableView* grdCND;
     ui::TSpeedButton* btnIncluirCND;
@@ -192,6 +205,10 @@ public:
     virtual void btnAlterarCNDClick(QObject* Sender);
     virtual void btnExcluiCNDClick(QObject* Sender);
     void qryCNDAfterInsert(db::TQuery& DataSet);
+    // The Suframa boxes' click: on their own tab the rates follow them.
+    virtual void DBCheckBox7Click(QObject* Sender);
+    // The parent company of the row's CGC_MATRIZ and its branches.
+    void AtualizaRede();
     void qryCNDBeforePost(db::TQuery& DataSet);
 
 protected:

@@ -908,4 +908,63 @@ TEST_F(Entidade2ClienteCND, AChangeOfARowAnotherUserChangedFails)
     EXPECT_EQ(CND(5002), "CND-2|P-2|2026-09-30");
 }
 
+TEST_F(Entidade2Cliente, TheNetworkTabShowsTheParentAndItsBranches)
+{
+    Entidade(610, "FRIGORÍFICO MATRIZ S/A", "J", "45.723.174/0001-10");
+    Entidade(611, "FRIGORÍFICO FILIAL NORTE", "J", "11.444.777/0001-61");
+    Exec("insert into zepra_fin.cliente (id_entidade, codigo_cliente, cgc, cgc_matriz, origem) values"
+         " (610, 610, '45.723.174/0001-10', '45.723.174/0001-10', 'C'),"
+         " (611, 611, '11.444.777/0001-61', '45.723.174/0001-10', 'C')");
+    struct Caso {
+        const char* nome;
+        const char* matriz;
+        std::string painel;
+        std::vector<std::string> filiais;
+    };
+    const Caso casos[] = {
+        {"a branch of the parent", "'45.723.174/0001-10'", "FRIGORÍFICO MATRIZ S/A|45.723.174/0001-10",
+         {"AÇOUGUE SÃO JOÃO LTDA", "FRIGORÍFICO FILIAL NORTE"}},
+        {"no parent company", "null", "|", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("delete from zepra_fin.cliente where id_entidade = 600");
+        ClienteExistente(", cgc_matriz", std::string(", ") + c.matriz);
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        EXPECT_EQ(f->dbtRazaoSocialMatriz->text().toStdString() + "|" + f->dbtCGCMatriz->text().toStdString(),
+                  c.painel);
+        std::vector<std::string> filiais;
+        for (f->qryFilial.First(); !f->qryFilial.Eof(); f->qryFilial.Next())
+            filiais.push_back(f->qryFilial.FieldByName("NOME").AsString());
+        EXPECT_EQ(filiais, c.filiais);
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Cliente, TheSuframaBoxesSteerTheRatesOnTheirOwnTab)
+{
+    ClienteExistente(", beneficio_pis_cofins, obs_pis_cofins_beneficio, aliquota_pis, aliquota_cofins",
+                     ", 1, 0, 1.65, 7.6");
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    EXPECT_EQ(f->DBNumEdit1->text().toStdString(), "1,65");
+    f->PageControl1->setCurrentWidget(f->tsDadosPessoais);
+    f->DBCheckBox7->click();
+    EXPECT_EQ(f->qryCliente.FieldByName("BENEFICIO_PIS_COFINS").AsString(), "0");
+    EXPECT_EQ(f->qryCliente.FieldByName("ALIQUOTA_PIS").AsFloat(), 1.65) << "another page: the rates stay";
+    EXPECT_TRUE(f->DBNumEdit1->isEnabled());
+    f->DBCheckBox7->click();
+    f->PageControl1->setCurrentWidget(f->tabSuframa);
+    f->DBCheckBox7->click();
+    EXPECT_TRUE(f->qryCliente.FieldByName("ALIQUOTA_PIS").IsNull()) << "neither box: the rates go";
+    EXPECT_TRUE(f->qryCliente.FieldByName("ALIQUOTA_COFINS").IsNull());
+    EXPECT_FALSE(f->DBNumEdit1->isEnabled());
+    EXPECT_FALSE(f->DBNumEdit2->isEnabled());
+    f->DBCheckBox8->click();
+    EXPECT_TRUE(f->DBNumEdit1->isEnabled()) << "either box gives them back";
+    EXPECT_TRUE(f->DBNumEdit2->isEnabled());
+    Banco().Rollback();
+}
+
 } // namespace
