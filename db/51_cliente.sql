@@ -324,3 +324,8 @@ ALTER TABLE zepra_fin.cliente_cnd ADD COLUMN IF NOT EXISTS numero         varcha
 ALTER TABLE zepra_fin.cliente_cnd ADD COLUMN IF NOT EXISTS protocolo      varchar(40) NOT NULL;
 ALTER TABLE zepra_fin.cliente_cnd ADD COLUMN IF NOT EXISTS data_validade  timestamp(0) NOT NULL;
 CREATE INDEX IF NOT EXISTS cliente_cnd_cliente ON zepra_fin.cliente_cnd (codigo_cliente);
+
+-- The web map's search page that shows a customer's coordinates; the
+-- module adds "api=1&query=" and the point.
+ALTER TABLE zepra.config_zepra ADD COLUMN IF NOT EXISTS endereco_mapa varchar(200)
+  DEFAULT 'https://www.google.com/maps/search/?';

@@ -21,6 +21,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Shell.h"
 #include "platform/ui/EventGuard.h"
 
 TF_Entidade2_Cliente* F_Entidade2_Cliente = nullptr;
@@ -725,7 +726,24 @@ void TF_Entidade2_Cliente::CriaComponentes()
         g->addWidget(Rotulo(tsEnderecoCobranca, "CEP Cobrança"), 0, 0);
         dbeCEP = Edit(tsEnderecoCobranca, "dbeCEP", dsCliente, "CEP_COBRANCA");
         g->addWidget(dbeCEP, 0, 1);
-        g->setRowStretch(1, 1);
+        QWidget* e = tsEnderecoCobranca;
+        const std::tuple<ui::TDBEdit**, const char*, const char*, const char*, int> coordenadas[] = {
+            {&dbeLatitude, "dbeLatitude", "LATITUDE", "Latitude", 1},
+            {&dbeLongitude, "dbeLongitude", "LONGITUDE", "Longitude", 2},
+            {&dbeLatitudeCobranca, "dbeLatitudeCobranca", "LATITUDE_COBRANCA", "Latitude Cobrança", 3},
+            {&dbeLongitudeCobranca, "dbeLongitudeCobranca", "LONGITUDE_COBRANCA", "Longitude Cobrança", 4},
+        };
+        for (const auto& [edit, nome, campo, rotulo, linha] : coordenadas) {
+            *edit = Edit(e, nome, dsCliente, campo, false);
+            (*edit)->installEventFilter(this);
+            g->addWidget(Rotulo(e, rotulo), linha, 0);
+            g->addWidget(*edit, linha, 1);
+        }
+        btnMapsPrincipal = Nomeado(new ui::TSpeedButton("Visualizar Localização", e), "btnMapsPrincipal");
+        btnMapsCobranca = Nomeado(new ui::TSpeedButton("Visualizar Localização", e), "btnMapsCobranca");
+        g->addWidget(btnMapsPrincipal, 2, 2);
+        g->addWidget(btnMapsCobranca, 4, 2);
+        g->setRowStretch(5, 1);
     }
     // --- "Preferências" ---
     {
@@ -863,6 +881,12 @@ void TF_Entidade2_Cliente::LigaEventos()
                 [this] { sbPesquisaSituacaoClick(sbPesquisaSituacao); });
     ui::Connect(cbExportarParaModuloPDV, &QCheckBox::clicked, this,
                 [this] { habilitaDesabilitaECF(cbExportarParaModuloPDV->isChecked()); });
+    ui::Connect(btnMapsPrincipal, &QToolButton::clicked, this, [this] {
+        VisualizaMapa(dbeLatitude->text().toStdString(), dbeLongitude->text().toStdString());
+    });
+    ui::Connect(btnMapsCobranca, &QToolButton::clicked, this, [this] {
+        VisualizaMapa(dbeLatitudeCobranca->text().toStdString(), dbeLongitudeCobranca->text().toStdString());
+    });
     for (ui::TDBCheckBox* c : {DBCheckBox7, DBCheckBox8})
         ui::Connect(c, &QCheckBox::clicked, this, [this, c] { DBCheckBox7Click(c); });
     ui::Connect(DBCHK_enviaemail, &QCheckBox::clicked, this,
@@ -872,6 +896,25 @@ void TF_Entidade2_Cliente::LigaEventos()
 
 bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == dbeLatitude || watched == dbeLongitude || watched == dbeLatitudeCobranca ||
+         watched == dbeLongitudeCobranca)) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const bool controle = k->modifiers() & Qt::ControlModifier;
+        char16_t tecla = 0;
+        if (controle && k->key() == Qt::Key_C) tecla = 3;
+        else if (controle && k->key() == Qt::Key_V) tecla = 22;
+        else if (controle && k->key() == Qt::Key_X) tecla = 24;
+        else if (k->key() == Qt::Key_Backspace) tecla = 8;
+        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) tecla = 13;
+        else if (!k->text().isEmpty()) tecla = k->text()[0].unicode();
+        // Keys that type nothing (arrows, Delete) are not the filter's.
+        if (tecla != 0) {
+            const std::string texto = static_cast<QLineEdit*>(watched)->text().toStdString();
+            FiltraTeclaCoordenada(texto, tecla);
+            if (tecla == 0) return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched == DBESITUACAO &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         if (sbPesquisaSituacao->isEnabled()) sbPesquisaSituacao->click();
@@ -1089,6 +1132,46 @@ void TF_Entidade2_Cliente::AtualizaRede()
     qryFilial.Close();
     qryFilial.ParamByName("CGC_MATRIZ").AsString(qryMatriz.IsEmpty() ? "" : qryMatriz.FieldByName("CGC_MATRIZ").AsString());
     qryFilial.Open();
+}
+
+void TF_Entidade2_Cliente::FiltraTeclaCoordenada(const std::string& Texto, char16_t& Key)
+{
+    if (Key == 3 || Key == 22 || Key == 24) return;
+    const bool passa = Key == 8 || Key == 13 || Key == 15 || Key == u'-' || Key == u'.' || (Key >= u'0' && Key <= u'9');
+    if (!passa) Key = 0;
+    else if (Key == u'-' && !Texto.empty()) Key = 0;
+    else if (Key == u'.' && Texto.find('.') != std::string::npos) Key = 0;
+}
+
+std::optional<QUrl> EnderecoMapa(const std::string& base, const std::string& latitude, const std::string& longitude)
+{
+    // Only two numbers reach the address, written from their values: pasted
+    // text never does.
+    auto numero = [](const std::string& t) -> std::optional<double> {
+        bool ok = false;
+        const double v = QString::fromStdString(rtl::Trim(t)).toDouble(&ok);
+        if (!ok || !std::isfinite(v)) return std::nullopt;
+        return v;
+    };
+    const std::optional<double> lat = numero(latitude), lon = numero(longitude);
+    if (!lat || !lon) return std::nullopt;
+    const QString consulta =
+        "api=1&query=" + QString::number(*lat, 'g', 15) + "," + QString::number(*lon, 'g', 15);
+    return QUrl(QString::fromStdString(base) + consulta);
+}
+
+void TF_Entidade2_Cliente::VisualizaMapa(const std::string& latitude, const std::string& longitude)
+{
+    std::string base = ConfigTexto("ENDERECO_MAPA");
+    if (base.empty()) base = kEnderecoMapa;
+    const std::optional<QUrl> endereco = EnderecoMapa(base, latitude, longitude);
+    if (!endereco) {
+        ui::MessageDlg("Atenção! Os campos Latitude e Longitude precisam estar informados para que seja possível "
+                       "Visualizar a Localização no Mapa.",
+                       ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    ui::Abre(*endereco);
 }
 
 void TF_Entidade2_Cliente::DBCheckBox7Click(QObject*)

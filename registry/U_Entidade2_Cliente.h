@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -24,6 +25,13 @@
 #include "registry/U_Entidade2_Detalhe.h"
 
 class TF_Entidade2_Cliente;
+
+// The web map's search page when the installation names none.
+inline constexpr const char* kEnderecoMapa = "https://www.google.com/maps/search/?";
+// The map's address for a point: the page, "api=1&query=", the latitude,
+// "," and the longitude, each written from its number; none unless both
+// texts are numbers.
+std::optional<QUrl> EnderecoMapa(const std::string& base, const std::string& latitude, const std::string& longitude);
 class TF_Entidade2_Cliente_CND;
 
 // A rule of the check run on every post of the customer row: its failure
@@ -104,6 +112,12 @@ public:
     ui::TDBEdit* DBEdit21; // municipal registration
     // "Endereços".
     ui::TDBEdit* dbeCEP; // billing postcode
+    ui::TDBEdit* dbeLatitude;
+    ui::TDBEdit* dbeLongitude;
+    ui::TDBEdit* dbeLatitudeCobranca;
+    ui::TDBEdit* dbeLongitudeCobranca;
+    ui::TSpeedButton* btnMapsPrincipal;
+    ui::TSpeedButton* btnMapsCobranca;
     // "Preferências".
     ui::TDBComboBox* cxDBCB_HorarioRecebimento;
     ui::TDBEdit* DBEdit_LayoutExpedicao;
@@ -209,6 +223,11 @@ public:
     virtual void DBCheckBox7Click(QObject* Sender);
     // The parent company of the row's CGC_MATRIZ and its branches.
     void AtualizaRede();
+    // The key filter of the coordinate edits, given the edit's text: Key
+    // becomes 0 when the key is refused.
+    static void FiltraTeclaCoordenada(const std::string& Texto, char16_t& Key);
+    // The point on the web map, or the warning when it is not two numbers.
+    void VisualizaMapa(const std::string& latitude, const std::string& longitude);
     void qryCNDBeforePost(db::TQuery& DataSet);
 
 protected:

@@ -11,6 +11,7 @@
 #include "registry/U_Entidade2_Cliente.h"
 #include "registry/U_Entidade2_Cliente_CND.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/ui/Shell.h"
 
 namespace {
 
@@ -964,6 +965,82 @@ TEST_F(Entidade2Cliente, TheSuframaBoxesSteerTheRatesOnTheirOwnTab)
     f->DBCheckBox8->click();
     EXPECT_TRUE(f->DBNumEdit1->isEnabled()) << "either box gives them back";
     EXPECT_TRUE(f->DBNumEdit2->isEnabled());
+    Banco().Rollback();
+}
+
+TEST(CoordenadaCliente, TheKeyFilter)
+{
+    struct Caso {
+        const char* texto;
+        char16_t tecla;
+        bool passa;
+    };
+    const Caso casos[] = {
+        {"", u'-', true},     {"12", u'-', false},  {"-", u'-', false},  {"", u'.', true},
+        {"12.5", u'.', false}, {"12", u'.', true},  {"1", u'7', true},   {"1", u'a', false},
+        {"1", u',', false},    {"1", u' ', false},  {"1", 8, true},      {"1", 13, true},
+        {"1", 15, true},       {"1", 3, true},      {"1", 22, true},     {"1", 24, true},
+    };
+    for (const Caso& c : casos) {
+        char16_t k = c.tecla;
+        TF_Entidade2_Cliente::FiltraTeclaCoordenada(c.texto, k);
+        EXPECT_EQ(k != 0, c.passa) << "'" << c.texto << "' + " << int(c.tecla);
+        if (c.passa) {
+            EXPECT_EQ(k, c.tecla);
+        }
+    }
+}
+
+TEST_F(Entidade2Cliente, CoordinatesTypedAndShownOnTheMap)
+{
+    ClienteExistente();
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    f->show();
+    f->PageControl1->setCurrentWidget(f->tsEnderecoCobranca);
+    auto digita = [&](ui::TDBEdit* e, const char* teclas) {
+        QApplication::setActiveWindow(f.cliente.get());
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, teclas);
+    };
+    digita(f->dbeLatitude, "-12.5");
+    EXPECT_EQ(f->dbeLatitude->text().toStdString(), "-12.5");
+    digita(f->dbeLongitude, "48.2.5-x");
+    EXPECT_EQ(f->dbeLongitude->text().toStdString(), "48.25") << "a second \".\", \"-\" after text and letters go";
+
+    ui::testing::ShellRecorder shell;
+    ScriptedAnswers answers;
+    f->btnMapsPrincipal->click();
+    ASSERT_EQ(shell.Abertos().size(), 1u);
+    EXPECT_EQ(shell.Abertos()[0].toString().toStdString(),
+              "https://www.google.com/maps/search/?api=1&query=-12.5,48.25");
+    EXPECT_TRUE(answers.Shown().empty());
+
+    struct Caso {
+        const char* latitude;
+        const char* longitude;
+    };
+    const Caso recusados[] = {{"", "48.25"}, {"-12.5", "  "}, {"-12.5", "48.25&q=x"}, {"1;calc", "2"}, {"inf", "2"}};
+    for (const Caso& c : recusados) {
+        f->qryCliente.FieldByName("LATITUDE_COBRANCA").AsString(c.latitude);
+        f->qryCliente.FieldByName("LONGITUDE_COBRANCA").AsString(c.longitude);
+        answers.Clear();
+        f->btnMapsCobranca->click();
+        ASSERT_EQ(answers.Shown().size(), 1u) << c.latitude << " " << c.longitude;
+        EXPECT_EQ(answers.Shown()[0].text, "Atenção! Os campos Latitude e Longitude precisam estar informados para que "
+                                           "seja possível Visualizar a Localização no Mapa.");
+        EXPECT_EQ(answers.Shown()[0].icon, ui::mtWarning);
+    }
+    EXPECT_EQ(shell.Abertos().size(), 1u) << "nothing else reached the desktop";
+
+    Exec("update zepra.config_zepra set endereco_mapa = 'https://mapas.exemplo/busca?'");
+    f->qryCliente.FieldByName("LATITUDE_COBRANCA").AsString(" -20.81 ");
+    f->qryCliente.FieldByName("LONGITUDE_COBRANCA").AsString("-49.38");
+    f->btnMapsCobranca->click();
+    ASSERT_EQ(shell.Abertos().size(), 2u);
+    EXPECT_EQ(shell.Abertos()[1].toString().toStdString(), "https://mapas.exemplo/busca?api=1&query=-20.81,-49.38");
+    f->hide();
     Banco().Rollback();
 }
 
