@@ -727,6 +727,22 @@ void TF_Entidade2_Cliente::CriaComponentes()
         dbeCEP = Edit(tsEnderecoCobranca, "dbeCEP", dsCliente, "CEP_COBRANCA");
         g->addWidget(dbeCEP, 0, 1);
         QWidget* e = tsEnderecoCobranca;
+        const std::tuple<ui::TDBEdit**, const char*, const char*, const char*, int, int> cobranca[] = {
+            {&dbeEndereco, "dbeEndereco", "ENDERECO_COBRANCA", "Endereço", 5, 0},
+            {&DBENUMERO, "DBENUMERO", "NUMERO_COBRANCA", "Número", 5, 2},
+            {&dbeBairro, "dbeBairro", "BAIRRO_COBRANCA", "Bairro", 6, 0},
+            {&dbeCidade, "dbeCidade", "CIDADE_COBRANCA", "Cidade", 7, 0},
+            {&dbeUF, "dbeUF", "UF_COBRANCA", "UF", 7, 2},
+        };
+        for (const auto& [edit, nome, campo, rotulo, linha, coluna] : cobranca) {
+            *edit = Edit(e, nome, dsCliente, campo);
+            g->addWidget(Rotulo(e, rotulo), linha, coluna);
+            g->addWidget(*edit, linha, coluna + 1);
+        }
+        for (ui::TDBEdit* fixo : {dbeCidade, dbeUF}) {
+            fixo->setReadOnly(true);
+            fixo->setEnabled(false);
+        }
         const std::tuple<ui::TDBEdit**, const char*, const char*, const char*, int> coordenadas[] = {
             {&dbeLatitude, "dbeLatitude", "LATITUDE", "Latitude", 1},
             {&dbeLongitude, "dbeLongitude", "LONGITUDE", "Longitude", 2},
@@ -743,7 +759,7 @@ void TF_Entidade2_Cliente::CriaComponentes()
         btnMapsCobranca = Nomeado(new ui::TSpeedButton("Visualizar Localização", e), "btnMapsCobranca");
         g->addWidget(btnMapsPrincipal, 2, 2);
         g->addWidget(btnMapsCobranca, 4, 2);
-        g->setRowStretch(5, 1);
+        g->setRowStretch(8, 1);
     }
     // --- "Preferências" ---
     {
@@ -881,6 +897,7 @@ void TF_Entidade2_Cliente::LigaEventos()
                 [this] { sbPesquisaSituacaoClick(sbPesquisaSituacao); });
     ui::Connect(cbExportarParaModuloPDV, &QCheckBox::clicked, this,
                 [this] { habilitaDesabilitaECF(cbExportarParaModuloPDV->isChecked()); });
+    dbeCEP->OnExit = [this](QObject* s) { dbeCEPExit(s); };
     ui::Connect(btnMapsPrincipal, &QToolButton::clicked, this, [this] {
         VisualizaMapa(dbeLatitude->text().toStdString(), dbeLongitude->text().toStdString());
     });
@@ -1132,6 +1149,69 @@ void TF_Entidade2_Cliente::AtualizaRede()
     qryFilial.Close();
     qryFilial.ParamByName("CGC_MATRIZ").AsString(qryMatriz.IsEmpty() ? "" : qryMatriz.FieldByName("CGC_MATRIZ").AsString());
     qryFilial.Open();
+}
+
+void TF_Entidade2_Cliente::HabilitaEnderecoCobranca(bool Habilita)
+{
+    for (ui::TDBEdit* e : {dbeEndereco, dbeBairro}) {
+        e->setEnabled(Habilita);
+        Cor(e, Habilita);
+    }
+    dbeCidade->setEnabled(false);
+    dbeUF->setEnabled(false);
+}
+
+void TF_Entidade2_Cliente::dbeCEPExit(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery& c = qryCliente;
+    const std::string cep = c.FieldByName("CEP_COBRANCA").AsString();
+    if (Config("UTILIZA_WEBSERVICE_CEP") == 1) {
+        TF_CEP& servico = *F_Entidade2_Detalhe->F_CEP;
+        const int r = servico.Consulta(cep);
+        if (r == -1) {
+            if (c.FieldByName("TIPO_PESSOA").AsString() == "E") return;
+            ui::MessageDlg("CEP não encontrado!", ui::mtWarning, {ui::mbOK});
+            rtl::Abort();
+        }
+        if (r != 0) {
+            ui::MessageDlg("Falha na Comunicação!", ui::mtError, {ui::mbOK});
+            rtl::Abort();
+        }
+        const TDadosCEP& d = servico.Dados;
+        c.FieldByName("ENDERECO_COBRANCA").AsString(d.Endereco);
+        c.FieldByName("BAIRRO_COBRANCA").AsString(d.Bairro);
+        c.FieldByName("CIDADE_COBRANCA").AsString(d.Municipio);
+        c.FieldByName("UF_COBRANCA").AsString(d.UF);
+        // What the service gave stays as given; what it left out is typed.
+        dbeEndereco->setEnabled(d.Endereco.empty());
+        Cor(dbeEndereco, d.Endereco.empty());
+        dbeBairro->setEnabled(d.Bairro.empty());
+        Cor(dbeBairro, d.Bairro.empty());
+        DBENUMERO->setFocus();
+        return;
+    }
+    HabilitaEnderecoCobranca(true);
+    if (!cep.empty() && VerificaCEPCadastrado(cep) && c.FieldByName("ENDERECO_COBRANCA").AsString().empty())
+        c.FieldByName("ENDERECO_COBRANCA").AsVariant(BuscaCampo("ZEPRA_FIN.CEP", "LOGRADOURO", "CEP", "", cep));
+    qryCidade.Close();
+    qryCidade.ParamByName("CEP").AsString(cep);
+    qryCidade.Open();
+    if (Config("APROVACAO_LIMITE_CREDITO") == 1) {
+        c.FieldByName("CIDADE_COBRANCA").AsString(qryCidade.IsEmpty() ? "" : qryCidade.FieldByName("DESCRICAO").AsString());
+        c.FieldByName("UF_COBRANCA").AsString(qryCidade.IsEmpty() ? "" : qryCidade.FieldByName("UF").AsString());
+    } else if (!qryCidade.IsEmpty()) {
+        c.FieldByName("CIDADE_COBRANCA").AsString(qryCidade.FieldByName("DESCRICAO").AsString());
+        c.FieldByName("UF_COBRANCA").AsString(qryCidade.FieldByName("UF").AsString());
+    }
+    if (!cep.empty()) {
+        db::TQuery q(kAlias);
+        q.SQL.Add("SELECT /*PRG#4370*/ 1 FROM ZEPRA_FIN.CIDADE C, ZEPRA_FIN.CEP CEP");
+        q.SQL.Add(" WHERE C.CODIGO = CEP.CODIGO_CIDADE AND CEP.CEP = :CEP");
+        q.ParamByName("CEP").AsString(cep);
+        q.Open();
+        if (q.IsEmpty()) ui::MessageDlg("CEP Inválido!!", ui::mtWarning, {ui::mbOK});
+    }
 }
 
 void TF_Entidade2_Cliente::FiltraTeclaCoordenada(const std::string& Texto, char16_t& Key)

@@ -112,6 +112,11 @@ public:
     ui::TDBEdit* DBEdit21; // municipal registration
     // "Endereços".
     ui::TDBEdit* dbeCEP; // billing postcode
+    ui::TDBEdit* dbeEndereco;
+    ui::TDBEdit* DBENUMERO;
+    ui::TDBEdit* dbeBairro;
+    ui::TDBEdit* dbeCidade;
+    ui::TDBEdit* dbeUF;
     ui::TDBEdit* dbeLatitude;
     ui::TDBEdit* dbeLongitude;
     ui::TDBEdit* dbeLatitudeCobranca;
@@ -223,6 +228,12 @@ public:
     virtual void DBCheckBox7Click(QObject* Sender);
     // The parent company of the row's CGC_MATRIZ and its branches.
     void AtualizaRede();
+    // The billing street and district editable (white) or not; city and
+    // state never are.
+    void HabilitaEnderecoCobranca(bool Habilita);
+    // The billing postcode left: the address from the postcode service or
+    // the local tables.
+    virtual void dbeCEPExit(QObject* Sender);
     // The key filter of the coordinate edits, given the edit's text: Key
     // becomes 0 when the key is refused.
     static void FiltraTeclaCoordenada(const std::string& Texto, char16_t& Key);

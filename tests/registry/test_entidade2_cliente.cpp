@@ -1044,4 +1044,72 @@ TEST_F(Entidade2Cliente, CoordinatesTypedAndShownOnTheMap)
     Banco().Rollback();
 }
 
+TEST_F(Entidade2Cliente, TheBillingPostcodeLeft)
+{
+    struct Caso {
+        const char* nome;
+        int servico;      // UTILIZA_WEBSERVICE_CEP
+        const char* tipo; // TIPO_PESSOA
+        int aprovacao;    // APROVACAO_LIMITE_CREDITO
+        const char* cep;
+        std::string campos; // street|city|state afterwards
+        std::vector<std::string> mensagens;
+        bool aborta;
+    };
+    const Caso casos[] = {
+        {"local, registered", 0, "J", 0, "15015-000", "RUA BERNARDINO DE CAMPOS|SÃO JOSÉ DO RIO PRETO|SP", {}, false},
+        {"local, unregistered keeps the city", 0, "J", 0, "15999-000", "|VELHA|RJ",
+         {"O CEP 15999-000 não está cadastrado.", "CEP Inválido!!"}, false},
+        {"local, unregistered under credit approval clears it", 0, "J", 1, "15999-000", "||",
+         {"O CEP 15999-000 não está cadastrado.", "CEP Inválido!!"}, false},
+        {"local, a city joined by its id only", 0, "J", 0, "37000-000", "RUA UM|CIDADE SEM CÓDIGO|MG",
+         {"CEP Inválido!!"}, false},
+        {"local, abroad skips the registration check", 0, "E", 0, "15999-000", "|VELHA|RJ", {"CEP Inválido!!"},
+         false},
+        {"service out of reach", 1, "J", 0, "15015-000", "|VELHA|RJ", {"Falha na Comunicação!"}, true},
+        {"service out of reach, abroad too", 1, "E", 0, "15015-000", "|VELHA|RJ", {"Falha na Comunicação!"}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("delete from zepra_fin.cliente; delete from zepra_ven.relacionamento_entidade");
+        Exec("update zepra.config_zepra set utiliza_webservice_cep = " + std::to_string(c.servico) +
+             ", aprovacao_limite_credito = " + std::to_string(c.aprovacao) +
+             ", endereco_webservice_cep = 'http://127.0.0.1:1'");
+        ClienteExistente(", cidade_cobranca, uf_cobranca", ", 'VELHA', 'RJ'");
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        db::TQuery& q = f->qryCliente;
+        if (!f->Editando()) q.Edit();
+        Valor(*f.cliente, "TIPO_PESSOA", c.tipo);
+        Valor(*f.cliente, "CEP_COBRANCA", c.cep);
+        ScriptedAnswers answers;
+        EXPECT_EQ(Aborta([&] { f->dbeCEPExit(f->dbeCEP); }), c.aborta);
+        std::vector<std::string> mensagens;
+        for (const ui::ShownDialog& s : answers.Shown())
+            mensagens.push_back(s.text);
+        EXPECT_EQ(mensagens, c.mensagens);
+        EXPECT_EQ(q.FieldByName("ENDERECO_COBRANCA").AsString() + "|" + q.FieldByName("CIDADE_COBRANCA").AsString() +
+                      "|" + q.FieldByName("UF_COBRANCA").AsString(),
+                  c.campos);
+        if (!c.aborta && c.servico == 0) {
+            EXPECT_TRUE(f->dbeEndereco->isEnabled());
+        }
+        EXPECT_FALSE(f->dbeCidade->isEnabled());
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Cliente, TheBillingPostcodeLeftOnABrowsingRowDoesNothing)
+{
+    ClienteExistente(", cidade_cobranca, uf_cobranca", ", 'VELHA', 'RJ'");
+    TFormularios f = Abre();
+    ASSERT_EQ(f->qryCliente.State(), db::dsBrowse);
+    ScriptedAnswers answers;
+    f->dbeCEPExit(f->dbeCEP);
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(f->qryCliente.State(), db::dsBrowse);
+    EXPECT_EQ(f->qryCliente.FieldByName("CIDADE_COBRANCA").AsString(), "VELHA");
+    if (Banco().InTransaction()) Banco().Rollback();
+}
+
 } // namespace
