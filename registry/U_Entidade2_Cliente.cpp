@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -909,10 +910,19 @@ void TF_Entidade2_Cliente::LigaEventos()
     ui::Connect(DBCHK_enviaemail, &QCheckBox::clicked, this,
                 [this] { HabilitaLayoutExpedicao(DBCHK_enviaemail->isChecked()); });
     DBESITUACAO->installEventFilter(this);
+    cbExportarParaModuloPDV->installEventFilter(this);
 }
 
 bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
 {
+    // Before the export flag may be switched off: a customer already
+    // integrated keeps it, and pending exports are cancelled.
+    if (watched == cbExportarParaModuloPDV && cbExportarParaModuloPDV->isChecked() &&
+        ((event->type() == QEvent::MouseButtonPress &&
+          static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ||
+         (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)) &&
+        !permiteDesabilitarECF())
+        return true;
     if (event->type() == QEvent::KeyPress &&
         (watched == dbeLatitude || watched == dbeLongitude || watched == dbeLatitudeCobranca ||
          watched == dbeLongitudeCobranca)) {

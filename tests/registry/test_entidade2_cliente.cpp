@@ -1112,4 +1112,53 @@ TEST_F(Entidade2Cliente, TheBillingPostcodeLeftOnABrowsingRowDoesNothing)
     if (Banco().InTransaction()) Banco().Rollback();
 }
 
+TEST_F(Entidade2Cliente, ThePointOfSaleFlagOfAnIntegratedCustomerStays)
+{
+    struct Caso {
+        const char* nome;
+        const char* situacao; // of the export record
+        bool marcado;         // the flag afterwards
+        int mensagens;
+        const char* cancelado; // the record cancelled, in the transaction
+    };
+    const Caso casos[] = {
+        {"integrated: refused", "I", true, 1, "f"},
+        {"pending: cancelled at once", "P", false, 0, "t"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("delete from zepra_fin.cliente; delete from zepra_ven.relacionamento_entidade;"
+             " delete from zepra_pdv.tabela_exportar_ponto_venda; delete from zepra_pdv.tabela_exportar;"
+             " delete from zepra_pdv.tabela_base; delete from zepra_pdv.parametro_empresa;"
+             " insert into zepra_pdv.parametro_empresa values (1);"
+             " insert into zepra_pdv.tabela_base values (1, 'ZEPRA_FIN', 'CLIENTE');"
+             " insert into zepra_pdv.tabela_exportar values (1, 1, '600');"
+             " insert into zepra_pdv.tabela_exportar_ponto_venda (id_tabela_exportar_ponto_venda,"
+             " id_tabela_exportar, situacao_integracao) values (1, 1, '" + std::string(c.situacao) + "')");
+        ClienteExistente(", exportar_modulo_pdv", ", 1");
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        f->show();
+        f->PageControl1->setCurrentWidget(f->tabECF);
+        ASSERT_TRUE(f->cbExportarParaModuloPDV->isChecked());
+        ASSERT_TRUE(f->cbExportarParaModuloPDV->isEnabled());
+        ScriptedAnswers answers;
+        // On the box itself, where a click toggles it.
+        QTest::mouseClick(f->cbExportarParaModuloPDV, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(6, f->cbExportarParaModuloPDV->height() / 2));
+        EXPECT_EQ(f->cbExportarParaModuloPDV->isChecked(), c.marcado);
+        EXPECT_EQ(f->qryCliente.FieldByName("EXPORTAR_MODULO_PDV").AsInteger(), c.marcado ? 1 : 0);
+        ASSERT_EQ(int(answers.Shown().size()), c.mensagens);
+        if (c.mensagens) {
+            EXPECT_EQ(answers.Shown()[0].text,
+                      "Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!");
+        }
+        EXPECT_EQ(NaTransacao("select case when data_cancelamento is null then 'f' else 't' end"
+                              " from zepra_pdv.tabela_exportar_ponto_venda"),
+                  c.cancelado);
+        f->hide();
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+}
+
 } // namespace
