@@ -13,6 +13,7 @@
 
 #include "forms/Ampulheta.h"
 #include "forms/C_PesquisaGlobal.h"
+#include "forms/C_PesquisaGlobal5.h"
 #include "forms/CharCase.h"
 #include "forms/U_CEP.h"
 #include "frame/Quarion.h"
@@ -728,6 +729,8 @@ void TF_Entidade2_Cliente::CriaComponentes()
         dbeCEP = Edit(tsEnderecoCobranca, "dbeCEP", dsCliente, "CEP_COBRANCA");
         g->addWidget(dbeCEP, 0, 1);
         QWidget* e = tsEnderecoCobranca;
+        sbPesquisaCEP = Nomeado(new ui::TSpeedButton("...", e), "sbPesquisaCEP");
+        g->addWidget(sbPesquisaCEP, 0, 2);
         const std::tuple<ui::TDBEdit**, const char*, const char*, const char*, int, int> cobranca[] = {
             {&dbeEndereco, "dbeEndereco", "ENDERECO_COBRANCA", "Endereço", 5, 0},
             {&DBENUMERO, "DBENUMERO", "NUMERO_COBRANCA", "Número", 5, 2},
@@ -899,6 +902,7 @@ void TF_Entidade2_Cliente::LigaEventos()
     ui::Connect(cbExportarParaModuloPDV, &QCheckBox::clicked, this,
                 [this] { habilitaDesabilitaECF(cbExportarParaModuloPDV->isChecked()); });
     dbeCEP->OnExit = [this](QObject* s) { dbeCEPExit(s); };
+    ui::Connect(sbPesquisaCEP, &QToolButton::clicked, this, [this] { sbPesquisaCEPClick(sbPesquisaCEP); });
     ui::Connect(btnMapsPrincipal, &QToolButton::clicked, this, [this] {
         VisualizaMapa(dbeLatitude->text().toStdString(), dbeLongitude->text().toStdString());
     });
@@ -1159,6 +1163,19 @@ void TF_Entidade2_Cliente::AtualizaRede()
     qryFilial.Close();
     qryFilial.ParamByName("CGC_MATRIZ").AsString(qryMatriz.IsEmpty() ? "" : qryMatriz.FieldByName("CGC_MATRIZ").AsString());
     qryFilial.Open();
+}
+
+void TF_Entidade2_Cliente::sbPesquisaCEPClick(QObject*)
+{
+    dbeCEP->setFocus();
+    const rtl::Variant cep = F_PesquisaGlobal5->Open(
+        "SELECT /*PRG#4370*/ CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\", C.DESCRICAO \"Cidade\", C.UF \"Estado\""
+        " FROM ZEPRA_FIN.CEP CEP, ZEPRA_FIN.CIDADE C WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE",
+        1, 3, 1, pgWordSearch, "");
+    if (cep.IsNull()) return;
+    if (!Editando()) qryCliente.Edit();
+    qryCliente.FieldByName("CEP_COBRANCA").AsVariant(cep);
+    dbeCEPExit(dbeCEP);
 }
 
 void TF_Entidade2_Cliente::HabilitaEnderecoCobranca(bool Habilita)

@@ -112,6 +112,7 @@ public:
     ui::TDBEdit* DBEdit21; // municipal registration
     // "Endereços".
     ui::TDBEdit* dbeCEP; // billing postcode
+    ui::TSpeedButton* sbPesquisaCEP;
     ui::TDBEdit* dbeEndereco;
     ui::TDBEdit* DBENUMERO;
     ui::TDBEdit* dbeBairro;
@@ -234,6 +235,8 @@ public:
     // The billing postcode left: the address from the postcode service or
     // the local tables.
     virtual void dbeCEPExit(QObject* Sender);
+    // The list of postcodes; the one chosen is left as if typed.
+    virtual void sbPesquisaCEPClick(QObject* Sender);
     // The key filter of the coordinate edits, given the edit's text: Key
     // becomes 0 when the key is refused.
     static void FiltraTeclaCoordenada(const std::string& Texto, char16_t& Key);

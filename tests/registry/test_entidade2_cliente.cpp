@@ -12,6 +12,7 @@
 #include "registry/U_Entidade2_Cliente_CND.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/ui/Shell.h"
+#include "forms/C_PesquisaGlobal5.h"
 
 namespace {
 
@@ -1159,6 +1160,31 @@ TEST_F(Entidade2Cliente, ThePointOfSaleFlagOfAnIntegratedCustomerStays)
         f->hide();
         if (Banco().InTransaction()) Banco().Rollback();
     }
+}
+
+TEST_F(Entidade2Cliente, TheBillingPostcodeChosenFromTheList)
+{
+    ClienteExistente(", cidade_cobranca, uf_cobranca", ", 'VELHA', 'RJ'");
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    Valor(*f.cliente, "CEP_COBRANCA", "");
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& pesquisa) {
+        db::TQuery& q = *F_PesquisaGlobal5->Query;
+        ASSERT_TRUE(q.Locate("CEP", {rtl::Variant("15015-000")}));
+        pesquisa.accept();
+    });
+    f->sbPesquisaCEP->click();
+    db::TQuery& c = f->qryCliente;
+    EXPECT_EQ(c.FieldByName("CEP_COBRANCA").AsString() + "|" + c.FieldByName("ENDERECO_COBRANCA").AsString() + "|" +
+                  c.FieldByName("CIDADE_COBRANCA").AsString(),
+              "15015-000|RUA BERNARDINO DE CAMPOS|SÃO JOSÉ DO RIO PRETO")
+        << "the chosen postcode, then its exit";
+    answers.Clear();
+    answers.Answer(ui::mrCancel);
+    f->sbPesquisaCEP->click();
+    EXPECT_EQ(c.FieldByName("CEP_COBRANCA").AsString(), "15015-000") << "cancelled: nothing changes";
+    if (Banco().InTransaction()) Banco().Rollback();
 }
 
 } // namespace
