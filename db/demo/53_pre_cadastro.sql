@@ -22,3 +22,9 @@ SELECT v.data::timestamp, v.usuario, v.tabela, c.codigo_cliente::text, v.campo, 
 
 INSERT INTO zepra_fin.cep (cep, logradouro, codigo_cidade)
 VALUES ('15020-000', 'AVENIDA BADY BASSITT', NULL) ON CONFLICT (cep) DO NOTHING;
+
+-- A certificate of clearance of debts of the demo customer 50001.
+INSERT INTO zepra_fin.cliente_cnd (id_cliente_cnd, codigo_cliente, numero, protocolo, data_validade)
+SELECT 50001, c.codigo_cliente, '0012.3456.7890', '2026.03.001', '2026-06-30'
+  FROM zepra_fin.cliente c WHERE c.id_entidade = 50001
+ON CONFLICT (id_cliente_cnd) DO NOTHING;
