@@ -906,7 +906,8 @@ TEST_F(Entidade2ClienteCND, AChangeOfARowAnotherUserChangedFails)
     EXPECT_EQ(erros, std::vector<std::string>{"Update failed"}) << "the failed save reaches the error screen";
     erros.clear();
     EXPECT_EQ(CND(5001), "CND-1|P-9|2026-06-30") << "the other user's change stays";
-    EXPECT_FALSE(Banco().InTransaction()) << "the failed save rolled back";
+    EXPECT_EQ(NaTransacao("select numero from zepra_fin.cliente_cnd where id_cliente_cnd = 5001"), "CND-1")
+        << "the failed save undid only itself";
     EXPECT_EQ(CND(5002), "CND-2|P-2|2026-09-30");
 }
 
