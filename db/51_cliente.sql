@@ -313,3 +313,19 @@ BEGIN
       LEFT JOIN zepra_fin.cidade_regiao cr ON cr.id_cidade_regiao = c.id_cidade_regiao
       LEFT JOIN zepra_fin.cidade cd ON cd.id_cidade = cr.id_cidade';
 END$$;
+
+-- Certificates of clearance of debts of a customer.
+CREATE SEQUENCE IF NOT EXISTS zepra_fin.sq_cliente_cnd START 1000;
+CREATE TABLE IF NOT EXISTS zepra_fin.cliente_cnd (
+  id_cliente_cnd numeric PRIMARY KEY
+);
+ALTER TABLE zepra_fin.cliente_cnd ADD COLUMN IF NOT EXISTS codigo_cliente numeric NOT NULL;
+ALTER TABLE zepra_fin.cliente_cnd ADD COLUMN IF NOT EXISTS numero         varchar(40) NOT NULL;
+ALTER TABLE zepra_fin.cliente_cnd ADD COLUMN IF NOT EXISTS protocolo      varchar(40) NOT NULL;
+ALTER TABLE zepra_fin.cliente_cnd ADD COLUMN IF NOT EXISTS data_validade  timestamp(0) NOT NULL;
+CREATE INDEX IF NOT EXISTS cliente_cnd_cliente ON zepra_fin.cliente_cnd (codigo_cliente);
+
+-- The web map's search page that shows a customer's coordinates; the
+-- module adds "api=1&query=" and the point.
+ALTER TABLE zepra.config_zepra ADD COLUMN IF NOT EXISTS endereco_mapa varchar(200)
+  DEFAULT 'https://www.google.com/maps/search/?';

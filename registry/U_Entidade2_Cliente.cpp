@@ -1,14 +1,19 @@
 #include "registry/U_Entidade2_Cliente.h"
+#include "registry/U_Entidade2_Cliente_CND.h"
 #include "registry/ControlesCadastro.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <memory>
 
+#include "forms/Ampulheta.h"
 #include "forms/C_PesquisaGlobal.h"
+#include "forms/C_PesquisaGlobal5.h"
 #include "forms/CharCase.h"
 #include "forms/U_CEP.h"
 #include "frame/Quarion.h"
@@ -18,6 +23,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Shell.h"
 #include "platform/ui/EventGuard.h"
 
 TF_Entidade2_Cliente* F_Entidade2_Cliente = nullptr;
@@ -487,7 +493,8 @@ const std::vector<TPadraoCliente>& PadroesNovoCliente()
 
 TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
     : qryCliente(kAlias), qryCEP(kAlias), qryCidade(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias),
-      Q_Parametros(kAlias), Q_ParametrosVenda(kAlias), Q_ValidaPanel(kAlias), Q_ValidaTipoAtendimento(kAlias)
+      Q_Parametros(kAlias), Q_ParametrosVenda(kAlias), Q_ValidaPanel(kAlias), Q_ValidaTipoAtendimento(kAlias),
+      qryCND(kAlias), qryMatriz(kAlias), qryFilial(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
     setWindowTitle("Entidade Cliente");
@@ -721,7 +728,42 @@ void TF_Entidade2_Cliente::CriaComponentes()
         g->addWidget(Rotulo(tsEnderecoCobranca, "CEP Cobrança"), 0, 0);
         dbeCEP = Edit(tsEnderecoCobranca, "dbeCEP", dsCliente, "CEP_COBRANCA");
         g->addWidget(dbeCEP, 0, 1);
-        g->setRowStretch(1, 1);
+        QWidget* e = tsEnderecoCobranca;
+        sbPesquisaCEP = Nomeado(new ui::TSpeedButton("...", e), "sbPesquisaCEP");
+        g->addWidget(sbPesquisaCEP, 0, 2);
+        const std::tuple<ui::TDBEdit**, const char*, const char*, const char*, int, int> cobranca[] = {
+            {&dbeEndereco, "dbeEndereco", "ENDERECO_COBRANCA", "Endereço", 5, 0},
+            {&DBENUMERO, "DBENUMERO", "NUMERO_COBRANCA", "Número", 5, 2},
+            {&dbeBairro, "dbeBairro", "BAIRRO_COBRANCA", "Bairro", 6, 0},
+            {&dbeCidade, "dbeCidade", "CIDADE_COBRANCA", "Cidade", 7, 0},
+            {&dbeUF, "dbeUF", "UF_COBRANCA", "UF", 7, 2},
+        };
+        for (const auto& [edit, nome, campo, rotulo, linha, coluna] : cobranca) {
+            *edit = Edit(e, nome, dsCliente, campo);
+            g->addWidget(Rotulo(e, rotulo), linha, coluna);
+            g->addWidget(*edit, linha, coluna + 1);
+        }
+        for (ui::TDBEdit* fixo : {dbeCidade, dbeUF}) {
+            fixo->setReadOnly(true);
+            fixo->setEnabled(false);
+        }
+        const std::tuple<ui::TDBEdit**, const char*, const char*, const char*, int> coordenadas[] = {
+            {&dbeLatitude, "dbeLatitude", "LATITUDE", "Latitude", 1},
+            {&dbeLongitude, "dbeLongitude", "LONGITUDE", "Longitude", 2},
+            {&dbeLatitudeCobranca, "dbeLatitudeCobranca", "LATITUDE_COBRANCA", "Latitude Cobrança", 3},
+            {&dbeLongitudeCobranca, "dbeLongitudeCobranca", "LONGITUDE_COBRANCA", "Longitude Cobrança", 4},
+        };
+        for (const auto& [edit, nome, campo, rotulo, linha] : coordenadas) {
+            *edit = Edit(e, nome, dsCliente, campo, false);
+            (*edit)->installEventFilter(this);
+            g->addWidget(Rotulo(e, rotulo), linha, 0);
+            g->addWidget(*edit, linha, 1);
+        }
+        btnMapsPrincipal = Nomeado(new ui::TSpeedButton("Visualizar Localização", e), "btnMapsPrincipal");
+        btnMapsCobranca = Nomeado(new ui::TSpeedButton("Visualizar Localização", e), "btnMapsCobranca");
+        g->addWidget(btnMapsPrincipal, 2, 2);
+        g->addWidget(btnMapsCobranca, 4, 2);
+        g->setRowStretch(8, 1);
     }
     // --- "Preferências" ---
     {
@@ -761,12 +803,66 @@ void TF_Entidade2_Cliente::CriaComponentes()
         g->addWidget(DBEdit2, 0, 1);
         g->setRowStretch(1, 1);
     }
+    // --- "Suframa" ---
+    {
+        auto* g = new QGridLayout(tabSuframa);
+        DBNumEdit1 = Edit(tabSuframa, "DBNumEdit1", dsCliente, "ALIQUOTA_PIS", false);
+        DBNumEdit2 = Edit(tabSuframa, "DBNumEdit2", dsCliente, "ALIQUOTA_COFINS", false);
+        g->addWidget(Rotulo(tabSuframa, "PIS"), 0, 0);
+        g->addWidget(DBNumEdit1, 0, 1);
+        g->addWidget(Rotulo(tabSuframa, "%"), 0, 2);
+        g->addWidget(Rotulo(tabSuframa, "COFINS"), 1, 0);
+        g->addWidget(DBNumEdit2, 1, 1);
+        g->addWidget(Rotulo(tabSuframa, "%"), 1, 2);
+        DBCheckBox7 = Caixa(tabSuframa, "DBCheckBox7", "Benefício PIS / COFINS ", dsCliente, "BENEFICIO_PIS_COFINS");
+        DBCheckBox8 =
+            Caixa(tabSuframa, "DBCheckBox8", "Exibir observações corpo nota", dsCliente, "OBS_PIS_COFINS_BENEFICIO");
+        g->addWidget(DBCheckBox7, 2, 0, 1, 3);
+        g->addWidget(DBCheckBox8, 3, 0, 1, 3);
+        g->setRowStretch(4, 1);
+    }
     // --- "Rede" ---
     {
+        Linhas(qryMatriz.SQL, {"SELECT /*PRG#4370*/ C.CGC_MATRIZ, E.NOME",
+                               "  FROM ZEPRA_FIN.CLIENTE C JOIN ZEPRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE",
+                               " WHERE C.CGC_MATRIZ = :CGC_MATRIZ AND C.CGC = C.CGC_MATRIZ"});
+        Linhas(qryFilial.SQL, {"SELECT /*PRG#4370*/ E.CPF_CNPJ, E.NOME, E.FANTASIA",
+                               "  FROM ZEPRA_FIN.CLIENTE C JOIN ZEPRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE",
+                               " WHERE C.CGC_MATRIZ = :CGC_MATRIZ AND E.CPF_CNPJ <> :CGC_MATRIZ",
+                               " ORDER BY E.NOME"});
+        qryMatriz.AfterOpen = [this](db::TQuery& q) { q.FieldByName("CGC_MATRIZ").EditMask = MASK_CNPJ; };
+        dsMatriz = new ui::TDataSource(this, &qryMatriz);
+        dsFilial = new ui::TDataSource(this, &qryFilial);
         auto* l = new QVBoxLayout(tsRede);
+        auto* matriz = new QGridLayout;
+        dbtRazaoSocialMatriz = Texto(tsRede, "dbtRazaoSocialMatriz", dsMatriz, "NOME");
+        dbtCGCMatriz = Texto(tsRede, "dbtCGCMatriz", dsMatriz, "CGC_MATRIZ");
+        matriz->addWidget(Rotulo(tsRede, "Matriz"), 0, 0);
+        matriz->addWidget(dbtRazaoSocialMatriz, 0, 1);
+        matriz->addWidget(dbtCGCMatriz, 0, 2);
+        l->addLayout(matriz);
+        l->addWidget(Rotulo(tsRede, "&Filial(is)"));
         dbgRede = Nomeado(new ui::TDBGrid(tsRede), "dbgRede");
-        l->addWidget(dbgRede);
+        dbgRede->ReadOnly = true;
+        dbgRede->setSelectionBehavior(QAbstractItemView::SelectRows);
+        dbgRede->SetDataSource(dsFilial);
+        dbgRede->AddColumn("CPF_CNPJ", "CNPJ", 130);
+        dbgRede->AddColumn("NOME", "Razão Social", 260);
+        dbgRede->AddColumn("FANTASIA", "Nome de Fantasia", 200);
+        l->addWidget(dbgRede, 1);
     }
+    // --- "Observações" ---
+    {
+        auto* l = new QVBoxLayout(tabObservacoes);
+        auto* grupo = new QGroupBox(QString::fromUtf8("Observações"), tabObservacoes);
+        auto* lg = new QVBoxLayout(grupo);
+        dbmObservacao = Nomeado(new ui::TDBMemo(grupo), "dbmObservacao");
+        dbmObservacao->SetDataSource(dsCliente);
+        dbmObservacao->SetDataField("OBSERVACAO");
+        lg->addWidget(dbmObservacao);
+        l->addWidget(grupo);
+    }
+    CriaCND();
     // --- "ECF" ---
     {
         auto* g = new QGridLayout(tabECF);
@@ -805,13 +901,51 @@ void TF_Entidade2_Cliente::LigaEventos()
                 [this] { sbPesquisaSituacaoClick(sbPesquisaSituacao); });
     ui::Connect(cbExportarParaModuloPDV, &QCheckBox::clicked, this,
                 [this] { habilitaDesabilitaECF(cbExportarParaModuloPDV->isChecked()); });
+    dbeCEP->OnExit = [this](QObject* s) { dbeCEPExit(s); };
+    ui::Connect(sbPesquisaCEP, &QToolButton::clicked, this, [this] { sbPesquisaCEPClick(sbPesquisaCEP); });
+    ui::Connect(btnMapsPrincipal, &QToolButton::clicked, this, [this] {
+        VisualizaMapa(dbeLatitude->text().toStdString(), dbeLongitude->text().toStdString());
+    });
+    ui::Connect(btnMapsCobranca, &QToolButton::clicked, this, [this] {
+        VisualizaMapa(dbeLatitudeCobranca->text().toStdString(), dbeLongitudeCobranca->text().toStdString());
+    });
+    for (ui::TDBCheckBox* c : {DBCheckBox7, DBCheckBox8})
+        ui::Connect(c, &QCheckBox::clicked, this, [this, c] { DBCheckBox7Click(c); });
     ui::Connect(DBCHK_enviaemail, &QCheckBox::clicked, this,
                 [this] { HabilitaLayoutExpedicao(DBCHK_enviaemail->isChecked()); });
     DBESITUACAO->installEventFilter(this);
+    cbExportarParaModuloPDV->installEventFilter(this);
 }
 
 bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
 {
+    // Before the export flag may be switched off: a customer already
+    // integrated keeps it, and pending exports are cancelled.
+    if (watched == cbExportarParaModuloPDV && cbExportarParaModuloPDV->isChecked() &&
+        ((event->type() == QEvent::MouseButtonPress &&
+          static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ||
+         (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)) &&
+        !permiteDesabilitarECF())
+        return true;
+    if (event->type() == QEvent::KeyPress &&
+        (watched == dbeLatitude || watched == dbeLongitude || watched == dbeLatitudeCobranca ||
+         watched == dbeLongitudeCobranca)) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const bool controle = k->modifiers() & Qt::ControlModifier;
+        char16_t tecla = 0;
+        if (controle && k->key() == Qt::Key_C) tecla = 3;
+        else if (controle && k->key() == Qt::Key_V) tecla = 22;
+        else if (controle && k->key() == Qt::Key_X) tecla = 24;
+        else if (k->key() == Qt::Key_Backspace) tecla = 8;
+        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) tecla = 13;
+        else if (!k->text().isEmpty()) tecla = k->text()[0].unicode();
+        // Keys that type nothing (arrows, Delete) are not the filter's.
+        if (tecla != 0) {
+            const std::string texto = static_cast<QLineEdit*>(watched)->text().toStdString();
+            FiltraTeclaCoordenada(texto, tecla);
+            if (tecla == 0) return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched == DBESITUACAO &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         if (sbPesquisaSituacao->isEnabled()) sbPesquisaSituacao->click();
@@ -881,11 +1015,15 @@ void TF_Entidade2_Cliente::FormCreate(QObject*)
     qryCliente.ParamByName("ID_ENTIDADE").AsFloat(Entidade().FieldByName("ID_ENTIDADE").AsFloat());
     qryCliente.Open();
     FSolicitouAlteracaoCredito = false;
+    F_Entidade2_Cliente_CND = ui::CreateForm<TF_Entidade2_Cliente_CND>(dsCND);
 }
 
 void TF_Entidade2_Cliente::FormDestroy(QObject*)
 {
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
+    delete F_Entidade2_Cliente_CND;
+    F_Entidade2_Cliente_CND = nullptr;
+    qryFilial.Close();
 }
 
 void TF_Entidade2_Cliente::qryClienteAfterOpen(db::TQuery& q)
@@ -896,7 +1034,9 @@ void TF_Entidade2_Cliente::qryClienteAfterOpen(db::TQuery& q)
     q.FieldByName("LIMITE_CREDITO").DisplayFormat = "###,###,##0.00";
     q.FieldByName("LIMITE_CREDITO_AJUSTADO").DisplayFormat = "###,###,##0.00";
     q.FieldByName("DESCONTO_VENDA_ECF").DisplayFormat = "##0.00";
-    for (ui::TDBEdit* e : {dbeCNPJMatriz, DBE_LimiteCliente, edtDescontoVendaECF}) e->Reload();
+    q.FieldByName("ALIQUOTA_PIS").DisplayFormat = "#,##0.00";
+    q.FieldByName("ALIQUOTA_COFINS").DisplayFormat = "#,##0.00";
+    for (ui::TDBEdit* e : {dbeCNPJMatriz, DBE_LimiteCliente, edtDescontoVendaECF, DBNumEdit1, DBNumEdit2}) e->Reload();
 }
 
 void TF_Entidade2_Cliente::FormShow(QObject*)
@@ -913,6 +1053,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     Q_Parametros.ParamByName("CODIGO_EMPRESA").Value(empresa);
     Q_Parametros.ParamByName("CODIGO_EMPRESA").DataType(db::ftFloat);
     Q_Parametros.Open();
+    AbreCND();
     dbeSuframa->setReadOnly(false);
     dbeSuframa->setEnabled(true);
     if (qryCliente.FieldByName("CODIGO_SITUACAO").AsFloat() != 0) DBESITUACAOExit(DBESITUACAO);
@@ -1002,7 +1143,155 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     dsClienteDataChange();
 }
 
-void TF_Entidade2_Cliente::dsClienteDataChange() { B_Grava->setEnabled(Editando()); }
+void TF_Entidade2_Cliente::dsClienteDataChange()
+{
+    B_Grava->setEnabled(Editando());
+    AtualizaRede();
+}
+
+void TF_Entidade2_Cliente::AtualizaRede()
+{
+    if (!qryCliente.Active()) return;
+    const std::string cgc = qryCliente.FieldByName("CGC_MATRIZ").AsString();
+    // Every change of the row lands here; the network is read again only
+    // when the parent company it asks for is another.
+    if (qryMatriz.Active() && qryMatriz.ParamByName("CGC_MATRIZ").AsString() == cgc) return;
+    TAmpulheta ampulheta;
+    qryMatriz.Close();
+    qryMatriz.ParamByName("CGC_MATRIZ").AsString(cgc);
+    qryMatriz.Open();
+    qryFilial.Close();
+    qryFilial.ParamByName("CGC_MATRIZ").AsString(qryMatriz.IsEmpty() ? "" : qryMatriz.FieldByName("CGC_MATRIZ").AsString());
+    qryFilial.Open();
+}
+
+void TF_Entidade2_Cliente::sbPesquisaCEPClick(QObject*)
+{
+    dbeCEP->setFocus();
+    const rtl::Variant cep = F_PesquisaGlobal5->Open(
+        "SELECT /*PRG#4370*/ CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\", C.DESCRICAO \"Cidade\", C.UF \"Estado\""
+        " FROM ZEPRA_FIN.CEP CEP, ZEPRA_FIN.CIDADE C WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE",
+        1, 3, 1, pgWordSearch, "");
+    if (cep.IsNull()) return;
+    if (!Editando()) qryCliente.Edit();
+    qryCliente.FieldByName("CEP_COBRANCA").AsVariant(cep);
+    dbeCEPExit(dbeCEP);
+}
+
+void TF_Entidade2_Cliente::HabilitaEnderecoCobranca(bool Habilita)
+{
+    for (ui::TDBEdit* e : {dbeEndereco, dbeBairro}) {
+        e->setEnabled(Habilita);
+        Cor(e, Habilita);
+    }
+    dbeCidade->setEnabled(false);
+    dbeUF->setEnabled(false);
+}
+
+void TF_Entidade2_Cliente::dbeCEPExit(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery& c = qryCliente;
+    const std::string cep = c.FieldByName("CEP_COBRANCA").AsString();
+    if (Config("UTILIZA_WEBSERVICE_CEP") == 1) {
+        TF_CEP& servico = *F_Entidade2_Detalhe->F_CEP;
+        const int r = servico.Consulta(cep);
+        if (r == -1) {
+            if (c.FieldByName("TIPO_PESSOA").AsString() == "E") return;
+            ui::MessageDlg("CEP não encontrado!", ui::mtWarning, {ui::mbOK});
+            rtl::Abort();
+        }
+        if (r != 0) {
+            ui::MessageDlg("Falha na Comunicação!", ui::mtError, {ui::mbOK});
+            rtl::Abort();
+        }
+        const TDadosCEP& d = servico.Dados;
+        c.FieldByName("ENDERECO_COBRANCA").AsString(d.Endereco);
+        c.FieldByName("BAIRRO_COBRANCA").AsString(d.Bairro);
+        c.FieldByName("CIDADE_COBRANCA").AsString(d.Municipio);
+        c.FieldByName("UF_COBRANCA").AsString(d.UF);
+        // What the service gave stays as given; what it left out is typed.
+        dbeEndereco->setEnabled(d.Endereco.empty());
+        Cor(dbeEndereco, d.Endereco.empty());
+        dbeBairro->setEnabled(d.Bairro.empty());
+        Cor(dbeBairro, d.Bairro.empty());
+        DBENUMERO->setFocus();
+        return;
+    }
+    HabilitaEnderecoCobranca(true);
+    if (!cep.empty() && VerificaCEPCadastrado(cep) && c.FieldByName("ENDERECO_COBRANCA").AsString().empty())
+        c.FieldByName("ENDERECO_COBRANCA").AsVariant(BuscaCampo("ZEPRA_FIN.CEP", "LOGRADOURO", "CEP", "", cep));
+    qryCidade.Close();
+    qryCidade.ParamByName("CEP").AsString(cep);
+    qryCidade.Open();
+    if (Config("APROVACAO_LIMITE_CREDITO") == 1) {
+        c.FieldByName("CIDADE_COBRANCA").AsString(qryCidade.IsEmpty() ? "" : qryCidade.FieldByName("DESCRICAO").AsString());
+        c.FieldByName("UF_COBRANCA").AsString(qryCidade.IsEmpty() ? "" : qryCidade.FieldByName("UF").AsString());
+    } else if (!qryCidade.IsEmpty()) {
+        c.FieldByName("CIDADE_COBRANCA").AsString(qryCidade.FieldByName("DESCRICAO").AsString());
+        c.FieldByName("UF_COBRANCA").AsString(qryCidade.FieldByName("UF").AsString());
+    }
+    if (!cep.empty()) {
+        db::TQuery q(kAlias);
+        q.SQL.Add("SELECT /*PRG#4370*/ 1 FROM ZEPRA_FIN.CIDADE C, ZEPRA_FIN.CEP CEP");
+        q.SQL.Add(" WHERE C.CODIGO = CEP.CODIGO_CIDADE AND CEP.CEP = :CEP");
+        q.ParamByName("CEP").AsString(cep);
+        q.Open();
+        if (q.IsEmpty()) ui::MessageDlg("CEP Inválido!!", ui::mtWarning, {ui::mbOK});
+    }
+}
+
+void TF_Entidade2_Cliente::FiltraTeclaCoordenada(const std::string& Texto, char16_t& Key)
+{
+    if (Key == 3 || Key == 22 || Key == 24) return;
+    const bool passa = Key == 8 || Key == 13 || Key == 15 || Key == u'-' || Key == u'.' || (Key >= u'0' && Key <= u'9');
+    if (!passa) Key = 0;
+    else if (Key == u'-' && !Texto.empty()) Key = 0;
+    else if (Key == u'.' && Texto.find('.') != std::string::npos) Key = 0;
+}
+
+std::optional<QUrl> EnderecoMapa(const std::string& base, const std::string& latitude, const std::string& longitude)
+{
+    // Only two numbers reach the address, written from their values: pasted
+    // text never does.
+    auto numero = [](const std::string& t) -> std::optional<double> {
+        bool ok = false;
+        const double v = QString::fromStdString(rtl::Trim(t)).toDouble(&ok);
+        if (!ok || !std::isfinite(v)) return std::nullopt;
+        return v;
+    };
+    const std::optional<double> lat = numero(latitude), lon = numero(longitude);
+    if (!lat || !lon) return std::nullopt;
+    const QString consulta =
+        "api=1&query=" + QString::number(*lat, 'g', 15) + "," + QString::number(*lon, 'g', 15);
+    return QUrl(QString::fromStdString(base) + consulta);
+}
+
+void TF_Entidade2_Cliente::VisualizaMapa(const std::string& latitude, const std::string& longitude)
+{
+    std::string base = ConfigTexto("ENDERECO_MAPA");
+    if (base.empty()) base = kEnderecoMapa;
+    const std::optional<QUrl> endereco = EnderecoMapa(base, latitude, longitude);
+    if (!endereco) {
+        ui::MessageDlg("Atenção! Os campos Latitude e Longitude precisam estar informados para que seja possível "
+                       "Visualizar a Localização no Mapa.",
+                       ui::mtWarning, {ui::mbOK});
+        return;
+    }
+    ui::Abre(*endereco);
+}
+
+void TF_Entidade2_Cliente::DBCheckBox7Click(QObject*)
+{
+    if (PageControl1->currentWidget() != tabSuframa) return;
+    const bool beneficio = DBCheckBox7->isChecked() || DBCheckBox8->isChecked();
+    if (!beneficio && Editando()) {
+        qryCliente.FieldByName("ALIQUOTA_PIS").Clear();
+        qryCliente.FieldByName("ALIQUOTA_COFINS").Clear();
+    }
+    DBNumEdit1->setEnabled(beneficio);
+    DBNumEdit2->setEnabled(beneficio);
+}
 
 // --- The customer row ------------------------------------------------------------------
 

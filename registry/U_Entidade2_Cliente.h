@@ -6,7 +6,9 @@
 // transaction: the entity edit form commits it when this form closes, and a
 // child dialog's save commits it too.
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -18,10 +20,19 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/GridViews.h"
 #include "platform/ui/StdCtrls.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
 class TF_Entidade2_Cliente;
+
+// The web map's search page when the installation names none.
+inline constexpr const char* kEnderecoMapa = "https://www.google.com/maps/search/?";
+// The map's address for a point: the page, "api=1&query=", the latitude,
+// "," and the longitude, each written from its number; none unless both
+// texts are numbers.
+std::optional<QUrl> EnderecoMapa(const std::string& base, const std::string& latitude, const std::string& longitude);
+class TF_Entidade2_Cliente_CND;
 
 // A rule of the check run on every post of the customer row: its failure
 // names its message, focus, page and whether the post ends there.
@@ -62,6 +73,13 @@ public:
     db::TQuery Q_ParametrosVenda;
     db::TQuery Q_ValidaPanel;
     db::TQuery Q_ValidaTipoAtendimento;
+    db::TQuery qryCND;
+    db::TQuery qryMatriz;
+    db::TQuery qryFilial;
+    ui::TDataSource* dsMatriz = nullptr;
+    ui::TDataSource* dsFilial = nullptr;
+    db::TUpdateSQL updCND;
+    ui::TDataSource* dsCND = nullptr;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -94,6 +112,18 @@ public:
     ui::TDBEdit* DBEdit21; // municipal registration
     // "Endereços".
     ui::TDBEdit* dbeCEP; // billing postcode
+    ui::TSpeedButton* sbPesquisaCEP;
+    ui::TDBEdit* dbeEndereco;
+    ui::TDBEdit* DBENUMERO;
+    ui::TDBEdit* dbeBairro;
+    ui::TDBEdit* dbeCidade;
+    ui::TDBEdit* dbeUF;
+    ui::TDBEdit* dbeLatitude;
+    ui::TDBEdit* dbeLongitude;
+    ui::TDBEdit* dbeLatitudeCobranca;
+    ui::TDBEdit* dbeLongitudeCobranca;
+    ui::TSpeedButton* btnMapsPrincipal;
+    ui::TSpeedButton* btnMapsCobranca;
     // "Preferências".
     ui::TDBComboBox* cxDBCB_HorarioRecebimento;
     ui::TDBEdit* DBEdit_LayoutExpedicao;
@@ -105,8 +135,24 @@ public:
     ui::TDBCheckBox* DBCHK_enviaemail;
     // "Contabilidade".
     ui::TDBEdit* DBEdit2; // the account
+    // "Suframa".
+    ui::TDBEdit* DBNumEdit1; // PIS rate
+    ui::TDBEdit* DBNumEdit2; // COFINS rate
+    ui::TDBCheckBox* DBCheckBox7; // PIS/COFINS benefit
+    ui::TDBCheckBox* DBCheckBox8; // observations in the invoice body
     // "Rede".
+    ui::TDBEdit* dbtRazaoSocialMatriz;
+    ui::TDBEdit* dbtCGCMatriz;
     ui::TDBGrid* dbgRede;
+    // "Observações".
+    ui::TDBMemo* dbmObservacao;
+    // "CND".
+    ui::TcxGridTableView* grdCND;
+    ui::TSpeedButton* btnIncluirCND;
+    ui::TSpeedButton* btnAlterarCND;
+    ui::TSpeedButton* btnExcluiCND;
+    QMenu* popCND;
+    TF_Entidade2_Cliente_CND* F_Entidade2_Cliente_CND = nullptr;
     // "ECF".
     ui::TDBEdit* edtDescontoVendaECF;
     ui::TDBCheckBox* cbExportarParaModuloPDV;
@@ -175,6 +221,28 @@ public:
     void qryClienteUpdateError(db::TQuery& DataSet, db::EDatabaseError& E, db::TUpdateKind UpdateKind,
                                db::TUpdateAction& UpdateAction);
     void dsClienteDataChange();
+    virtual void btnIncluirCNDClick(QObject* Sender);
+    virtual void btnAlterarCNDClick(QObject* Sender);
+    virtual void btnExcluiCNDClick(QObject* Sender);
+    void qryCNDAfterInsert(db::TQuery& DataSet);
+    // The Suframa boxes' click: on their own tab the rates follow them.
+    virtual void DBCheckBox7Click(QObject* Sender);
+    // The parent company of the row's CGC_MATRIZ and its branches.
+    void AtualizaRede();
+    // The billing street and district editable (white) or not; city and
+    // state never are.
+    void HabilitaEnderecoCobranca(bool Habilita);
+    // The billing postcode left: the address from the postcode service or
+    // the local tables.
+    virtual void dbeCEPExit(QObject* Sender);
+    // The list of postcodes; the one chosen is left as if typed.
+    virtual void sbPesquisaCEPClick(QObject* Sender);
+    // The key filter of the coordinate edits, given the edit's text: Key
+    // becomes 0 when the key is refused.
+    static void FiltraTeclaCoordenada(const std::string& Texto, char16_t& Key);
+    // The point on the web map, or the warning when it is not two numbers.
+    void VisualizaMapa(const std::string& latitude, const std::string& longitude);
+    void qryCNDBeforePost(db::TQuery& DataSet);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -183,6 +251,8 @@ private:
     void CriaQueries();
     void CriaComponentes();
     void LigaEventos();
+    void CriaCND();
+    void AbreCND();
     // The document's caption and the CGC mask by the entity's legal form.
     void MascaraDocumento(bool aoMostrar);
     void Aplica(const TFalhaCliente& falha);

@@ -18,6 +18,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 #include "platform/ui/Medidas.h"
+#include "registry/U_Historico_Entidade.h"
 
 TF_Entidade2_Detalhe* F_Entidade2_Detalhe = nullptr;
 
@@ -1036,6 +1037,8 @@ void TF_Entidade2_Detalhe::FormCreate(QObject*)
     static const int codigos[] = {1, 2, 3, 6, 4, 5, 7, 9, 10};
     for (int i = 0; i < 9; ++i) Q_Parametro_Setup.ParamByName(parametros[i]).AsInteger(codigos[i]);
     Q_Parametro_Setup.Open();
+    F_Historico_Entidade = ui::CreateForm<TF_Historico_Entidade>();
+    ui::SetOwner(F_Historico_Entidade, quarion::Application());
     F_SEFAZ = new TF_SEFAZ(quarion::Application());
     F_CEP = new TF_CEP(quarion::Application());
 }
@@ -1045,14 +1048,13 @@ void TF_Entidade2_Detalhe::FormDestroy(QObject*)
     if (F_Entidade2_Detalhe == this) F_Entidade2_Detalhe = nullptr;
     quarion::Libera(F_SEFAZ);
     quarion::Libera(F_CEP);
+    quarion::Libera(F_Historico_Entidade);
 }
 
 void TF_Entidade2_Detalhe::FormShow(QObject*)
 {
     resize(745, height());
     sbCadastroCep->setVisible(Config("UTILIZA_WEBSERVICE_CEP") == 0);
-    // The postcode registry screen is not part of this module yet.
-    sbCadastroCep->setEnabled(false);
     PageControl1->setCurrentWidget(TabSheet1);
     {
         db::TQuery q(kAlias);
@@ -1094,8 +1096,6 @@ void TF_Entidade2_Detalhe::FormShow(QObject*)
         q.Open();
         chkParteRelacional->setEnabled(q.IsEmpty());
     }
-    // The change-history screen is not part of this module yet.
-    B_Historico->setEnabled(false);
 }
 
 void TF_Entidade2_Detalhe::CodigoEditavel(bool editavel)
@@ -1133,15 +1133,13 @@ void TF_Entidade2_Detalhe::AtivaControles(bool ativa)
         dbrgFormaJuridica->setEnabled(novo && Editando() && qryEntidade.State() == db::dsInsert);
         AjustaTelaFormaJuridica();
         if (situacao == "A") VerificaPermissaoDocumento();
-        sbCadastroCep->setEnabled(false);
         B_Grava->setEnabled(Editando());
         B_Novo->setEnabled(!TiposPermitidos.empty());
     } else {
         B_Sair->setEnabled(true);
+        B_Historico->setEnabled(true);
         B_Bloquear->setEnabled(true);
     }
-    // The change-history screen is not part of this module yet.
-    B_Historico->setEnabled(false);
     HabilitaTiposEntidade();
 }
 

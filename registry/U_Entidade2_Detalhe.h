@@ -29,6 +29,7 @@
 
 class TF_CEP;
 class TF_SEFAZ;
+class TF_Historico_Entidade;
 
 // The postcode's edit mask: typed as digits, stored with the hyphen.
 inline constexpr const char* kMascaraCEP = "00000\\-000;1;_";
@@ -286,6 +287,8 @@ public:
     // The postcode and taxpayer dialogs this form creates and frees.
     TF_CEP* F_CEP = nullptr;
     TF_SEFAZ* F_SEFAZ = nullptr;
+    // The change-history screen, made with the form and kept until it goes.
+    TF_Historico_Entidade* F_Historico_Entidade = nullptr;
 
     // --- Interface ---------------------------------------------------------------
     void PreparaDetalhe(int IDEnt, bool Insere);

@@ -14,6 +14,8 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "registry/U_CepCadastro.h"
+#include "registry/U_Historico_Entidade.h"
 
 namespace {
 
@@ -130,9 +132,7 @@ void TF_Entidade2_Detalhe::sbPesquisaCEPClick(QObject*)
     DBENUMERO->setFocus();
 }
 
-// The postcode registry screen is not part of this module yet: its button
-// stays disabled.
-void TF_Entidade2_Detalhe::sbCadastroCepClick(QObject*) {}
+void TF_Entidade2_Detalhe::sbCadastroCepClick(QObject*) { AbreCadastroCep(); }
 
 // --- Country and document ----------------------------------------------------------------
 
@@ -326,6 +326,7 @@ void TF_Entidade2_Detalhe::B_BloquearClick(QObject*)
                    {ui::mbOK});
 }
 
-// The change-history screen is not part of this module yet: its button
-// stays disabled.
-void TF_Entidade2_Detalhe::B_HistoricoClick(QObject*) {}
+void TF_Entidade2_Detalhe::B_HistoricoClick(QObject*)
+{
+    if (F_Historico_Entidade) ui::ShowModal(*F_Historico_Entidade);
+}

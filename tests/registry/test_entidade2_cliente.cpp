@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "registry/U_Entidade2_Cliente.h"
+#include "registry/U_Entidade2_Cliente_CND.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/ui/Shell.h"
+#include "forms/C_PesquisaGlobal5.h"
 
 namespace {
 
@@ -785,6 +789,403 @@ TEST_F(Entidade2Cliente, AKindWithoutItsRoleFormIsSavedCommittedAndRemoved)
     e->bbDelTipoEntidade->click();
     EXPECT_FALSE(e->cbCooperado->isChecked());
     EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = " + id), "0");
+}
+
+} // namespace
+
+namespace {
+
+class Entidade2ClienteCND : public Entidade2Cliente {
+protected:
+    void SetUp() override
+    {
+        Entidade2Cliente::SetUp();
+        Exec("delete from zepra_fin.cliente_cnd");
+    }
+    static std::string CND(int id)
+    {
+        return Scalar("select coalesce(max(numero || '|' || protocolo || '|' || to_char(data_validade, 'YYYY-MM-DD')),"
+                      " '<none>') from zepra_fin.cliente_cnd where id_cliente_cnd = " + std::to_string(id));
+    }
+};
+
+TEST_F(Entidade2ClienteCND, ANewCertificateStoresTheCustomerFirstAndCommitsBoth)
+{
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    Valor(*f.cliente, "CODIGO_SITUACAO", 1);
+    const std::string esperada = Scalar("select to_char(current_date + 30, 'YYYY-MM-DD')");
+    int id = 0;
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        db::TQuery& q = f->qryCND;
+        EXPECT_EQ(q.State(), db::dsInsert);
+        EXPECT_EQ(rtl::FormatDateTime("yyyy-mm-dd", q.FieldByName("DATA_VALIDADE").AsDateTime()), esperada)
+            << "the server's date plus 30 days, without time";
+        EXPECT_EQ(q.FieldByName("CODIGO_CLIENTE").AsInteger(), 600);
+        id = int(q.FieldByName("ID_CLIENTE_CND").AsInteger());
+        EXPECT_GE(id, 1000) << "from the sequence";
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente where id_entidade = 600"), "1")
+            << "the customer was stored before the certificate";
+        q.FieldByName("NUMERO").AsString("CND-77");
+        q.FieldByName("PROTOCOLO").AsString("P-1");
+        static_cast<TF_Entidade2_Cliente_CND&>(d).B_Grava->click();
+    });
+    f->btnIncluirCND->click();
+    EXPECT_EQ(CND(id), "CND-77|P-1|" + esperada) << "committed, seen from another connection";
+    EXPECT_EQ(Scalar("select count(*) from zepra_fin.cliente where id_entidade = 600"), "1")
+        << "the customer row went with the certificate's commit";
+    EXPECT_EQ(f->qryCND.RecordCount(), 1) << "the tab reopened on the stored customer";
+}
+
+TEST_F(Entidade2ClienteCND, TheChecksOfACertificate)
+{
+    ClienteExistente();
+    struct Caso {
+        const char* numero;
+        const char* protocolo;
+        bool data;
+        const char* mensagem;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"  ", "P-1", true, "ATENÇÃO! É necessário informar o Número da CND, por favor verifique.", "edtNome"},
+        {"CND-77", "   ", true, "ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique.",
+         "edtProtocolo"},
+        {"CND-77", "P-1", false, "ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.",
+         "edtDataValidade"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        ScriptedAnswers answers;
+        answers.Act([&](QDialog& d) {
+            auto& cnd = static_cast<TF_Entidade2_Cliente_CND&>(d);
+            QApplication::setActiveWindow(&d);
+            db::TQuery& q = f->qryCND;
+            q.FieldByName("NUMERO").AsString(c.numero);
+            q.FieldByName("PROTOCOLO").AsString(c.protocolo);
+            if (!c.data) q.FieldByName("DATA_VALIDADE").Clear();
+            answers.Answer(ui::mrOk);
+            cnd.B_Grava->click();
+            EXPECT_TRUE(d.isVisible()) << "refused: the form stays";
+            EXPECT_EQ(answers.Shown().back().text, c.mensagem);
+            EXPECT_EQ(answers.Shown().back().icon, ui::mtWarning);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.foco);
+            answers.Answer(ui::mrNo);
+            cnd.B_Sair->click();
+        });
+        f->btnIncluirCND->click();
+        EXPECT_EQ(Scalar("select count(*) from zepra_fin.cliente_cnd"), "0") << "nothing saved";
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2ClienteCND, AChangeOfARowAnotherUserChangedFails)
+{
+    ClienteExistente();
+    Exec("insert into zepra_fin.cliente_cnd values (5001, 600, 'CND-1', 'P-1', '2026-06-30'),"
+         " (5002, 600, 'CND-2', 'P-2', '2026-09-30')");
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    ASSERT_EQ(f->qryCND.RecordCount(), 2);
+    EXPECT_EQ(f->qryCND.FieldByName("ID_CLIENTE_CND").AsInteger(), 5002) << "newest expiry first";
+    ASSERT_TRUE(f->qryCND.Locate("ID_CLIENTE_CND", {rtl::Variant(5001)}));
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        Exec("update zepra_fin.cliente_cnd set protocolo = 'P-9' where id_cliente_cnd = 5001");
+        f->qryCND.FieldByName("NUMERO").AsString("CND-1A");
+        static_cast<TF_Entidade2_Cliente_CND&>(d).B_Grava->click();
+        EXPECT_TRUE(d.isVisible()) << "the save failed";
+        answers.Answer(ui::mrNo);
+        static_cast<TF_Entidade2_Cliente_CND&>(d).B_Sair->click();
+    });
+    f->btnAlterarCND->click();
+    EXPECT_EQ(erros, std::vector<std::string>{"Update failed"}) << "the failed save reaches the error screen";
+    erros.clear();
+    EXPECT_EQ(CND(5001), "CND-1|P-9|2026-06-30") << "the other user's change stays";
+    EXPECT_EQ(NaTransacao("select numero from zepra_fin.cliente_cnd where id_cliente_cnd = 5001"), "CND-1")
+        << "the failed save undid only itself";
+    EXPECT_EQ(CND(5002), "CND-2|P-2|2026-09-30");
+}
+
+TEST_F(Entidade2Cliente, TheNetworkTabShowsTheParentAndItsBranches)
+{
+    Entidade(610, "FRIGORÍFICO MATRIZ S/A", "J", "45.723.174/0001-10");
+    Entidade(611, "FRIGORÍFICO FILIAL NORTE", "J", "11.444.777/0001-61");
+    Exec("insert into zepra_fin.cliente (id_entidade, codigo_cliente, cgc, cgc_matriz, origem) values"
+         " (610, 610, '45.723.174/0001-10', '45.723.174/0001-10', 'C'),"
+         " (611, 611, '11.444.777/0001-61', '45.723.174/0001-10', 'C')");
+    struct Caso {
+        const char* nome;
+        const char* matriz;
+        std::string painel;
+        std::vector<std::string> filiais;
+    };
+    const Caso casos[] = {
+        {"a branch of the parent", "'45.723.174/0001-10'", "FRIGORÍFICO MATRIZ S/A|45.723.174/0001-10",
+         {"AÇOUGUE SÃO JOÃO LTDA", "FRIGORÍFICO FILIAL NORTE"}},
+        {"no parent company", "null", "|", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("delete from zepra_fin.cliente where id_entidade = 600");
+        ClienteExistente(", cgc_matriz", std::string(", ") + c.matriz);
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        EXPECT_EQ(f->dbtRazaoSocialMatriz->text().toStdString() + "|" + f->dbtCGCMatriz->text().toStdString(),
+                  c.painel);
+        std::vector<std::string> filiais;
+        for (f->qryFilial.First(); !f->qryFilial.Eof(); f->qryFilial.Next())
+            filiais.push_back(f->qryFilial.FieldByName("NOME").AsString());
+        EXPECT_EQ(filiais, c.filiais);
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Cliente, TheSuframaBoxesSteerTheRatesOnTheirOwnTab)
+{
+    ClienteExistente(", beneficio_pis_cofins, obs_pis_cofins_beneficio, aliquota_pis, aliquota_cofins",
+                     ", 1, 0, 1.65, 7.6");
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    EXPECT_EQ(f->DBNumEdit1->text().toStdString(), "1,65");
+    f->PageControl1->setCurrentWidget(f->tsDadosPessoais);
+    f->DBCheckBox7->click();
+    EXPECT_EQ(f->qryCliente.FieldByName("BENEFICIO_PIS_COFINS").AsString(), "0");
+    EXPECT_EQ(f->qryCliente.FieldByName("ALIQUOTA_PIS").AsFloat(), 1.65) << "another page: the rates stay";
+    EXPECT_TRUE(f->DBNumEdit1->isEnabled());
+    f->DBCheckBox7->click();
+    f->PageControl1->setCurrentWidget(f->tabSuframa);
+    f->DBCheckBox7->click();
+    EXPECT_TRUE(f->qryCliente.FieldByName("ALIQUOTA_PIS").IsNull()) << "neither box: the rates go";
+    EXPECT_TRUE(f->qryCliente.FieldByName("ALIQUOTA_COFINS").IsNull());
+    EXPECT_FALSE(f->DBNumEdit1->isEnabled());
+    EXPECT_FALSE(f->DBNumEdit2->isEnabled());
+    f->DBCheckBox8->click();
+    EXPECT_TRUE(f->DBNumEdit1->isEnabled()) << "either box gives them back";
+    EXPECT_TRUE(f->DBNumEdit2->isEnabled());
+    Banco().Rollback();
+}
+
+TEST(CoordenadaCliente, TheKeyFilter)
+{
+    struct Caso {
+        const char* texto;
+        char16_t tecla;
+        bool passa;
+    };
+    const Caso casos[] = {
+        {"", u'-', true},     {"12", u'-', false},  {"-", u'-', false},  {"", u'.', true},
+        {"12.5", u'.', false}, {"12", u'.', true},  {"1", u'7', true},   {"1", u'a', false},
+        {"1", u',', false},    {"1", u' ', false},  {"1", 8, true},      {"1", 13, true},
+        {"1", 15, true},       {"1", 3, true},      {"1", 22, true},     {"1", 24, true},
+    };
+    for (const Caso& c : casos) {
+        char16_t k = c.tecla;
+        TF_Entidade2_Cliente::FiltraTeclaCoordenada(c.texto, k);
+        EXPECT_EQ(k != 0, c.passa) << "'" << c.texto << "' + " << int(c.tecla);
+        if (c.passa) {
+            EXPECT_EQ(k, c.tecla);
+        }
+    }
+}
+
+TEST_F(Entidade2Cliente, CoordinatesTypedAndShownOnTheMap)
+{
+    ClienteExistente();
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    f->show();
+    f->PageControl1->setCurrentWidget(f->tsEnderecoCobranca);
+    auto digita = [&](ui::TDBEdit* e, const char* teclas) {
+        QApplication::setActiveWindow(f.cliente.get());
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, teclas);
+    };
+    digita(f->dbeLatitude, "-12.5");
+    EXPECT_EQ(f->dbeLatitude->text().toStdString(), "-12.5");
+    digita(f->dbeLongitude, "48.2.5-x");
+    EXPECT_EQ(f->dbeLongitude->text().toStdString(), "48.25") << "a second \".\", \"-\" after text and letters go";
+
+    ui::testing::ShellRecorder shell;
+    ScriptedAnswers answers;
+    f->btnMapsPrincipal->click();
+    ASSERT_EQ(shell.Abertos().size(), 1u);
+    EXPECT_EQ(shell.Abertos()[0].toString().toStdString(),
+              "https://www.google.com/maps/search/?api=1&query=-12.5,48.25");
+    EXPECT_TRUE(answers.Shown().empty());
+
+    struct Caso {
+        const char* latitude;
+        const char* longitude;
+    };
+    const Caso recusados[] = {{"", "48.25"}, {"-12.5", "  "}, {"-12.5", "48.25&q=x"}, {"1;calc", "2"}, {"inf", "2"}};
+    for (const Caso& c : recusados) {
+        f->qryCliente.FieldByName("LATITUDE_COBRANCA").AsString(c.latitude);
+        f->qryCliente.FieldByName("LONGITUDE_COBRANCA").AsString(c.longitude);
+        answers.Clear();
+        f->btnMapsCobranca->click();
+        ASSERT_EQ(answers.Shown().size(), 1u) << c.latitude << " " << c.longitude;
+        EXPECT_EQ(answers.Shown()[0].text, "Atenção! Os campos Latitude e Longitude precisam estar informados para que "
+                                           "seja possível Visualizar a Localização no Mapa.");
+        EXPECT_EQ(answers.Shown()[0].icon, ui::mtWarning);
+    }
+    EXPECT_EQ(shell.Abertos().size(), 1u) << "nothing else reached the desktop";
+
+    Exec("update zepra.config_zepra set endereco_mapa = 'https://mapas.exemplo/busca?'");
+    f->qryCliente.FieldByName("LATITUDE_COBRANCA").AsString(" -20.81 ");
+    f->qryCliente.FieldByName("LONGITUDE_COBRANCA").AsString("-49.38");
+    f->btnMapsCobranca->click();
+    ASSERT_EQ(shell.Abertos().size(), 2u);
+    EXPECT_EQ(shell.Abertos()[1].toString().toStdString(), "https://mapas.exemplo/busca?api=1&query=-20.81,-49.38");
+    f->hide();
+    Banco().Rollback();
+}
+
+TEST_F(Entidade2Cliente, TheBillingPostcodeLeft)
+{
+    struct Caso {
+        const char* nome;
+        int servico;      // UTILIZA_WEBSERVICE_CEP
+        const char* tipo; // TIPO_PESSOA
+        int aprovacao;    // APROVACAO_LIMITE_CREDITO
+        const char* cep;
+        std::string campos; // street|city|state afterwards
+        std::vector<std::string> mensagens;
+        bool aborta;
+    };
+    const Caso casos[] = {
+        {"local, registered", 0, "J", 0, "15015-000", "RUA BERNARDINO DE CAMPOS|SÃO JOSÉ DO RIO PRETO|SP", {}, false},
+        {"local, unregistered keeps the city", 0, "J", 0, "15999-000", "|VELHA|RJ",
+         {"O CEP 15999-000 não está cadastrado.", "CEP Inválido!!"}, false},
+        {"local, unregistered under credit approval clears it", 0, "J", 1, "15999-000", "||",
+         {"O CEP 15999-000 não está cadastrado.", "CEP Inválido!!"}, false},
+        {"local, a city joined by its id only", 0, "J", 0, "37000-000", "RUA UM|CIDADE SEM CÓDIGO|MG",
+         {"CEP Inválido!!"}, false},
+        {"local, abroad skips the registration check", 0, "E", 0, "15999-000", "|VELHA|RJ", {"CEP Inválido!!"},
+         false},
+        {"service out of reach", 1, "J", 0, "15015-000", "|VELHA|RJ", {"Falha na Comunicação!"}, true},
+        {"service out of reach, abroad too", 1, "E", 0, "15015-000", "|VELHA|RJ", {"Falha na Comunicação!"}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("delete from zepra_fin.cliente; delete from zepra_ven.relacionamento_entidade");
+        Exec("update zepra.config_zepra set utiliza_webservice_cep = " + std::to_string(c.servico) +
+             ", aprovacao_limite_credito = " + std::to_string(c.aprovacao) +
+             ", endereco_webservice_cep = 'http://127.0.0.1:1'");
+        ClienteExistente(", cidade_cobranca, uf_cobranca", ", 'VELHA', 'RJ'");
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        db::TQuery& q = f->qryCliente;
+        if (!f->Editando()) q.Edit();
+        Valor(*f.cliente, "TIPO_PESSOA", c.tipo);
+        Valor(*f.cliente, "CEP_COBRANCA", c.cep);
+        ScriptedAnswers answers;
+        EXPECT_EQ(Aborta([&] { f->dbeCEPExit(f->dbeCEP); }), c.aborta);
+        std::vector<std::string> mensagens;
+        for (const ui::ShownDialog& s : answers.Shown())
+            mensagens.push_back(s.text);
+        EXPECT_EQ(mensagens, c.mensagens);
+        EXPECT_EQ(q.FieldByName("ENDERECO_COBRANCA").AsString() + "|" + q.FieldByName("CIDADE_COBRANCA").AsString() +
+                      "|" + q.FieldByName("UF_COBRANCA").AsString(),
+                  c.campos);
+        if (!c.aborta && c.servico == 0) {
+            EXPECT_TRUE(f->dbeEndereco->isEnabled());
+        }
+        EXPECT_FALSE(f->dbeCidade->isEnabled());
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Cliente, TheBillingPostcodeLeftOnABrowsingRowDoesNothing)
+{
+    ClienteExistente(", cidade_cobranca, uf_cobranca", ", 'VELHA', 'RJ'");
+    TFormularios f = Abre();
+    ASSERT_EQ(f->qryCliente.State(), db::dsBrowse);
+    ScriptedAnswers answers;
+    f->dbeCEPExit(f->dbeCEP);
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(f->qryCliente.State(), db::dsBrowse);
+    EXPECT_EQ(f->qryCliente.FieldByName("CIDADE_COBRANCA").AsString(), "VELHA");
+    if (Banco().InTransaction()) Banco().Rollback();
+}
+
+TEST_F(Entidade2Cliente, ThePointOfSaleFlagOfAnIntegratedCustomerStays)
+{
+    struct Caso {
+        const char* nome;
+        const char* situacao; // of the export record
+        bool marcado;         // the flag afterwards
+        int mensagens;
+        const char* cancelado; // the record cancelled, in the transaction
+    };
+    const Caso casos[] = {
+        {"integrated: refused", "I", true, 1, "f"},
+        {"pending: cancelled at once", "P", false, 0, "t"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("delete from zepra_fin.cliente; delete from zepra_ven.relacionamento_entidade;"
+             " delete from zepra_pdv.tabela_exportar_ponto_venda; delete from zepra_pdv.tabela_exportar;"
+             " delete from zepra_pdv.tabela_base; delete from zepra_pdv.parametro_empresa;"
+             " insert into zepra_pdv.parametro_empresa values (1);"
+             " insert into zepra_pdv.tabela_base values (1, 'ZEPRA_FIN', 'CLIENTE');"
+             " insert into zepra_pdv.tabela_exportar values (1, 1, '600');"
+             " insert into zepra_pdv.tabela_exportar_ponto_venda (id_tabela_exportar_ponto_venda,"
+             " id_tabela_exportar, situacao_integracao) values (1, 1, '" + std::string(c.situacao) + "')");
+        ClienteExistente(", exportar_modulo_pdv", ", 1");
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        f->show();
+        f->PageControl1->setCurrentWidget(f->tabECF);
+        ASSERT_TRUE(f->cbExportarParaModuloPDV->isChecked());
+        ASSERT_TRUE(f->cbExportarParaModuloPDV->isEnabled());
+        ScriptedAnswers answers;
+        // On the box itself, where a click toggles it.
+        QTest::mouseClick(f->cbExportarParaModuloPDV, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(6, f->cbExportarParaModuloPDV->height() / 2));
+        EXPECT_EQ(f->cbExportarParaModuloPDV->isChecked(), c.marcado);
+        EXPECT_EQ(f->qryCliente.FieldByName("EXPORTAR_MODULO_PDV").AsInteger(), c.marcado ? 1 : 0);
+        ASSERT_EQ(int(answers.Shown().size()), c.mensagens);
+        if (c.mensagens) {
+            EXPECT_EQ(answers.Shown()[0].text,
+                      "Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!");
+        }
+        EXPECT_EQ(NaTransacao("select case when data_cancelamento is null then 'f' else 't' end"
+                              " from zepra_pdv.tabela_exportar_ponto_venda"),
+                  c.cancelado);
+        f->hide();
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Cliente, TheBillingPostcodeChosenFromTheList)
+{
+    ClienteExistente(", cidade_cobranca, uf_cobranca", ", 'VELHA', 'RJ'");
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    Valor(*f.cliente, "CEP_COBRANCA", "");
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& pesquisa) {
+        db::TQuery& q = *F_PesquisaGlobal5->Query;
+        ASSERT_TRUE(q.Locate("CEP", {rtl::Variant("15015-000")}));
+        pesquisa.accept();
+    });
+    f->sbPesquisaCEP->click();
+    db::TQuery& c = f->qryCliente;
+    EXPECT_EQ(c.FieldByName("CEP_COBRANCA").AsString() + "|" + c.FieldByName("ENDERECO_COBRANCA").AsString() + "|" +
+                  c.FieldByName("CIDADE_COBRANCA").AsString(),
+              "15015-000|RUA BERNARDINO DE CAMPOS|SÃO JOSÉ DO RIO PRETO")
+        << "the chosen postcode, then its exit";
+    answers.Clear();
+    answers.Answer(ui::mrCancel);
+    f->sbPesquisaCEP->click();
+    EXPECT_EQ(c.FieldByName("CEP_COBRANCA").AsString(), "15015-000") << "cancelled: nothing changes";
+    if (Banco().InTransaction()) Banco().Rollback();
 }
 
 } // namespace

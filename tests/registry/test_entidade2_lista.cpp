@@ -247,7 +247,8 @@ TEST_F(Entidade2Lista, PreRegistrationsNeedTheUsersFlag)
         ComLista([&](TF_Entidade2& l, ScriptedAnswers&) {
             EXPECT_EQ(l.B_PreCadastro->isVisible(), c.visivel);
             EXPECT_EQ(l.PrCadastros1->isVisible(), c.visivel);
-            EXPECT_FALSE(l.B_PreCadastro->isEnabled()) << "the pre-registration screen is not in the module yet";
+            EXPECT_EQ(l.B_PreCadastro->isEnabled(), c.visivel);
+            EXPECT_EQ(l.PrCadastros1->isEnabled(), c.visivel);
         });
     }
 }
