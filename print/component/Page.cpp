@@ -53,6 +53,9 @@ void Page::Place(int linha, int coluna, std::u32string texto, int estilo)
     for (char32_t& c : texto)
         if (c < 0x20 || (c >= 0x7F && c < 0xA0))
             c = U' ';
+    // A form page takes a few hundred texts: grown once, not moved each doubling.
+    if (textos_.empty())
+        textos_.reserve(256);
     textos_.push_back({linha, coluna, std::move(texto), NormalizaEstilo(estilo), int(textos_.size())});
 }
 
