@@ -20,7 +20,19 @@ struct ResultDeleter {
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
 // Letter case ignored, a..z only (names of fields, parameters, aliases).
-bool SameText(const std::string& a, const std::string& b);
+// Inline: a field lookup runs it on every column name.
+inline bool SameText(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char x = a[i];
+        const char y = b[i];
+        if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < 'a' || (x | 0x20) > 'z'))
+            return false;
+    }
+    return true;
+}
 bool StartsWithText(const std::string& s, const std::string& prefix);
 std::string Lower(std::string s);
 // Statements that steer the transaction themselves (never prepared, never

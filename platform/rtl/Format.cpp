@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -88,6 +89,64 @@ int ExactDigits(double magnitude)
     return std::max(1, integerDigits + std::max(0, -lowestBit) + 1);
 }
 
+// Whether the exact value x, within half an ulp of shortest = 0.digits ×
+// 10^exponent, rounds as shortest does on the grid that keeps keep digits of
+// shortest (step 10^(exponent - keep)): no midpoint of the grid may lie
+// within an ulp of shortest (twice what is needed, for the powers of ten).
+bool RoundsAsShortest(std::string_view digits, int exponent, double ulp, int keep)
+{
+    const auto n = static_cast<int>(digits.size());
+    if (keep < 0)
+        return true;   // all digits go whatever they are
+    if (keep >= n)
+        return ulp < std::pow(10.0, exponent - keep);
+    std::uint64_t tail = 0;
+    for (int i = keep; i < n; ++i)
+        tail = tail * 10 + std::uint64_t(digits[static_cast<std::size_t>(i)] - '0');
+    std::uint64_t mid = 5;
+    for (int i = keep + 1; i < n; ++i)
+        mid *= 10;
+    const std::uint64_t off = tail > mid ? tail - mid : mid - tail;
+    return static_cast<double>(off) * std::pow(10.0, exponent - n) > ulp;
+}
+
+// The shortest digits that read back as value, when rounding them gives what
+// rounding every digit of the binary value would; empty otherwise. Saves the
+// long exact expansion for the usual values.
+std::string ShortestIfSame(double magnitude, int precision, int decimals)
+{
+    if (precision >= AnyPrecision && decimals >= AnyDecimals)
+        return {};
+    std::array<char, 40> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific);
+    if (res.ec != std::errc())
+        return {};
+    const std::string_view text(buf.data(), std::size_t(res.ptr - buf.data()));
+    const std::size_t e = text.find('e');
+    if (e == std::string_view::npos)
+        return {};
+    std::string digits;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.')
+            digits += text[i];
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    ++exponent;
+    const double ulp = std::nextafter(magnitude, HUGE_VAL) - magnitude;
+    if (!std::isfinite(ulp))
+        return {};
+    // A value just under a power of ten has one digit more before rounding
+    // than its shortest form "1": its significant digits sit one place lower.
+    const bool same = precision < AnyPrecision
+        ? RoundsAsShortest(digits, exponent - (digits == "1" ? 1 : 0), ulp, std::max(precision, 1))
+        : RoundsAsShortest(digits, exponent, ulp, exponent + decimals);
+    if (!same)
+        return {};
+    digits += 'e';
+    digits += std::to_string(exponent);
+    return digits;
+}
+
 // precision: significant digits; decimals: digits kept after the point.
 // Both round the exact binary value, so 1.005 (held as 1.00499999999999989...)
 // gives 1,00 with two decimals.
@@ -95,6 +154,12 @@ FloatRec FloatToDecimal(double value, int precision, int decimals)
 {
     if (value == 0)
         return {};
+    if (std::string shortest = ShortestIfSame(std::fabs(value), precision, decimals); !shortest.empty()) {
+        const std::size_t e = shortest.find('e');
+        const int exponent = std::atoi(shortest.c_str() + e + 1);
+        shortest.resize(e);
+        return Finish(std::move(shortest), exponent, value < 0, precision, decimals);
+    }
     // Every digit of the binary value: a tie is then a real tie. No double
     // has more than 770 of them.
     const double magnitude = std::fabs(value);

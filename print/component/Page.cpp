@@ -53,6 +53,9 @@ void Page::Place(int linha, int coluna, std::u32string texto, int estilo)
     for (char32_t& c : texto)
         if (c < 0x20 || (c >= 0x7F && c < 0xA0))
             c = U' ';
+    // A form page takes a few hundred texts: grown once, not moved each doubling.
+    if (textos_.empty())
+        textos_.reserve(256);
     textos_.push_back({linha, coluna, std::move(texto), NormalizaEstilo(estilo), int(textos_.size())});
 }
 
@@ -82,9 +85,10 @@ std::vector<LinhaResolvida> Page::Resolve() const
         int estilo = -1;   // -1: no text here
     };
     std::vector<LinhaResolvida> linhas;
+    std::vector<Celula> celulas;   // one buffer for every line
     for (std::size_t i = 0; i < ordem.size();) {
         const int numero = ordem[i]->linha;
-        std::vector<Celula> celulas;
+        celulas.clear();
         for (; i < ordem.size() && ordem[i]->linha == numero; ++i) {
             const Texto& t = *ordem[i];
             const std::size_t inicio = std::size_t(t.coluna - 1);
@@ -94,13 +98,21 @@ std::vector<LinhaResolvida> Page::Resolve() const
                 celulas[inicio + k] = {t.texto[k], t.estilo};
         }
         LinhaResolvida linha{numero, {}};
-        for (std::size_t k = 0; k < celulas.size(); ++k) {
-            if (celulas[k].estilo < 0)
+        for (std::size_t k = 0; k < celulas.size();) {
+            const int estilo = celulas[k].estilo;
+            if (estilo < 0) {
+                ++k;
                 continue;
-            if (linha.trechos.empty() || linha.trechos.back().estilo != celulas[k].estilo
-                || std::size_t(linha.trechos.back().coluna - 1) + linha.trechos.back().texto.size() != k)
-                linha.trechos.push_back({int(k) + 1, {}, celulas[k].estilo});
-            linha.trechos.back().texto += celulas[k].c;
+            }
+            std::size_t fim = k + 1;
+            while (fim < celulas.size() && celulas[fim].estilo == estilo)
+                ++fim;
+            Trecho trecho{int(k) + 1, {}, estilo};
+            trecho.texto.resize(fim - k);
+            for (std::size_t j = k; j < fim; ++j)
+                trecho.texto[j - k] = celulas[j].c;
+            linha.trechos.push_back(std::move(trecho));
+            k = fim;
         }
         linhas.push_back(std::move(linha));
     }

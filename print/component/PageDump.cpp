@@ -8,11 +8,29 @@
 namespace printgrid {
 namespace {
 
-std::string Numero(int valor, const char* formato)
+// Appends valor as "%03d" would print it.
+void Numero3(std::string& saida, int valor)
 {
+    if (valor >= 0 && valor < 1000) {
+        saida += char('0' + valor / 100);
+        saida += char('0' + valor / 10 % 10);
+        saida += char('0' + valor % 10);
+        return;
+    }
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, formato, valor);
-    return buffer;
+    std::snprintf(buffer, sizeof buffer, "%03d", valor);
+    saida += buffer;
+}
+
+// Appends the line's characters as UTF-8; a line of plain ASCII goes as is.
+void AnexaUtf8(std::string& saida, const std::u32string& texto)
+{
+    if (std::all_of(texto.begin(), texto.end(), [](char32_t c) { return c < 0x80; })) {
+        for (char32_t c : texto)
+            saida += char(c);
+        return;
+    }
+    saida += rtl::Utf8Encode(texto);
 }
 
 std::string Regua(int colunas)
@@ -46,23 +64,31 @@ std::string DespejaDocumento(const Documento& documento)
         const std::vector<LinhaResolvida> linhas = documento.paginas[std::size_t(p)].Resolve();
         const int ultima = std::max(g.linhas, linhas.empty() ? 0 : linhas.back().numero);
         std::string estilos;
+        std::u32string texto;   // one buffer for every line
         auto proxima = linhas.begin();
         for (int l = 1; l <= ultima; ++l) {
-            std::u32string texto;
+            texto.clear();
             if (proxima != linhas.end() && proxima->numero == l) {
                 for (const Trecho& t : proxima->trechos) {
                     texto.resize(std::size_t(t.coluna - 1), U' ');
                     texto += t.texto;
-                    if (NormalizaEstilo(t.estilo) != NormalizaEstilo(g.estiloPadrao))
-                        estilos += Numero(l, "%03d") + " " + Numero(t.coluna, "%03d") + "-"
-                            + Numero(t.coluna + int(t.texto.size()) - 1, "%03d") + " "
-                            + std::to_string(t.estilo) + " " + NomeEstilo(t.estilo) + "\n";
+                    if (NormalizaEstilo(t.estilo) != NormalizaEstilo(g.estiloPadrao)) {
+                        Numero3(estilos, l);
+                        estilos += ' ';
+                        Numero3(estilos, t.coluna);
+                        estilos += '-';
+                        Numero3(estilos, t.coluna + int(t.texto.size()) - 1);
+                        estilos += " " + std::to_string(t.estilo) + " " + NomeEstilo(t.estilo) + "\n";
+                    }
                 }
                 ++proxima;
             }
             while (!texto.empty() && texto.back() == U' ')
                 texto.pop_back();
-            saida += Numero(l, "%03d") + (l > g.linhas ? "!" : "|") + rtl::Utf8Encode(texto) + "\n";
+            Numero3(saida, l);
+            saida += l > g.linhas ? '!' : '|';
+            AnexaUtf8(saida, texto);
+            saida += '\n';
         }
         saida += "--- styles of page " + numero + " ---\n" + estilos;
         saida += "=== end of page " + numero + " ===\n";
