@@ -68,3 +68,12 @@ function(quarion_test name)
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
+
+# A test binary built again under AddressSanitizer and UBSan. Unoptimised with
+# line tables only: at -O2 -g the instrumented message tables take minutes a
+# file to compile, and these binaries are about finding faults, not speed.
+function(quarion_sanitize name)
+  target_compile_options(${name} PRIVATE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O0 -g1)
+  target_link_options(${name} PRIVATE -fsanitize=address,undefined)
+endfunction()
