@@ -6,12 +6,17 @@
 #include <QLabel>
 #include <QPalette>
 
+#include <functional>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/CharCase.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace cadastro {
 
@@ -66,6 +71,34 @@ inline QLabel* Rotulo(QWidget* pai, const char* texto, const char* nome = nullpt
     if (nome) l->setObjectName(nome);
     return l;
 }
+
+// A bound radio group: each item's caption and the value it stores.
+inline ui::TDBRadioGroup* Radio(QWidget* pai, const char* nome, const char* titulo, ui::TDataSource* ds,
+                                const char* campo, std::initializer_list<std::pair<const char*, const char*>> itens)
+{
+    auto* r = Nomeado(new ui::TDBRadioGroup(pai), nome);
+    r->setTitle(QString::fromUtf8(titulo));
+    std::vector<std::string> textos;
+    for (const auto& [texto, valor] : itens) {
+        textos.push_back(texto);
+        r->Values.push_back(valor);
+    }
+    r->SetItems(textos);
+    r->SetDataSource(ds);
+    r->SetDataField(campo);
+    return r;
+}
+
+inline ui::TSpeedButton* Botao(QWidget* pai, const char* nome, const char* caption = "...")
+{
+    return Nomeado(new ui::TSpeedButton(QString::fromUtf8(caption), pai), nome);
+}
+
+// A code field's lookup: the lookup dialog's rows (word search on), the
+// chosen column written into the field (the row put into edit first), then
+// the field's leave rule. A cancelled dialog changes nothing.
+void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, int coluna, const std::string& titulo,
+              const std::function<void()>& saida, bool palavra = true);
 
 // White when the control takes input, the button face when not.
 inline void Cor(QWidget* w, bool janela)

@@ -396,22 +396,6 @@ void TF_Entidade2_Fornecedor::CriaQueries()
 
 namespace {
 
-ui::TDBRadioGroup* Radio(QWidget* pai, const char* nome, const char* titulo, ui::TDataSource* ds, const char* campo,
-                         std::initializer_list<std::pair<const char*, const char*>> itens)
-{
-    auto* r = Nomeado(new ui::TDBRadioGroup(pai), nome);
-    r->setTitle(QString::fromUtf8(titulo));
-    std::vector<std::string> textos;
-    for (const auto& [texto, valor] : itens) {
-        textos.push_back(texto);
-        r->Values.push_back(valor);
-    }
-    r->SetItems(textos);
-    r->SetDataSource(ds);
-    r->SetDataField(campo);
-    return r;
-}
-
 // The account list draws each row as the form says.
 class TDesenhoContas : public QStyledItemDelegate {
 public:
@@ -427,11 +411,6 @@ protected:
 private:
     TF_Entidade2_Fornecedor& form_;
 };
-
-ui::TSpeedButton* Botao(QWidget* pai, const char* nome, const char* caption = "...")
-{
-    return Nomeado(new ui::TSpeedButton(QString::fromUtf8(caption), pai), nome);
-}
 
 } // namespace
 
@@ -865,21 +844,7 @@ void TF_Entidade2_Fornecedor::Aplica(const TFalhaFornecedor& f) { MostraFalha(*t
 void TF_Entidade2_Fornecedor::Pesquisa(ui::TDBEdit* campo, const std::string& sql, int coluna,
                                        const std::string& titulo, const std::function<void()>& saida)
 {
-    campo->setFocus();
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    const QString tituloAntes = p.windowTitle();
-    if (!titulo.empty()) p.setWindowTitle(QString::fromStdString(titulo));
-    p.Query->Close();
-    p.Query->SQL.Clear();
-    p.Query->SQL.Add(sql);
-    p.ResultField = coluna;
-    p.WordSearch = true;
-    const rtl::Variant escolhido = p.Open();
-    p.setWindowTitle(tituloAntes);
-    if (escolhido.IsNull()) return;
-    if (!Editando()) dsFornecedor->Edit();
-    qryFornecedor.FieldByName(campo->DataField()).AsVariant(escolhido);
-    saida();
+    cadastro::Pesquisa(dsFornecedor, campo, sql, coluna, titulo, saida);
 }
 
 void TF_Entidade2_Fornecedor::EstiloConta(int linha, QStyleOptionViewItem& opcao)

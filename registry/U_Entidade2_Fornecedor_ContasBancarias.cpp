@@ -20,22 +20,6 @@ using namespace cadastro;
 
 std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
 
-ui::TDBRadioGroup* Radio(QWidget* pai, const char* nome, const char* titulo, ui::TDataSource* ds, const char* campo,
-                         std::initializer_list<std::pair<const char*, const char*>> itens)
-{
-    auto* r = Nomeado(new ui::TDBRadioGroup(pai), nome);
-    r->setTitle(QString::fromUtf8(titulo));
-    std::vector<std::string> textos;
-    for (const auto& [texto, valor] : itens) {
-        textos.push_back(texto);
-        r->Values.push_back(valor);
-    }
-    r->SetItems(textos);
-    r->SetDataSource(ds);
-    r->SetDataField(campo);
-    return r;
-}
-
 } // namespace
 
 TF_Entidade2_Fornecedor_ContasBancarias::TF_Entidade2_Fornecedor_ContasBancarias(QObject* owner)

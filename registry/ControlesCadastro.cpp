@@ -1,0 +1,29 @@
+#include "registry/ControlesCadastro.h"
+
+#include "forms/C_PesquisaGlobal.h"
+#include "platform/rtl/Variant.h"
+
+namespace cadastro {
+
+void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, int coluna, const std::string& titulo,
+              const std::function<void()>& saida, bool palavra)
+{
+    campo->setFocus();
+    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
+    const QString tituloAntes = p.windowTitle();
+    if (!titulo.empty()) p.setWindowTitle(QString::fromStdString(titulo));
+    p.Query->Close();
+    p.Query->SQL.Clear();
+    p.Query->SQL.Add(sql);
+    p.ResultField = coluna;
+    p.WordSearch = palavra;
+    const rtl::Variant escolhido = p.Open();
+    p.setWindowTitle(tituloAntes);
+    if (escolhido.IsNull()) return;
+    db::TQuery& q = *ds->DataSet();
+    if (q.State() != db::dsEdit && q.State() != db::dsInsert) ds->Edit();
+    q.FieldByName(campo->DataField()).AsVariant(escolhido);
+    if (saida) saida();
+}
+
+} // namespace cadastro
