@@ -6,7 +6,7 @@
 namespace cadastro {
 
 void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, int coluna, const std::string& titulo,
-              const std::function<void()>& saida, bool palavra)
+              const std::function<void()>& saida, bool palavra, const std::function<void(db::TQuery&)>& parametros)
 {
     campo->setFocus();
     TF_PesquisaGlobal& p = *F_PesquisaGlobal;
@@ -15,6 +15,7 @@ void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, i
     p.Query->Close();
     p.Query->SQL.Clear();
     p.Query->SQL.Add(sql);
+    if (parametros) parametros(*p.Query);
     p.ResultField = coluna;
     p.WordSearch = palavra;
     const rtl::Variant escolhido = p.Open();

@@ -96,9 +96,11 @@ inline ui::TSpeedButton* Botao(QWidget* pai, const char* nome, const char* capti
 
 // A code field's lookup: the lookup dialog's rows (word search on), the
 // chosen column written into the field (the row put into edit first), then
-// the field's leave rule. A cancelled dialog changes nothing.
+// the field's leave rule. A cancelled dialog changes nothing. parametros
+// binds the statement's own parameters.
 void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, int coluna, const std::string& titulo,
-              const std::function<void()>& saida, bool palavra = true);
+              const std::function<void()>& saida, bool palavra = true,
+              const std::function<void(db::TQuery&)>& parametros = nullptr);
 
 // White when the control takes input, the button face when not.
 inline void Cor(QWidget* w, bool janela)

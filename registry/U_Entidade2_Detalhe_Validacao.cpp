@@ -324,9 +324,14 @@ void MostraFalha(QWidget& form, const TFalhaEntidade& falha, const std::string& 
                                                                   : ui::MB_ICONERROR;
         ui::MessageBox(falha.mensagem, falha.caixa, ui::MB_OK | icone);
     }
+    // A page inside a page: each tab set on the way up shows its own.
     if (!aba.empty())
         if (auto* pagina = form.findChild<QWidget*>(QString::fromStdString(aba)))
-            if (auto* paginas = ui::FindAncestor<QTabWidget>(pagina, &form)) paginas->setCurrentWidget(pagina);
+            for (QWidget* w = pagina; w && w != &form; w = w->parentWidget())
+                if (auto* paginas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget()
+                                                                                 : nullptr);
+                    paginas && paginas->indexOf(w) >= 0)
+                    paginas->setCurrentWidget(w);
     if (!falha.foco.empty())
         if (auto* w = form.findChild<QWidget*>(QString::fromStdString(falha.foco)); w && w->isEnabled() && w->isVisible())
             w->setFocus();

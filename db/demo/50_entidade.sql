@@ -101,10 +101,10 @@ INSERT INTO zepra_pec.pecuarista (id_pecuarista, id_entidade, cpf_cnpj)
 VALUES (50003, 50003, '529.982.247-25') ON CONFLICT (id_pecuarista) DO NOTHING;
 
 INSERT INTO zepra_rh.funcionario (codigo_funcionario, id_entidade, codigo_empresa, tipo, nome, data_nascimento,
-                                  data_admissao, situacao, username, permite_incluir_agente,
+                                  data_admissao, situacao, codigo_re, username, permite_incluir_agente,
                                   permite_efetivar_pre_cad_entid, permite_bloquear_entidade,
                                   permite_desbloquear_entidade)
-VALUES (50001, 50003, 1, 'PR', 'JOÃO DE SOUZA ARAÚJO', '1975-06-14', '2020-03-02', 'A', 'zepra', 1, 1, 1, 1)
+VALUES (50003, 50003, 1, 'PR', 'JOÃO DE SOUZA ARAÚJO', '1975-06-14', '2020-03-02', 'A', 1, 'ZEPRA', 1, 1, 1, 1)
 ON CONFLICT (codigo_funcionario) DO NOTHING;
 
 INSERT INTO zepra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)

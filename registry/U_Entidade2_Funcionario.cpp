@@ -1,0 +1,891 @@
+#include "registry/U_Entidade2_Funcionario.h"
+#include "registry/ControlesCadastro.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "frame/Quarion.h"
+#include "frame/U_ZEPRA.h"
+#include "frame/U_ZEPRA_Formulario.h"
+#include "platform/db/DBError.h"
+#include "platform/db/Database.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EventGuard.h"
+
+TF_Entidade2_Funcionario* F_Entidade2_Funcionario = nullptr;
+
+namespace {
+
+using namespace cadastro;
+
+constexpr const char* kAlias = "Data_Base";
+
+// The entity as GravaDetalhe last read it.
+TEntidade DadosEntidade;
+
+// The unit opens its form for the entity edit form's "&Detalhe".
+const bool kRegistrado = [] {
+    FormsEntidade().abre[teFuncionario] = [] {
+        std::unique_ptr<TF_Entidade2_Funcionario> f(
+            ui::CreateForm<TF_Entidade2_Funcionario>(quarion::Application()));
+        ui::ShowModal(*f);
+    };
+    return true;
+}();
+
+std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
+
+// The database users that are system users: direct members of the role
+// zepra_user, by name in capitals.
+constexpr const char* kUsuariosSistema =
+    "SELECT /*PRG # 4372*/ upper(u.rolname)::varchar(63) \"USERNAME\", u.oid::numeric \"USER_ID\""
+    " FROM pg_catalog.pg_roles u"
+    " WHERE EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m JOIN pg_catalog.pg_roles r ON r.oid = m.roleid"
+    " WHERE m.member = u.oid AND r.rolname = 'zepra_user')";
+
+} // namespace
+
+double ProximoCodigoRE(std::optional<double> codigoEmpresa)
+{
+    db::TQuery q(kAlias);
+    q.SQL.Add("SELECT /*PRG # 4372*/ NVL(MAX(CODIGO_RE), 0) + 1 PROXIMO FROM ZEPRA_RH.FUNCIONARIO");
+    if (codigoEmpresa) {
+        q.SQL.Add(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+        q.ParamByName("CODIGO_EMPRESA").AsFloat(*codigoEmpresa);
+    }
+    q.Open();
+    return q.Fields[0].AsFloat();
+}
+
+TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QObject* owner)
+    : qryFuncionario(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias), Q_ParametroFolha(kAlias),
+      Q_EmpresaFuncionario(kAlias), Q_Subordinados(kAlias), Q_Dependentes(kAlias)
+{
+    setObjectName("F_Entidade2_Funcionario");
+    setWindowTitle("Funcionário");
+    ui::SetOwner(this, owner);
+    F_Entidade2_Funcionario = this;
+    CriaQueries();
+    CriaComponentes();
+    CriaPermissoes();
+    LigaEventos();
+    LigaPermissoes();
+}
+
+TF_Entidade2_Funcionario::~TF_Entidade2_Funcionario()
+{
+    ui::Guard(this, [this] { FormDestroy(this); });
+}
+
+// --- Queries -------------------------------------------------------------------
+
+void TF_Entidade2_Funcionario::CriaQueries()
+{
+    // 0 in a restriction compares the column with itself: rows without a
+    // registration number are never read.
+    Linhas(qryFuncionario.SQL,
+           {"SELECT /*PRG # 4372*/ F.*,",
+            "       E.CEP, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CIDADE, E.E_MAIL, E.FONE,",
+            "       E.DATA_NASCIMENTO NASCIMENTO_ENTIDADE, E.UF, E.RG_INSCRICAO, E.CPF_CNPJ,",
+            "       C.CONTA NUMERO_CONTA, C.DESCRICAO DESCRICAO_CONTA, EM.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,",
+            "       FU.DESCRICAO DESCRICAO_FUNCAO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO,",
+            "       NA.CODIGO_NACIONALIDADE, NA.DESCRICAO DESCRICAO_NACIONALIDADE,",
+            "       NP.CODIGO_NACIONALIDADE CODIGO_NACIONALIDADE_PAI, NP.DESCRICAO DESCRICAO_NACIONALIDADE_PAI,",
+            "       NM.CODIGO_NACIONALIDADE CODIGO_NACIONALIDADE_MAE, NM.DESCRICAO DESCRICAO_NACIONALIDADE_MAE,",
+            "       CR.CODIGO_COR_RACA, CR.DESCRICAO DESCRICAO_COR_RACA,",
+            "       EC.CODIGO_ESTADO_CIVIL, EC.DESCRICAO DESCRICAO_ESTADO_CIVIL,",
+            "       TF.DESCRICAO DESCRICAO_TIPO_FOLHA, SI.NOME NOME_SINDICATO,",
+            "       TFU.DESCRICAO DESCRICAO_TIPO_FUNCIONARIO, CA.DESCRICAO DESCRICAO_CARGO, CA.NUMERO_CBO,",
+            "       HT.DESCRICAO DESCRICAO_HORARIO_TRABALHO,",
+            "       GI.CODIGO_GRAU_INSTRUCAO, GI.DESCRICAO DESCRICAO_GRAU_INSTRUCAO,",
+            "       TP.DESCRICAO DESCRICAO_TIPO_PAGAMENTO, B.NOME NOME_BANCO,",
+            "       VE.CODIGO_VINCULO_EMPREGATICIO, VE.DESCRICAO DESCRICAO_VINCULO_EMPREGATICIO,",
+            "       JT.DESCRICAO DESCRICAO_JORNADA_TRABALHO,",
+            "       FP.CODIGO_FPAS, FP.DESCRICAO DESCRICAO_FPAS, FP.PERCENTUAL_FPAS,",
+            "       OS.CODIGO_OCORRENCIA_SEFIP, OS.DESCRICAO DESCRICAO_OCORRENCIA_SEFIP,",
+            "       CT.DESCRICAO DESCRICAO_CATEGORIA, PS.DESCRICAO DESCRICAO_PLANO_SAUDE,",
+            "       CGA.DESCRICAO DESCRICAO_CAGEDA,",
+            "       CONCAT(CGD.CODIGO_CAGED, ' - ', CGD.DESCRICAO)::varchar(120) DESCRICAO_CAGEDD,",
+            "       CONCAT(CD.CODIGO_CAUSA_DEMISSAO, ' - ', CD.DESCRICAO)::varchar(120) CAUSA_DEMISSAO,",
+            "       CONCAT(F.ID_TIPO_AVISO, ' - ', TA.DESCRICAO)::varchar(120) DESCRICAO_TIPO_AVISO,",
+            "       BF.NOME NOME_BANCO_FGTS, NVL(F.CANCELAR_ORDEM_COMPRA_GADO, 0) CANCELAR_OC_GADO,",
+            "       SG.NOME NOME_SEGURADORA",
+            "  FROM ZEPRA_RH.FUNCIONARIO F",
+            "  JOIN ZEPRA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = F.CODIGO_EMPRESA",
+            "  LEFT JOIN ZEPRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE",
+            "  LEFT JOIN ZEPRA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CONTA_CONTABIL",
+            "  LEFT JOIN ZEPRA_RH.FUNCAO FU ON FU.CODIGO_FUNCAO = F.CODIGO_FUNCAO",
+            "  LEFT JOIN ZEPRA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = F.CODIGO_OBJETO_CUSTO",
+            "  LEFT JOIN ZEPRA_RH.NACIONALIDADE NA ON NA.ID_NACIONALIDADE = F.ID_NACIONALIDADE",
+            "  LEFT JOIN ZEPRA_RH.NACIONALIDADE NP ON NP.ID_NACIONALIDADE = F.ID_NACIONALIDADE_PAI",
+            "  LEFT JOIN ZEPRA_RH.NACIONALIDADE NM ON NM.ID_NACIONALIDADE = F.ID_NACIONALIDADE_MAE",
+            "  LEFT JOIN ZEPRA_RH.COR_RACA CR ON CR.ID_COR_RACA = F.ID_COR_RACA",
+            "  LEFT JOIN ZEPRA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = F.ID_ESTADO_CIVIL",
+            "  LEFT JOIN ZEPRA_RH.TIPO_FOLHA TF ON TF.ID_TIPO_FOLHA = F.ID_TIPO_FOLHA",
+            "  LEFT JOIN ZEPRA_RH.SINDICATO SI ON SI.ID_SINDICATO = F.ID_SINDICATO",
+            "  LEFT JOIN ZEPRA_RH.TIPO_FUNCIONARIO TFU ON TFU.ID_TIPO_FUNCIONARIO = F.ID_TIPO_FUNCIONARIO",
+            "  LEFT JOIN ZEPRA_RH.CARGO CA ON CA.ID_CARGO = F.ID_CARGO",
+            "  LEFT JOIN ZEPRA_RH.HORARIO_TRABALHO HT ON HT.ID_HORARIO_TRABALHO = F.ID_HORARIO_TRABALHO",
+            "  LEFT JOIN ZEPRA_RH.GRAU_INSTRUCAO GI ON GI.ID_GRAU_INSTRUCAO = F.ID_GRAU_INSTRUCAO",
+            "  LEFT JOIN ZEPRA_RH.TIPO_PAGAMENTO TP ON TP.ID_TIPO_PAGAMENTO = F.ID_TIPO_PAGAMENTO",
+            "  LEFT JOIN ZEPRA_FIN.BANCO B ON B.CODIGO_BANCO = F.CODIGO_BANCO",
+            "  LEFT JOIN ZEPRA_RH.VINCULO_EMPREGATICIO VE ON VE.ID_VINCULO_EMPREGATICIO = F.ID_VINCULO_EMPREGATICIO",
+            "  LEFT JOIN ZEPRA_RH.JORNADA_TRABALHO JT ON JT.ID_JORNADA_TRABALHO = F.ID_JORNADA_TRABALHO",
+            "  LEFT JOIN ZEPRA_RH.FPAS FP ON FP.ID_FPAS = F.ID_FPAS",
+            "  LEFT JOIN ZEPRA_RH.OCORRENCIA_SEFIP OS ON OS.ID_OCORRENCIA_SEFIP = F.ID_OCORRENCIA_SEFIP",
+            "  LEFT JOIN ZEPRA_RH.CATEGORIA_TRABALHADOR CT ON CT.ID_CATEGORIA_TRABALHADOR = F.ID_CATEGORIA_TRABALHADOR",
+            "  LEFT JOIN ZEPRA_RH.PLANO_SAUDE PS ON PS.ID_PLANO_SAUDE = F.ID_PLANO_SAUDE",
+            "  LEFT JOIN ZEPRA_RH.CAGED CGA ON CGA.ID_CAGED = F.ID_CAGED_ADMISSAO",
+            "  LEFT JOIN ZEPRA_RH.CAGED CGD ON CGD.ID_CAGED = F.ID_CAGED_DEMISSAO",
+            "  LEFT JOIN ZEPRA_RH.CAUSA_DEMISSAO CD ON CD.ID_CAUSA_DEMISSAO = F.ID_CAUSA_DEMISSAO",
+            "  LEFT JOIN ZEPRA_RH.TIPO_AVISO TA ON TA.ID_TIPO_AVISO = F.ID_TIPO_AVISO",
+            "  LEFT JOIN ZEPRA_FIN.BANCO BF ON BF.CODIGO_BANCO = F.CODIGO_BANCO_FGTS",
+            "  LEFT JOIN ZEPRA_FIS.SEGURADORA SG ON SG.ID_SEGURADORA = F.ID_SEGURADORA",
+            " WHERE F.ID_ENTIDADE = :ID_ENTIDADE",
+            "   AND F.TIPO = 'PR'",
+            "   AND F.CODIGO_RE = CASE WHEN :CODIGO_RE = 0 THEN F.CODIGO_RE ELSE :CODIGO_RE END",
+            "   AND F.CODIGO_EMPRESA = CASE WHEN :CODIGO_EMPRESA = 0 THEN F.CODIGO_EMPRESA ELSE :CODIGO_EMPRESA END",
+            " ORDER BY F.DATA_DEMISSAO DESC NULLS FIRST"});
+    qryFuncionario.CachedUpdates = true;
+    qryFuncionario.SetUpdateObject(&usqlFuncionario);
+
+    // Both statements from the one column table.
+    std::string nomes, valores, sets;
+    for (const TColunaFuncionario& c : ColunasFuncionario()) {
+        const std::string coluna = c.coluna;
+        nomes += (nomes.empty() ? "" : ", ") + coluna;
+        valores += (valores.empty() ? "" : ", ") +
+                   (coluna == "ALTERAR_FINANCEIRO_MATRICULA" ? std::string("0") : ":" + coluna);
+        if (c.soInsercao) continue;
+        sets += (sets.empty() ? "   SET " : ",\n       ") + coluna + " = " +
+                (coluna == "LIBERACAO_MODO" ? std::string("NVL(:LIBERACAO_MODO::varchar, 'N')") : ":" + coluna);
+    }
+    usqlFuncionario.InsertSQL.SetText("INSERT /*PRG # 4372*/ INTO ZEPRA_RH.FUNCIONARIO\n  (" + nomes +
+                                      ")\nVALUES\n  (" + valores + ")");
+    usqlFuncionario.ModifySQL.SetText("UPDATE /*PRG # 4372*/ ZEPRA_RH.FUNCIONARIO\n" + sets +
+                                      "\n WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO");
+    Linhas(usqlFuncionario.DeleteSQL,
+           {"DELETE /*PRG # 4372*/ FROM ZEPRA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO"});
+
+    Linhas(qryRelacEntidade.SQL,
+           {"SELECT /*PRG # 4372*/ R.ID_RELACIONAMENTO_ENTIDADE FROM ZEPRA_VEN.RELACIONAMENTO_ENTIDADE R",
+            " WHERE R.ID_ENTIDADE = :ID_ENTIDADE", "   AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"});
+    Linhas(qryInsRelacEntidade.SQL,
+           {"INSERT /*PRG # 4372*/ INTO ZEPRA_VEN.RELACIONAMENTO_ENTIDADE",
+            "  (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)",
+            "VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)"});
+    Linhas(Q_ParametroFolha.SQL,
+           {"SELECT /*PRG # 4372*/ P.PERMITE_PERSONALIZAR_FPAS, FP.CODIGO_FPAS, FP.DESCRICAO DESCRICAO_FPAS",
+            "  FROM ZEPRA_RH.PARAMETRO_FOLHA P", "  LEFT JOIN ZEPRA_RH.FPAS FP ON FP.ID_FPAS = P.ID_FPAS",
+            " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+
+    Linhas(Q_EmpresaFuncionario.SQL,
+           {"SELECT /*PRG # 4372*/ FE.SEQUENCIAL_FUNCIONARIO_EMPRESA, FE.CODIGO_EMPRESA, FE.CODIGO_FUNCIONARIO,",
+            "       E.RAZAO_SOCIAL, E.CGC", "  FROM ZEPRA_RH.FUNCIONARIO_EMPRESA FE",
+            "  LEFT JOIN ZEPRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = FE.CODIGO_EMPRESA",
+            " WHERE FE.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO", " ORDER BY FE.CODIGO_EMPRESA"});
+    Linhas(Q_Subordinados.SQL,
+           {"SELECT /*PRG # 4372*/ S.SEQUENCIAL_SUBORDINADO, S.CODIGO_FUNCIONARIO, S.CODIGO_SUBORDINADO,",
+            "       F.NOME, F.USERNAME", "  FROM ZEPRA_RH.FUNCIONARIO_SUBORDINADO S",
+            "  LEFT JOIN ZEPRA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = S.CODIGO_SUBORDINADO",
+            " WHERE S.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO", " ORDER BY F.NOME"});
+    Linhas(Q_Dependentes.SQL,
+           {"SELECT /*PRG # 4372*/ D.*, N.DESCRICAO DESCRICAO_NACIONALIDADE, EC.DESCRICAO DESCRICAO_ESTADO_CIVIL",
+            "  FROM ZEPRA_RH.DEPENDENTE D", "  JOIN ZEPRA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE",
+            "  JOIN ZEPRA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = D.ID_ESTADO_CIVIL",
+            " WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"});
+}
+
+// --- Components ------------------------------------------------------------------
+
+void TF_Entidade2_Funcionario::CriaComponentes()
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    dsFuncionario = Nomeado(new ui::TDataSource(this, &qryFuncionario), "dsFuncionario");
+    dsEmpresaFuncionario = new ui::TDataSource(this, &Q_EmpresaFuncionario);
+    dsSubordinados = new ui::TDataSource(this, &Q_Subordinados);
+    dsDependentes = new ui::TDataSource(this, &Q_Dependentes);
+    ui::TDataSource* ds = dsFuncionario;
+
+    // The readmission commands come with the employment history.
+    B_Readmitir = Botao(ToolBar1, "B_Readmitir", "Readmitir Funcionário");
+    B_RetornarPrincipal = Botao(ToolBar1, "B_RetornarPrincipal", "&Retornar ao funcionário principal");
+    {
+        auto* barra = static_cast<QHBoxLayout*>(ToolBar1->layout());
+        for (ui::TSpeedButton* b : {B_Readmitir, B_RetornarPrincipal}) {
+            b->setFixedHeight(26);
+            barra->insertWidget(barra->indexOf(B_Sair), b);
+        }
+    }
+
+    auto* raiz = new QVBoxLayout(Cliente);
+    raiz->setContentsMargins(4, 4, 4, 4);
+    PageControl1 = Nomeado(new QTabWidget(Cliente), "PageControl1");
+    raiz->addWidget(PageControl1);
+    const std::pair<QWidget**, std::pair<const char*, const char*>> paginas[] = {
+        {&tsGeral, {"tsGeral", "Geral"}},
+        {&tsDocumentos, {"tsDocumentos", "Documentos"}},
+        {&tsEmpresas, {"tsEmpresas", "Empresas Permitidas"}},
+        {&tsSubordinados, {"tsSubordinados", "Subordinados"}},
+        {&tsObjetosCusto, {"tsObjetosCusto", "Objetos de Custo"}},
+        {&tsPermissoes, {"tsPermissoes", "Permissões"}},
+        {&tsFolhaPagamento, {"tsFolhaPagamento", "Folha Pagamento"}},
+        {&tsManutencao, {"tsManutencao", "Manutenção Industrial"}},
+    };
+    for (const auto& [pagina, nomes] : paginas) {
+        *pagina = Nomeado(new QWidget(PageControl1), nomes.first);
+        PageControl1->addTab(*pagina, QString::fromUtf8(nomes.second));
+    }
+
+    // A row of a code, its search button and its description.
+    auto codigo = [ds](QGridLayout* g, int l, QWidget* p, const char* caption, ui::TDBEdit*& edit, const char* nome,
+                       const char* campo, ui::TSpeedButton*& botao, const char* nomeBotao, ui::TDBEdit** texto,
+                       const char* nomeTexto, const char* campoTexto) {
+        g->addWidget(Rotulo(p, caption), l, 0);
+        edit = Edit(p, nome, ds, campo);
+        g->addWidget(edit, l, 1);
+        botao = Botao(p, nomeBotao);
+        g->addWidget(botao, l, 2);
+        if (texto) {
+            *texto = Texto(p, nomeTexto, ds, campoTexto);
+            g->addWidget(*texto, l, 3);
+        }
+    };
+
+    // --- "Geral" ---
+    {
+        QWidget* p = tsGeral;
+        auto* g = new QGridLayout(p);
+        codigo(g, 0, p, "Empresa", DBEdit_Empresa, "DBEdit_Empresa", "CODIGO_EMPRESA", b_Empresa, "b_Empresa",
+               &DBText_Empresa, "DBText_Empresa", "RAZAO_SOCIAL_EMPRESA");
+        codigo(g, 1, p, "Objeto de Custo", DBEdit_ObjetoCusto, "DBEdit_ObjetoCusto", "CODIGO_OBJETO_CUSTO",
+               b_ObjetoCusto, "b_ObjetoCusto", &DBText_ObjetoCusto, "DBText_ObjetoCusto", "DESCRICAO_OBJETO_CUSTO");
+        codigo(g, 2, p, "Conta Contábil", DBEdit_Conta, "DBEdit_Conta", "NUMERO_CONTA", b_Conta, "b_Conta",
+               &DBText_Conta, "DBText_Conta", "DESCRICAO_CONTA");
+        codigo(g, 3, p, "User name", DBEdit_Username, "DBEdit_Username", "USERNAME", b_Username, "b_Username",
+               nullptr, nullptr, nullptr);
+        g->addWidget(Rotulo(p, "Referência Numérica"), 4, 0);
+        DBEdit_Referencia = Edit(p, "DBEdit_Referencia", ds, "REFERENCIA_NUMERICA", false);
+        DBEdit_Referencia->setMaxLength(6);
+        g->addWidget(DBEdit_Referencia, 4, 1);
+        b_Referencia = Botao(p, "b_Referencia");
+        b_Referencia->setToolTip("Gerar próximo código  Referência Numérica");
+        g->addWidget(b_Referencia, 4, 2);
+        codigo(g, 5, p, "Código Função", DBEdit_Funcao, "DBEdit_Funcao", "CODIGO_FUNCAO", b_Funcao, "b_Funcao",
+               &DBText_Funcao, "DBText_Funcao", "DESCRICAO_FUNCAO");
+        rgSituacao = Radio(p, "rgSituacao", "Situação", ds, "SITUACAO", {{"Ativo", "A"}, {"Desligado", "D"}});
+        g->addWidget(rgSituacao, 6, 0, 1, 2);
+        g->setRowStretch(7, 1);
+    }
+    // --- "Documentos" ---
+    {
+        QWidget* p = tsDocumentos;
+        auto* g = new QGridLayout(p);
+        int l = 0;
+        auto linha = [&](const char* caption, ui::TDBEdit*& e, const char* nome, const char* campo) {
+            g->addWidget(Rotulo(p, caption), l, 0);
+            e = Edit(p, nome, ds, campo);
+            g->addWidget(e, l++, 1);
+        };
+        linha("Pis/Pasep", DBEdit_PIS, "DBEdit_PIS", "NUMERO_PIS");
+        g->addWidget(Rotulo(p, "RG"), l, 0);
+        DBText_RG = Texto(p, "DBText_RG", ds, "RG_INSCRICAO");
+        g->addWidget(DBText_RG, l++, 1);
+        linha("Orgão Emissor", DBEdit_OrgaoEmissor, "DBEdit_OrgaoEmissor", "ORGAO_EMISSOR_RG");
+        linha("Data Emissão", DBEdit_DataEmissaoRG, "DBEdit_DataEmissaoRG", "DATA_EMISSAO_RG");
+        codigo(g, l++, p, "UF Emissão", DBEdit_UFEmissao, "DBEdit_UFEmissao", "UF_EMISSAO_RG", b_UFEmissao,
+               "b_UFEmissao", nullptr, nullptr, nullptr);
+        linha("CNH", DBEdit_CNH, "DBEdit_CNH", "CNH");
+        linha("Validade CNH", DBEdit_ValidadeCNH, "DBEdit_ValidadeCNH", "DATA_VALIDADE_CNH");
+        codigo(g, l++, p, "Seguradora", DBEdit_Seguradora, "DBEdit_Seguradora", "ID_SEGURADORA", b_Seguradora,
+               "b_Seguradora", &DBText_Seguradora, "DBText_Seguradora", "NOME_SEGURADORA");
+        linha("Código Seguro", DBEdit_CodigoSeguro, "DBEdit_CodigoSeguro", "CODIGO_SEGURO");
+        linha("Vigência Seguro", DBEdit_VigenciaSeguro, "DBEdit_VigenciaSeguro", "DATA_VIGENCIA_SEGURO");
+        g->setRowStretch(l, 1);
+    }
+    // --- The lists ---
+    {
+        const std::tuple<QWidget*, ui::TDBGrid**, const char*, ui::TDataSource*,
+                         std::vector<std::pair<const char*, const char*>>>
+            listas[] = {
+                {tsEmpresas, &dbgEmpresas, "dbgEmpresas", dsEmpresaFuncionario,
+                 {{"CODIGO_EMPRESA", "Empresa"}, {"RAZAO_SOCIAL", "Razão Social"}, {"CGC", "CNPJ"}}},
+                {tsSubordinados, &dbgSubordinados, "dbgSubordinados", dsSubordinados,
+                 {{"CODIGO_SUBORDINADO", "Código"}, {"NOME", "Nome"}, {"USERNAME", "User name"}}},
+            };
+        for (const auto& [pagina, grade, nome, fonte, colunas] : listas) {
+            auto* v = new QVBoxLayout(pagina);
+            *grade = Nomeado(new ui::TDBGrid(pagina), nome);
+            (*grade)->ReadOnly = true;
+            (*grade)->SetDataSource(fonte);
+            for (const auto& [campo, titulo] : colunas) (*grade)->AddColumn(campo, titulo);
+            v->addWidget(*grade);
+        }
+    }
+    // --- "Folha Pagamento": its pages come with the payroll ---
+    {
+        auto* v = new QVBoxLayout(tsFolhaPagamento);
+        pcFolhaPagamento = Nomeado(new QTabWidget(tsFolhaPagamento), "pcFolhaPagamento");
+        v->addWidget(pcFolhaPagamento);
+        const std::pair<const char*, const char*> folha[] = {
+            {"tsIdentificacao", "Identificação"}, {"tsAdmissao", "Admissão"},   {"tsDependentes", "Dependentes"},
+            {"tsCalculo", "Cálculo"},             {"tsDemissao", "Demissão"},   {"tsArquivosDigitais", "Arquivos Digitais"}};
+        for (const auto& [nome, caption] : folha) {
+            auto* pagina = Nomeado(new QWidget(pcFolhaPagamento), nome);
+            pcFolhaPagamento->addTab(pagina, QString::fromUtf8(caption));
+        }
+        tsIdentificacao = pcFolhaPagamento->widget(0);
+        auto* g = new QGridLayout(tsIdentificacao);
+        g->addWidget(Rotulo(tsIdentificacao, "Número Registro"), 0, 0);
+        DBEdit_CodigoRE = Edit(tsIdentificacao, "DBEdit_CodigoRE", ds, "CODIGO_RE", false);
+        g->addWidget(DBEdit_CodigoRE, 0, 1);
+        g->setRowStretch(1, 1);
+        auto* vd = new QVBoxLayout(pcFolhaPagamento->widget(2));
+        dbgDependentes = Nomeado(new ui::TDBGrid(pcFolhaPagamento->widget(2)), "dbgDependentes");
+        dbgDependentes->ReadOnly = true;
+        dbgDependentes->SetDataSource(dsDependentes);
+        dbgDependentes->AddColumn("ID_DEPENDENTE", "Código");
+        dbgDependentes->AddColumn("NOME", "Nome");
+        vd->addWidget(dbgDependentes);
+    }
+    // --- "Manutenção Industrial" ---
+    {
+        QWidget* p = tsManutencao;
+        auto* g = new QGridLayout(p);
+        const std::tuple<const char*, ui::TDBEdit**, const char*, const char*> custos[] = {
+            {"Custo da Hora Normal", &DBEdit_CustoNormal, "DBEdit_CustoNormal", "CUSTO_HORA_NORMAL"},
+            {"Custo da Hora Extra", &DBEdit_CustoExtra, "DBEdit_CustoExtra", "CUSTO_HORA_EXTRA"},
+            {"Custo da Hora Terceiro", &DBEdit_CustoTerceiro, "DBEdit_CustoTerceiro", "CUSTO_HORA_TERCEIRO"}};
+        int l = 0;
+        for (const auto& [caption, edit, nome, campo] : custos) {
+            g->addWidget(Rotulo(p, caption), l, 0);
+            *edit = Edit(p, nome, ds, campo, false);
+            g->addWidget(*edit, l++, 1);
+        }
+        g->setRowStretch(l, 1);
+    }
+
+    // No command for a new record on this form.
+    B_Novo->hide();
+    B_Novo->setFixedWidth(0);
+    Novo1->setEnabled(false);
+    Novo1->setVisible(false);
+    PageControl1->setCurrentWidget(tsGeral);
+    resize(820, 640);
+}
+
+void TF_Entidade2_Funcionario::LigaEventos()
+{
+    qryFuncionario.AfterInsert = [this](db::TQuery& q) { qryFuncionarioAfterInsert(q); };
+    qryFuncionario.BeforePost = [this](db::TQuery& q) { qryFuncionarioBeforePost(q); };
+    qryFuncionario.OnUpdateError = [this](db::TQuery& q, db::EDatabaseError& e, db::TUpdateKind k,
+                                          db::TUpdateAction& a) { qryFuncionarioUpdateError(q, e, k, a); };
+    qryFuncionario.AfterOpen = [this](db::TQuery& q) {
+        for (const char* c : {"CUSTO_HORA_NORMAL", "CUSTO_HORA_EXTRA", "CUSTO_HORA_TERCEIRO"})
+            q.FieldByName(c).DisplayFormat = ",#0.00";
+    };
+    qryFuncionario.AddObserver([this](const db::TDataEvent& e) {
+        if (e.kind == db::TDataEvent::FieldChanged) ui::Guard(this, [this] { AtualizaGravar(); });
+    });
+
+    const std::pair<ui::TDBEdit*, void (TF_Entidade2_Funcionario::*)(QObject*)> saidas[] = {
+        {DBEdit_Empresa, &TF_Entidade2_Funcionario::DBEdit_EmpresaExit},
+        {DBEdit_ObjetoCusto, &TF_Entidade2_Funcionario::DBEdit_ObjetoCustoExit},
+        {DBEdit_Conta, &TF_Entidade2_Funcionario::DBEdit_ContaExit},
+        {DBEdit_Username, &TF_Entidade2_Funcionario::DBEdit_UsernameExit},
+        {DBEdit_Funcao, &TF_Entidade2_Funcionario::DBEdit_FuncaoExit},
+        {DBEdit_PIS, &TF_Entidade2_Funcionario::DBEdit_PISExit},
+        {DBEdit_Seguradora, &TF_Entidade2_Funcionario::DBEdit_SeguradoraExit},
+    };
+    for (const auto& [edit, saida] : saidas) edit->OnExit = [this, saida](QObject* s) { (this->*saida)(s); };
+    for (ui::TDBEdit* e : {DBEdit_Empresa, DBEdit_ObjetoCusto, DBEdit_Conta, DBEdit_Username, DBEdit_Funcao,
+                           DBEdit_UFEmissao, DBEdit_Seguradora})
+        e->installEventFilter(this);
+
+    // The lookups, each with its leave rule.
+    ui::Connect(b_Empresa, &QToolButton::clicked, this, [this] {
+        // Written only while the company can be chosen.
+        if (!DBEdit_Empresa->isEnabled()) return;
+        Pesquisa(dsFuncionario, DBEdit_Empresa,
+                 "SELECT /*PRG # 4372*/ Razao_Social \"Razão Social\", Codigo_Empresa \"Código\" FROM ZEPRA_FIS.EMPRESA"
+                 " ORDER BY Razao_Social",
+                 2, {}, [this] { DBEdit_EmpresaExit(DBEdit_Empresa); }, false);
+    });
+    ui::Connect(b_ObjetoCusto, &QToolButton::clicked, this, [this] {
+        Pesquisa(dsFuncionario, DBEdit_ObjetoCusto,
+                 "SELECT /*PRG # 4372*/ O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\""
+                 " FROM ZEPRA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 AND O.DESCRICAO LIKE :wordsearch"
+                 " AND NOT EXISTS (SELECT 1 FROM ZEPRA_GER.OBJETO_CUSTO_FUNCIONARIO P"
+                 " WHERE P.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND P.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO)"
+                 " ORDER BY O.DESCRICAO",
+                 2, {}, [this] { DBEdit_ObjetoCustoExit(DBEdit_ObjetoCusto); }, true, [this](db::TQuery& p) {
+                     p.ParamByName("CODIGO_FUNCIONARIO")
+                         .AsFloat(qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
+                 });
+    });
+    ui::Connect(b_Username, &QToolButton::clicked, this, [this] {
+        Pesquisa(dsFuncionario, DBEdit_Username,
+                 std::string(kUsuariosSistema) +
+                     " AND upper(u.rolname) <> 'ZEPRA' AND upper(u.rolname) LIKE :wordsearch ORDER BY 1",
+                 1, {}, nullptr);
+    });
+    ui::Connect(b_Conta, &QToolButton::clicked, this, [this] {
+        Pesquisa(dsFuncionario, DBEdit_Conta,
+                 "SELECT /*PRG # 4372*/ c.descricao \"Descrição\", c.conta \"Conta\", c.classificacao "
+                 "\"Classificação\", c.codigo_conta_contabil \"Código\" FROM ZEPRA_FIS.CONTA_CONTABIL c"
+                 " WHERE pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0 AND c.ativa = 1"
+                 " AND (c.codigo_empresa = :CODIGO_EMPRESA OR c.codigo_empresa IN (SELECT f.codigo_empresa"
+                 " FROM zepra_fis.filial f WHERE f.codigo_empresa_filial = :CODIGO_EMPRESA))"
+                 " AND c.descricao LIKE :wordsearch ORDER BY c.classificacao",
+                 2, {}, [this] { DBEdit_ContaExit(DBEdit_Conta); }, true, [this](db::TQuery& p) {
+                     p.ParamByName("CODIGO_EMPRESA").AsFloat(qryFuncionario.FieldByName("CODIGO_EMPRESA").AsFloat());
+                 });
+    });
+    ui::Connect(b_Funcao, &QToolButton::clicked, this, [this] {
+        Pesquisa(dsFuncionario, DBEdit_Funcao,
+                 "SELECT /*PRG # 4372*/ descricao \"Descrição\", codigo_funcao \"Código\" FROM ZEPRA_RH.FUNCAO"
+                 " WHERE descricao LIKE :wordsearch ORDER BY descricao",
+                 2, {}, [this] { DBEdit_FuncaoExit(DBEdit_Funcao); });
+    });
+    ui::Connect(b_UFEmissao, &QToolButton::clicked, this, [this] {
+        Pesquisa(dsFuncionario, DBEdit_UFEmissao,
+                 "SELECT /*PRG # 4372*/ nome \"Nome\", uf \"U.F.\" FROM ZEPRA_MAT.ESTADO WHERE nome LIKE :wordsearch"
+                 " ORDER BY nome",
+                 2, {}, nullptr);
+    });
+    ui::Connect(b_Seguradora, &QToolButton::clicked, this, [this] {
+        Pesquisa(dsFuncionario, DBEdit_Seguradora,
+                 "SELECT /*PRG # 4372*/ ID_SEGURADORA \"Código\", NOME \"Nome\" FROM ZEPRA_FIS.SEGURADORA"
+                 " WHERE NOME LIKE :wordsearch ORDER BY NOME",
+                 1, {}, [this] { DBEdit_SeguradoraExit(DBEdit_Seguradora); });
+    });
+    ui::Connect(b_Referencia, &QToolButton::clicked, this, [this] { b_ReferenciaClick(b_Referencia); });
+
+    ui::Connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        ReabreParametroFolha();
+        // The save command keeps what the row's changes gave it.
+        const bool grava = B_Grava->isEnabled();
+        Habilita();
+        if (Entidade().FieldByName("ATIVA").AsFloat() != 0) {
+            RegraEmpresa(false);
+            AplicaRegrasPermissao();
+            B_Grava->setEnabled(grava);
+        }
+    });
+}
+
+bool TF_Entidade2_Funcionario::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        const std::pair<QObject*, ui::TSpeedButton*> botoes[] = {
+            {DBEdit_Empresa, b_Empresa}, {DBEdit_ObjetoCusto, b_ObjetoCusto}, {DBEdit_Conta, b_Conta},
+            {DBEdit_Username, b_Username}, {DBEdit_Funcao, b_Funcao}, {DBEdit_UFEmissao, b_UFEmissao},
+            {DBEdit_Seguradora, b_Seguradora}};
+        for (const auto& [campo, botao] : botoes)
+            if (campo == watched) {
+                if (botao->isEnabled()) botao->click();
+                return true;
+            }
+    }
+    return TF_DetailGrid2::eventFilter(watched, event);
+}
+
+// --- Helpers -----------------------------------------------------------------------
+
+db::TQuery& TF_Entidade2_Funcionario::Entidade() const { return F_Entidade2_Detalhe->qryEntidade; }
+
+bool TF_Entidade2_Funcionario::Editando() const { return edicao::Editando(qryFuncionario); }
+
+bool TF_Entidade2_Funcionario::VePermissoes() const
+{
+    return UsuarioTemRole("ZEPRA_ADMIN") || rtl::UpperCase(UsuarioAtual()) == "ZEPRA";
+}
+
+void TF_Entidade2_Funcionario::Aplica(const TFalhaFuncionario& f) { MostraFalha(*this, f.falha, f.aba); }
+
+void TF_Entidade2_Funcionario::AtualizaGravar()
+{
+    if (historico || !qryFuncionario.Active() || !qryFuncionario.FieldByName("DATA_DEMISSAO").IsNull()) return;
+    B_Grava->setEnabled(Editando());
+}
+
+void TF_Entidade2_Funcionario::ReabreParametroFolha()
+{
+    const db::TField& empresa = qryFuncionario.FieldByName("CODIGO_EMPRESA");
+    Q_ParametroFolha.Close();
+    Q_ParametroFolha.ParamByName("CODIGO_EMPRESA")
+        .AsFloat(!qryFuncionario.IsEmpty() && !empresa.IsNull() ? empresa.AsFloat() : EmpresaAtual().AsFloat());
+    Q_ParametroFolha.Open();
+}
+
+void TF_Entidade2_Funcionario::ReabreLista(db::TQuery& lista, const char* chave, int CSeq)
+{
+    lista.Close();
+    lista.ParamByName("CODIGO_FUNCIONARIO").AsFloat(qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
+    lista.Open();
+    if (!lista.Locate(chave, {rtl::Variant(double(CSeq))})) lista.Last();
+}
+
+// --- Interface ---------------------------------------------------------------------
+
+void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, double codigo_empresa)
+{
+    qryFuncionario.Close();
+    qryFuncionario.ParamByName("ID_ENTIDADE").AsFloat(id_entidade);
+    qryFuncionario.ParamByName("CODIGO_RE").AsFloat(codigo_re);
+    qryFuncionario.ParamByName("CODIGO_EMPRESA").AsFloat(codigo_empresa);
+    qryFuncionario.Open();
+    for (db::TQuery* lista : {&Q_EmpresaFuncionario, &Q_Subordinados, &Q_Dependentes}) {
+        lista->Close();
+        lista->ParamByName("CODIGO_FUNCIONARIO")
+            .AsFloat(qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
+        lista->Open();
+    }
+    const std::string orcamento = Texto(qryFuncionario.FieldByName("APROVACAO_ORCAMENTO"));
+    cbPagamentoOrcamento->setChecked(!orcamento.empty() && orcamento != "N");
+}
+
+void TF_Entidade2_Funcionario::AtualizaGridEmpresa(int CSeq)
+{
+    ReabreLista(Q_EmpresaFuncionario, "SEQUENCIAL_FUNCIONARIO_EMPRESA", CSeq);
+}
+
+void TF_Entidade2_Funcionario::AtualizaGridSubordinados(int CSeq)
+{
+    ReabreLista(Q_Subordinados, "SEQUENCIAL_SUBORDINADO", CSeq);
+}
+
+void TF_Entidade2_Funcionario::AtualizaGridDependente(int CSeq) { ReabreLista(Q_Dependentes, "ID_DEPENDENTE", CSeq); }
+
+void TF_Entidade2_Funcionario::AtualizaParametros()
+{
+    PageControl1->setCurrentIndex(0);
+    ReabreParametroFolha();
+    db::TQuery& q = qryFuncionario;
+    if (q.State() == db::dsInsert)
+        setWindowTitle(QString::fromStdString("Funcionário: " + Entidade().FieldByName("CODIGO_ENTIDADE").AsString() +
+                                              " - " + Entidade().FieldByName("NOME").AsString()));
+    else
+        setWindowTitle(QString::fromStdString("Funcionário: " + q.FieldByName("CODIGO_FUNCIONARIO").AsString() +
+                                              " - " + q.FieldByName("NOME").AsString()));
+    const rtl::Variant empresa = EmpresaAtual();
+    const bool agri = !empresa.IsNull() && RamoAtividadeEmpresa(empresa.AsFloat()) == "AGRI";
+    ModoPermissao("APROVACAO_PEDIDO")->setVisible(!agri);
+    rgAprovacaoPedidoAgri->setVisible(agri);
+    if (q.FieldByName("DATA_DEMISSAO").IsNull()) {
+        AtualizaComponente(true);
+        B_Grava->setEnabled(Editando());
+        B_Readmitir->setEnabled(false);
+    } else {
+        AtualizaComponente(false);
+        B_Sair->setEnabled(true);
+        B_Readmitir->setEnabled(true);
+    }
+}
+
+void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa)
+{
+    // A closed employment is read only; its history comes with readmission.
+    HabilitaControles(Cliente, ativa);
+    if (!ativa) B_Grava->setEnabled(false);
+}
+
+// --- Lifecycle -----------------------------------------------------------------------
+
+void TF_Entidade2_Funcionario::FormCreate(QObject*)
+{
+    PageControl1->setCurrentWidget(tsGeral);
+    AbreQuery(Entidade().FieldByName("ID_ENTIDADE").AsFloat(), 0, 0);
+}
+
+void TF_Entidade2_Funcionario::FormShow(QObject*)
+{
+    pcPermissoes->setTabVisible(pcPermissoes->indexOf(findChild<QWidget*>("tsFolhaPermissao")), false);
+    PageControl1->setTabVisible(PageControl1->indexOf(tsPermissoes), VePermissoes());
+    PageControl1->setTabVisible(PageControl1->indexOf(tsFolhaPagamento),
+                                LerParametro("utiliza_folha_pagamento").AsFloat() == 1);
+    PageControl1->setCurrentIndex(0);
+    B_RetornarPrincipal->hide();
+    AtualizaParametros();
+    Habilita();
+    if (Entidade().FieldByName("ATIVA").AsFloat() != 0) {
+        RegraEmpresa(true);
+        AplicaRegrasPermissao();
+    }
+}
+
+// Steps 6 and 7 of showing: everything by the entity's state, then the
+// specific rules of an active one.
+void TF_Entidade2_Funcionario::Habilita()
+{
+    const bool ativa = Entidade().FieldByName("ATIVA").AsFloat() != 0;
+    HabilitaControles(this, ativa);
+    B_Grava->setEnabled(false);
+    if (!ativa) {
+        B_Sair->setEnabled(true);
+        return;
+    }
+    B_Readmitir->setEnabled(!qryFuncionario.FieldByName("DATA_DEMISSAO").IsNull());
+    if (!qryFuncionario.FieldByName("DATA_DEMISSAO").IsNull() || historico) AtualizaComponente(false);
+    HabilitaUsuario();
+}
+
+void TF_Entidade2_Funcionario::HabilitaUsuario()
+{
+    // Tying a login to a row gives it the row's profile: only who may edit
+    // the profiles may do it.
+    const bool pode = VePermissoes() && !DBEdit_Username->isReadOnly();
+    DBEdit_Username->setReadOnly(!pode);
+    b_Username->setEnabled(pode);
+    Cor(DBEdit_Username, pode);
+}
+
+void TF_Entidade2_Funcionario::RegraEmpresa(bool foca)
+{
+    const bool escolhe = qryFuncionario.State() == db::dsInsert || qryFuncionario.IsEmpty();
+    DBEdit_Empresa->setEnabled(escolhe);
+    b_Empresa->setEnabled(escolhe);
+    Cor(DBEdit_Empresa, escolhe);
+    if (escolhe) {
+        if (foca && DBEdit_Empresa->isVisible()) DBEdit_Empresa->setFocus();
+        return;
+    }
+    if (qryFuncionario.FieldByName("DATA_DEMISSAO").IsNull() && !historico && !Editando()) qryFuncionario.Edit();
+    if (foca && DBEdit_ObjetoCusto->isEnabled() && DBEdit_ObjetoCusto->isVisible()) DBEdit_ObjetoCusto->setFocus();
+}
+
+void TF_Entidade2_Funcionario::FormDestroy(QObject*)
+{
+    if (F_Entidade2_Funcionario == this) F_Entidade2_Funcionario = nullptr;
+}
+
+// --- The employee row ------------------------------------------------------------------
+
+void TF_Entidade2_Funcionario::qryFuncionarioAfterInsert(db::TQuery& q)
+{
+    db::TQuery& e = Entidade();
+    setWindowTitle(QString::fromStdString("Funcionário: " + e.FieldByName("CODIGO_ENTIDADE").AsString() + " - " +
+                                          e.FieldByName("NOME").AsString()));
+    q.FieldByName("ID_ENTIDADE").AsVariant(e.FieldByName("ID_ENTIDADE").AsVariant());
+    for (const TColunaFuncionario& c : ColunasFuncionario())
+        if (c.padrao) q.FieldByName(c.coluna).AsString(c.padrao);
+    q.FieldByName("TIPO_DEFICIENCIA").Clear();
+    const std::pair<const char*, const char*> copias[] = {
+        {"CEP", "CEP"},     {"ENDERECO", "ENDERECO"}, {"NUMERO", "NUMERO"},
+        {"BAIRRO", "BAIRRO"}, {"CIDADE", "CIDADE"},   {"UF", "UF"},
+        {"E_MAIL", "E_MAIL"}, {"FONE", "FONE"},       {"NASCIMENTO_ENTIDADE", "DATA_NASCIMENTO"},
+        {"RG_INSCRICAO", "NUMERO_RG"}};
+    for (const auto& [campo, daEntidade] : copias)
+        q.FieldByName(campo).AsVariant(e.FieldByName(daEntidade).AsVariant());
+
+    // The entity's first row of any kind takes the entity's id.
+    db::TQuery existe(kAlias);
+    existe.SQL.Add("SELECT /*PRG # 4372*/ 1 FROM ZEPRA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE");
+    existe.ParamByName("ID_ENTIDADE").AsFloat(e.FieldByName("ID_ENTIDADE").AsFloat());
+    existe.Open();
+    const double codigo = existe.IsEmpty() ? e.FieldByName("ID_ENTIDADE").AsFloat()
+                                           : ProximoSequencial("ZEPRA_VEN.SQ_ENTIDADE");
+    q.FieldByName("CODIGO_FUNCIONARIO").AsFloat(codigo);
+    const rtl::Variant re = LerParametro("CODIGO_RE_FUNCIONARIO");
+    const std::string modo = re.IsNull() ? std::string() : rtl::Trim(re.AsString());
+    if (modo == "E") q.FieldByName("CODIGO_RE").AsFloat(codigo);
+    else if (modo == "R") q.FieldByName("CODIGO_RE").AsFloat(ProximoCodigoRE(std::nullopt));
+    else q.FieldByName("CODIGO_RE").AsFloat(ProximoSequencial("ZEPRA_RH.SQ_CODIGO_RE"));
+}
+
+void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(db::TQuery&)
+{
+    for (const TRegraFuncionario& r : CadeiaGravacaoFuncionario())
+        if (std::optional<TFalhaFuncionario> falha = r.verifica(*this)) Aplica(*falha);
+}
+
+void TF_Entidade2_Funcionario::qryFuncionarioUpdateError(db::TQuery&, db::EDatabaseError& E, db::TUpdateKind,
+                                                         db::TUpdateAction& UpdateAction)
+{
+    UpdateAction = db::uaAbort;
+    ui::MessageDlg("Erro durante a gravação dos dados.\r" + E.Message(), ui::mtError, {ui::mbOK});
+}
+
+bool TF_Entidade2_Funcionario::GravaDetalhe()
+{
+    db::TQuery& q = qryFuncionario;
+    if (!Editando()) return false;
+    F_Entidade2_Detalhe->PegaDadosEntidade(DadosEntidade);
+    const TEntidade& e = DadosEntidade;
+    q.FieldByName("ID_ENTIDADE").AsInteger(e.ID);
+    q.FieldByName("NOME").AsString(e.Nome);
+    q.FieldByName("DATA_NASCIMENTO").AsVariant(q.FieldByName("NASCIMENTO_ENTIDADE").AsVariant());
+    auto voltaEdicao = [&q] {
+        if (!edicao::Editando(q) && q.Active() && !q.IsEmpty()) q.Edit();
+    };
+    // Each save commits at once; inside the entity form's transaction a
+    // failure undoes this save only.
+    edicao::AplicaNaTransacao(q, [&q] { q.Post(); }, nullptr, 0, voltaEdicao);
+    try {
+        const double idTipo = F_Entidade2_Detalhe->IdTipo(teFuncionario);
+        qryRelacEntidade.Close();
+        qryRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(e.ID);
+        qryRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
+        qryRelacEntidade.Open();
+        const bool temTipo = !qryRelacEntidade.IsEmpty();
+        qryRelacEntidade.Close();
+        if (!temTipo) {
+            qryInsRelacEntidade.ParamByName("ID_RELACIONAMENTO_ENTIDADE")
+                .AsFloat(ProximoSequencial("ZEPRA_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
+            qryInsRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(e.ID);
+            qryInsRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
+            qryInsRelacEntidade.ExecSQL();
+        }
+    } catch (...) {
+        voltaEdicao();
+        throw;
+    }
+    return true;
+}
+
+// --- Saving and closing ------------------------------------------------------------------
+
+void TF_Entidade2_Funcionario::B_GravaClick(QObject*)
+{
+    if (!Editando()) return;
+    ExecutaOnExit();
+    if (!GravaDetalhe()) return;
+    SetModalResult(ui::mrOk);
+    DBEdit_Empresa->setEnabled(false);
+    b_Empresa->setEnabled(false);
+    Cor(DBEdit_Empresa, false);
+}
+
+void TF_Entidade2_Funcionario::B_SairClick(QObject*) { SetModalResult(ui::mrCancel); }
+
+void TF_Entidade2_Funcionario::FormClose(QObject*, ui::TCloseAction& Action)
+{
+    db::TQuery& q = qryFuncionario;
+    if (Editando() && !historico && q.FieldByName("DATA_DEMISSAO").IsNull()) {
+        const int r = ui::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
+        if (r == ui::IDCANCEL) {
+            Action = ui::caNone;
+            return;
+        }
+        if (r == ui::IDYES && !GravaDetalhe()) {
+            Action = ui::caNone;
+            return;
+        }
+    }
+    // What was not saved is dropped.
+    if (Editando()) q.Cancel();
+    q.CancelUpdates();
+    PageControl1->setCurrentIndex(0);
+    for (db::TQuery* d : {&Q_Subordinados, &Q_EmpresaFuncionario, &Q_Dependentes, &qryFuncionario}) d->Close();
+}
+
+// --- Fields ---------------------------------------------------------------------
+
+void TF_Entidade2_Funcionario::DBEdit_EmpresaExit(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery& q = qryFuncionario;
+    const db::TField& empresa = q.FieldByName("CODIGO_EMPRESA");
+    if (!empresa.IsNull())
+        q.FieldByName("RAZAO_SOCIAL_EMPRESA")
+            .AsVariant(BuscaCampo("ZEPRA_FIS.Empresa", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", empresa.AsFloat()));
+    if (LerParametro("UTILIZA_FOLHA_PAGAMENTO").AsFloat() == 1) {
+        ReabreParametroFolha();
+        q.FieldByName("CODIGO_FPAS").AsVariant(Q_ParametroFolha.FieldByName("CODIGO_FPAS").AsVariant());
+        q.FieldByName("DESCRICAO_FPAS").AsVariant(Q_ParametroFolha.FieldByName("DESCRICAO_FPAS").AsVariant());
+    }
+    const rtl::Variant antes = empresa.OldValue();
+    const bool mudou = q.State() == db::dsInsert || antes.IsNull() != empresa.IsNull() ||
+                       (!empresa.IsNull() && antes.AsFloat() != empresa.AsFloat());
+    const rtl::Variant modo = LerParametro("CODIGO_RE_FUNCIONARIO");
+    if (mudou && !modo.IsNull() && rtl::Trim(modo.AsString()) == "R" && !empresa.IsNull())
+        q.FieldByName("CODIGO_RE").AsFloat(ProximoCodigoRE(empresa.AsFloat()));
+}
+
+void TF_Entidade2_Funcionario::DBEdit_ObjetoCustoExit(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery& q = qryFuncionario;
+    const db::TField& codigo = q.FieldByName("CODIGO_OBJETO_CUSTO");
+    if (codigo.IsNull()) return;
+    q.FieldByName("DESCRICAO_OBJETO_CUSTO")
+        .AsVariant(BuscaCampo("ZEPRA_GER.Objeto_Custo", "Descricao", "CODIGO_OBJETO_CUSTO", "", codigo.AsFloat()));
+    const rtl::Variant ativo =
+        BuscaCampo("ZEPRA_GER.Objeto_Custo", "ativo", "CODIGO_OBJETO_CUSTO", "", codigo.AsFloat());
+    if (ativo.IsNull() || ativo.AsFloat() == 0) {
+        ui::MessageDlg("Objeto de Custo não esta Ativo!!", ui::mtWarning, {ui::mbOK});
+        rtl::Abort();
+    }
+}
+
+void TF_Entidade2_Funcionario::DBEdit_ContaExit(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery& q = qryFuncionario;
+    q.FieldByName("DESCRICAO_CONTA")
+        .AsVariant(BuscaCampo("zepra_fis.conta_contabil", "descricao", "conta", "",
+                              q.FieldByName("NUMERO_CONTA").AsVariant()));
+}
+
+void TF_Entidade2_Funcionario::DBEdit_UsernameExit(QObject*)
+{
+    const std::string nome = Texto(qryFuncionario.FieldByName("USERNAME"));
+    if (!Editando() || nome.empty()) return;
+    db::TQuery q(kAlias);
+    q.SQL.Add(std::string(kUsuariosSistema) + " AND upper(u.rolname) = upper(:USERNAME)");
+    q.ParamByName("USERNAME").AsString(nome);
+    q.Open();
+    if (!q.IsEmpty()) return;
+    ui::MessageDlg("Este usuário não está criado no banco de dados, verifique!", ui::mtWarning, {ui::mbOK});
+    if (DBEdit_Username->isEnabled() && DBEdit_Username->isVisible()) DBEdit_Username->setFocus();
+    rtl::Abort();
+}
+
+void TF_Entidade2_Funcionario::DBEdit_FuncaoExit(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery& q = qryFuncionario;
+    if (q.FieldByName("CODIGO_FUNCAO").IsNull()) return;
+    q.FieldByName("DESCRICAO_FUNCAO")
+        .AsVariant(BuscaCampo("ZEPRA_RH.FUNCAO", "DESCRICAO", "CODIGO_FUNCAO", "",
+                              q.FieldByName("CODIGO_FUNCAO").AsFloat()));
+}
+
+void TF_Entidade2_Funcionario::DBEdit_PISExit(QObject*)
+{
+    const std::string pis = Texto(qryFuncionario.FieldByName("NUMERO_PIS"));
+    if (!Editando() || pis.empty()) return;
+    db::TQuery q(kAlias);
+    q.SQL.Add("SELECT /*PRG # 4372*/ ZEPRA.VALIDA_PIS(:PIS) VALIDO FROM DUAL");
+    q.ParamByName("PIS").AsString(pis);
+    q.Open();
+    if (q.Fields[0].AsFloat() != 0) return;
+    // A warning only: the save goes on.
+    ui::MessageDlg("Número do PIS/PASEP Inválido!", ui::mtError, {ui::mbOK});
+    if (DBEdit_PIS->isEnabled() && DBEdit_PIS->isVisible()) DBEdit_PIS->setFocus();
+}
+
+void TF_Entidade2_Funcionario::DBEdit_SeguradoraExit(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery& q = qryFuncionario;
+    q.FieldByName("NOME_SEGURADORA")
+        .AsVariant(BuscaCampo("ZEPRA_FIS.SEGURADORA", "NOME", "ID_SEGURADORA", "",
+                              q.FieldByName("ID_SEGURADORA").AsFloat()));
+}
+
+void TF_Entidade2_Funcionario::b_ReferenciaClick(QObject*)
+{
+    if (!Editando()) return;
+    db::TQuery q(kAlias);
+    q.SQL.Add("SELECT /*PRG # 4372*/ NVL(MAX(REFERENCIA_NUMERICA), 0) + 1 FROM ZEPRA_RH.FUNCIONARIO");
+    q.Open();
+    qryFuncionario.FieldByName("REFERENCIA_NUMERICA").AsFloat(q.Fields[0].AsFloat());
+    if (DBEdit_Referencia->isEnabled() && DBEdit_Referencia->isVisible()) DBEdit_Referencia->setFocus();
+}

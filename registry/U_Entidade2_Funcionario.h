@@ -1,0 +1,215 @@
+#pragma once
+// TF_Entidade2_Funcionario: the employee role of the entity shown in
+// F_Entidade2_Detalhe. Rows of ZEPRA_RH.FUNCIONARIO with TIPO "PR", one per
+// company and one more per readmission, the open employment first. The row
+// is also the permission profile of the database user in its USERNAME.
+// Unlike the other role forms, every save of the row commits at once, and
+// so commits whatever the entity edit form still has pending.
+#include <QTabWidget>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "forms/C_DetailGrid2.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+#include "registry/U_Entidade2_Detalhe.h"
+
+class TF_Entidade2_Funcionario;
+
+// One column of the employee row: what a new row holds in it, whether only
+// the insert writes it and, for a permission flag, the sub-tab and caption
+// of its control. The one table gives the row's statements, the defaults
+// of a new row and the permission boxes.
+struct TColunaFuncionario {
+    enum TControle { Nenhum, Caixa, Modo };
+    const char* coluna;
+    const char* padrao = nullptr;    // null when not given
+    bool soInsercao = false;
+    const char* aba = nullptr;       // sub-tab of "Permissões"
+    TControle controle = Nenhum;
+    const char* caption = nullptr;
+    // A box: the values checked and unchecked; a mode selector: its items as
+    // "caption=value|caption=value".
+    const char* marcado = "1";
+    const char* desmarcado = "0";
+    const char* itens = nullptr;
+    const char* dica = nullptr;
+    const char* grupo = nullptr;     // the box's group caption within the sub-tab
+};
+std::span<const TColunaFuncionario> ColunasFuncionario();
+
+// The sub-tabs of "Permissões", in order: object name and caption.
+struct TAbaPermissao {
+    const char* nome;
+    const char* caption;
+};
+std::span<const TAbaPermissao> AbasPermissao();
+
+// A rule of the check run before every post of the employee row: a stop
+// names its message, icon, page and focus; a step writes the row and never
+// stops.
+struct TFalhaFuncionario {
+    TFalhaEntidade falha;
+    std::string aba;
+};
+struct TRegraFuncionario {
+    const char* nome;
+    std::function<std::optional<TFalhaFuncionario>(TF_Entidade2_Funcionario&)> verifica;
+};
+const std::vector<TRegraFuncionario>& CadeiaGravacaoFuncionario();
+
+class TF_Entidade2_Funcionario : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Entidade2_Funcionario(QObject* owner);
+    ~TF_Entidade2_Funcionario() override;
+
+    // --- Data ------------------------------------------------------------------
+    db::TQuery qryFuncionario;
+    db::TUpdateSQL usqlFuncionario;
+    ui::TDataSource* dsFuncionario;
+    db::TQuery qryRelacEntidade;
+    db::TQuery qryInsRelacEntidade;
+    db::TQuery Q_ParametroFolha;
+    db::TQuery Q_EmpresaFuncionario;
+    ui::TDataSource* dsEmpresaFuncionario;
+    db::TQuery Q_Subordinados;
+    ui::TDataSource* dsSubordinados;
+    db::TQuery Q_Dependentes;
+    ui::TDataSource* dsDependentes;
+
+    // --- Screen ----------------------------------------------------------------
+    QTabWidget* PageControl1;
+    QWidget *tsGeral, *tsDocumentos, *tsEmpresas, *tsSubordinados, *tsObjetosCusto, *tsPermissoes,
+        *tsFolhaPagamento, *tsManutencao;
+    QTabWidget* pcPermissoes;
+    QTabWidget* pcFolhaPagamento;
+    QWidget* tsIdentificacao;
+    ui::TSpeedButton* B_Readmitir;
+    ui::TSpeedButton* B_RetornarPrincipal;
+
+    // "Geral".
+    ui::TDBEdit* DBEdit_Empresa;
+    ui::TSpeedButton* b_Empresa;
+    ui::TDBEdit* DBText_Empresa;
+    ui::TDBEdit* DBEdit_ObjetoCusto;
+    ui::TSpeedButton* b_ObjetoCusto;
+    ui::TDBEdit* DBText_ObjetoCusto;
+    ui::TDBEdit* DBEdit_Conta;
+    ui::TSpeedButton* b_Conta;
+    ui::TDBEdit* DBText_Conta;
+    ui::TDBEdit* DBEdit_Username;
+    ui::TSpeedButton* b_Username;
+    ui::TDBEdit* DBEdit_Referencia;
+    ui::TSpeedButton* b_Referencia;
+    ui::TDBEdit* DBEdit_Funcao;
+    ui::TSpeedButton* b_Funcao;
+    ui::TDBEdit* DBText_Funcao;
+    ui::TDBRadioGroup* rgSituacao;
+    // "Documentos".
+    ui::TDBEdit* DBEdit_PIS;
+    ui::TDBEdit* DBText_RG;
+    ui::TDBEdit* DBEdit_OrgaoEmissor;
+    ui::TDBEdit* DBEdit_DataEmissaoRG;
+    ui::TDBEdit* DBEdit_UFEmissao;
+    ui::TSpeedButton* b_UFEmissao;
+    ui::TDBEdit* DBEdit_CNH;
+    ui::TDBEdit* DBEdit_ValidadeCNH;
+    ui::TDBEdit* DBEdit_Seguradora;
+    ui::TSpeedButton* b_Seguradora;
+    ui::TDBEdit* DBText_Seguradora;
+    ui::TDBEdit* DBEdit_CodigoSeguro;
+    ui::TDBEdit* DBEdit_VigenciaSeguro;
+    // "Folha Pagamento", page "Identificação".
+    ui::TDBEdit* DBEdit_CodigoRE;
+    // "Manutenção Industrial".
+    ui::TDBEdit* DBEdit_CustoNormal;
+    ui::TDBEdit* DBEdit_CustoExtra;
+    ui::TDBEdit* DBEdit_CustoTerceiro;
+    // The lists.
+    ui::TDBGrid* dbgEmpresas;
+    ui::TDBGrid* dbgSubordinados;
+    ui::TDBGrid* dbgDependentes;
+    // "Permissões": a box or mode selector per flag, named after its column
+    // ("cb" or "rg" + column), and the controls the rules add.
+    ui::TDBRadioGroup* rgAprovacaoPedidoAgri;
+    QCheckBox* cbPagamentoOrcamento;
+    ui::TPanel* pnlFormaEntrada;
+
+    // --- State -----------------------------------------------------------------
+    // The admission date as it was when its editor was entered.
+    rtl::TDateTime oldDataAdmissao = 0;
+    // A historical row of the entity is on screen (readmissions).
+    bool historico = false;
+
+    // --- Interface ---------------------------------------------------------------
+    void AbreQuery(double id_entidade, double codigo_re, double codigo_empresa);
+    void AtualizaParametros();
+    void AtualizaComponente(bool ativa);
+    void AtualizaGridEmpresa(int CSeq);
+    void AtualizaGridSubordinados(int CSeq);
+    void AtualizaGridDependente(int CSeq);
+    bool GravaDetalhe();
+
+    db::TQuery& Entidade() const;
+    bool Editando() const;
+    // Only who sees the profile may tie a login to a row.
+    bool VePermissoes() const;
+    // The permission controls by column.
+    ui::TDBCheckBox* CaixaPermissao(const char* coluna) const;
+    ui::TDBRadioGroup* ModoPermissao(const char* coluna) const;
+    // The rules between the permission controls, as showing the tab runs them.
+    void AplicaRegrasPermissao();
+
+    // --- Handlers --------------------------------------------------------------
+    void FormCreate(QObject* Sender) override;
+    void FormShow(QObject* Sender) override;
+    void FormClose(QObject* Sender, ui::TCloseAction& Action) override;
+    virtual void FormDestroy(QObject* Sender);
+    void B_GravaClick(QObject* Sender) override;
+    void B_SairClick(QObject* Sender) override;
+    virtual void DBEdit_EmpresaExit(QObject* Sender);
+    virtual void DBEdit_ObjetoCustoExit(QObject* Sender);
+    virtual void DBEdit_ContaExit(QObject* Sender);
+    virtual void DBEdit_UsernameExit(QObject* Sender);
+    virtual void DBEdit_FuncaoExit(QObject* Sender);
+    virtual void DBEdit_PISExit(QObject* Sender);
+    virtual void DBEdit_SeguradoraExit(QObject* Sender);
+    virtual void b_ReferenciaClick(QObject* Sender);
+
+    void qryFuncionarioAfterInsert(db::TQuery& DataSet);
+    void qryFuncionarioBeforePost(db::TQuery& DataSet);
+    void qryFuncionarioUpdateError(db::TQuery& DataSet, db::EDatabaseError& E, db::TUpdateKind UpdateKind,
+                                   db::TUpdateAction& UpdateAction);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CriaQueries();
+    void CriaComponentes();
+    void CriaPermissoes();
+    void LigaEventos();
+    void LigaPermissoes();
+    void RegraEmpresa(bool foca);
+    void HabilitaUsuario();
+    void Habilita();
+    void ReabreParametroFolha();
+    void AtualizaGravar();
+    void ReabreLista(db::TQuery& lista, const char* chave, int CSeq);
+    void Aplica(const TFalhaFuncionario& falha);
+};
+
+// The highest registration number plus 1 (1 when none), of one company or,
+// with no company, of the whole table.
+double ProximoCodigoRE(std::optional<double> codigoEmpresa);
+
+// The single instance, while the form is open.
+extern TF_Entidade2_Funcionario* F_Entidade2_Funcionario;
