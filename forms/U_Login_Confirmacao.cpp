@@ -144,7 +144,7 @@ bool TF_Login_Confirmacao::permiteClienteDevRomaneio()
     db::TQuery q("Data_Base");
     q.SQL.Add("SELECT PERMITE_CLIENTE_DEV_ROMANEIO");
     q.SQL.Add("FROM ZEPRA_RH.FUNCIONARIO");
-    q.SQL.Add("WHERE USERNAME = :USUARIO");
+    q.SQL.Add("WHERE UPPER(TRIM(USERNAME)) = UPPER(TRIM(:USUARIO))");
     q.ParamByName("USUARIO").AsString(Usuario->text().toStdString());
     q.Open();
     return !q.IsEmpty() && q.Fields[0].AsFloat() == 1;

@@ -287,10 +287,12 @@ TEST_F(LoginConfirmacaoTest, LeavingTheUserNameTurnsItToCapitals)
 TEST_F(LoginConfirmacaoTest, PermiteClienteDevRomaneio)
 {
     Exec("delete from zepra_rh.funcionario");
-    Exec("insert into zepra_rh.funcionario (username, permite_cliente_dev_romaneio) "
-         "values ('ZEPRA', 1), ('MARIA', 0), ('JOSE', null)");
+    // A row stored in small letters or with blanks is the same user.
+    Exec("insert into zepra_rh.funcionario (codigo_funcionario, username, permite_cliente_dev_romaneio) "
+         "values (1, 'ZEPRA', 1), (2, 'MARIA', 0), (3, 'JOSE', null), (4, ' ana ', 1)");
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"ZEPRA", true}, {"MARIA", false}, {"JOSE", false}, {"SEM_FUNCIONARIO", false}, {"x' or '1'='1", false}};
+        {"ZEPRA", true}, {"MARIA", false}, {"JOSE", false}, {"ANA", true}, {"SEM_FUNCIONARIO", false},
+        {"x' or '1'='1", false}};
     for (const auto& [usuario, esperado] : cases) {
         SCOPED_TRACE(usuario);
         dialogo->Usuario->setText(usuario);
