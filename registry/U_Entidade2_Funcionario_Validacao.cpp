@@ -235,8 +235,10 @@ std::vector<TRegraFuncionario> MontaCadeia()
         {"cancelar ordem de compra",
          [](TF_Entidade2_Funcionario& f) -> R {
              db::TQuery& q = f.qryFuncionario;
+             // The value read (0 when the row had none), also on a new row.
+             const db::TField& lido = q.FieldByName("CANCELAR_OC_GADO");
              if (q.FieldByName("CANCELAR_ORDEM_COMPRA_GADO").IsNull())
-                 q.FieldByName("CANCELAR_ORDEM_COMPRA_GADO").AsVariant(q.FieldByName("CANCELAR_OC_GADO").AsVariant());
+                 q.FieldByName("CANCELAR_ORDEM_COMPRA_GADO").AsFloat(lido.IsNull() ? 0 : lido.AsFloat());
              return std::nullopt;
          }},
         {"usuário",

@@ -4,6 +4,8 @@
 // rows; rows are checked from another connection.
 #include "tests/registry/FuncionarioTeste.h"
 
+#include "forms/C_PesquisaGlobal.h"
+
 namespace {
 
 using namespace teste;
@@ -330,6 +332,68 @@ TEST_F(Entidade2Funcionario, AnInactiveEntityOrADismissedRowIsReadOnlyAndClosesU
         if (Banco().InTransaction()) Banco().Rollback();
         Exec("delete from zepra_rh.funcionario");
     }
+}
+
+TEST_F(Entidade2Funcionario, TheFieldExitsLookupsAndTheReferenceGenerator)
+{
+    Exec(R"SQL(
+        insert into zepra_ger.objeto_custo (codigo_objeto_custo, descricao, classificacao, ativo)
+        values (11, 'ABATE', '1.1', 1), (12, 'DESATIVADO', '1.2', 0);
+        insert into zepra_rh.funcao values (9, 'MOTORISTA');
+    )SQL");
+    Empregado(7010, 701, 2, 3, ", referencia_numerica", ", 41");
+    TFuncionario f = AbreFuncionario();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& tela) {
+        db::TQuery& q = f->qryFuncionario;
+        // The company from its lookup, then its leave rule.
+        answers.Act([&](QDialog& pesquisa) {
+            ASSERT_EQ(&pesquisa, static_cast<QDialog*>(F_PesquisaGlobal));
+            EXPECT_FALSE(F_PesquisaGlobal->WordSearch);
+            ASSERT_TRUE(F_PesquisaGlobal->Query->Locate("Código", {rtl::Variant(2)}));
+            pesquisa.accept();
+        });
+        QApplication::setActiveWindow(&tela);
+        f->DBEdit_Empresa->setFocus();
+        QTest::keyClick(f->DBEdit_Empresa, Qt::Key_F3);
+        EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA").AsString(), "2");
+        EXPECT_EQ(q.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString(), "FILIAL NORTE LTDA");
+
+        const struct {
+            const char* codigo;
+            const char* mensagem; // empty: accepted
+            const char* descricao;
+        } objetos[] = {{"11", "", "ABATE"}, {"12", "Objeto de Custo não esta Ativo!!", "DESATIVADO"},
+                       {"13", "Objeto de Custo não esta Ativo!!", ""}};
+        for (const auto& o : objetos) {
+            SCOPED_TRACE(o.codigo);
+            const std::size_t antes = answers.Shown().size();
+            q.FieldByName("CODIGO_OBJETO_CUSTO").AsString(o.codigo);
+            EXPECT_EQ(Aborta([&] { f->DBEdit_ObjetoCustoExit(f->DBEdit_ObjetoCusto); }), *o.mensagem != 0);
+            EXPECT_EQ(answers.Shown().size() > antes ? answers.Shown().back().text : "", o.mensagem);
+            EXPECT_EQ(q.FieldByName("DESCRICAO_OBJETO_CUSTO").AsString(), o.descricao);
+        }
+
+        q.FieldByName("CODIGO_FUNCAO").AsInteger(9);
+        f->DBEdit_FuncaoExit(f->DBEdit_Funcao);
+        EXPECT_EQ(q.FieldByName("DESCRICAO_FUNCAO").AsString(), "MOTORISTA");
+
+        // A wrong PIS is reported, the save is not stopped; a right one passes.
+        std::size_t antes = answers.Shown().size();
+        q.FieldByName("NUMERO_PIS").AsString("120.56767.54-1");
+        EXPECT_FALSE(Aborta([&] { f->DBEdit_PISExit(f->DBEdit_PIS); }));
+        ASSERT_EQ(answers.Shown().size(), antes + 1);
+        EXPECT_EQ(answers.Shown().back().text, "Número do PIS/PASEP Inválido!");
+        q.FieldByName("NUMERO_PIS").AsString("120.56767.54-8");
+        f->DBEdit_PISExit(f->DBEdit_PIS);
+        EXPECT_EQ(answers.Shown().size(), antes + 1);
+
+        f->b_Referencia->click();
+        EXPECT_EQ(q.FieldByName("REFERENCIA_NUMERICA").AsString(), "42") << "the whole table's highest plus 1";
+        q.Cancel();
+        f->B_Sair->click();
+    });
+    ui::ShowModal(*f);
 }
 
 } // namespace
