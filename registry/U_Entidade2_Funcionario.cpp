@@ -43,7 +43,7 @@ std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl
 // The database users that are system users: direct members of the role
 // zepra_user, by name in capitals.
 constexpr const char* kUsuariosSistema =
-    "SELECT /*PRG # 4372*/ upper(u.rolname)::varchar(63) \"USERNAME\", u.oid::numeric \"USER_ID\""
+    "SELECT /*PRG # 4372*/ upper(u.rolname)::varchar(63) \"USERNAME\", u.oid::bigint \"USER_ID\""
     " FROM pg_catalog.pg_roles u"
     " WHERE EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m JOIN pg_catalog.pg_roles r ON r.oid = m.roleid"
     " WHERE m.member = u.oid AND r.rolname = 'zepra_user')";

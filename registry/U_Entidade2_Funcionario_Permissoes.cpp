@@ -92,9 +92,9 @@ void TF_Entidade2_Funcionario::CriaPermissoes()
     v->addWidget(pcPermissoes);
     std::map<std::string, QVBoxLayout*> abas;
     for (const TAbaPermissao& a : AbasPermissao()) {
-        auto* rolagem = new QScrollArea(pcPermissoes);
+        auto* rolagem = Nomeado(new QScrollArea(pcPermissoes), a.nome);
         rolagem->setWidgetResizable(true);
-        auto* pagina = Nomeado(new QWidget, a.nome);
+        auto* pagina = new QWidget;
         rolagem->setWidget(pagina);
         pcPermissoes->addTab(rolagem, QString::fromUtf8(a.caption));
         abas[a.nome] = new QVBoxLayout(pagina);

@@ -34,6 +34,7 @@ inline void Administrador(const std::string& sql)
 inline void CriaLogins()
 {
     Administrador(R"SQL(
+        SET client_min_messages = warning;
         DO $$BEGIN
           BEGIN CREATE ROLE quarion_rh_usuario LOGIN; EXCEPTION WHEN duplicate_object THEN NULL; END;
           BEGIN CREATE ROLE quarion_rh_admin LOGIN; EXCEPTION WHEN duplicate_object THEN NULL; END;
