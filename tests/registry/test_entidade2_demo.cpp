@@ -14,6 +14,7 @@
 
 #include "registry/U_Entidade2_Fornecedor.h"
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
+#include "registry/U_Entidade2_Funcionario.h"
 
 namespace {
 
@@ -158,6 +159,35 @@ TEST_F(Entidade2Demo, ThePackersSupplierRoleAndItsBankAccount)
     EXPECT_TRUE(abriuConta);
     for (const ui::ShownDialog& s : answers.Shown())
         if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+}
+
+// "&Detalhe" on João's employee role opens the employee form on his row,
+// the module's login (ZEPRA) seeing its profile.
+TEST_F(Entidade2Demo, JoaosEmployeeRoleAndHisProfile)
+{
+    TDetalhe d = AbreDetalhe(50003);
+    ScriptedAnswers answers;
+    bool abriu = false;
+    answers.Act([&](QDialog&) {
+        d->rbFuncionario->click();
+        ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
+        answers.Act([&](QDialog&) {
+            TF_Entidade2_Funcionario& f = *F_Entidade2_Funcionario;
+            abriu = true;
+            EXPECT_EQ(f.windowTitle().toStdString(), "Funcionário: 50003 - JOÃO DE SOUZA ARAÚJO");
+            EXPECT_EQ(f.DBText_Empresa->text().toStdString(), f.qryFuncionario.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString());
+            EXPECT_EQ(f.DBEdit_Username->text().toStdString(), "ZEPRA");
+            EXPECT_TRUE(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.tsPermissoes)));
+            f.PageControl1->setCurrentWidget(f.tsPermissoes);
+            EXPECT_TRUE(f.CaixaPermissao("PERMITE_INCLUIR_AGENTE")->isChecked());
+            answers.Answer(ui::mrNo);
+            f.B_Sair->click();
+        });
+        d->bbEditTipoEntidadeClick(d->bbEditTipoEntidade);
+        d->B_Sair->click();
+    });
+    ui::ShowModal(*d);
+    EXPECT_TRUE(abriu);
 }
 
 } // namespace
