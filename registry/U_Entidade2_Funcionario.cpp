@@ -43,7 +43,7 @@ std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl
 // The database users that are system users: direct members of the role
 // zepra_user, by name in capitals.
 constexpr const char* kUsuariosSistema =
-    "SELECT /*PRG # 4372*/ upper(u.rolname)::varchar(63) \"USERNAME\", u.oid::bigint \"USER_ID\""
+    "SELECT upper(u.rolname)::varchar(63) \"USERNAME\", u.oid::bigint \"USER_ID\""
     " FROM pg_catalog.pg_roles u"
     " WHERE EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m JOIN pg_catalog.pg_roles r ON r.oid = m.roleid"
     " WHERE m.member = u.oid AND r.rolname = 'zepra_user')";
@@ -53,7 +53,7 @@ constexpr const char* kUsuariosSistema =
 double ProximoCodigoRE(std::optional<double> codigoEmpresa)
 {
     db::TQuery q(kAlias);
-    q.SQL.Add("SELECT /*PRG # 4372*/ NVL(MAX(CODIGO_RE), 0) + 1 PROXIMO FROM ZEPRA_RH.FUNCIONARIO");
+    q.SQL.Add("SELECT NVL(MAX(CODIGO_RE), 0) + 1 PROXIMO FROM ZEPRA_RH.FUNCIONARIO");
     if (codigoEmpresa) {
         q.SQL.Add(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
         q.ParamByName("CODIGO_EMPRESA").AsFloat(*codigoEmpresa);
@@ -89,7 +89,7 @@ void TF_Entidade2_Funcionario::CriaQueries()
     // 0 in a restriction compares the column with itself: rows without a
     // registration number are never read.
     Linhas(qryFuncionario.SQL,
-           {"SELECT /*PRG # 4372*/ F.*,",
+           {"SELECT F.*,",
             "       E.CEP, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CIDADE, E.E_MAIL, E.FONE,",
             "       E.DATA_NASCIMENTO NASCIMENTO_ENTIDADE, E.UF, E.RG_INSCRICAO, E.CPF_CNPJ,",
             "       C.CONTA NUMERO_CONTA, C.DESCRICAO DESCRICAO_CONTA, EM.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,",
@@ -165,37 +165,37 @@ void TF_Entidade2_Funcionario::CriaQueries()
         sets += (sets.empty() ? "   SET " : ",\n       ") + coluna + " = " +
                 (coluna == "LIBERACAO_MODO" ? std::string("NVL(:LIBERACAO_MODO::varchar, 'N')") : ":" + coluna);
     }
-    usqlFuncionario.InsertSQL.SetText("INSERT /*PRG # 4372*/ INTO ZEPRA_RH.FUNCIONARIO\n  (" + nomes +
+    usqlFuncionario.InsertSQL.SetText("INSERT INTO ZEPRA_RH.FUNCIONARIO\n  (" + nomes +
                                       ")\nVALUES\n  (" + valores + ")");
-    usqlFuncionario.ModifySQL.SetText("UPDATE /*PRG # 4372*/ ZEPRA_RH.FUNCIONARIO\n" + sets +
+    usqlFuncionario.ModifySQL.SetText("UPDATE ZEPRA_RH.FUNCIONARIO\n" + sets +
                                       "\n WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO");
     Linhas(usqlFuncionario.DeleteSQL,
-           {"DELETE /*PRG # 4372*/ FROM ZEPRA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO"});
+           {"DELETE FROM ZEPRA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO"});
 
     Linhas(qryRelacEntidade.SQL,
-           {"SELECT /*PRG # 4372*/ R.ID_RELACIONAMENTO_ENTIDADE FROM ZEPRA_VEN.RELACIONAMENTO_ENTIDADE R",
+           {"SELECT R.ID_RELACIONAMENTO_ENTIDADE FROM ZEPRA_VEN.RELACIONAMENTO_ENTIDADE R",
             " WHERE R.ID_ENTIDADE = :ID_ENTIDADE", "   AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"});
     Linhas(qryInsRelacEntidade.SQL,
-           {"INSERT /*PRG # 4372*/ INTO ZEPRA_VEN.RELACIONAMENTO_ENTIDADE",
+           {"INSERT INTO ZEPRA_VEN.RELACIONAMENTO_ENTIDADE",
             "  (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)",
             "VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)"});
     Linhas(Q_ParametroFolha.SQL,
-           {"SELECT /*PRG # 4372*/ P.PERMITE_PERSONALIZAR_FPAS, FP.CODIGO_FPAS, FP.DESCRICAO DESCRICAO_FPAS",
+           {"SELECT P.PERMITE_PERSONALIZAR_FPAS, FP.CODIGO_FPAS, FP.DESCRICAO DESCRICAO_FPAS",
             "  FROM ZEPRA_RH.PARAMETRO_FOLHA P", "  LEFT JOIN ZEPRA_RH.FPAS FP ON FP.ID_FPAS = P.ID_FPAS",
             " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
 
     Linhas(Q_EmpresaFuncionario.SQL,
-           {"SELECT /*PRG # 4372*/ FE.SEQUENCIAL_FUNCIONARIO_EMPRESA, FE.CODIGO_EMPRESA, FE.CODIGO_FUNCIONARIO,",
+           {"SELECT FE.SEQUENCIAL_FUNCIONARIO_EMPRESA, FE.CODIGO_EMPRESA, FE.CODIGO_FUNCIONARIO,",
             "       E.RAZAO_SOCIAL, E.CGC", "  FROM ZEPRA_RH.FUNCIONARIO_EMPRESA FE",
             "  LEFT JOIN ZEPRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = FE.CODIGO_EMPRESA",
             " WHERE FE.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO", " ORDER BY FE.CODIGO_EMPRESA"});
     Linhas(Q_Subordinados.SQL,
-           {"SELECT /*PRG # 4372*/ S.SEQUENCIAL_SUBORDINADO, S.CODIGO_FUNCIONARIO, S.CODIGO_SUBORDINADO,",
+           {"SELECT S.SEQUENCIAL_SUBORDINADO, S.CODIGO_FUNCIONARIO, S.CODIGO_SUBORDINADO,",
             "       F.NOME, F.USERNAME", "  FROM ZEPRA_RH.FUNCIONARIO_SUBORDINADO S",
             "  LEFT JOIN ZEPRA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = S.CODIGO_SUBORDINADO",
             " WHERE S.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO", " ORDER BY F.NOME"});
     Linhas(Q_Dependentes.SQL,
-           {"SELECT /*PRG # 4372*/ D.*, N.DESCRICAO DESCRICAO_NACIONALIDADE, EC.DESCRICAO DESCRICAO_ESTADO_CIVIL",
+           {"SELECT D.*, N.DESCRICAO DESCRICAO_NACIONALIDADE, EC.DESCRICAO DESCRICAO_ESTADO_CIVIL",
             "  FROM ZEPRA_RH.DEPENDENTE D", "  JOIN ZEPRA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE",
             "  JOIN ZEPRA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = D.ID_ESTADO_CIVIL",
             " WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"});
@@ -413,13 +413,13 @@ void TF_Entidade2_Funcionario::LigaEventos()
         // Written only while the company can be chosen.
         if (!DBEdit_Empresa->isEnabled()) return;
         Pesquisa(dsFuncionario, DBEdit_Empresa,
-                 "SELECT /*PRG # 4372*/ Razao_Social \"Razão Social\", Codigo_Empresa \"Código\" FROM ZEPRA_FIS.EMPRESA"
+                 "SELECT Razao_Social \"Razão Social\", Codigo_Empresa \"Código\" FROM ZEPRA_FIS.EMPRESA"
                  " ORDER BY Razao_Social",
                  2, {}, [this] { DBEdit_EmpresaExit(DBEdit_Empresa); }, false);
     });
     ui::Connect(b_ObjetoCusto, &QToolButton::clicked, this, [this] {
         Pesquisa(dsFuncionario, DBEdit_ObjetoCusto,
-                 "SELECT /*PRG # 4372*/ O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\""
+                 "SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\""
                  " FROM ZEPRA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1 AND O.DESCRICAO LIKE :wordsearch"
                  " AND NOT EXISTS (SELECT 1 FROM ZEPRA_GER.OBJETO_CUSTO_FUNCIONARIO P"
                  " WHERE P.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND P.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO)"
@@ -437,7 +437,7 @@ void TF_Entidade2_Funcionario::LigaEventos()
     });
     ui::Connect(b_Conta, &QToolButton::clicked, this, [this] {
         Pesquisa(dsFuncionario, DBEdit_Conta,
-                 "SELECT /*PRG # 4372*/ c.descricao \"Descrição\", c.conta \"Conta\", c.classificacao "
+                 "SELECT c.descricao \"Descrição\", c.conta \"Conta\", c.classificacao "
                  "\"Classificação\", c.codigo_conta_contabil \"Código\" FROM ZEPRA_FIS.CONTA_CONTABIL c"
                  " WHERE pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0 AND c.ativa = 1"
                  " AND (c.codigo_empresa = :CODIGO_EMPRESA OR c.codigo_empresa IN (SELECT f.codigo_empresa"
@@ -449,19 +449,19 @@ void TF_Entidade2_Funcionario::LigaEventos()
     });
     ui::Connect(b_Funcao, &QToolButton::clicked, this, [this] {
         Pesquisa(dsFuncionario, DBEdit_Funcao,
-                 "SELECT /*PRG # 4372*/ descricao \"Descrição\", codigo_funcao \"Código\" FROM ZEPRA_RH.FUNCAO"
+                 "SELECT descricao \"Descrição\", codigo_funcao \"Código\" FROM ZEPRA_RH.FUNCAO"
                  " WHERE descricao LIKE :wordsearch ORDER BY descricao",
                  2, {}, [this] { DBEdit_FuncaoExit(DBEdit_Funcao); });
     });
     ui::Connect(b_UFEmissao, &QToolButton::clicked, this, [this] {
         Pesquisa(dsFuncionario, DBEdit_UFEmissao,
-                 "SELECT /*PRG # 4372*/ nome \"Nome\", uf \"U.F.\" FROM ZEPRA_MAT.ESTADO WHERE nome LIKE :wordsearch"
+                 "SELECT nome \"Nome\", uf \"U.F.\" FROM ZEPRA_MAT.ESTADO WHERE nome LIKE :wordsearch"
                  " ORDER BY nome",
                  2, {}, nullptr);
     });
     ui::Connect(b_Seguradora, &QToolButton::clicked, this, [this] {
         Pesquisa(dsFuncionario, DBEdit_Seguradora,
-                 "SELECT /*PRG # 4372*/ ID_SEGURADORA \"Código\", NOME \"Nome\" FROM ZEPRA_FIS.SEGURADORA"
+                 "SELECT ID_SEGURADORA \"Código\", NOME \"Nome\" FROM ZEPRA_FIS.SEGURADORA"
                  " WHERE NOME LIKE :wordsearch ORDER BY NOME",
                  1, {}, [this] { DBEdit_SeguradoraExit(DBEdit_Seguradora); });
     });
@@ -686,7 +686,7 @@ void TF_Entidade2_Funcionario::qryFuncionarioAfterInsert(db::TQuery& q)
 
     // The entity's first row of any kind takes the entity's id.
     db::TQuery existe(kAlias);
-    existe.SQL.Add("SELECT /*PRG # 4372*/ 1 FROM ZEPRA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE");
+    existe.SQL.Add("SELECT 1 FROM ZEPRA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE");
     existe.ParamByName("ID_ENTIDADE").AsFloat(e.FieldByName("ID_ENTIDADE").AsFloat());
     existe.Open();
     const double codigo = existe.IsEmpty() ? e.FieldByName("ID_ENTIDADE").AsFloat()
@@ -862,7 +862,7 @@ void TF_Entidade2_Funcionario::DBEdit_PISExit(QObject*)
     const std::string pis = Texto(qryFuncionario.FieldByName("NUMERO_PIS"));
     if (!Editando() || pis.empty()) return;
     db::TQuery q(kAlias);
-    q.SQL.Add("SELECT /*PRG # 4372*/ ZEPRA.VALIDA_PIS(:PIS) VALIDO FROM DUAL");
+    q.SQL.Add("SELECT ZEPRA.VALIDA_PIS(:PIS) VALIDO FROM DUAL");
     q.ParamByName("PIS").AsString(pis);
     q.Open();
     if (q.Fields[0].AsFloat() != 0) return;
@@ -884,7 +884,7 @@ void TF_Entidade2_Funcionario::b_ReferenciaClick(QObject*)
 {
     if (!Editando()) return;
     db::TQuery q(kAlias);
-    q.SQL.Add("SELECT /*PRG # 4372*/ NVL(MAX(REFERENCIA_NUMERICA), 0) + 1 FROM ZEPRA_RH.FUNCIONARIO");
+    q.SQL.Add("SELECT NVL(MAX(REFERENCIA_NUMERICA), 0) + 1 FROM ZEPRA_RH.FUNCIONARIO");
     q.Open();
     qryFuncionario.FieldByName("REFERENCIA_NUMERICA").AsFloat(q.Fields[0].AsFloat());
     if (DBEdit_Referencia->isEnabled() && DBEdit_Referencia->isVisible()) DBEdit_Referencia->setFocus();

@@ -130,6 +130,9 @@ void TF_Entidade2_Funcionario::CriaPermissoes()
             b->ValueUnchecked = c.desmarcado;
             if (c.dica) b->setToolTip(QString::fromUtf8(c.dica));
             destino->addWidget(b);
+            // The stock check has a second box on its column.
+            if (std::string(c.coluna) == "VERIFICA_ESTOQUE")
+                destino->addWidget(Caixa(pai, "cbVERIFICA_ESTOQUE2", c.caption, dsFuncionario, c.coluna));
             continue;
         }
         if (std::string(c.coluna) == "APROVACAO_ORCAMENTO") {
@@ -210,7 +213,7 @@ void TF_Entidade2_Funcionario::AplicaRegrasPermissao()
 
     std::string caption = kRomaneioIntegrado;
     db::TQuery p("Data_Base");
-    p.SQL.Add("SELECT /*PRG # 4372*/ LAYOUT_EXPORTACAO_DADOS FROM ZEPRA_VEN.PARAMETROS");
+    p.SQL.Add("SELECT LAYOUT_EXPORTACAO_DADOS FROM ZEPRA_VEN.PARAMETROS");
     p.SQL.Add(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
     p.ParamByName("CODIGO_EMPRESA").AsFloat(EmpresaAtual().AsFloat());
     p.Open();

@@ -75,7 +75,7 @@ std::vector<TRegraFuncionario> MontaCadeia()
              db::TQuery& q = f.qryFuncionario;
              if (q.State() != db::dsInsert) return std::nullopt;
              db::TQuery c(kAlias);
-             c.SQL.Add("SELECT /*PRG # 4372*/ CODIGO_FUNCIONARIO, NOME FROM ZEPRA_RH.FUNCIONARIO");
+             c.SQL.Add("SELECT CODIGO_FUNCIONARIO, NOME FROM ZEPRA_RH.FUNCIONARIO");
              c.SQL.Add(" WHERE ID_ENTIDADE = :ID_ENTIDADE AND CODIGO_EMPRESA = :CODIGO_EMPRESA AND TIPO = :TIPO");
              c.ParamByName("ID_ENTIDADE").AsFloat(q.FieldByName("ID_ENTIDADE").AsFloat());
              c.ParamByName("CODIGO_EMPRESA").AsFloat(q.FieldByName("CODIGO_EMPRESA").AsFloat());
@@ -95,7 +95,7 @@ std::vector<TRegraFuncionario> MontaCadeia()
              // The typed reference counts as 0 when empty; a stored empty
              // one matches nothing.
              db::TQuery c(kAlias);
-             c.SQL.Add("SELECT /*PRG # 4372*/ CODIGO_FUNCIONARIO, NOME FROM ZEPRA_RH.FUNCIONARIO");
+             c.SQL.Add("SELECT CODIGO_FUNCIONARIO, NOME FROM ZEPRA_RH.FUNCIONARIO");
              c.SQL.Add(" WHERE ID_ENTIDADE <> :ID_ENTIDADE AND REFERENCIA_NUMERICA = :REFERENCIA_NUMERICA");
              c.ParamByName("ID_ENTIDADE").AsFloat(q.FieldByName("ID_ENTIDADE").AsFloat());
              c.ParamByName("REFERENCIA_NUMERICA").AsFloat(q.FieldByName("REFERENCIA_NUMERICA").AsFloat());
@@ -117,7 +117,7 @@ std::vector<TRegraFuncionario> MontaCadeia()
              if (funcao != configurada) return std::nullopt;
              if (!f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.tsFolhaPagamento))) return std::nullopt;
              db::TQuery p(kAlias);
-             p.SQL.Add("SELECT /*PRG # 4372*/ OBRIGATORIO_MOTORISTA_CTE FROM ZEPRA_VEN.PARAMETROS");
+             p.SQL.Add("SELECT OBRIGATORIO_MOTORISTA_CTE FROM ZEPRA_VEN.PARAMETROS");
              p.SQL.Add(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
              p.ParamByName("CODIGO_EMPRESA").AsFloat(EmpresaAtual().AsFloat());
              p.Open();
@@ -135,7 +135,7 @@ std::vector<TRegraFuncionario> MontaCadeia()
              if (modo.IsNull() || rtl::Trim(modo.AsString()) != "R") return std::nullopt;
              db::TQuery& q = f.qryFuncionario;
              db::TQuery c(kAlias);
-             c.SQL.Add("SELECT /*PRG # 4372*/ CODIGO_FUNCIONARIO, NOME FROM ZEPRA_RH.FUNCIONARIO");
+             c.SQL.Add("SELECT CODIGO_FUNCIONARIO, NOME FROM ZEPRA_RH.FUNCIONARIO");
              c.SQL.Add(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CODIGO_RE = :CODIGO_RE");
              c.SQL.Add(" ORDER BY CODIGO_FUNCIONARIO");
              c.ParamByName("CODIGO_EMPRESA").AsFloat(q.FieldByName("CODIGO_EMPRESA").AsFloat());
@@ -191,7 +191,7 @@ std::vector<TRegraFuncionario> MontaCadeia()
          [](TF_Entidade2_Funcionario& f) -> R {
              db::TQuery& q = f.qryFuncionario;
              db::TQuery c(kAlias);
-             c.SQL.Add("SELECT /*PRG # 4372*/ C.CODIGO_CONTA_CONTABIL, C.ATIVA,");
+             c.SQL.Add("SELECT C.CODIGO_CONTA_CONTABIL, C.ATIVA,");
              c.SQL.Add("       pkg_conta_contabil.possui_filhos(C.CODIGO_CONTA_CONTABIL) POSSUI_FILHOS");
              c.SQL.Add("  FROM ZEPRA_FIS.CONTA_CONTABIL C");
              c.SQL.Add(" WHERE C.CONTA = :CONTA");

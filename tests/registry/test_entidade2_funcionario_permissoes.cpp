@@ -103,6 +103,10 @@ TEST_F(Entidade2FuncionarioPermissoes, ANewRowHasTheProfilesDefaults)
               "Visualizar Pedidos somente do Usuário");
     EXPECT_TRUE(f->CaixaPermissao("VISUALIZA_PEDIDOS_USUARIO")->isChecked());
     EXPECT_FALSE(f->CaixaPermissao("LIBERAR_VENDA")->isChecked());
+    // Two boxes on the stock check's column follow each other.
+    f->CaixaPermissao("VERIFICA_ESTOQUE")->click();
+    EXPECT_EQ(q.FieldByName("VERIFICA_ESTOQUE").AsString(), "1");
+    EXPECT_TRUE(f->findChild<ui::TDBCheckBox*>("cbVERIFICA_ESTOQUE2")->isChecked());
     EXPECT_EQ(f->CaixaPermissao("VISUALIZA_BENS_VEICULOS")->toolTip().toStdString(),
               "Visualiza os Bens que estão configurados como Veículo");
 }
