@@ -3,7 +3,6 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <memory>
