@@ -519,6 +519,31 @@ int ContaFolhas(const RegraTransporte& regra, int linhas, const std::vector<doub
     return t.Folha() + 1;
 }
 
+std::string TextoVencimentos(double sequencialNotaSaida, double empresa, const std::string& tag)
+{
+    db::TQuery q("Data_Base");
+    q.SQL.Add(Marca("SELECT", tag) + " X.Data_Vencimento, MAX(X.NUM) num");
+    q.SQL.Add("   FROM (SELECT T.DATA_VENCIMENTO Data_Vencimento,");
+    q.SQL.Add("                ROW_NUMBER() OVER (ORDER BY T.DATA_VENCIMENTO DESC, T.SEQUENCIAL_TITULO_RECEBER DESC) NUM");
+    q.SQL.Add("           FROM ZEPRA_MAT.NOTA_SAIDA N");
+    q.SQL.Add("           LEFT JOIN ZEPRA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA");
+    q.SQL.Add("           LEFT JOIN ZEPRA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER");
+    q.SQL.Add("          WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
+    q.SQL.Add("            AND N.CODIGO_EMPRESA = :codigo_empresa) X");
+    q.SQL.Add("  GROUP BY X.Data_Vencimento");
+    q.SQL.Add("  ORDER BY X.Data_Vencimento");
+    q.ParamByName("sequencial_nota_saida").AsFloat(sequencialNotaSaida);
+    q.ParamByName("codigo_empresa").AsFloat(empresa);
+    q.Open();
+    q.First();
+    std::string texto = "Data Vencimento: ";
+    if (q.IsEmpty() || Numero(q, "num") <= 1)
+        return q.IsEmpty() ? texto : texto + Data(q, "Data_Vencimento");
+    for (; !q.Eof(); q.Next())
+        texto += " / " + Data(q, "Data_Vencimento");
+    return texto;
+}
+
 std::string TextoFolha(int folha, int folhas, bool continua)
 {
     return "Folha " + rtl::FormatFloat("00", folha) + " / " + rtl::FormatFloat("00", folhas)

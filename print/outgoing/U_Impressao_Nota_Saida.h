@@ -221,6 +221,12 @@ private:
 
 // How many sheets the rows take (S), from their totals in printing order.
 int ContaFolhas(const RegraTransporte& regra, int linhas, const std::vector<double>& totais);
+// "Data Vencimento: " and the first due date, or " / " and each date when the
+// first group's number says there are more titles. Rows are numbered latest
+// due date first and the groups listed earliest first, so the first group
+// holds the greatest number: one title prints its date, several print all.
+// tag follows the query's first word.
+std::string TextoVencimentos(double sequencialNotaSaida, double empresa, const std::string& tag);
 // "Folha 01 / 03", with " - Continua..." on a continued sheet.
 std::string TextoFolha(int folha, int folhas, bool continua);
 

@@ -173,35 +173,6 @@ void AbreObservacoesSorbel(TF_Nota_Faturada& Form, double sequencialNotaSaida)
     q.Open();
 }
 
-// "Data Vencimento: " and the first due date, or " / " and each date when the
-// first group's number says there are more titles. Rows are numbered latest
-// due date first and the groups listed earliest first, so the first group
-// holds the greatest number: one title prints its date, several print all.
-std::string TextoVencimentos(db::TQuery& cab)
-{
-    db::TQuery q("Data_Base");
-    q.SQL.Add(Marca("SELECT", kTag) + " X.Data_Vencimento, MAX(X.NUM) num");
-    q.SQL.Add("   FROM (SELECT T.DATA_VENCIMENTO Data_Vencimento,");
-    q.SQL.Add("                ROW_NUMBER() OVER (ORDER BY T.DATA_VENCIMENTO DESC, T.SEQUENCIAL_TITULO_RECEBER DESC) NUM");
-    q.SQL.Add("           FROM ZEPRA_MAT.NOTA_SAIDA N");
-    q.SQL.Add("           LEFT JOIN ZEPRA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA");
-    q.SQL.Add("           LEFT JOIN ZEPRA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER");
-    q.SQL.Add("          WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
-    q.SQL.Add("            AND N.CODIGO_EMPRESA = :codigo_empresa) X");
-    q.SQL.Add("  GROUP BY X.Data_Vencimento");
-    q.SQL.Add("  ORDER BY X.Data_Vencimento");
-    q.ParamByName("sequencial_nota_saida").AsFloat(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"));
-    q.ParamByName("codigo_empresa").AsFloat(Numero(cab, "CODIGO_EMPRESA"));
-    q.Open();
-    q.First();
-    std::string texto = "Data Vencimento: ";
-    if (q.IsEmpty() || Numero(q, "num") <= 1)
-        return q.IsEmpty() ? texto : texto + Data(q, "Data_Vencimento");
-    for (; !q.Eof(); q.Next())
-        texto += " / " + Data(q, "Data_Vencimento");
-    return texto;
-}
-
 const Folhas kFolhas{.cabecalho = kCabecalho, .selo = nullptr,
                      .itens = {.regra = kRegra, .produto = kProduto, .texto = kTexto, .colunaObservacao = 3,
                                .omiteLacreVazio = true},
@@ -220,7 +191,7 @@ void ImprimeNota(TF_Nota_Faturada& Form)
     const Ncm ncm = ImprimeFolhas(nota, kTag, kFolhas, linha);
     ImprimeObservacoes(nota, kTag, kObservacoesNota, linha);
     if (ImprimeFechamento(nota, kTag, kFechamento, linha))
-        PrintBlock(grid, kVencimentos, TextoVencimentos(cab));
+        PrintBlock(grid, kVencimentos, TextoVencimentos(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"), Numero(cab, "CODIGO_EMPRESA"), kTag));
     linha = 56;
     if (nota.folhas > 1)
         grid.Imp(linha, 45, TextoFolha(nota.folhas, nota.folhas, false));
