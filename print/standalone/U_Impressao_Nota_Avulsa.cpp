@@ -378,6 +378,11 @@ rtl::Variant NumeroImpresso(const Documento& d)
     return rtl::Variant(d.numero);
 }
 
+rtl::Variant ValorTotalRotulado(const Documento& d)
+{
+    return rtl::Variant("Valor Total: " + rtl::FormatFloat("###,###,##0.00", Numero(d.cab, "VALOR_TOTAL")));
+}
+
 rtl::Variant NaturezaOperacao(const Documento& d)
 {
     return rtl::Variant(nota_saida::CodigoNatureza(Texto(d.cab, "CODIGO_NATUREZA_OPERACAO")));

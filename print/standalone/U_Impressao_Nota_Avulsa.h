@@ -170,6 +170,8 @@ std::function<rtl::Variant(const Documento&)> TextoCampo(const char* campo);
 // A literal followed by the field's text.
 std::function<rtl::Variant(const Documento&)> Rotulo(const char* rotulo, const char* campo);
 rtl::Variant NumeroImpresso(const Documento& d);
+// "Valor Total: " and the document's total.
+rtl::Variant ValorTotalRotulado(const Documento& d);
 rtl::Variant NaturezaOperacao(const Documento& d);
 rtl::Variant DocumentoDoCliente(const Documento& d);
 rtl::Variant InscricaoDoCliente(const Documento& d);

@@ -42,11 +42,6 @@ const printgrid::Block<Linha> kResumoDunmere{"resumo do ICMS", {
     {.line = printgrid::Base(), .column = 111, .content = CampoLinha("ALIQUOTA"), .format = {printgrid::Mask("##0.00")}},
 }};
 
-rtl::Variant ValorTotalRotulado(const Documento& d)
-{
-    return rtl::Variant("Valor Total: " + rtl::FormatFloat(kValor, Numero(d.cab, "VALOR_TOTAL")));
-}
-
 std::string FirmaProdutor(double empresa, const std::string& razaoSocial)
 {
     if (empresa == 2)

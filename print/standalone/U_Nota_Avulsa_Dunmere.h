@@ -36,8 +36,6 @@ struct FormularioDunmere {
 
 // The tax summary rows, one a line, as both forms print them.
 extern const printgrid::Block<Linha> kResumoDunmere;
-// "Valor Total: " and the document's total.
-rtl::Variant ValorTotalRotulado(const Documento& d);
 
 // The document on the open job; stops (nota_saida::ItensExcedidos) before
 // writing when the item area is over its limit.
