@@ -35,6 +35,10 @@ ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS ipi            
 ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS ipi_valor                  numeric(15,2);
 ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS icms                       numeric;
 ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS codigo_situacao_tributaria varchar(3);
+-- 'P': a product item; the stand-alone screen keys in any other kind too.
+ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS tipo varchar(1) DEFAULT 'P';
+-- A description may run to several lines of the form.
+ALTER TABLE zepra_mat.item_nota_servico ALTER COLUMN descricao TYPE varchar(4000);
 
 -- Title kinds.
 CREATE TABLE IF NOT EXISTS zepra_fin.especie_titulo (

@@ -73,7 +73,7 @@ const Block<Documento> kTotais{"totais e transportador", {
 
 const AreaItens kArea{kItem, {}, {{1, 150, 9}, {151, 300, 9}}, {{1, 143, 9}, {144, 286, 9}, {287, 429, 9}}, 12, 11, 13};
 
-const Consulta kConsulta{.tag = "", .horaSaida = false, .empresaECliente = true, .substituicao = ""};
+const Consulta kConsulta{.tag = "", .horaSaida = false, .empresa = true, .substituicao = ""};
 
 void ImprimeNota(Documento& d, ConsultasDocumento& c)
 {

@@ -101,14 +101,15 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add("            ELSE ZEPRA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) END VALOR_TOTAL_IPI");
     if (c.horaSaida)
         q.SQL.Add("     , TO_CHAR(LOCALTIMESTAMP(0), 'HH24:MI:SS') HORA_SAIDA");
-    if (c.empresaECliente) {
-        q.SQL.Add("     , EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF,");
-        q.SQL.Add("       ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME NOME_CLIENTE,");
-        q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL");
-        q.SQL.Add("            THEN TRIM(NVL(ENTIDADE.ENDERECO, '') || ' ' || NVL(ENTIDADE.NUMERO, ''))");
-        q.SQL.Add("            ELSE TRIM(NVL(PROPRIEDADE.ENDERECO, '') || ' ' || NVL(PROPRIEDADE.NUMERO, '')) END ENDERECO_CLIENTE,");
-        q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL THEN ENTIDADE.BAIRRO END BAIRRO_CLIENTE");
-    }
+    if (c.empresa)
+        q.SQL.Add("     , EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF");
+    q.SQL.Add("     , ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME NOME_CLIENTE,");
+    q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL");
+    q.SQL.Add("            THEN TRIM(NVL(ENTIDADE.ENDERECO, '') || ' ' || NVL(ENTIDADE.NUMERO, ''))");
+    q.SQL.Add("            ELSE TRIM(NVL(PROPRIEDADE.ENDERECO, '') || ' ' || NVL(PROPRIEDADE.NUMERO, '')) END ENDERECO_CLIENTE,");
+    q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL THEN ENTIDADE.BAIRRO END BAIRRO_CLIENTE");
+    if (c.regimeEspecial)
+        q.SQL.Add("     , CLIENTE.REGIME_RICMS_DECRETO_49113");
     if (!c.substituicao.empty()) {
         q.SQL.Add("     , ZEPRA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,");
         q.SQL.Add("       ZEPRA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) " + c.substituicao);
@@ -118,7 +119,7 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add("  JOIN ZEPRA_VEN.ENTIDADE ENTIDADE ON ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE");
     q.SQL.Add("  JOIN ZEPRA_VEN.CATEGORIA_PEDIDO CATEGORIA");
     q.SQL.Add("    ON CATEGORIA.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO");
-    if (c.empresaECliente)
+    if (c.empresa)
         q.SQL.Add("  JOIN ZEPRA_FIS.EMPRESA EMPRESA ON EMPRESA.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA");
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.TRANSPORTADORA TRANSPORTADORA");
     q.SQL.Add("    ON TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA");
@@ -136,7 +137,7 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add(" ORDER BY NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA");
 }
 
-void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso)
+void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, ColunasItem colunas)
 {
     q.SQL.Clear();
     q.SQL.Add(Select(tag));
@@ -148,7 +149,13 @@ void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso)
         q.SQL.Add("       NVL(P.CODIGO_UNIDADE_PESO, I.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,");
     else
         q.SQL.Add("       I.CODIGO_UNIDADE_MEDIDA,");
-    q.SQL.Add("       I.IPI_VALOR, CF.CODIGO_CLASSIFICACAO Codigo_Classificacao, CF.CODIGO_NCM Classificacao_Fiscal");
+    if (colunas == ColunasItem::Tipo)
+        q.SQL.Add("       I.TIPO,");
+    if (colunas != ColunasItem::AliquotaIpi)
+        q.SQL.Add("       I.IPI_VALOR,");
+    q.SQL.Add("       CF.CODIGO_CLASSIFICACAO Codigo_Classificacao, CF.CODIGO_NCM Classificacao_Fiscal");
+    if (colunas == ColunasItem::AliquotaIpi)
+        q.SQL.Add("     , I.IPI ALIQUOTA_IPI, I.IPI_VALOR VALOR_IPI");
     q.SQL.Add("  FROM ZEPRA_MAT.ITEM_NOTA_SERVICO I");
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = I.CODIGO_PRODUTO");
     q.SQL.Add("  LEFT JOIN ZEPRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL");
@@ -169,7 +176,7 @@ void MontaParcelas(db::TQuery& q, const std::string& tag)
     q.SQL.Add(" ORDER BY t.DATA_VENCIMENTO, t.SEQUENCIAL_TITULO_RECEBER");
 }
 
-void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag)
+void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag, bool regimeEspecial)
 {
     q.SQL.Clear();
     q.SQL.Add(Select(tag) + " V.OBSERVACAO FROM (");
@@ -185,7 +192,12 @@ void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag)
     q.SQL.Add("   AND G.DESTINO = E.CODIGO_REGIAO_UF");
     q.SQL.Add("   AND G.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA");
     q.SQL.Add(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota");
-    q.SQL.Add("   AND TRIM(G.OBSERVACAO) IS NOT NULL) V");
+    q.SQL.Add("   AND TRIM(G.OBSERVACAO) IS NOT NULL");
+    if (regimeEspecial) {
+        q.SQL.Add("   AND ((G.REGIME_RICMS_DECRETO_49113 = 1 AND C.REGIME_RICMS_DECRETO_49113 = 1)");
+        q.SQL.Add("        OR G.REGIME_RICMS_DECRETO_49113 = 0)");
+    }
+    q.SQL.Add(") V");
 }
 
 void MontaResumo(db::TQuery& q, const std::string& tag)
@@ -210,12 +222,13 @@ void MontaClassificacoes(db::TQuery& q, const std::string& tag)
     q.SQL.Add(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA");
 }
 
-ConsultasDocumento::ConsultasDocumento(const std::string& tag, bool unidadePeso)
+ConsultasDocumento::ConsultasDocumento(const std::string& tag, bool unidadePeso, ColunasItem colunas,
+                                       bool regimeEspecial)
     : itens(kBanco), parcelas(kBanco), observacoes(kBanco), resumo(kBanco), classificacoes(kBanco)
 {
-    MontaItens(itens, tag, unidadePeso);
+    MontaItens(itens, tag, unidadePeso, colunas);
     MontaParcelas(parcelas, tag);
-    MontaObservacoesGrupo(observacoes, tag);
+    MontaObservacoesGrupo(observacoes, tag, regimeEspecial);
     MontaResumo(resumo, tag);
     MontaClassificacoes(classificacoes, tag);
 }
@@ -231,7 +244,7 @@ void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida)
 void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta)
 {
     // The block's tag goes on its first statement, and on the counter's when the layout marks its updates.
-    const std::string marca = consulta.tag.empty() ? std::string() : " " + consulta.tag;
+    const std::string marca = consulta.tag.empty() || !consulta.marcaRegistro ? std::string() : " " + consulta.tag;
     const std::string marcaContador = consulta.marcaAtualizacoes ? marca : std::string();
     db::TBlock b(kBanco);
     b.Add("UPDATE" + marca + " ZEPRA_MAT.NOTA_SAIDA\n"
@@ -275,6 +288,8 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
     MontaDocumentos(cab, roteiro.consulta);
     cab.Open();
     cab.First();
+    if (roteiro.confirma && !FormNotaAvulsa().PrintDialog1.Execute())
+        return;
 
     const Geometria& g = roteiro.geometria;
     grid.TamanhoQteLinhas = g.linhas;

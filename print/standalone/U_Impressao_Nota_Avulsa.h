@@ -42,12 +42,16 @@ struct Consulta {
     // The record's tag on its counter update too, not only on its first statement.
     bool marcaAtualizacoes = false;
     bool horaSaida = false;           // HORA_SAIDA: the database time the query opens at
-    // The issuing company (RAZAO_SOCIAL_EMPRESA, SIF) and the customer's
-    // NOME_CLIENTE, ENDERECO_CLIENTE and BAIRRO_CLIENTE.
-    bool empresaECliente = false;
+    // The issuing company (RAZAO_SOCIAL_EMPRESA, SIF).
+    bool empresa = false;
     // The substitution ICMS base (BASE_ICMS_SUBSTITUICAO) and value under
     // this alias; empty: neither.
     std::string substituicao;
+    // The record carries the tag too (some forms tag only their queries).
+    bool marcaRegistro = true;
+    // The customer's REGIME_RICMS_DECRETO_49113, and tax-group observations
+    // marked 1 for that special regime only for a customer marked 1.
+    bool regimeEspecial = false;
 };
 
 // The company hand-over: the selection's highest company code (the
@@ -65,14 +69,22 @@ void EntregaPorEmpresa(QObject* Owner, TPrintGrid* Printer, std::initializer_lis
 // SEQUENCIAL_NOTA_SAIDA.
 void MontaDocumentos(db::TQuery& q, const Consulta& c);
 
+// What an item query reads besides the shared columns.
+enum class ColunasItem {
+    Comum,
+    Tipo,            // the item's TIPO ('P': a product)
+    AliquotaIpi,     // ALIQUOTA_IPI and VALOR_IPI in place of IPI_VALOR
+};
+
 // The per-document queries, each built once for the run.
 // Items (parameter SEQ_NOTA), with the product's fiscal classification; the
 // unit is the product's weight unit when it has one.
-void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso);
+void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, ColunasItem colunas = ColunasItem::Comum);
 // The installments (parameter SEQUENCIAL_NOTA_SAIDA), by due date.
 void MontaParcelas(db::TQuery& q, const std::string& tag);
-// The tax-group observations (parameter sequencial_nota).
-void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag);
+// The tax-group observations (parameter sequencial_nota); regimeEspecial:
+// as Consulta says.
+void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag, bool regimeEspecial = false);
 // The tax summary (parameter SEQUENCIAL_NOTA_SAIDA).
 void MontaResumo(db::TQuery& q, const std::string& tag);
 // The classifications (parameter SEQ_NOTA).
@@ -81,7 +93,8 @@ void MontaClassificacoes(db::TQuery& q, const std::string& tag);
 // The per-document queries of a run, built once; unidadePeso: the items'
 // unit is the product's weight unit when it has one.
 struct ConsultasDocumento {
-    ConsultasDocumento(const std::string& tag, bool unidadePeso);
+    ConsultasDocumento(const std::string& tag, bool unidadePeso, ColunasItem colunas = ColunasItem::Comum,
+                       bool regimeEspecial = false);
     db::TQuery itens;
     db::TQuery parcelas;
     db::TQuery observacoes;
@@ -123,6 +136,9 @@ struct Roteiro {
     Consulta consulta;
     Geometria geometria;
     bool setup = true;
+    // The host's print dialog once the documents are read; refused, the run
+    // ends with nothing opened or recorded.
+    bool confirma = false;
     // Composes the current document on the open job. A form with a fixed
     // item area counts its lines before writing and raises
     // nota_saida::ItensExcedidos over its limit.

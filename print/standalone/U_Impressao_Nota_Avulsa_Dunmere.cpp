@@ -106,7 +106,7 @@ const Block<Linha> kResumo{"resumo do ICMS", {
     {.line = Base(), .column = 145, .content = CampoLinha("ALIQUOTA"), .format = {Mask("##0.00")}},
 }};
 
-const Consulta kConsulta{.tag = "", .horaSaida = true, .empresaECliente = true,
+const Consulta kConsulta{.tag = "", .horaSaida = true, .empresa = true,
                          .substituicao = "VALOR_ICMS_SUBSTITUICAO"};
 
 void ImprimeNota(Documento& d, ConsultasDocumento& c)

@@ -92,7 +92,7 @@ const Block<Linha> kSegundaLista{"lista de itens do rodapé", {
 }};
 
 const FormularioDunmere kFardel{
-    .consulta = {.tag = "", .horaSaida = true, .empresaECliente = true, .substituicao = "IMPOSTO_ICMS_SUBSTITUICAO"},
+    .consulta = {.tag = "", .horaSaida = true, .empresa = true, .substituicao = "IMPOSTO_ICMS_SUBSTITUICAO"},
     .parcelas = {{17, 12, 38, 57}, {17, 79, 104, 123}, {18, 12, 38, 57}, {18, 79, 104, 123}, {19, 79, 104, 123}},
     .cabecalho = kCabecalho,
     .linhaItens = 21,

@@ -81,7 +81,7 @@ const Block<Documento> kRodape{"rodapé", {
 }};
 
 const FormularioDunmere kKelbrin{
-    .consulta = {.tag = "/*PRG#7919*/", .horaSaida = true, .empresaECliente = true,
+    .consulta = {.tag = "/*PRG#7919*/", .horaSaida = true, .empresa = true,
                  .substituicao = "VALOR_ICMS_SUBSTITUICAO"},
     .parcelas = {{17, 12, 38, 57}, {17, 79, 104, 123}, {18, 12, 38, 57}, {18, 79, 104, 123}},
     .cabecalho = kCabecalho,

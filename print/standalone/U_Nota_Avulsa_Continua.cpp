@@ -20,7 +20,7 @@ using printgrid::PadLeft;
 
 constexpr const char* kValor = "###,###,##0.00";
 
-const Consulta kConsulta{.tag = "/*PRG#7962*/", .marcaAtualizacoes = true, .horaSaida = true, .empresaECliente = true,
+const Consulta kConsulta{.tag = "/*PRG#7962*/", .marcaAtualizacoes = true, .horaSaida = true, .empresa = true,
                          .substituicao = "VALOR_ICMS_SUBSTITUICAO"};
 
 // A text in pieces of largura at coluna, each on a line of its own, until
