@@ -12,7 +12,7 @@
 namespace avulsatest {
 namespace {
 
-// The plants (companies 2, 4 to 8 and 15 with their counters), three customers (a
+// The plants (companies 1, 2, 4 to 9 and 15, all but 9 with their counters), three customers (a
 // company, a natural person and one abroad), a carrier, thirty products of
 // nine classifications with their ICMS groups, and the invoices of Nota
 // with their items, taxes and titles. Kept in public.avulsa_* to start each
@@ -26,9 +26,10 @@ const char* kCadastros = R"SQL(
                (6, 'Velmora Indústria de Alimentos', 'SP', '4410'),
                (7, 'Frigorífico Lostara Ltda', 'MT', '3305'),
                (8, 'Entreposto Sem Inspeção', 'SP', null),
+               (9, 'Entreposto Omberly', 'SP', '3306'),
                (15, 'Dunmere Quinze Carnes Ltda', 'SP', '1515');
     insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
-        values (2, 1999), (4, 3999), (5, 4999), (6, 5999), (7, 6999), (8, 7999), (15, 8999);
+        values (1, 999), (2, 1999), (4, 3999), (5, 4999), (6, 5999), (7, 6999), (8, 7999), (15, 8999);
     create table public.avulsa_contador as select * from zepra_mat.nota_saida_sequencia;
 
     insert into zepra_mat.estado (uf, descricao, regiao)
@@ -42,12 +43,12 @@ const char* kCadastros = R"SQL(
         select n, lpad(n::text, 2, '0'), '0201' || lpad((n * 1000)::text, 4, '0') from generate_series(1, 9) n;
     insert into zepra_ven.grupo_icms (sequencial_grupo_icms, descricao) values (1, 'Carnes'), (2, 'Miúdos');
     insert into zepra_ven.item_grupo_icms (id_item_grupo_icms, codigo_grupo_icms, sequencial_categoria_pedido, regiao,
-                                           codigo_situacao_tributaria, observacao)
+                                           codigo_situacao_tributaria, observacao, regime_ricms_decreto_49113)
         values (1, 1, 10, 1, '000', 'Redução da base de cálculo do ICMS nos termos do artigo 39 do Anexo II do '
                                     || 'RICMS/SP; carga tributária equivalente a 7% sobre o valor da operação, '
-                                    || 'conforme legislação estadual vigente.'),
-               (2, 2, 10, 1, '000', 'ICMS diferido.'),
-               (3, 1, 10, 1, '040', 'Isento.');
+                                    || 'conforme legislação estadual vigente.', 0),
+               (2, 2, 10, 1, '000', 'ICMS diferido.', 0),
+               (3, 1, 10, 1, '040', 'Isento.', 0);
     insert into zepra_ven.produto (codigo_produto, sequencial_produto, descricao, unidade_peso,
                                    id_classificacao_fiscal, codigo_grupo_icms)
         select 100 + n, 5000 + n, 'Corte ' || n, case when n % 2 = 0 then 'KG' end,
@@ -90,7 +91,10 @@ const char* kCadastros = R"SQL(
         (31023, 7023, 7, 501, 1, 14, 1, 0, null, 'M'),
         (31031, 4321, 4, 501, 5, 1, 2, 0, 'I', 'M'),
         (31041, 4041, 4, 501, 6, 1, 1, 0, null, 'P'),
-        (31051, 1501, 15, 501, 7, 1, 1, 0, null, 'M');
+        (31051, 1501, 15, 501, 7, 1, 1, 0, null, 'M'),
+        (31061, 1061, 1, 501, 1, 12, 1, 0, null, 'M'),
+        (31062, 6062, 6, 501, 1, 13, 1, 0, null, 'M'),
+        (31063, 6063, 6, 502, 1, 14, 1, 0, null, 'M');
 
     insert into zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
                                       situacao, sequencial_categoria_pedido, sequencial_transportadora,

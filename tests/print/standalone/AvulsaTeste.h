@@ -38,6 +38,9 @@ enum Nota : int {
     kImpressa = 31031,        // company 4, printed before as number 4321
     kOutraOrigem = 31041,     // company 4, origin 'P'
     kEmpresa15 = 31051,       // company 15, with a SIF
+    kDoze = 31061,            // company 1, 12 items
+    kSorbelTreze = 31062,     // company 6, 13 items
+    kSorbelCatorze = 31063,   // company 6, natural person, 14 items
 };
 
 class AvulsaTest : public ::testing::Test {
