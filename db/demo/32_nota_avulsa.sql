@@ -5,19 +5,30 @@
 --   32002  Kelbrin (company 5): a natural person, four titles
 --   32003  Lostara (company 7): six titles in one flowing row
 --   32004  Dunmere (company 2): a customer abroad, six titles, five printed beside the amount in words
+--   32005  Sorbel (company 6): three titles, the due dates on one line
+--   32006  Vornhem's Omberly firm (company 9): six titles
+--   32007  company 15: no producer line on the Dunmere forms
+--   32008  Harvel (company 1): fourteen items, one a service in wide pieces, over two sheets
 --   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_fardel
 --   zepra-host --company 5 --key 32002 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_kelbrin
 --   zepra-host --company 7 --key 32003 --set Setup=OK --output dump ex_ImpressaoNotaAvulsaLostara
 --   zepra-host --company 2 --key 32004 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere
 --   (the same key on ex_impressao_nota_avulsa_dunmere_continuo, _tessaly and _vornhem)
+--   zepra-host --company 9 --key 32006 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_vornhem
+--   zepra-host --company 15 --key 32007 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere
+--   zepra-host --company 1 --key 32008 --set PrintDialog1=OK --set Setup=OK --output dump ex_impressao_nota_avulsa_harvel
+-- The Harvel entry point hands company 6 invoices to Sorbel (no set-up dialog there):
+--   zepra-host --company 6 --key 32005 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_harvel
 -- The Dunmere entry point hands company 4 and 5 invoices to Fardel and Kelbrin:
 --   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere
 INSERT INTO zepra_fis.empresa (codigo_empresa, razao_social, uf, sif)
 VALUES (2, 'Frigorífico Dunmere Krastel S.A.', 'SP', '2231'), (4, 'Dunmere Fardel Alimentos Ltda', 'SP', '1187'), (5, 'Dunmere Kelbrin Frigorífico Ltda', 'SP', '0912'),
-       (7, 'Frigorífico Lostara Ltda', 'MT', '3305')
+       (7, 'Frigorífico Lostara Ltda', 'MT', '3305'), (1, 'Frigorífico Harvel Ltda', 'SP', '1044'),
+       (6, 'Sorbel Alimentos S.A.', 'SP', '4410'), (9, 'Entreposto Omberly', 'SP', '3305'),
+       (15, 'Dunmere Quinze Carnes Ltda', 'SP', '1515')
 ON CONFLICT (codigo_empresa) DO NOTHING;
 INSERT INTO zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
-VALUES (2, 1999), (4, 2999), (5, 3999), (7, 4999)
+VALUES (1, 999), (2, 1999), (4, 2999), (5, 3999), (6, 5999), (7, 4999), (9, 5999), (15, 1499)
 ON CONFLICT (codigo_empresa) DO NOTHING;
 
 INSERT INTO zepra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa)
@@ -27,9 +38,9 @@ INSERT INTO zepra_ven.grupo_icms (sequencial_grupo_icms, descricao)
 SELECT DISTINCT codigo_grupo_icms, 'Grupo ' || codigo_grupo_icms FROM zepra_ven.produto WHERE codigo_grupo_icms IS NOT NULL
 ON CONFLICT (sequencial_grupo_icms) DO NOTHING;
 INSERT INTO zepra_ven.item_grupo_icms (id_item_grupo_icms, codigo_grupo_icms, sequencial_categoria_pedido, regiao,
-                                       codigo_situacao_tributaria, observacao)
+                                       codigo_situacao_tributaria, observacao, regime_ricms_decreto_49113)
 SELECT 32000 + g.sequencial_grupo_icms, g.sequencial_grupo_icms, 32, 1, '000',
-       'Base de cálculo do ICMS reduzida conforme o artigo 39 do Anexo II do RICMS/SP.'
+       'Base de cálculo do ICMS reduzida conforme o artigo 39 do Anexo II do RICMS/SP.', 0
   FROM zepra_ven.grupo_icms g
 ON CONFLICT (id_item_grupo_icms) DO NOTHING;
 
@@ -46,7 +57,11 @@ INSERT INTO demo_avulsa VALUES
   (32001, 3101, 4, 30001, 3, 3, 120.00),
   (32002, 3102, 5, 31003, 2, 4, 0),
   (32003, 3103, 7, 30001, 4, 6, 0),
-  (32004, 3104, 2, 30002, 2, 6, 0);
+  (32004, 3104, 2, 30002, 2, 6, 0),
+  (32005, 3105, 6, 30001, 3, 3, 0),
+  (32006, 3106, 9, 30001, 2, 6, 0),
+  (32007, 3107, 15, 31003, 2, 1, 0),
+  (32008, 3108, 1, 30001, 14, 2, 0);
 
 INSERT INTO zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
                                   sequencial_categoria_pedido, sequencial_transportadora, codigo_natureza_operacao,
@@ -63,14 +78,19 @@ ON CONFLICT (sequencial_nota_saida) DO NOTHING;
 
 INSERT INTO zepra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao,
                                          codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, icms,
-                                         codigo_situacao_tributaria)
+                                         codigo_situacao_tributaria, tipo)
 SELECT d.k * 100 + i, d.k, p.codigo_produto,
        CASE WHEN d.k = 32001 AND i = 1
             THEN 'Contrafilé bovino maturado 21 dias, peças de 2,5 kg embaladas a vácuo, conservar entre 0 e 4 graus'
+            WHEN d.k = 32008 AND i = 5
+            THEN 'Serviço de desossa, porcionamento e embalagem a vácuo dos cortes desta nota, conforme o pedido do '
+                 || 'cliente, com etiquetas de rastreabilidade por lote e temperatura de expedição entre 0 e 4 graus; '
+                 || 'paletização em madeira tratada e filme estirável.'
             ELSE p.descricao END,
-       'CX', i * 5, 200.5 + i * 12.25, 21.40 + i * 0.5, round((200.5 + i * 12.25) * (21.40 + i * 0.5), 2), 12, '000'
+       'CX', i * 5, 200.5 + i * 12.25, 21.40 + i * 0.5, round((200.5 + i * 12.25) * (21.40 + i * 0.5), 2), 12, '000',
+       CASE WHEN d.k = 32008 AND i = 5 THEN 'S' ELSE 'P' END
   FROM demo_avulsa d
-  JOIN generate_series(1, 10) i ON i <= d.itens
+  JOIN generate_series(1, 20) i ON i <= d.itens
   JOIN LATERAL (SELECT codigo_produto, descricao FROM zepra_ven.produto ORDER BY codigo_produto OFFSET i - 1 LIMIT 1) p
     ON TRUE
 ON CONFLICT (sequencial_item_nota_servico) DO NOTHING;

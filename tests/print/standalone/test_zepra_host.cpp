@@ -1,6 +1,7 @@
 // The stand-alone entry points from zepra-host, the host the module is
 // loaded by: each prints the same page as in process and records its
 // document, a hand-over too; the set-up dialog refused records nothing.
+// The print dialog is confirmed for the forms that ask it.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -39,7 +40,7 @@ Execucao Executa(const std::string& entrada, int nota, int empresa, const char* 
     processo.start(ZEPRA_HOST, {"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module",
                                 QUARION_MODULE, "--company", QString::number(empresa), "--output",
                                 QString::fromStdString("dump:" + arquivo.string()), "--set",
-                                QString("Setup=") + setup, "--key", QString::number(nota),
+                                QString("Setup=") + setup, "--set", "PrintDialog1=OK", "--key", QString::number(nota),
                                 QString::fromStdString(entrada)});
     EXPECT_TRUE(processo.waitForFinished(60000));
     Execucao e;
@@ -68,6 +69,11 @@ TEST_F(AvulsaTest, EachEntryPointPrintsItsGoldenPageAndRecords)
         {"ex_ImpressaoNotaAvulsaLostara", kLostara, 7, "lostara/muitos_titulos.txt"},
         {"ex_impressao_nota_avulsa_dunmere", kEmpresa2, 2, "dunmere/empresa_2.txt"},
         {"ex_impressao_nota_avulsa_dunmere_continuo", kEmpresa2, 2, "continuo/empresa_2.txt"},
+        {"ex_impressao_nota_avulsa_dunmere_tessaly", kEmpresa2, 2, "tessaly/empresa_2.txt"},
+        {"ex_impressao_nota_avulsa_dunmere_vornhem", kEmpresa2, 2, "vornhem/empresa_2.txt"},
+        {"ex_impressao_nota_avulsa_harvel", kFardel, 4, "harvel/empresa_4.txt"},
+        // Company 6 goes to the Sorbel layout, which asks the print dialog and shows no set-up.
+        {"ex_impressao_nota_avulsa_harvel", kEmpresa6, 6, "sorbel/empresa_6.txt"},
         // Company 4 goes to the Fardel layout, then the run ends in a silent abort.
         {"ex_impressao_nota_avulsa_dunmere", kFardelSeis, 4, "fardel/seis_titulos.txt"},
     };
