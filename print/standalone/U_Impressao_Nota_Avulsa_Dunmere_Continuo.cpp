@@ -21,51 +21,21 @@ constexpr const char* kValor = "###,###,##0.00";
 constexpr const char* kRiscado = "********";
 
 // Every page of the invoice.
-const Block<Documento> kCabecalho{"cabeçalho", {
+const Block<Documento> kCabecalho = CabecalhoContinuo({
     {.line = 3, .column = 103, .content = "XX"},
     {.line = 4, .column = 149, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Cpi12},
     {.line = 85, .column = 149, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Cpi12},
     {.line = 10, .column = 3, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}},
     {.line = 10, .column = 55, .content = NaturezaOperacao},
-    {.line = 13, .column = 3, .content = Campo("NOME_CLIENTE")},
-    {.line = 13, .column = 104, .content = DocumentoDoCliente},
-    {.line = 13, .column = 150, .content = TextoCampo("DATA_EMISSAO")},
-    {.line = 15, .column = 150, .content = TextoCampo("DATA_SAIDA")},
-    {.line = 15, .column = 3, .content = Campo("ENDERECO_CLIENTE")},
-    {.line = 15, .column = 90, .content = Campo("BAIRRO_CLIENTE")},
-    {.line = 15, .column = 119, .content = Campo("CEP_CLIENTE")},
-    {.line = 17, .column = 3, .content = Campo("CIDADE_CLIENTE")},
-    {.line = 17, .column = 66, .content = Campo("FONE_CLIENTE")},
-    {.line = 17, .column = 95, .content = Campo("UF_CLIENTE")},
-    {.line = 17, .column = 150, .content = Campo("HORA_SAIDA")},
-    {.line = 17, .column = 103, .content = InscricaoDoCliente},
-}};
+}, 13, 15, 17);
 
 // The totals, carrier and volume boxes of a page that continues.
-const Block<Documento> kRiscos{"totais riscados", {
-    {.line = 57, .column = 19, .content = kRiscado},
-    {.line = 57, .column = 50, .content = kRiscado},
-    {.line = 57, .column = 85, .content = kRiscado},
-    {.line = 57, .column = 115, .content = kRiscado},
-    {.line = 57, .column = 145, .content = kRiscado},
-    {.line = 59, .column = 19, .content = kRiscado},
-    {.line = 59, .column = 50, .content = kRiscado},
-    {.line = 59, .column = 85, .content = kRiscado},
-    {.line = 59, .column = 115, .content = kRiscado},
-    {.line = 59, .column = 145, .content = kRiscado},
-    {.line = 63, .column = 3, .content = kRiscado},
-    {.line = 63, .column = 99, .content = "*"},
-    {.line = 63, .column = 107, .content = kRiscado},
-    {.line = 63, .column = 133, .content = kRiscado},
-    {.line = 65, .column = 3, .content = kRiscado},
-    {.line = 65, .column = 96, .content = kRiscado},
-    {.line = 65, .column = 126, .content = "**"},
-    {.line = 65, .column = 133, .content = kRiscado},
+const Block<Documento> kRiscos = RiscosContinuos(57, {
     {.line = 67, .column = 5, .content = kRiscado},
     {.line = 67, .column = 23, .content = kRiscado},
     {.line = 67, .column = 128, .content = kRiscado},
     {.line = 67, .column = 151, .content = kRiscado},
-}};
+});
 
 // The last page's producer line and stub.
 const Block<Documento> kRodape{"produtor e canhoto", {

@@ -46,17 +46,7 @@ const Block<Linha> kItem{"linha de item", {
     {.line = Base(), .column = 16, .content = PedacoDescricao(1, 50)},
 }};
 
-const Block<Documento> kTotais{"totais e transportador", {
-    {.line = 43, .column = 21, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = 43, .column = 46, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = 43, .column = 75, .content = Campo("BASE_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
-    {.line = 43, .column = 101, .content = Campo("IMPOSTO_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
-    {.line = 43, .column = 126, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = 45, .column = 21, .content = FreteNaoCif},
-    {.line = 45, .column = 46, .content = "0,00"},
-    {.line = 45, .column = 75, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = 45, .column = 101, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = 45, .column = 126, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
+const Block<Documento> kTotais = TotaisDunmere(43, "IMPOSTO_ICMS_SUBSTITUICAO", {
     {.line = 48, .column = 5, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
     {.line = 48, .column = 89, .content = Campo("TIPO_FRETE")},
     {.line = 48, .column = 92, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
@@ -69,7 +59,7 @@ const Block<Documento> kTotais{"totais e transportador", {
     {.line = 52, .column = 32, .content = Campo("ESPECIE_VOLUMES")},
     {.line = 52, .column = 100, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
     {.line = 52, .column = 120, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
-}};
+});
 
 const Block<Documento> kRodape{"rodapé", {
     {.line = 66, .column = 20, .content = TextoCampo("DATA_EMISSAO")},

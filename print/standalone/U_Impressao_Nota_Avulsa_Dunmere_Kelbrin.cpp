@@ -47,17 +47,7 @@ const Block<Linha> kItem{"linha de item", {
 }};
 
 // The item area's last line (40) is the totals' first (39), as on the form.
-const Block<Documento> kTotais{"totais e transportador", {
-    {.line = 39, .column = 21, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = 39, .column = 46, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = 39, .column = 75, .content = Campo("BASE_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
-    {.line = 39, .column = 101, .content = Campo("VALOR_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
-    {.line = 39, .column = 126, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = 41, .column = 21, .content = FreteNaoCif},
-    {.line = 41, .column = 46, .content = "0,00"},
-    {.line = 41, .column = 75, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = 41, .column = 101, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = 41, .column = 126, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
+const Block<Documento> kTotais = TotaisDunmere(39, "VALOR_ICMS_SUBSTITUICAO", {
     {.line = 44, .column = 5, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
     {.line = 45, .column = 89, .content = Campo("TIPO_FRETE")},
     {.line = 45, .column = 91, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
@@ -70,7 +60,7 @@ const Block<Documento> kTotais{"totais e transportador", {
     {.line = 48, .column = 32, .content = Campo("ESPECIE_VOLUMES")},
     {.line = 49, .column = 100, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
     {.line = 49, .column = 120, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
-}};
+});
 
 const Block<Documento> kRodape{"rodapé", {
     {.line = 64, .column = 20, .content = TextoCampo("DATA_EMISSAO")},

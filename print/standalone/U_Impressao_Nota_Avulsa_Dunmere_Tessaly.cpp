@@ -18,26 +18,14 @@ using printgrid::PadRight;
 constexpr const char* kValor = "###,###,##0.00";
 constexpr const char* kRiscado = "********";
 
-const Block<Documento> kCabecalho{"cabeçalho", {
+const Block<Documento> kCabecalho = CabecalhoContinuo({
     {.line = 3, .column = 104, .content = "XX"},
     {.line = 1, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Cpi12},
     {.line = 81, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Cpi12},
     {.line = 9, .column = 2, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)},
      .style = printgrid::Cpi20},
     {.line = 9, .column = 48, .content = NaturezaOperacao},
-    {.line = 13, .column = 3, .content = Campo("NOME_CLIENTE")},
-    {.line = 13, .column = 104, .content = DocumentoDoCliente},
-    {.line = 13, .column = 150, .content = TextoCampo("DATA_EMISSAO")},
-    {.line = 16, .column = 150, .content = TextoCampo("DATA_SAIDA")},
-    {.line = 16, .column = 3, .content = Campo("ENDERECO_CLIENTE")},
-    {.line = 16, .column = 90, .content = Campo("BAIRRO_CLIENTE")},
-    {.line = 16, .column = 119, .content = Campo("CEP_CLIENTE")},
-    {.line = 19, .column = 3, .content = Campo("CIDADE_CLIENTE")},
-    {.line = 19, .column = 66, .content = Campo("FONE_CLIENTE")},
-    {.line = 19, .column = 95, .content = Campo("UF_CLIENTE")},
-    {.line = 19, .column = 150, .content = Campo("HORA_SAIDA")},
-    {.line = 19, .column = 103, .content = InscricaoDoCliente},
-}};
+}, 13, 16, 19);
 
 const Block<Linha> kParcela{"parcela", {
     {.line = Base(), .column = 22, .content = CampoLinha("numero_titulo")},

@@ -16,50 +16,20 @@ using printgrid::PadRight;
 
 constexpr const char* kRiscado = "********";
 
-const Block<Documento> kCabecalho{"cabeçalho", {
+const Block<Documento> kCabecalho = CabecalhoContinuo({
     {.line = 2, .column = 102, .content = "XX"},
     {.line = 3, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Cpi12},
     {.line = 83, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Cpi12},
     {.line = 9, .column = 3, .content = Campo("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(40)}},
     {.line = 9, .column = 55, .content = NaturezaOperacao},
-    {.line = 12, .column = 3, .content = Campo("NOME_CLIENTE")},
-    {.line = 12, .column = 104, .content = DocumentoDoCliente},
-    {.line = 12, .column = 150, .content = TextoCampo("DATA_EMISSAO")},
-    {.line = 14, .column = 150, .content = TextoCampo("DATA_SAIDA")},
-    {.line = 14, .column = 3, .content = Campo("ENDERECO_CLIENTE")},
-    {.line = 14, .column = 90, .content = Campo("BAIRRO_CLIENTE")},
-    {.line = 14, .column = 119, .content = Campo("CEP_CLIENTE")},
-    {.line = 16, .column = 3, .content = Campo("CIDADE_CLIENTE")},
-    {.line = 16, .column = 66, .content = Campo("FONE_CLIENTE")},
-    {.line = 16, .column = 95, .content = Campo("UF_CLIENTE")},
-    {.line = 16, .column = 150, .content = Campo("HORA_SAIDA")},
-    {.line = 16, .column = 103, .content = InscricaoDoCliente},
-}};
+}, 12, 14, 16);
 
-const Block<Documento> kRiscos{"totais riscados", {
-    {.line = 52, .column = 19, .content = kRiscado},
-    {.line = 52, .column = 50, .content = kRiscado},
-    {.line = 52, .column = 85, .content = kRiscado},
-    {.line = 52, .column = 115, .content = kRiscado},
-    {.line = 52, .column = 145, .content = kRiscado},
-    {.line = 54, .column = 19, .content = kRiscado},
-    {.line = 54, .column = 50, .content = kRiscado},
-    {.line = 54, .column = 85, .content = kRiscado},
-    {.line = 54, .column = 115, .content = kRiscado},
-    {.line = 54, .column = 145, .content = kRiscado},
-    {.line = 58, .column = 3, .content = kRiscado},
-    {.line = 58, .column = 99, .content = "*"},
-    {.line = 58, .column = 107, .content = kRiscado},
-    {.line = 58, .column = 133, .content = kRiscado},
-    {.line = 60, .column = 3, .content = kRiscado},
-    {.line = 60, .column = 96, .content = kRiscado},
-    {.line = 60, .column = 126, .content = "**"},
-    {.line = 60, .column = 133, .content = kRiscado},
+const Block<Documento> kRiscos = RiscosContinuos(52, {
     {.line = 62, .column = 11, .content = kRiscado},
     {.line = 62, .column = 23, .content = kRiscado},
     {.line = 62, .column = 125, .content = kRiscado},
     {.line = 62, .column = 149, .content = kRiscado},
-}};
+});
 
 // The producer line, the stub and the number once more, on the last page.
 const Block<Documento> kRodape{"produtor e canhoto", {

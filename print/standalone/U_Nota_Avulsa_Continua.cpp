@@ -137,6 +137,54 @@ const printgrid::Block<Documento> kTotaisContinuos{"totais, transportador e volu
     {.line = Base(10), .column = 149, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00"), PadLeft(10)}},
 }};
 
+printgrid::Block<Documento> CabecalhoContinuo(std::initializer_list<printgrid::Placement<Documento>> proprios,
+                                              int linhaNome, int linhaEndereco, int linhaCidade)
+{
+    printgrid::Block<Documento> b{"cabeçalho", proprios};
+    b.placements.insert(b.placements.end(), {
+        {.line = linhaNome, .column = 3, .content = Campo("NOME_CLIENTE")},
+        {.line = linhaNome, .column = 104, .content = DocumentoDoCliente},
+        {.line = linhaNome, .column = 150, .content = TextoCampo("DATA_EMISSAO")},
+        {.line = linhaEndereco, .column = 150, .content = TextoCampo("DATA_SAIDA")},
+        {.line = linhaEndereco, .column = 3, .content = Campo("ENDERECO_CLIENTE")},
+        {.line = linhaEndereco, .column = 90, .content = Campo("BAIRRO_CLIENTE")},
+        {.line = linhaEndereco, .column = 119, .content = Campo("CEP_CLIENTE")},
+        {.line = linhaCidade, .column = 3, .content = Campo("CIDADE_CLIENTE")},
+        {.line = linhaCidade, .column = 66, .content = Campo("FONE_CLIENTE")},
+        {.line = linhaCidade, .column = 95, .content = Campo("UF_CLIENTE")},
+        {.line = linhaCidade, .column = 150, .content = Campo("HORA_SAIDA")},
+        {.line = linhaCidade, .column = 103, .content = InscricaoDoCliente},
+    });
+    return b;
+}
+
+printgrid::Block<Documento> RiscosContinuos(int linha, std::initializer_list<printgrid::Placement<Documento>> volumes)
+{
+    constexpr const char* kRiscado = "********";
+    printgrid::Block<Documento> b{"totais riscados", {
+        {.line = linha, .column = 19, .content = kRiscado},
+        {.line = linha, .column = 50, .content = kRiscado},
+        {.line = linha, .column = 85, .content = kRiscado},
+        {.line = linha, .column = 115, .content = kRiscado},
+        {.line = linha, .column = 145, .content = kRiscado},
+        {.line = linha + 2, .column = 19, .content = kRiscado},
+        {.line = linha + 2, .column = 50, .content = kRiscado},
+        {.line = linha + 2, .column = 85, .content = kRiscado},
+        {.line = linha + 2, .column = 115, .content = kRiscado},
+        {.line = linha + 2, .column = 145, .content = kRiscado},
+        {.line = linha + 6, .column = 3, .content = kRiscado},
+        {.line = linha + 6, .column = 99, .content = "*"},
+        {.line = linha + 6, .column = 107, .content = kRiscado},
+        {.line = linha + 6, .column = 133, .content = kRiscado},
+        {.line = linha + 8, .column = 3, .content = kRiscado},
+        {.line = linha + 8, .column = 96, .content = kRiscado},
+        {.line = linha + 8, .column = 126, .content = "**"},
+        {.line = linha + 8, .column = 133, .content = kRiscado},
+    }};
+    b.placements.insert(b.placements.end(), volumes);
+    return b;
+}
+
 void ImprimeNotasContinuas(QObject* Owner, TPrintGrid* Printer, const FormularioContinuo& f)
 {
     EntregaPorEmpresa(Owner, Printer, {{4, impressao_nota_avulsa_dunmere_fardel}, {5, impressao_nota_avulsa_dunmere_kelbrin}});

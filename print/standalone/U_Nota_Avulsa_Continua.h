@@ -6,6 +6,7 @@
 // page the totals, carrier and stub, the additional observation, the tax
 // summary and every classification. All hand companies 4 and 5 over to the
 // Fardel and Kelbrin layouts.
+#include <initializer_list>
 #include <vector>
 
 #include "print/standalone/U_Impressao_Nota_Avulsa.h"
@@ -49,6 +50,14 @@ struct FormularioContinuo {
 extern const printgrid::Block<Linha> kParcelaContinua;
 extern const printgrid::Block<Linha> kItemContinuo;
 extern const printgrid::Block<Documento> kTotaisContinuos;
+
+// A header: the form's own rows, then the customer's three lines (name,
+// address, city), at the columns all three forms share.
+printgrid::Block<Documento> CabecalhoContinuo(std::initializer_list<printgrid::Placement<Documento>> proprios,
+                                              int linhaNome, int linhaEndereco, int linhaCidade);
+// A continued page's struck totals and carrier boxes from linha, as the
+// continuous and Vornhem forms have them, then the form's own volume boxes.
+printgrid::Block<Documento> RiscosContinuos(int linha, std::initializer_list<printgrid::Placement<Documento>> volumes);
 
 // The whole run on one of the forms.
 void ImprimeNotasContinuas(QObject* Owner, TPrintGrid* Printer, const FormularioContinuo& f);

@@ -42,6 +42,25 @@ const printgrid::Block<Linha> kResumoDunmere{"resumo do ICMS", {
     {.line = printgrid::Base(), .column = 111, .content = CampoLinha("ALIQUOTA"), .format = {printgrid::Mask("##0.00")}},
 }};
 
+printgrid::Block<Documento> TotaisDunmere(int linha, const char* substituicao,
+                                          std::initializer_list<printgrid::Placement<Documento>> transportador)
+{
+    printgrid::Block<Documento> b{"totais e transportador", {
+        {.line = linha, .column = 21, .content = Campo("BASE_ICMS"), .format = {printgrid::Mask(kValor)}},
+        {.line = linha, .column = 46, .content = Campo("IMPOSTO_ICMS"), .format = {printgrid::Mask(kValor)}},
+        {.line = linha, .column = 75, .content = Campo("BASE_ICMS_SUBSTITUICAO"), .format = {printgrid::Mask(kValor)}},
+        {.line = linha, .column = 101, .content = Campo(substituicao), .format = {printgrid::Mask(kValor)}},
+        {.line = linha, .column = 126, .content = Campo("TOTAL_PRODUTOS"), .format = {printgrid::Mask(kValor)}},
+        {.line = linha + 2, .column = 21, .content = FreteNaoCif},
+        {.line = linha + 2, .column = 46, .content = "0,00"},
+        {.line = linha + 2, .column = 75, .content = Campo("DESPESAS_ACESSORIAS"), .format = {printgrid::Mask(kValor)}},
+        {.line = linha + 2, .column = 101, .content = Campo("VALOR_TOTAL_IPI"), .format = {printgrid::Mask(kValor)}},
+        {.line = linha + 2, .column = 126, .content = Campo("VALOR_TOTAL"), .format = {printgrid::Mask(kValor)}},
+    }};
+    b.placements.insert(b.placements.end(), transportador);
+    return b;
+}
+
 std::string FirmaProdutor(double empresa, const std::string& razaoSocial)
 {
     if (empresa == 2)

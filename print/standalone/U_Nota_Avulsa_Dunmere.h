@@ -4,6 +4,7 @@
 // item area counted before it is written, the totals and carrier, the
 // producer text and additional observations, the tax summary, eight
 // classifications and the foot section.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct FormularioDunmere {
     const printgrid::Block<Documento>& rodape;
     const printgrid::Block<Linha>* segundaLista = nullptr;   // the foot's item list, from line 72
 };
+
+// The totals' two lines from linha, at the columns both forms share (the
+// substitution tax under the form's alias), then the form's carrier rows.
+printgrid::Block<Documento> TotaisDunmere(int linha, const char* substituicao,
+                                          std::initializer_list<printgrid::Placement<Documento>> transportador);
 
 // The tax summary rows, one a line, as both forms print them.
 extern const printgrid::Block<Linha> kResumoDunmere;
