@@ -43,7 +43,11 @@ protected:
     {
         AvulsaTest::SetUpTestSuite();
         Exec("create table if not exists public.harvel_itens as"
-             " select sequencial_item_nota_servico, tipo, descricao, quantidade from zepra_mat.item_nota_servico");
+             " select sequencial_item_nota_servico, tipo, descricao, quantidade from zepra_mat.item_nota_servico;"
+             "create table if not exists public.harvel_notas as"
+             " select id_item_grupo_icms, observacao from zepra_ven.item_grupo_icms;"
+             "create table if not exists public.harvel_adicionais as"
+             " select sequencial_nota_saida, observacoes_adicionais from zepra_mat.nota_saida");
     }
     void SetUp() override
     {
@@ -57,7 +61,10 @@ protected:
              "  from public.harvel_itens o where o.sequencial_item_nota_servico = i.sequencial_item_nota_servico;"
              "delete from zepra_fin.relacionamento_titulo_receber where sequencial_titulo_receber = 3620082;"
              "delete from zepra_fin.titulo_receber where sequencial_titulo_receber = 3620082;"
-             "update zepra_ven.item_grupo_icms set regime_ricms_decreto_49113 = 0;"
+             "update zepra_ven.item_grupo_icms g set regime_ricms_decreto_49113 = 0, observacao = o.observacao"
+             "  from public.harvel_notas o where o.id_item_grupo_icms = g.id_item_grupo_icms;"
+             "update zepra_mat.nota_saida n set observacoes_adicionais = o.observacoes_adicionais"
+             "  from public.harvel_adicionais o where o.sequencial_nota_saida = n.sequencial_nota_saida;"
              "update zepra_fin.cliente set regime_ricms_decreto_49113 = null;"
              "update zepra_mat.nota_saida n set codigo_empresa = d.empresa"
              "  from public.avulsa_nota d where d.k = n.sequencial_nota_saida and n.codigo_empresa <> d.empresa");
@@ -225,16 +232,65 @@ TEST_F(HarvelTest, ItemKinds)
     }
 }
 
-TEST_F(HarvelTest, ALongDescriptionStopsAfterItsTenthPiece)
+// Harvel prints at most ten pieces (140 each for a non-product), Sorbel
+// five of 40: the text after them is dropped.
+TEST_F(HarvelTest, ALongDescriptionIsCutAfterItsLastPiece)
 {
-    // A non-product of 1,500 characters: ten pieces of 140 on lines 20 to 29.
-    Exec("update zepra_mat.item_nota_servico set tipo = 'S', descricao = repeat('abcdefghij', 150)"
-         " where sequencial_nota_saida = 31003");
-    const std::string dump = Imprime(impressao_nota_avulsa_harvel, {kEmpresa2});
-    EXPECT_EQ(Paginas(dump), 1);
-    for (int linha = 20; linha <= 29; ++linha)
-        EXPECT_EQ(Coluna(dump, 1, linha, "abcdefghij"), 12) << linha;
-    EXPECT_EQ(Coluna(dump, 1, 30, "abcdefghij"), 0);
+    struct Caso {
+        const char* nome;
+        int nota;
+        const char* sql;
+        int coluna;
+        int pedacos;
+    };
+    const Caso casos[] = {
+        {"Harvel, a non-product of 1,500 characters", kEmpresa2,
+         "update zepra_mat.item_nota_servico set tipo = 'S', descricao = repeat('abcdefghij', 150)"
+         " where sequencial_nota_saida = 31003", 12, 10},
+        {"Sorbel, 250 characters", kEmpresa6,
+         "update zepra_mat.item_nota_servico set descricao = repeat('abcdefghij', 25)"
+         " where sequencial_nota_saida = 31004", 22, 5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        Exec(c.sql);
+        const std::string dump = ImprimeHarvel({c.nota});
+        EXPECT_EQ(Paginas(dump), 1);
+        for (int linha = 20; linha < 20 + c.pedacos; ++linha)
+            EXPECT_EQ(Coluna(dump, 1, linha, "abcdefghij"), c.coluna) << linha;
+        EXPECT_EQ(Coluna(dump, 1, 20 + c.pedacos, "abcdefghij"), 0);
+    }
+}
+
+// A note of 300 characters on three lines (1-139, 140-298, 299-300); the
+// first eight classifications at the foot; the additional observation in
+// pieces of 70 from the line after the summary, past the fourth only while
+// above line 57.
+TEST_F(HarvelTest, NotesClassificationsAndTheAdditionalObservation)
+{
+    Exec("update zepra_ven.item_grupo_icms set observacao = repeat('n', 139) || repeat('o', 159) || 'pp'"
+         " where id_item_grupo_icms = 1;"
+         "update zepra_mat.nota_saida set observacoes_adicionais = repeat('A', 70) || repeat('B', 70)"
+         " || repeat('C', 70) || repeat('D', 70) || repeat('E', 70) || repeat('F', 70) || repeat('G', 70)"
+         " || repeat('H', 10) where sequencial_nota_saida = 31001");
+    std::string dump = ImprimeHarvel({kFardel});
+    EXPECT_EQ(Coluna(dump, 1, 32, std::string(139, 'n')), 6);
+    EXPECT_EQ(Coluna(dump, 1, 33, std::string(159, 'o')), 6);
+    EXPECT_EQ(rtl::Trim(Linha(dump, 1, 34)), "pp");
+    // Two summary rows: the observation from line 53.
+    int linha = 53;
+    for (char letra : std::string("ABCD"))
+        EXPECT_EQ(Coluna(dump, 1, linha++, std::string(70, letra)), 2) << letra;
+    EXPECT_EQ(dump.find("FFFFFFFFFF"), std::string::npos) << "the sixth piece starts at line 57";
+    EXPECT_EQ(dump.find("GGGG"), std::string::npos);
+    TearDown();
+    SetUp();
+    dump = ImprimeHarvel({kNoveClassificacoes});
+    EXPECT_EQ(rtl::Trim(Linha(dump, 1, 57)), "01-02011000     02-02012000     03-02013000     04-02014000");
+    EXPECT_EQ(rtl::Trim(Linha(dump, 1, 58)), "05-02015000     06-02016000     07-02017000     08-02018000");
+    EXPECT_EQ(dump.find("09-0201900"), std::string::npos);
 }
 
 // Only non-product items before the change: "0,00" is carried, the next
