@@ -371,6 +371,27 @@ TEST_F(HarvelTest, SorbelDueDates)
     }
 }
 
+// Sorbel's notes: one line below the line after one or two item lines,
+// from line 35 after three.
+TEST_F(HarvelTest, SorbelNotesAfterTheItemsOrFrom35)
+{
+    struct Caso {
+        int nota;
+        int itens;
+        int linha;
+    };
+    const Caso casos[] = {{kEmpresa6, 1, 22}, {kFardelSeis, 2, 23}, {kFardel, 3, 35}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        TearDown();
+        SetUp();
+        Exec("update zepra_mat.nota_saida set codigo_empresa = 6 where sequencial_nota_saida = "
+             + std::to_string(c.nota));
+        const std::string dump = ImprimeHarvel({c.nota});
+        EXPECT_EQ(Coluna(dump, 1, c.linha, "Redução da base"), 6) << Linha(dump, 1, c.linha);
+    }
+}
+
 TEST_F(HarvelTest, SorbelSpecialRegimeNotes)
 {
     struct Caso {
