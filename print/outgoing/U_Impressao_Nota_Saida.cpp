@@ -447,7 +447,20 @@ void Transporte::AntesDaLinha(TPrintGrid* grid)
 void Transporte::Desce(TPrintGrid* grid)
 {
     ++Linha;
-    if (transporta_ && total_ > 0) {
+    Traz(grid);
+}
+
+void Transporte::BreakInvoicePage(TPrintGrid* grid, const std::function<void(int folha)>& quebra)
+{
+    QuebraSeCheia(grid, quebra);
+    if (regra_.passo)
+        ++Linha;
+    Traz(grid);
+}
+
+void Transporte::Traz(TPrintGrid* grid)
+{
+    if (transporta_ && (regra_.trazNaoNulo ? total_ != 0 : total_ > 0)) {
         if (grid)
             grid->Imp(Linha, regra_.colunaDeTransporte,
                       "DE TRANSPORTE .....  " + rtl::FormatFloat("###,###,##0.00", total_));
@@ -480,33 +493,39 @@ void Transporte::QuebraSeCheia(TPrintGrid* grid, const std::function<void(int fo
 }
 
 TransporteContinuo::TransporteContinuo(TPrintGrid& grid, int linhaItens, int limite, std::function<void()> anula,
-                                       std::function<void()> cabecalho)
-    : grid_(grid), linhaItens_(linhaItens), limite_(limite), anula_(std::move(anula)), cabecalho_(std::move(cabecalho))
+                                       std::function<void()> cabecalho, int coluna)
+    : grid_(grid), linhaItens_(linhaItens), limite_(limite), anula_(std::move(anula)), cabecalho_(std::move(cabecalho)),
+      coluna_(coluna)
 {
 }
 
-void TransporteContinuo::Cabecalho()
+void TransporteContinuo::ReprintInvoiceHeader()
 {
     cabecalho_();
     Linha = linhaItens_;
     contadas_ = 0;
 }
 
+void TransporteContinuo::BreakInvoicePage()
+{
+    if (contadas_ <= limite_)
+        return;
+    const std::string brancos(11, ' ');
+    grid_.Imp(Linha, coluna_, "A TRANSPORTAR...." + brancos + rtl::FormatFloat("##,###,##0.00", total_));
+    StrikeTotalsBoxes();
+    grid_.NovaPagina();
+    ReprintInvoiceHeader();
+    ++Linha;
+    grid_.Imp(Linha, coluna_, "DE TRANSPORTE...." + brancos + rtl::FormatFloat("##,###,##0.00", total_));
+    contadas_ = 2;
+    ++Linha;
+}
+
 void TransporteContinuo::Avanca()
 {
     ++Linha;
     ++contadas_;
-    if (contadas_ <= limite_)
-        return;
-    const std::string brancos(11, ' ');
-    grid_.Imp(Linha, 10, "A TRANSPORTAR...." + brancos + rtl::FormatFloat("##,###,##0.00", total_));
-    anula_();
-    grid_.NovaPagina();
-    Cabecalho();
-    ++Linha;
-    grid_.Imp(Linha, 10, "DE TRANSPORTE...." + brancos + rtl::FormatFloat("##,###,##0.00", total_));
-    contadas_ = 2;
-    ++Linha;
+    BreakInvoicePage();
 }
 
 int ContaFolhas(const RegraTransporte& regra, int linhas, const std::vector<double>& totais)

@@ -145,12 +145,16 @@ void ImprimeTitulosEmLinha(TPrintGrid& grid, db::TQuery& titulos, int linha, int
 // A text cut at its carriage returns, one piece a line; Linha stays on the last piece.
 void ImprimeTextoPorLinha(TPrintGrid& grid, const std::string& Texto, int& Linha, int coluna);
 
-// The carry-forward page break over the item rows of one invoice.
+// The carry-forward page break over the item rows of one invoice (the one-routine form).
 struct RegraTransporte {
     int linhasPorFolha = 14;   // N
     int linhaInicial = 19;     // the line before the first item line
     int colunaDeTransporte = 10;
     int colunaATransportar = 28;
+    // The step moves on to the next line; false: the form moves the line itself.
+    bool passo = true;
+    // The amount is brought forward whenever it is not 0, not only above 0.
+    bool trazNaoNulo = false;
 };
 
 class Transporte {
@@ -174,6 +178,13 @@ public:
     // lines growing while its rows are written.
     void QuebraSeCheia(TPrintGrid* grid, const std::function<void(int folha)>& quebra);
     void Desce(TPrintGrid* grid);
+    // The whole step between two lines, for the forms whose one routine
+    // does it all: the break when the sheet is full, the move to the next
+    // line (unless the rule leaves it to the form), and the brought-forward
+    // line. A full sheet always goes on to the next one: the sheets follow
+    // from the lines as they are written, however many a description or a
+    // text adds.
+    void BreakInvoicePage(TPrintGrid* grid, const std::function<void(int folha)>& quebra);
     void Soma(double totalItem) { total_ += totalItem; }
     void CresceLinhas(int linhas) { k_ += linhas; }
 
@@ -182,6 +193,9 @@ public:
     double Total() const { return total_; }
 
 private:
+    // "DE TRANSPORTE" when a sheet was carried and there is an amount.
+    void Traz(TPrintGrid* grid);
+
     RegraTransporte regra_;
     int k_;
     int folha_ = 0;
@@ -191,18 +205,24 @@ private:
     int trazido_ = 0;
 };
 
-// The carry-forward of the continuous forms: every further line of the item
-// area is counted first; past the page's limit the running total closes the
-// page on that line ("A TRANSPORTAR...."), anula voids the page's boxes, the
-// next page starts with its header, the total is brought forward on its
-// first item line ("DE TRANSPORTE....") and the line goes on below it.
+// The carry-forward of the continuous forms (the three-routine form): every
+// further line of the item area is counted first; past the page's limit the
+// running total closes the page on that line ("A TRANSPORTAR...."), anula
+// voids the page's boxes, the next page starts with its header, the total is
+// brought forward on its first item line ("DE TRANSPORTE....") and the line
+// goes on below it. linhaItens is the restart line, the one before a page's
+// first item line; coluna the carried lines' column.
 class TransporteContinuo {
 public:
     TransporteContinuo(TPrintGrid& grid, int linhaItens, int limite, std::function<void()> anula,
-                       std::function<void()> cabecalho);
-    // A page's header: cabecalho, then the line before the first item, nothing counted.
-    void Cabecalho();
-    // One more line of the area.
+                       std::function<void()> cabecalho, int coluna = 10);
+    // A page's header: cabecalho, then the restart line, nothing counted.
+    void ReprintInvoiceHeader();
+    // The boxes of the page being left: anula.
+    void StrikeTotalsBoxes() { anula_(); }
+    // The carry when the line just counted is past the page's limit.
+    void BreakInvoicePage();
+    // One more line of the area: counted, then the break.
     void Avanca();
     // An item's amount, once it is written.
     void Soma(double total) { total_ += total; }
@@ -215,6 +235,7 @@ private:
     int limite_;
     std::function<void()> anula_;
     std::function<void()> cabecalho_;
+    int coluna_;
     int contadas_ = 0;
     double total_ = 0;
 };

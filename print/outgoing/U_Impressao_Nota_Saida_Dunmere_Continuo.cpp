@@ -64,7 +64,7 @@ public:
     {
         const double seq = Numero(cab_, "SEQUENCIAL_NOTA_SAIDA");
         const bool suframa = AplicaSuframa(cab_);
-        transporte_.Cabecalho();
+        transporte_.ReprintInvoiceHeader();
         if (f_.linhaExtenso)
             ImprimeExtenso(Form_, f_.linhaExtenso);
         ImprimeTitulos(Form_, *f_.titulo, f_.vagas, 0);

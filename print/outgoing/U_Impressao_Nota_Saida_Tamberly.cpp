@@ -198,8 +198,7 @@ int PercorreItens(Nota& nota, TPrintGrid* grid)
         PrintBlock(*grid, kCabecalho, nota);
     };
     const auto verifica = [&] {
-        t.QuebraSeCheia(grid, quebra);
-        t.Desce(grid);
+        t.BreakInvoicePage(grid, quebra);
     };
     for (itens.First(); !itens.Eof(); itens.Next()) {
         verifica();

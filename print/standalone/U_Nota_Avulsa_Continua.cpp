@@ -47,7 +47,7 @@ void ImprimeNota(Documento& d, ConsultasDocumento& c, const FormularioContinuo& 
     nota_saida::TransporteContinuo t(
         grid, f.linhaItens, f.limite, [&] { printgrid::PrintBlock(grid, f.riscos, d); },
         [&] { printgrid::PrintBlock(grid, f.cabecalho, d); });
-    t.Cabecalho();
+    t.ReprintInvoiceHeader();
     if (f.linhaExtenso)
         ImprimeExtensoDunmere(d, f.linhaExtenso, f.colunaExtenso, 0);
 

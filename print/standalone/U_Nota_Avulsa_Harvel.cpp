@@ -58,20 +58,16 @@ void ImprimeNota(Documento& d, const FormularioHarvel& f, ConsultasDocumento& c,
     Abre(c.itens, "SEQ_NOTA", seq);
 
     printgrid::PrintBlock(grid, b.cabecalho, d);
-    // A full sheet always goes on to the next one, however many sheets the
-    // descriptions take.
     nota_saida::Transporte t({.linhasPorFolha = f.linhasPorFolha, .linhaInicial = f.linhaAposQuebra,
                               .colunaDeTransporte = 10, .colunaATransportar = 28},
                              c.itens.RecordCount());
     t.Linha = 20;
-    auto passo = [&] {
-        t.QuebraSeCheia(&grid, [&](int) {
-            printgrid::PrintBlock(grid, b.riscos, d);
-            grid.NovaPagina();
-            printgrid::PrintBlock(grid, b.cabecalho, d);
-        });
-        t.Desce(&grid);
+    const auto quebra = [&](int) {
+        printgrid::PrintBlock(grid, b.riscos, d);
+        grid.NovaPagina();
+        printgrid::PrintBlock(grid, b.cabecalho, d);
     };
+    const auto passo = [&] { t.BreakInvoicePage(&grid, quebra); };
     for (; !c.itens.Eof(); c.itens.Next()) {
         t.ContaLinhas(1);
         const Linha linha{c.itens};

@@ -96,6 +96,51 @@ TEST(NotaSaidaRotinas, SheetsOfTheCarryForwardBreak)
     }
 }
 
+// The one-routine step between two lines: after a full sheet of two lines
+// the line goes back to the restart line 10, then on to 11 unless the form
+// moves it itself, and the amount comes forward on that line when there is
+// one (above 0, or not 0 where the form says so).
+TEST(NotaSaidaRotinas, TheOneRoutineBreakStep)
+{
+    struct Caso {
+        const char* nome;
+        bool passo;
+        bool trazNaoNulo;
+        double total;            // of each line
+        int linhaAposPrimeira;   // the line after the first step (no break)
+        int linhaAposQuebra;     // after the step that breaks
+    };
+    const Caso casos[] = {
+        {"an amount: brought forward on 11, the line goes on at 12", true, false, 5, 12, 12},
+        {"no amount: nothing brought forward", true, false, 0, 12, 11},
+        {"a negative amount is not brought forward", true, false, -5, 12, 11},
+        {"unless the form brings any amount but 0", true, true, -5, 12, 12},
+        {"the form moves the line itself", false, false, 5, 11, 11},
+        {"the form moves it, nothing to bring", false, false, 0, 11, 10},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RegraTransporte regra{.linhasPorFolha = 2, .linhaInicial = 10};
+        regra.passo = c.passo;
+        regra.trazNaoNulo = c.trazNaoNulo;
+        Transporte t(regra, 5);
+        t.Linha = 11;
+        int quebras = 0;
+        const auto quebra = [&](int) { ++quebras; };
+        t.ContaLinhas(1);
+        t.Soma(c.total);
+        t.BreakInvoicePage(nullptr, quebra);
+        EXPECT_EQ(t.Linha, c.linhaAposPrimeira);
+        EXPECT_EQ(quebras, 0);
+        t.ContaLinhas(1);
+        t.Soma(c.total);
+        t.BreakInvoicePage(nullptr, quebra);
+        EXPECT_EQ(quebras, 1);
+        EXPECT_EQ(t.Folha(), 1);
+        EXPECT_EQ(t.Linha, c.linhaAposQuebra);
+    }
+}
+
 TEST(NotaSaidaRotinas, NumbersOfTheSixDigitForms)
 {
     struct Caso {
