@@ -14,6 +14,7 @@
 --   zepra-host --company 7 --key 32003 --set Setup=OK --output dump ex_ImpressaoNotaAvulsaLostara
 --   zepra-host --company 2 --key 32004 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere
 --   (the same key on ex_impressao_nota_avulsa_dunmere_continuo, _tessaly and _vornhem)
+--   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_ImpressaoNotaAvulsaTornabysQuillan
 --   zepra-host --company 9 --key 32006 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_vornhem
 --   zepra-host --company 15 --key 32007 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere
 --   zepra-host --company 1 --key 32008 --set PrintDialog1=OK --set Setup=OK --output dump ex_impressao_nota_avulsa_harvel

@@ -78,7 +78,7 @@ const FormularioContinuo kContinuo{
     .rodape = kRodape,
     .linhaAdicional = 72,
     .linhaResumo = 72,
-    .resumo = kResumo,
+    .resumo = &kResumo,
     .linhaLegenda = 76,
     .colunasLegenda = {88, 104, 120, 136},
 };

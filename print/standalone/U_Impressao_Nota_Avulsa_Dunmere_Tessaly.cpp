@@ -133,7 +133,7 @@ const FormularioContinuo kTessaly{
     .rodape = kRodape,
     .linhaAdicional = 70,
     .linhaResumo = 71,
-    .resumo = kResumo,
+    .resumo = &kResumo,
     .linhaLegenda = 73,
     .colunasLegenda = {3},
 };

@@ -69,7 +69,7 @@ const FormularioContinuo kVornhem{
     .rodape = kRodape,
     .linhaAdicional = 66,
     .linhaResumo = 69,
-    .resumo = kResumo,
+    .resumo = &kResumo,
     .linhaLegenda = 71,
     .colunasLegenda = {3},
 };

@@ -80,9 +80,13 @@ void ImprimeNota(Documento& d, ConsultasDocumento& c, const FormularioContinuo& 
         int linha = f.linhaAdicional;
         nota_saida::ImprimeTextoFatiado(grid, Texto(cab, "OBSERVACOES_ADICIONAIS"), linha, {{1, 70, 3}, {71, 140, 3}});
     }
-    Abre(c.resumo, "SEQUENCIAL_NOTA_SAIDA", seq);
-    for (int linha = f.linhaResumo; !c.resumo.Eof(); c.resumo.Next(), ++linha)
-        printgrid::PrintBlock(grid, f.resumo, Linha{c.resumo}, linha);
+    if (f.resumo) {
+        Abre(c.resumo, "SEQUENCIAL_NOTA_SAIDA", seq);
+        for (int linha = f.linhaResumo; !c.resumo.Eof(); c.resumo.Next(), ++linha)
+            printgrid::PrintBlock(grid, *f.resumo, Linha{c.resumo}, linha);
+    }
+    if (f.colunasLegenda.empty())
+        return;
     // Every classification, the form's columns a line.
     Abre(c.classificacoes, "SEQ_NOTA", seq);
     const std::size_t porLinha = f.colunasLegenda.size();
@@ -187,7 +191,9 @@ printgrid::Block<Documento> RiscosContinuos(int linha, std::initializer_list<pri
 
 void ImprimeNotasContinuas(QObject* Owner, TPrintGrid* Printer, const FormularioContinuo& f)
 {
-    EntregaPorEmpresa(Owner, Printer, {{4, impressao_nota_avulsa_dunmere_fardel}, {5, impressao_nota_avulsa_dunmere_kelbrin}});
+    if (f.entregaDunmere)
+        EntregaPorEmpresa(Owner, Printer,
+                          {{4, impressao_nota_avulsa_dunmere_fardel}, {5, impressao_nota_avulsa_dunmere_kelbrin}});
     ConsultasDocumento consultas(kConsulta.tag, true);
     Roteiro roteiro;
     roteiro.consulta = kConsulta;

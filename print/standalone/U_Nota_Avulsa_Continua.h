@@ -1,11 +1,12 @@
 #pragma once
-// What the Dunmere plants' continuous stand-alone forms (Continuo, Tessaly,
-// Vornhem) print alike, each at its own positions: the header on every page,
-// the amount in words, the installments, an item area carried from page to
-// page with the boxes of a continued page struck through, then on the last
-// page the totals, carrier and stub, the additional observation, the tax
-// summary and every classification. All hand companies 4 and 5 over to the
-// Fardel and Kelbrin layouts.
+// What the continuous stand-alone forms (the Dunmere plants' Continuo,
+// Tessaly and Vornhem, and Tornabys Quillan's) print alike, each at its own
+// positions: the header on every page, the amount in words, the
+// installments, an item area carried from page to page with the boxes of a
+// continued page struck through, then on the last page the totals, carrier
+// and stub, the additional observation, and on the Dunmere forms the tax
+// summary and every classification. The Dunmere forms hand companies 4 and 5
+// over to the Fardel and Kelbrin layouts.
 #include <initializer_list>
 #include <vector>
 
@@ -40,9 +41,10 @@ struct FormularioContinuo {
     const printgrid::Block<Documento>& rodape;      // the last page's producer line and stub
     int linhaAdicional = 0;                         // the additional observation, 70 a line, two lines
     int linhaResumo = 0;
-    const printgrid::Block<Linha>& resumo;
+    const printgrid::Block<Linha>* resumo;          // none: no tax summary
     int linhaLegenda = 0;
-    std::vector<int> colunasLegenda;                // a line's columns; the next row below after the last
+    std::vector<int> colunasLegenda;                // a line's columns; the next row below after the last; none: no legend
+    bool entregaDunmere = true;                     // companies 4 and 5 to the Fardel and Kelbrin layouts
 };
 
 // The installments, the item line and the totals, carrier and volume rows

@@ -1,7 +1,7 @@
-// The Dunmere plants' continuous-form stand-alone layout: the hand-over,
-// 25 item-area lines on a page and the carry-forward past them (inside a
-// description too), the struck boxes and the header on every page, and the
-// tags its record carries.
+// The continuous-form stand-alone layouts (the Dunmere plants' and Tornabys
+// Quillan's): the hand-over, 25 item-area lines on a page and the
+// carry-forward past them (inside a description too), the struck boxes and
+// the header on every page, and the tags its record carries.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
+#include "print/standalone/U_ImpressaoNotaAvulsaTornabysQuillan.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Continuo.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Tessaly.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Vornhem.h"
@@ -18,6 +19,7 @@
 namespace avulsatest {
 namespace {
 
+using nota_avulsa::ImpressaoNotaAvulsaTornabysQuillan;
 using nota_avulsa::impressao_nota_avulsa_dunmere_continuo;
 using nota_avulsa::impressao_nota_avulsa_dunmere_tessaly;
 using nota_avulsa::impressao_nota_avulsa_dunmere_vornhem;
@@ -26,11 +28,11 @@ using quarion::test::Scalar;
 
 class ContinuoTest : public AvulsaTest {
 protected:
-    // kVinte as a company 2 document with `itens` one-line items (20 to 30).
+    // kVinte as a company 2 document with `itens` one-line items (20 to 40).
     void Itens(int itens)
     {
         Exec("update zepra_mat.nota_saida set codigo_empresa = 2 where sequencial_nota_saida = 31007;"
-             "delete from zepra_mat.item_nota_servico where sequencial_item_nota_servico between 3100721 and 3100730;"
+             "delete from zepra_mat.item_nota_servico where sequencial_item_nota_servico between 3100721 and 3100740;"
              "insert into zepra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
              "  codigo_produto, descricao, codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, icms,"
              "  codigo_situacao_tributaria)"
@@ -40,7 +42,7 @@ protected:
     void TearDown() override
     {
         Exec("update zepra_mat.nota_saida set codigo_empresa = 4 where sequencial_nota_saida = 31007;"
-             "delete from zepra_mat.item_nota_servico where sequencial_item_nota_servico between 3100721 and 3100730;"
+             "delete from zepra_mat.item_nota_servico where sequencial_item_nota_servico between 3100721 and 3100740;"
              "update zepra_mat.item_nota_servico set descricao = 'Corte bovino nº 20 - resfriado'"
              " where sequencial_item_nota_servico = 3100720");
         AvulsaTest::TearDown();
@@ -83,14 +85,30 @@ TEST_F(ContinuoTest, TheTwentySixthLineCarriesTheTotalToAPageWithItsHeader)
 
 TEST_F(ContinuoTest, ABreakInsideADescriptionCarriesThatItem)
 {
-    Itens(25);
-    Exec("update zepra_mat.item_nota_servico set descricao = repeat('Costela bovina janela ', 3)"
-         " where sequencial_item_nota_servico = 3100725");
-    const std::string dump = Imprime(impressao_nota_avulsa_dunmere_continuo, {kVinte});
-    ASSERT_EQ(Paginas(dump), 2);
-    const std::string total = rtl::FormatFloat("##,###,##0.00", std::stod(Total(25)));
-    EXPECT_NE(Linha(dump, 1, 53).find(total), std::string::npos) << Linha(dump, 1, 53);
-    EXPECT_NE(Linha(dump, 2, 29).find("janela"), std::string::npos) << "the description's second piece";
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int cabem;
+        int linhaTransporte;
+        int linhaSeguinte;     // the next page's line after the amount brought forward
+    };
+    const Caso casos[] = {
+        {"continuous", impressao_nota_avulsa_dunmere_continuo, 25, 53, 29},
+        {"Tornabys Quillan", ImpressaoNotaAvulsaTornabysQuillan, 32, 56, 25},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        Itens(c.cabem);
+        Exec("update zepra_mat.item_nota_servico set descricao = repeat('Costela bovina janela ', 3)"
+             " where sequencial_item_nota_servico = " + std::to_string(3100700 + c.cabem));
+        const std::string dump = Imprime(c.rotina, {kVinte});
+        ASSERT_EQ(Paginas(dump), 2);
+        const std::string total = rtl::FormatFloat("##,###,##0.00", std::stod(Total(c.cabem)));
+        EXPECT_NE(Linha(dump, 1, c.linhaTransporte).find(total), std::string::npos) << Linha(dump, 1, c.linhaTransporte);
+        EXPECT_NE(Linha(dump, 2, c.linhaSeguinte).find("janela"), std::string::npos) << "the description's second piece";
+    }
 }
 
 TEST_F(ContinuoTest, OnePageWithWordsTitlesAndClassifications)
@@ -135,6 +153,7 @@ TEST_F(ContinuoTest, EachFormsPageLimit)
         {"continuous", impressao_nota_avulsa_dunmere_continuo, 25, 53},
         {"Tessaly", impressao_nota_avulsa_dunmere_tessaly, 24, 52},
         {"Vornhem", impressao_nota_avulsa_dunmere_vornhem, 25, 52},
+        {"Tornabys Quillan", ImpressaoNotaAvulsaTornabysQuillan, 32, 56},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -190,6 +209,44 @@ TEST_F(ContinuoTest, VornhemsNumberOnLine69OfTheLastPageOnly)
     }
 }
 
+// Tornabys Quillan: the words on two lines beside seven installments, no
+// hand-over, no tax summary or legend, the producer line for every company,
+// and its record tagged.
+TEST_F(ContinuoTest, TornabysQuillanGoldenPages)
+{
+    Exec("update zepra_mat.nota_saida set valor_total = 1987654.32 where sequencial_nota_saida = 31001");
+    const std::string dump = Imprime(ImpressaoNotaAvulsaTornabysQuillan, {kFardel});
+    Exec("update zepra_mat.nota_saida n set valor_total = total_produtos + despesas_acessorias"
+         " where sequencial_nota_saida = 31001");
+    EXPECT_EQ(Linha(dump, 1, 19).find("UM MILHAO"), 16u) << Linha(dump, 1, 19);
+    EXPECT_NE(Linha(dump, 1, 20).find("CENTAVOS"), std::string::npos) << Linha(dump, 1, 20);
+    EXPECT_EQ(dump.find("96 lines x"), std::string::npos) << "company 4 stays on this form";
+    EXPECT_NE(Linha(dump, 1, 71).find("MERCADORIA PRODUZIDA POR Dunmere Fardel Alimentos Ltda SIF 1187"),
+              std::string::npos);
+    EXPECT_EQ(dump.find("01-0201"), std::string::npos) << "no classification legend";
+    EXPECT_TRUE(PaginaConfere(dump, "tornabys/cinco_titulos.txt"));
+    const std::string preparados = Preparados();
+    for (const char* texto : {"UPDATE /*PRG#7962*/ ZEPRA_MAT.NOTA_SAIDA\n", "UPDATE /*PRG#7962*/ ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA"})
+        EXPECT_NE(preparados.find(texto), std::string::npos) << texto;
+    EXPECT_EQ(EstadoDe(kFardel).situacao, "I");
+    TearDown();
+    SetUp();
+    // Seven installments from line 18, the seventh on the first item's line.
+    const std::string sete = Imprime(ImpressaoNotaAvulsaTornabysQuillan, {kLostara});
+    EXPECT_NE(Linha(sete, 1, 18).find("000000-1"), std::string::npos);
+    EXPECT_NE(Linha(sete, 1, 24).find("000000-7"), std::string::npos);
+    EXPECT_EQ(sete.find("000000-8"), std::string::npos);
+}
+
+TEST_F(ContinuoTest, TornabysQuillanWithTheSetUpCancelledRecordsNothing)
+{
+    janelas->setupAnswer.reset();
+    EXPECT_THROW(Imprime(ImpressaoNotaAvulsaTornabysQuillan, {kFardel}), rtl::EAbort);
+    EXPECT_EQ(Impresso(), "");
+    EXPECT_EQ(EstadoDe(kFardel).situacao, "");
+    EXPECT_EQ(Contador(4), "3999");
+}
+
 TEST(AvulsaLarguras, TheContinuousTablesStayOnTheirPage)
 {
     for (const auto& o : nota_avulsa::larguras::impressao_nota_avulsa_dunmere_continuo(165))
@@ -198,6 +255,8 @@ TEST(AvulsaLarguras, TheContinuousTablesStayOnTheirPage)
         ADD_FAILURE() << "Tessaly: " << o.block << " #" << o.index << " to column " << o.lastColumn;
     for (const auto& o : nota_avulsa::larguras::impressao_nota_avulsa_dunmere_vornhem(165))
         ADD_FAILURE() << "Vornhem: " << o.block << " #" << o.index << " to column " << o.lastColumn;
+    for (const auto& o : nota_avulsa::larguras::ImpressaoNotaAvulsaTornabysQuillan(165))
+        ADD_FAILURE() << "Tornabys Quillan: " << o.block << " #" << o.index << " to column " << o.lastColumn;
 }
 
 } // namespace
