@@ -37,7 +37,6 @@ void ImprimeAdicional(TPrintGrid& grid, const std::string& observacao, int linha
     for (int pedaco = 1; pedaco < 7 && tamanho > 70 * pedaco; ++pedaco) {
         if (pedaco >= 4 && linha >= 57)
             break;
-        // The second piece follows whatever the text's length.
         grid.Imp(++linha, coluna, rtl::Copy(texto, 70 * pedaco + 1, 70));
     }
 }
