@@ -4,23 +4,17 @@
 
 #include <span>
 
+#include "billing/slips/bsBoleto5Tabelas.h"
 #include "platform/rtl/SysUtils.h"
+
+#include <sstream>
 
 namespace {
 
 using report::TReportItem;
+using namespace boleto;
 
-enum Parte { Entrega, Recibo, Ficha, Compensacao };
 constexpr const char* kSufixos[] = {"Entrega", "", "2", "3"};
-// Which of the three full parts hold a row.
-constexpr int R = 1 << Recibo, F = 1 << Ficha, C = 1 << Compensacao, RFC = R | F | C;
-
-enum Alinhamento : char { Esq, Centro, Dir };
-
-struct Caixa {
-    int l, t, w, h;
-};
-constexpr int kMantem = -9999;
 
 // --- The three full parts -----------------------------------------------------------
 
@@ -195,22 +189,6 @@ constexpr Diferenca kDiferencas[] = {
 
 // --- Elements of one part only --------------------------------------------------------
 
-struct ElementoParte {
-    Parte parte;
-    const char* nome;
-    report::TItemKind tipo;
-    Caixa caixa;
-    const char* texto;
-    int pontos;
-    bool negrito;
-    Alinhamento alinhamento;
-    report::TShapeKind forma = report::skMiddleLine;
-};
-
-using K = report::TItemKind;
-constexpr K Lb = report::ikLabel, Im = report::ikImage, Sh = report::ikShape;
-constexpr report::TShapeKind Pontilhada = report::skDottedLine, Traco = report::skRightLine;
-
 constexpr ElementoParte kElementos[] = {
     // Compensation slip.
     {Compensacao, "txtNomeBanco3", Lb, {-1, 6, 136, 31}, "Nome do Banco", 10, true, Centro},
@@ -287,17 +265,6 @@ constexpr ElementoParte kElementos[] = {
 
 // --- Rules ------------------------------------------------------------------------------
 
-struct Horizontal {
-    int y, x1, x2;
-};
-struct Vertical {
-    int x, y1, y2;
-};
-struct Regras {
-    std::span<const Horizontal> horizontais;
-    std::span<const Vertical> verticais;
-};
-
 constexpr Horizontal kHorizontaisEntrega[] = {{0, 0, 716},  {37, 0, 716}, {109, 0, 716}, {134, 0, 716},
                                               {160, 1, 716}, {61, 0, 441}, {84, 0, 441}};
 constexpr Vertical kVerticaisEntrega[] = {{0, 0, 161},    {716, 0, 161},  {300, 37, 110}, {440, 38, 135},
@@ -340,7 +307,7 @@ struct Logo {
     int naoEsticadas = 0;
 };
 
-constexpr int kTodas = (1 << Entrega) | R | F | C;
+constexpr int kTodas = E | RFC;
 constexpr Logo kLogos[] = {
     {"399", {"imgNomeBancoEntrega", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco03"}, {17, 6, 108, 27}, kTodas},
     {"356", {"imgNomeBancoEntregaReal", "imgNomeBancoReal", "imgNomeBancoReal2", "imgNomeBancoReal3"},
@@ -454,18 +421,17 @@ void Celulas(report::TReportBand& banda, Parte parte)
     }
 }
 
-void Regrar(report::TReportBand& banda, Parte parte)
+void Regrar(report::TReportBand& banda, const Regras& regras, const std::string& sufixo)
 {
     int n = 0;
-    const std::string sufixo = kSufixos[parte];
-    for (const Horizontal& h : kRegras[parte].horizontais) {
+    for (const Horizontal& h : regras.horizontais) {
         TReportItem i = Item("shpH" + std::to_string(++n) + sufixo, Sh, {h.x1, h.y, h.x2 - h.x1, 2}, "", 10, false,
                              Esq);
         i.Shape = report::skTopLine;
         banda.Add(i);
     }
     n = 0;
-    for (const Vertical& v : kRegras[parte].verticais) {
+    for (const Vertical& v : regras.verticais) {
         TReportItem i = Item("shpV" + std::to_string(++n) + sufixo, Sh, {v.x, v.y1, 1, v.y2 - v.y1}, "", 10, false,
                              Esq);
         i.Shape = report::skRightLine;
@@ -473,7 +439,7 @@ void Regrar(report::TReportBand& banda, Parte parte)
     }
 }
 
-void Logos(report::TReportBand& banda, Parte parte)
+void FazerLogos(report::TReportBand& banda, Parte parte, std::vector<TLogoBoleto>& logos)
 {
     for (const Logo& l : kLogos) {
         if (!l.nomes[parte])
@@ -486,23 +452,54 @@ void Logos(report::TReportBand& banda, Parte parte)
         i.Picture = LogoBanco(l.banco, c.w, c.h);
         i.Stretch = !(l.naoEsticadas & (1 << parte));
         banda.Add(i);
+        logos.push_back({l.banco, l.nomes[parte]});
     }
+}
+
+TReportItem ItemDe(const ElementoParte& e)
+{
+    TReportItem i = Item(e.nome, e.tipo, e.caixa, e.tipo == Im ? "" : e.texto, e.pontos, e.negrito, e.alinhamento);
+    i.Shape = e.forma;
+    i.Stretch = e.esticada;
+    i.Enabled = e.habilitado;
+    if (e.tipo == Sh || e.tipo == Im)
+        i.Transparent = true;
+    if (e.tipo == Im && *e.texto)
+        i.Picture = LogoBanco(e.texto, e.caixa.w, e.caixa.h);
+    if (e.tipo == Mm) {
+        i.Lines.clear();
+        std::istringstream linhas(e.texto);
+        for (std::string l; std::getline(linhas, l);)
+            i.Lines.push_back(l);
+    }
+    return i;
+}
+
+void Mudar(TReportItem& i, const Mudanca& m)
+{
+    const Caixa c = Aplicar({i.Left, i.Top, i.Width, i.Height}, Diferenca{Recibo, m.nome, m.caixa});
+    i.Left = c.l;
+    i.Top = c.t;
+    i.Width = c.w;
+    i.Height = c.h;
+    if (m.texto)
+        i.Caption = m.texto;
+    if (m.pontos != kMantem) {
+        i.SetFont(report::ReportFont("Arial", m.pontos, m.negrito != kMantem ? m.negrito != 0 : i.Font.bold()));
+    } else if (m.negrito != kMantem) {
+        QFont f = i.Font;
+        f.setBold(m.negrito != 0);
+        i.SetFont(f);
+    }
+    if (m.alinhamento != kMantem)
+        i.Alignment = Alinhar(static_cast<Alinhamento>(m.alinhamento));
 }
 
 } // namespace
 
 std::string NomeNaParte(const char* base, TParteBoleto parte)
 {
-    return Nome(base, static_cast<Parte>(parte));
-}
-
-std::vector<TLogoBoleto> LogosDaParte(TParteBoleto parte)
-{
-    std::vector<TLogoBoleto> r;
-    for (const Logo& l : kLogos)
-        if (l.nomes[parte])
-            r.push_back({l.banco, l.nomes[parte]});
-    return r;
+    return Nome(base, parte);
 }
 
 report::TReportBand& TBoleto::Banda(TParteBoleto parte) const
@@ -526,6 +523,17 @@ QImage LogoBanco(const std::string& codigo, int largura, int altura)
 
 TBoleto::TBoleto()
 {
+    Montar();
+}
+
+TBoleto::TBoleto(const Variante& variante)
+{
+    Montar();
+    AplicarVariante(variante);
+}
+
+void TBoleto::Montar()
+{
     SetMargins(5, 10, 10, 0);
     Font = report::ReportFont("Arial", 10);
     PrintIfEmpty = true;
@@ -533,25 +541,80 @@ TBoleto::TBoleto()
     QRSubDetail1 = &AddBand("QRSubDetail1", report::rbSubDetail, 367);
     QRFichaRegistro = &AddBand("QRFichaRegistro", report::rbSubDetail, 339);
     bandDetalhe = &AddBand("bandDetalhe", report::rbSummary, 378);
-    report::TReportBand* bandas[] = {QRBandComprovanteEntrega, QRSubDetail1, QRFichaRegistro, bandDetalhe};
     for (int p = Entrega; p <= Compensacao; ++p) {
         const Parte parte = static_cast<Parte>(p);
-        report::TReportBand& banda = *bandas[p];
-        Logos(banda, parte);
-        Regrar(banda, parte);
+        report::TReportBand& banda = Banda(parte);
+        FazerLogos(banda, parte, logos_[parte]);
+        Regrar(banda, kRegras[parte], kSufixos[parte]);
         if (parte != Entrega)
             Celulas(banda, parte);
-        for (const ElementoParte& e : kElementos) {
-            if (e.parte != parte)
-                continue;
-            TReportItem i = Item(e.nome, e.tipo, e.caixa, e.texto, e.pontos, e.negrito, e.alinhamento);
-            i.Shape = e.forma;
-            if (e.tipo == Sh || e.tipo == Im)
-                i.Transparent = true;
-            banda.Add(i);
-        }
+        for (const ElementoParte& e : kElementos)
+            if (e.parte == parte)
+                banda.Add(ItemDe(e));
     }
     bandDetalhe->BeforePrint = [this](report::TReportBand& b) { bandDetalheBeforePrint(b); };
+}
+
+void TBoleto::AplicarVariante(const Variante& v)
+{
+    for (int p = Entrega; p <= Compensacao; ++p) {
+        const Parte parte = static_cast<Parte>(p);
+        report::TReportBand& banda = Banda(parte);
+        banda.Height = v.alturas[p];
+        if (!v.logosComuns) {
+            for (const TLogoBoleto& l : logos_[p])
+                banda.Remove(banda.Find(l.nome));
+            logos_[p].clear();
+        }
+        if (v.regrasProprias[p]) {
+            std::vector<const TReportItem*> regras;
+            for (const auto& i : banda.Items())
+                if (i->Name.rfind("shpH", 0) == 0 || i->Name.rfind("shpV", 0) == 0)
+                    regras.push_back(i.get());
+            for (const TReportItem* i : regras)
+                banda.Remove(i);
+            Regrar(banda, *v.regrasProprias[p], kSufixos[p]);
+        }
+        for (const MudancaRegra& m : v.regras) {
+            if (!(m.partes & (1 << p)))
+                continue;
+            std::vector<const TReportItem*> removidas;
+            for (const auto& i : banda.Items())
+                if (i->Kind == Sh && i->Shape == report::skRightLine && i->Name.rfind("shpV", 0) == 0 &&
+                    i->Left == m.de) {
+                    if (m.para == kRemovida)
+                        removidas.push_back(i.get());
+                    else
+                        i->Left = m.para;
+                }
+            for (const TReportItem* i : removidas)
+                banda.Remove(i);
+        }
+        if (!v.verticaisNovas[p].empty())
+            Regrar(banda, Regras{{}, v.verticaisNovas[p]}, std::string("Novo") + kSufixos[p]);
+    }
+    for (const char* nome : v.removidos) {
+        const TReportItem& i = Elemento(nome);
+        for (const auto& b : Bands())
+            if (b->Find(nome) == &i) {
+                b->Remove(&i);
+                break;
+            }
+    }
+    for (const Mudanca& m : v.mudancas) {
+        if (!m.partes) {
+            Mudar(Elemento(m.nome), m);
+            continue;
+        }
+        for (int p = Entrega; p <= Compensacao; ++p)
+            if (m.partes & (1 << p))
+                Mudar(Elemento(Nome(m.nome, static_cast<Parte>(p))), m);
+    }
+    for (const ElementoParte& e : v.novos) {
+        Banda(e.parte).Add(ItemDe(e));
+        if (e.tipo == Im && *e.texto)
+            logos_[e.parte].push_back({e.texto, e.nome});
+    }
 }
 
 report::TReportItem& TBoleto::Elemento(const std::string& nome) const

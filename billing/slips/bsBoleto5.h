@@ -20,12 +20,13 @@ enum TParteBoleto : int { pbEntrega, pbRecibo, pbFicha, pbCompensacao };
 // "txtCip2").
 std::string NomeNaParte(const char* base, TParteBoleto parte);
 
-// The logo images of a part and the bank each shows.
+// A logo image of a part and the bank it shows.
 struct TLogoBoleto {
     std::string banco;
     std::string nome;
 };
-std::vector<TLogoBoleto> LogosDaParte(TParteBoleto parte);
+
+namespace boleto { struct Variante; }
 
 class TBoleto : public report::TReport {
 public:
@@ -44,6 +45,18 @@ public:
     // band prints.
     QImage CodigoBarras;
     void bandDetalheBeforePrint(report::TReportBand& Sender);
+
+    // The part's logo images, in the order they were made.
+    const std::vector<TLogoBoleto>& Logos(TParteBoleto parte) const { return logos_[parte]; }
+
+protected:
+    // The layout of a bank of its own: the common one with its differences.
+    explicit TBoleto(const boleto::Variante& variante);
+
+private:
+    void Montar();
+    void AplicarVariante(const boleto::Variante& variante);
+    std::vector<TLogoBoleto> logos_[4];
 };
 
 // The logo picture of a bank: a simple picture of our own, the bank's code

@@ -157,7 +157,7 @@ private:
         TReportItem& nome = E("txtNomeBanco", p);
         nome.Caption = conta_.Banco().Nome();
         report::TReportBand& banda = b_.Banda(p);
-        for (const TLogoBoleto& l : LogosDaParte(p)) {
+        for (const TLogoBoleto& l : b_.Logos(p)) {
             TReportItem& img = E(l.nome);
             const bool mostra = l.banco == banco_;
             img.Enabled = mostra;

@@ -178,7 +178,7 @@ TEST_F(Preenchido, LogosENomeDoBanco)
         TBoleto b;
         PreencherBoleto(t, b);
         int visiveis = 0;
-        for (const TLogoBoleto& l : LogosDaParte(pbCompensacao))
+        for (const TLogoBoleto& l : b.Logos(pbCompensacao))
             visiveis += b.Elemento(l.nome).Enabled;
         EXPECT_EQ(visiveis, c.visivel ? 1 : 0) << c.banco;
         if (c.visivel) {
@@ -192,7 +192,7 @@ TEST_F(Preenchido, LogosENomeDoBanco)
     Preencher(t, "707");
     TBoleto b;
     PreencherBoleto(t, b);
-    for (const TLogoBoleto& l : LogosDaParte(pbEntrega))
+    for (const TLogoBoleto& l : b.Logos(pbEntrega))
         EXPECT_FALSE(b.Elemento(l.nome).Enabled) << l.nome;
     EXPECT_TRUE(b.Elemento("imgNomeBancoDaycoval1").Enabled);
     EXPECT_EQ(b.QRSubDetail1->Items().back()->Name, "lblReciboSacado");
