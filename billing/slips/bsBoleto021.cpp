@@ -1,6 +1,8 @@
 #include "billing/slips/bsBoleto021.h"
 
+#include "billing/slips/bsBoleto5Preenchimento.h"
 #include "billing/slips/bsBoleto5Tabelas.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -37,3 +39,47 @@ constexpr Variante kVariante{
 } // namespace
 
 TBoleto021::TBoleto021() : TBoleto(kVariante) {}
+
+namespace {
+
+// The bank's logo without a name, the captions as designed, the ASBACE key
+// of the barcode under the instructions, no QR code.
+class TPreenchimento021 : public TPreenchimentoBoleto {
+public:
+    using TPreenchimentoBoleto::TPreenchimentoBoleto;
+
+protected:
+    std::vector<std::string> LinhasCorrespondente320() const override { return {}; }
+    // Reading the barcode sets the title's ASBACE key.
+    void AntesDasPartes() override { t_.CodigoBarra(); }
+    void Logo(TParteBoleto p) override { SoLogoDoBanco(p); }
+    std::string LegendaLocalPagamento(TParteBoleto p) override { return E("lblLocalPagamento", p).Caption; }
+    // The correspondents change the name on the registration slip only.
+    std::string NomeCedente(TParteBoleto p) const override
+    {
+        if (p == pbFicha)
+            return TPreenchimentoBoleto::NomeCedente(p);
+        return rtl::AnsiUpperCase(t_.Cedente().Nome);
+    }
+    // The compensation slip never shows the address line.
+    void Endereco(TParteBoleto p) override
+    {
+        if (p == pbCompensacao)
+            PosicionarEndereco(p, false);
+        else
+            TPreenchimentoBoleto::Endereco(p);
+    }
+    void QrCode(TParteBoleto) override {}
+    void Proprias(TParteBoleto p) override
+    {
+        static constexpr const char* kChaves[] = {nullptr, "txtChaveASBACE1", "txtChaveASBACE2", "txtChaveASBACE3"};
+        E(kChaves[p]).Caption = "CHAVE ASBACE: " + t_.ChaveASBACE;
+    }
+};
+
+} // namespace
+
+void PreencherBoleto021(TbsTitulo& ATitulo, TBoleto021& ABoleto)
+{
+    TPreenchimento021(ATitulo, ABoleto).Executar();
+}

@@ -1,10 +1,12 @@
 #include "billing/slips/bsBoleto104.h"
 
+#include "billing/slips/bsBoleto5Preenchimento.h"
 #include "billing/slips/bsBoleto5Tabelas.h"
 
 namespace {
 
 using namespace boleto;
+using report::TReportItem;
 constexpr int M = kMantem;
 
 constexpr const char* kRemovidos[] = {
@@ -61,3 +63,43 @@ constexpr Variante kVariante{
 } // namespace
 
 TBoleto104::TBoleto104() : TBoleto(kVariante) {}
+
+namespace {
+
+// The bank's logo alone in every part, its own captions, the digitable line
+// always atop the payer receipt, no QR code and no CIP.
+class TPreenchimento104 : public TPreenchimentoBoleto {
+public:
+    using TPreenchimentoBoleto::TPreenchimentoBoleto;
+
+protected:
+    void Logo(TParteBoleto p) override
+    {
+        SoLogoDoBanco(p);
+        TReportItem& nome = E("txtNomeBanco", p);
+        nome.Caption = conta_.Banco().Nome();
+        nome.Caption.clear();
+    }
+    std::string LegendaLocalPagamento(TParteBoleto) override { return "Local de Pagamento"; }
+    std::string LegendaInstrucoes(TParteBoleto p) const override
+    {
+        if (conta_.BoletoResponsabilidade != "S")
+            return "Instruções (Texto de Responsabilidade do Beneficiário)";
+        return p == pbFicha ? "Instruções (Texto de Responsabilidade do Sacador/Avalista.)"
+                            : "Instruções (Texto de Responsabilidade do Sacador/Avalista)";
+    }
+    void Cip(TParteBoleto) override {}
+    void QrCode(TParteBoleto) override {}
+    void CabecalhoRecibo() override
+    {
+        E("lblReciboSacado").Enabled = true;
+        E("txtLinhaDigitavel4").Caption = t_.CodigoBarra()->LinhaDigitavel();
+    }
+};
+
+} // namespace
+
+void PreencherBoleto104(TbsTitulo& ATitulo, TBoleto104& ABoleto)
+{
+    TPreenchimento104(ATitulo, ABoleto).Executar();
+}

@@ -521,16 +521,26 @@ QImage LogoBanco(const std::string& codigo, int largura, int altura)
     return img;
 }
 
+namespace {
+int vivos = 0;
+}
+
 TBoleto::TBoleto()
 {
     Montar();
+    ++vivos;
 }
 
 TBoleto::TBoleto(const Variante& variante)
 {
     Montar();
     AplicarVariante(variante);
+    ++vivos;
 }
+
+TBoleto::~TBoleto() { --vivos; }
+
+int TBoleto::Vivos() { return vivos; }
 
 void TBoleto::Montar()
 {

@@ -31,6 +31,9 @@ namespace boleto { struct Variante; }
 class TBoleto : public report::TReport {
 public:
     TBoleto();
+    ~TBoleto() override;
+    // Layouts alive: each use releases its own.
+    static int Vivos();
 
     report::TReportBand* QRBandComprovanteEntrega;
     report::TReportBand* QRSubDetail1;

@@ -1,6 +1,8 @@
 #include "billing/slips/bsBoleto5SemRegistro.h"
 
+#include "billing/slips/bsBoleto5Preenchimento.h"
 #include "billing/slips/bsBoleto5Tabelas.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -169,3 +171,64 @@ constexpr Variante kVariante{
 } // namespace
 
 TBoletoSemRegistro::TBoletoSemRegistro() : TBoleto(kVariante) {}
+
+namespace {
+
+// Bank 399's fill with the older slip's differences: the plain nosso
+// número, two lines for correspondent "320", the bank's logo with its name
+// as designed, the beneficiary's address and the instalment of the layout's
+// own cells, and no QR code, CIP or heading choice.
+class TPreenchimentoSemRegistro : public TPreenchimentoBoleto {
+public:
+    using TPreenchimentoBoleto::TPreenchimentoBoleto;
+
+protected:
+    bool ImprimeDigito() const override { return false; }
+    std::vector<std::string> LinhasCorrespondente320() const override
+    {
+        std::vector<std::string> l = TPreenchimentoBoleto::LinhasCorrespondente320();
+        l.erase(l.begin());
+        return l;
+    }
+    std::string Titulo() const override
+    {
+        return "Cobrança - " + t_.NumeroDocumento + " - " + conta_.Banco().Nome() + " - Sacado: " + t_.Sacado().Nome;
+    }
+    void Logo(TParteBoleto p) override
+    {
+        SoLogoDoBanco(p);
+        E("txtNomeBanco", p).Caption = conta_.Banco().Nome();
+    }
+    std::string NomeCedente(TParteBoleto p) const override
+    {
+        const TbsCedente& c = t_.Cedente();
+        std::string n = rtl::AnsiUpperCase(c.Nome);
+        if (correspondente_ == "707")
+            n += " / BANCO DAYCOVAL S.A";
+        else if (p != pbEntrega && !c.NumeroCPFCGC.empty())
+            n += "      CNPJ: " + c.NumeroCPFCGC;
+        return n;
+    }
+    void Endereco(TParteBoleto) override {}
+    void Cip(TParteBoleto) override {}
+    void QrCode(TParteBoleto) override {}
+    void CabecalhoRecibo() override {}
+    void Proprias(TParteBoleto p) override
+    {
+        E("txtParcela", p).Caption = t_.Parcela;
+        for (const char* vazio : {"txtEspecieDocumento", "txtAceite", "txtDataProcessamento"})
+            E(vazio, p).Caption.clear();
+        if (p == pbRecibo) {
+            const TbsEndereco& e = t_.Cedente().Endereco();
+            E("txtCedenteRuaNumeroComplementoBairro").Caption = e.Rua;
+            E("txtCedenteCEPEstado").Caption = e.Complemento;
+        }
+    }
+};
+
+} // namespace
+
+void PreencherBoletoSemRegistro(TbsTitulo& ATitulo, TBoletoSemRegistro& ABoleto)
+{
+    TPreenchimentoSemRegistro(ATitulo, ABoleto).Executar();
+}

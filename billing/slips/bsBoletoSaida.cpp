@@ -7,7 +7,10 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 
+#include "billing/slips/bsBoleto021.h"
+#include "billing/slips/bsBoleto104.h"
 #include "billing/slips/bsBoleto5Preencher.h"
+#include "billing/slips/bsBoleto5SemRegistro.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -30,23 +33,38 @@ std::vector<std::string> Impressoras()
     return r;
 }
 
-// The layout of the title's bank, filled.
-std::unique_ptr<TBoleto> LayoutPreenchido(TbsTitulo& t)
+template <class Layout, void (*Preencher)(TbsTitulo&, Layout&)>
+std::unique_ptr<TBoleto> Preenchido(TbsTitulo& t)
 {
-    const std::string banco = t.Cedente().ContaBancaria().Banco().Codigo();
-    struct Proprio {
-        const char* banco;
-        bool soSemRegistro;
-    };
-    // These banks have layouts of their own, which the common one must not stand in for.
-    static constexpr Proprio kProprios[] = {{"399", true}, {"104", false}, {"021", false}};
-    for (const Proprio& p : kProprios)
-        if (banco == p.banco && (!p.soSemRegistro || t.CobrancaRegistrada == 0))
-            throw rtl::Exception("O layout de boleto do banco " + banco + " não está disponível");
-    auto b = std::make_unique<TBoleto>();
-    PreencherBoleto(t, *b);
+    auto b = std::make_unique<Layout>();
+    Preencher(t, *b);
     return b;
 }
+
+} // namespace
+
+// The first row that matches.
+std::unique_ptr<TBoleto> BoletoPreenchido(TbsTitulo& t)
+{
+    struct Escolha {
+        const char* banco; // null: any
+        bool soSemRegistro;
+        std::unique_ptr<TBoleto> (*preenchido)(TbsTitulo&);
+    };
+    static constexpr Escolha kEscolhas[] = {
+        {"399", true, Preenchido<TBoletoSemRegistro, PreencherBoletoSemRegistro>},
+        {"104", false, Preenchido<TBoleto104, PreencherBoleto104>},
+        {"021", false, Preenchido<TBoleto021, PreencherBoleto021>},
+        {nullptr, false, Preenchido<TBoleto, PreencherBoleto>},
+    };
+    const std::string banco = t.Cedente().ContaBancaria().Banco().Codigo();
+    for (const Escolha& e : kEscolhas)
+        if (!e.banco || (banco == e.banco && (!e.soSemRegistro || t.CobrancaRegistrada == 0)))
+            return e.preenchido(t);
+    return nullptr;
+}
+
+namespace {
 
 bool Removido(char32_t c)
 {
@@ -72,13 +90,13 @@ void bsBoletoTeste::DefinirImpressoras(std::optional<std::vector<std::string>> N
 
 void Visualizar(TbsTitulo& ATitulo)
 {
-    const auto b = LayoutPreenchido(ATitulo);
+    const auto b = BoletoPreenchido(ATitulo);
     report::Preview(*b);
 }
 
 void Imprimir(TbsTitulo& ATitulo)
 {
-    const auto b = LayoutPreenchido(ATitulo);
+    const auto b = BoletoPreenchido(ATitulo);
     report::PrintWithoutDialog(*b);
 }
 
@@ -89,7 +107,12 @@ std::string MontarNomeArquivoPDF(const TbsTitulo& ATitulo)
     for (const char c : rtl::DateToStr(agora) + rtl::TimeToStr(agora))
         if (c >= '0' && c <= '9')
             carimbo += c;
-    const std::string pasta = QDir::toNativeSeparators(QDir::tempPath()).toStdString() + "/";
+    // Qt answers nothing for a folder that is gone, which would put the file
+    // in the root folder; the folder asked for makes the save fail instead.
+    QString temporaria = QDir::tempPath();
+    if (temporaria.isEmpty())
+        temporaria = qEnvironmentVariable("TMPDIR");
+    const std::string pasta = QDir::toNativeSeparators(temporaria).toStdString() + "/";
     return pasta + "Tit" + SemProibidos(ATitulo.NossoNumero) + SemProibidos(ATitulo.NumeroDocumento) + carimbo +
            ".pdf";
 }
@@ -130,7 +153,7 @@ std::string GerarPDF(TbsTitulo& ATitulo, const std::string& Operacao, const std:
                      std::vector<std::string>& MensagemInstrucao)
 {
     const std::string arquivo = MontarNomeArquivoPDF(ATitulo);
-    const auto b = LayoutPreenchido(ATitulo);
+    const auto b = BoletoPreenchido(ATitulo);
     MensagemInstrucao = b->Elemento("txtInstrucoes").Lines;
     GravarPDF(*b, arquivo, OrigemGeracao);
     if (!Operacao.empty() && Operacao[0] == 'I')

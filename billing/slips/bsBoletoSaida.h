@@ -12,6 +12,11 @@
 #include "billing/core/bsCobranca.h"
 #include "billing/slips/bsBoleto5.h"
 
+// The layout of the title's bank, filled by its own fill: bank 399's
+// unregistered slips, banks 104 and 021 have layouts of their own, every
+// other title takes the common one.
+std::unique_ptr<TBoleto> BoletoPreenchido(TbsTitulo& ATitulo);
+
 void Visualizar(TbsTitulo& ATitulo);
 void Imprimir(TbsTitulo& ATitulo);
 // Writes the PDF and gives its full name; Operacao "I..." also prints it,

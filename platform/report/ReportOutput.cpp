@@ -127,10 +127,26 @@ QImage PageImage(const TReport& report, const TPage& page, int dpi)
     return image;
 }
 
+namespace {
+std::string& PdfFilePrinter()
+{
+    static std::string path;
+    return path;
+}
+} // namespace
+
+void testing::PrintToPdfFile(const std::string& path)
+{
+    PdfFilePrinter() = path;
+}
+
 void PrintWithoutDialog(TReport& report)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!report.PrinterName.empty()) {
+    if (!PdfFilePrinter().empty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(PdfFilePrinter()));
+    } else if (!report.PrinterName.empty()) {
         printer.setPrinterName(QString::fromStdString(report.PrinterName));
         if (!printer.isValid() || printer.printerName() != QString::fromStdString(report.PrinterName))
             throw rtl::Exception("A impressora " + report.PrinterName + " não está disponível.");

@@ -32,6 +32,13 @@ QImage PageImage(const TReport& report, const TPage& page, int dpi);
 // no dialog. Raises rtl::Exception when that printer is not there.
 void PrintWithoutDialog(TReport& report);
 
+namespace testing {
+// Printing without a dialog writes a PDF file at the path (replacing it)
+// instead of going to a printer, for tests to read what was printed; ""
+// gives the printers back.
+void PrintToPdfFile(const std::string& path);
+} // namespace testing
+
 // The printer dialog, then the pages on the chosen printer; false when the
 // user cancelled.
 bool Print(TReport& report);

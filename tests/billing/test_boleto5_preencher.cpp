@@ -13,48 +13,12 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/billing/BoletoTeste.h"
 #include "tests/billing/RegrasTeste.h"
 
 namespace {
 
 TbsContaBancaria& Conta(TbsTitulo& t) { return t.Cedente().ContaBancaria(); }
-
-void Preencher(TbsTitulo& t, const std::string& banco)
-{
-    TbsContaBancaria& c = Conta(t);
-    c.Banco().SetCodigo(banco);
-    c.CodigoAgencia = "1234";
-    c.DigitoAgencia = "5";
-    c.NumeroConta = "12345";
-    c.DigitoConta = "6";
-    c.CIP = "130";
-    t.Cedente().Nome = "Frigorífico Três Irmãos Ltda";
-    t.Cedente().RazaoSocial = "Frigorífico Três Irmãos Indústria Ltda";
-    t.Cedente().NumeroCPFCGC = "12345678000195";
-    t.Cedente().CodigoCedente = "7654321";
-    t.Cedente().DigitoCodigoCedente = "8";
-    t.Carteira = "109";
-    t.NossoNumero = "12345678";
-    t.NumeroDocumento = "4711";
-    t.DataDocumento = rtl::EncodeDate(2026, 3, 2);
-    t.DataVencimento = rtl::EncodeDate(2026, 4, 1);
-    t.ValorDocumento = rtl::Currency(1234.56);
-    t.EspecieDocumento = edDuplicataMercantil;
-    t.AceiteDocumento = adSim;
-    t.ImprimeComprovanteEntrega = aSim;
-    t.ImprimeFichaRegistro = tSim;
-    TbsPessoa& s = t.Sacado();
-    s.TipoInscricao = tiPessoaFisica;
-    s.NumeroCPFCGC = "12345678909";
-    s.Nome = "José da Conceição";
-    s.Endereco().Rua = "Rua São Bento";
-    s.Endereco().Numero = "12";
-    s.Endereco().Complemento = "apto 3";
-    s.Endereco().Bairro = "Centro";
-    s.Endereco().SetCEP("74805100");
-    s.Endereco().Cidade = "Goiânia";
-    s.Endereco().SetEstado("GO");
-}
 
 struct Caso {
     const char* banco;
@@ -143,7 +107,7 @@ TEST_F(Preenchido, TextosPorBancoEParte)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.banco) + " " + c.elemento);
         TbsTitulo t;
-        Preencher(t, c.banco);
+        PreencherParaBoleto(t, c.banco);
         if (c.ajuste)
             c.ajuste(t);
         TBoleto b;
@@ -174,7 +138,7 @@ TEST_F(Preenchido, LogosENomeDoBanco)
                           {"004", nullptr, 11, 6},               {"001", nullptr, 13, 6}};
     for (const Logo& c : casos) {
         TbsTitulo t;
-        Preencher(t, c.banco);
+        PreencherParaBoleto(t, c.banco);
         TBoleto b;
         PreencherBoleto(t, b);
         int visiveis = 0;
@@ -189,7 +153,7 @@ TEST_F(Preenchido, LogosENomeDoBanco)
     }
     // 707 with the delivery receipt: no logo there, Daycoval's in the others.
     TbsTitulo t;
-    Preencher(t, "707");
+    PreencherParaBoleto(t, "707");
     TBoleto b;
     PreencherBoleto(t, b);
     for (const TLogoBoleto& l : b.Logos(pbEntrega))
@@ -201,7 +165,7 @@ TEST_F(Preenchido, LogosENomeDoBanco)
 TEST_F(Preenchido, BancoSemRegraParaNoTitulo)
 {
     TbsTitulo t;
-    Preencher(t, "000");
+    PreencherParaBoleto(t, "000");
     TBoleto b;
     try {
         PreencherBoleto(t, b);
@@ -216,7 +180,7 @@ TEST_F(Preenchido, NossoNumeroInvalido)
 {
     for (const char* nn : {"", "0000000"}) {
         TbsTitulo t;
-        Preencher(t, "341");
+        PreencherParaBoleto(t, "341");
         t.NossoNumero = nn;
         TBoleto b;
         try {
@@ -228,7 +192,7 @@ TEST_F(Preenchido, NossoNumeroInvalido)
         EXPECT_EQ(b.Elemento("txtNossoNumero3").Caption, "Nosso Número") << "nothing written";
     }
     TbsTitulo t;
-    Preencher(t, "341");
+    PreencherParaBoleto(t, "341");
     t.NossoNumero = "12A4";
     TBoleto b;
     EXPECT_THROW(PreencherBoleto(t, b), rtl::EConvertError);
@@ -272,7 +236,7 @@ TEST_F(Preenchido, Instrucoes)
     };
     for (const Linhas& c : casos) {
         TbsTitulo t;
-        Preencher(t, c.banco);
+        PreencherParaBoleto(t, c.banco);
         t.SetInstrucoes({"Própria"});
         c.ajuste(t);
         TBoleto b;
@@ -286,7 +250,7 @@ TEST_F(Preenchido, QrCodeEMemo)
 {
     for (const int gerar : {1, 0}) {
         TbsTitulo t;
-        Preencher(t, "341");
+        PreencherParaBoleto(t, "341");
         t.QRCodePix().QrCode = "00020101021226890014br.gov.bcb.pix";
         t.EmissaoQrCode().Gerar = gerar;
         TBoleto b;
@@ -311,7 +275,7 @@ TEST_F(Preenchido, CabecalhoDoReciboEBarras)
 {
     for (const char* linha : {"1", ""}) {
         TbsTitulo t;
-        Preencher(t, "341");
+        PreencherParaBoleto(t, "341");
         t.Cedente().LinhaDigitavelRecibPagador = linha;
         TBoleto b;
         PreencherBoleto(t, b);
@@ -331,7 +295,7 @@ TEST_F(Preenchido, NenhumMarcadorImpresso)
 {
     for (const char* banco : {"341", "104", "399", "594", "237"}) {
         TbsTitulo t;
-        Preencher(t, banco);
+        PreencherParaBoleto(t, banco);
         t.Cedente().EnderecoCedente = "Av. Goiás, 100";
         TBoleto b;
         PreencherBoleto(t, b);

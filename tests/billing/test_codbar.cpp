@@ -3,8 +3,6 @@
 // drawn without zint (the empty code, a code with a letter).
 #include <gtest/gtest.h>
 
-#include <zbar.h>
-
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "billing/core/bsCobranca_CodBar.h"
+#include "tests/billing/LeitorCodigos.h"
 
 namespace {
 
@@ -50,7 +49,6 @@ std::string Elementos(const std::vector<int>& corridas)
 // quiet zone; the bars' proportions stay as they are.
 std::string Ler(const QImage& barras)
 {
-    using namespace zbar;
     const int escala = 3;
     const int margem = 40;
     const int w = barras.width() * escala + 2 * margem;
@@ -61,22 +59,11 @@ std::string Ler(const QImage& barras)
             cinza[static_cast<std::size_t>((y + margem) * w + x + margem)] =
                 static_cast<unsigned char>(qGray(barras.pixel(x / escala, y / escala)));
 
-    zbar_image_scanner_t* leitor = zbar_image_scanner_create();
-    zbar_image_scanner_set_config(leitor, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
-    zbar_image_scanner_set_config(leitor, ZBAR_I25, ZBAR_CFG_ENABLE, 1);
-    zbar_image_t* imagem = zbar_image_create();
-    zbar_image_set_format(imagem, zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(imagem, static_cast<unsigned>(w), static_cast<unsigned>(h));
-    zbar_image_set_data(imagem, cinza.data(), cinza.size(), nullptr);
-    std::string lido;
-    if (zbar_scan_image(leitor, imagem) > 0) {
-        const zbar_symbol_t* s = zbar_image_first_symbol(imagem);
-        if (zbar_symbol_get_type(s) == ZBAR_I25)
-            lido = zbar_symbol_get_data(s);
-    }
-    zbar_image_destroy(imagem);
-    zbar_image_scanner_destroy(leitor);
-    return lido;
+    QImage quadro(w, h, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(cinza.begin() + static_cast<std::ptrdiff_t>(y) * w, w, quadro.scanLine(y));
+    const std::vector<std::string> lidos = LerSimbolos(quadro, "I25");
+    return lidos.empty() ? std::string() : lidos.front();
 }
 
 TEST(CodBar, MontarBarrasDeCadaDigito)
