@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "billing/core/bsCobranca.h"
-#include "billing/slips/bsBoleto5Preencher.h"
 #include "billing/slips/bsBoletoSaida.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -27,6 +26,7 @@ constexpr ContaDemo kContas[] = {
     {"104", "", "1234", "000012345", "6", "14", "654321"},
     {"237", "320", "3381", "0012345", "1", "09", "1234567"},
     {"399", "", "0123", "12345", "67", "00", "7654321"},
+    {"021", "", "0123", "1234567", "8", "11", "1234567"},
 };
 
 const ContaDemo& Conta(const std::string& banco)
@@ -48,13 +48,20 @@ struct TituloDemo {
     const char* cidade;
     const char* uf;
     const char* cep;
+    // The slip's delivery receipt and registration slip.
+    bool partesOpcionais;
+    // A PIX payload: the slip carries its QR code.
+    const char* pix;
 };
 
 constexpr TituloDemo kTitulos[] = {
     {"1001", "NF 30001/1", 1534.87, 30, "Açougue São Jorge Ltda", "11222333000181", "Rua das Palmeiras 210",
-     "Goiânia", "GO", "74810100"},
+     "Goiânia", "GO", "74810100", true, ""},
     {"1002", "NF 30002/1", 289.9, 45, "José Conceição de Araújo", "12345678909", "Avenida Anhanguera 5000",
-     "Anápolis", "GO", "75020"},
+     "Anápolis", "GO", "75020", false,
+     "00020101021226900014br.gov.bcb.pix2568qrpix.itau.com.br/documentos/v2/cobv/"
+     "5f2c8e1a9b7d4c3e8a6f5204000053039865406289.905802BR5925FRIGORIFICO TRES IRMAOS "
+     "LT6007GOIANIA62070503***6304B1E2"},
 };
 
 void Preencher(TbsCobranca& lote, const std::string& banco)
@@ -94,6 +101,13 @@ void Preencher(TbsCobranca& lote, const std::string& banco)
         s.Endereco().Cidade = d.cidade;
         s.Endereco().SetEstado(d.uf);
         s.Endereco().SetCEP(d.cep);
+        t.ImprimeComprovanteEntrega = d.partesOpcionais ? aSim : aNao;
+        t.ImprimeFichaRegistro = d.partesOpcionais ? tSim : tNao;
+        t.SetInstrucoes({"Não receber após 30 dias do vencimento.", "Após o vencimento cobrar multa de 2%."});
+        if (*d.pix) {
+            t.EmissaoQrCode().Gerar = 1;
+            t.QRCodePix().QrCode = d.pix;
+        }
         lote.Titulos().Add(t);
     }
 }
@@ -135,10 +149,9 @@ int ex_demo_boleto(const char* Banco, const char* Saida, void (*Escrever)(const 
         const std::filesystem::path pasta = saida.substr(4);
         for (int i = 0; i < lote.Titulos().Count(); ++i) {
             TbsTitulo& t = lote.Titulos()[i];
-            TBoleto b;
-            PreencherBoleto(t, b);
+            const auto b = BoletoPreenchido(t);
             const std::string arquivo = (pasta / std::filesystem::path(MontarNomeArquivoPDF(t)).filename()).string();
-            GravarPDF(b, arquivo, "A");
+            GravarPDF(*b, arquivo, "A");
             texto += arquivo + "\n";
         }
     } else if (saida.rfind("remessa:", 0) == 0) {

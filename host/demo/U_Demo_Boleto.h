@@ -1,8 +1,9 @@
 #pragma once
 // Demo bank slips: a batch of demo titles of one bank (341, 104, 237 through
-// correspondent 320, or 399), whose barcodes, digitable lines and report
-// are written out, or whose remittance is saved, or a return read into the
-// batch and reported. Host code, as a host would write it: the module
+// correspondent 320, 399 or 021), the first printing every part of its slip,
+// the second with a PIX QR code, whose barcodes, digitable lines and report
+// are written out, whose slips are shown or saved as PDFs, or whose
+// remittance is saved, or a return read into the batch and reported. Host code, as a host would write it: the module
 // itself never makes a title.
 #include "frame/Export.h"
 

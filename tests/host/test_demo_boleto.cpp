@@ -7,9 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
+#include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -100,6 +102,34 @@ TEST(DemoBoleto, RemessaERetornoPorArquivo)
         }
     EXPECT_EQ(pdfs, 2);
     std::filesystem::remove_all(pasta);
+}
+
+// The slips of every demo bank on screen and as PDFs: the first title with
+// all four parts on two pages, the second on one.
+TEST(DemoBoleto, PreviewEPdfDeCadaBanco)
+{
+    const auto pasta = std::filesystem::temp_directory_path() / ("demo_boleto_pdf_" + std::to_string(::getpid()));
+    for (const char* banco : {"341", "104", "237", "399", "021"}) {
+        SCOPED_TRACE(banco);
+        HostRun r = RunHost({"--set", QString("banco=") + banco, "--output", "preview", "--auto-close", "300"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        // Both slips were shown, and closed.
+        std::size_t vistas = 0;
+        for (std::size_t at = r.err.find("\"ReportPreview\""); at != std::string::npos;
+             at = r.err.find("\"ReportPreview\"", at + 1))
+            ++vistas;
+        EXPECT_EQ(vistas, 2u) << r.err;
+        EXPECT_NE(r.out.find("ex_demo_boleto done"), std::string::npos) << r.out;
+
+        std::filesystem::create_directories(pasta);
+        r = RunHost({"--set", QString("banco=") + banco, "--output", QString::fromStdString("pdf:" + pasta.string())});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::map<std::string, int> paginas;
+        for (const auto& f : std::filesystem::directory_iterator(pasta))
+            paginas[f.path().filename().string().substr(0, 7)] = golden::PdfPages(Bytes(f.path().string()));
+        EXPECT_EQ(paginas, (std::map<std::string, int>{{"Tit1001", 2}, {"Tit1002", 1}}));
+        std::filesystem::remove_all(pasta);
+    }
 }
 
 } // namespace
