@@ -7,7 +7,9 @@
 #include "billing/slips/bsBoleto5Tabelas.h"
 #include "platform/rtl/SysUtils.h"
 
+#include <map>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -510,14 +512,21 @@ report::TReportBand& TBoleto::Banda(TParteBoleto parte) const
 
 QImage LogoBanco(const std::string& codigo, int largura, int altura)
 {
-    QImage img(largura, altura, QImage::Format_RGB32);
+    // Drawn once and shared by every layout: each holds some eighty of them.
+    static std::map<std::tuple<std::string, int, int>, QImage> desenhados;
+    QImage& img = desenhados[{codigo, largura, altura}];
+    if (!img.isNull())
+        return img;
+    img = QImage(largura, altura, QImage::Format_RGB32);
     // A colour of its own per bank, from its code.
     const int n = std::stoi(codigo);
     img.fill(QColor::fromHsv((n * 47) % 360, 160, 200));
-    QPainter p(&img);
-    p.setPen(Qt::white);
-    p.setFont(report::ReportFont("Arial", 12, true));
-    p.drawText(img.rect(), Qt::AlignCenter, QString::fromStdString(codigo));
+    {
+        QPainter p(&img);
+        p.setPen(Qt::white);
+        p.setFont(report::ReportFont("Arial", 12, true));
+        p.drawText(img.rect(), Qt::AlignCenter, QString::fromStdString(codigo));
+    }
     return img;
 }
 
