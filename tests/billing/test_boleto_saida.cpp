@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "billing/slips/bsBoleto104.h"
+#include "billing/slips/bsBoleto5Preencher.h"
 #include "billing/slips/bsBoletoSaida.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -160,6 +163,16 @@ TEST_F(Saida, Imagens)
     EXPECT_EQ(inteira->size(), QSize(794, 1123));
     const auto ficha = ImagemFichaCompensacao(t);
     EXPECT_EQ(ficha->size(), QSize(794, 1123 - 719));
+    // The common layout's page, not bank 104's own.
+    const auto pagina = [](TBoleto& b) {
+        return report::PageImage(b, b.Prepare().at(0), 96).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    };
+    TBoleto comum;
+    PreencherBoleto(t, comum);
+    TBoleto104 proprio;
+    PreencherBoleto104(t, proprio);
+    EXPECT_EQ(*inteira, pagina(comum));
+    EXPECT_NE(*inteira, pagina(proprio));
 }
 
 } // namespace
