@@ -2,10 +2,16 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QBuffer>
+#include <QFile>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslError>
+#include <QSslKey>
 #include <QTimer>
 #include <QUrl>
 
@@ -58,6 +64,39 @@ std::string THttpResponse::Header(std::string_view name) const
     return {};
 }
 
+struct THttpClient::TClientCertificate {
+    QSslCertificate certificate;
+    QSslKey key;
+    QList<QSslCertificate> chain;
+};
+
+struct THttpClient::TProxy {
+    QNetworkProxy proxy;
+};
+
+namespace {
+
+// A file's bytes; the name stays out of the message, it may say too much.
+QByteArray ReadAll(const std::string& file, const char* what)
+{
+    QFile f(QString::fromStdString(file));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EHttpError(EHttpError::TKind::Tls, std::string("The client ") + what + " file cannot be read");
+    return f.readAll();
+}
+
+QSslKey PemKey(const QByteArray& pem, const std::string& password)
+{
+    for (const QSsl::KeyAlgorithm algorithm : {QSsl::Rsa, QSsl::Ec, QSsl::Dsa}) {
+        QSslKey key(pem, algorithm, QSsl::Pem, QSsl::PrivateKey, Bytes(password));
+        if (!key.isNull())
+            return key;
+    }
+    return {};
+}
+
+} // namespace
+
 THttpClient::THttpClient() = default;
 THttpClient::~THttpClient() = default;
 THttpClient::THttpClient(THttpClient&&) noexcept = default;
@@ -67,6 +106,53 @@ void THttpClient::ClearRequest()
 {
     headers_.clear();
     authorization_.clear();
+    certificate_.reset();
+    proxy_.reset();
+    // Its connections and TLS sessions remember who the last request was.
+    manager_.reset();
+}
+
+void THttpClient::SetClientCertificate(const std::string& certificatePem, const std::string& keyPem,
+                                       const std::string& keyPassword)
+{
+    auto c = std::make_shared<TClientCertificate>();
+    c->certificate = QSslCertificate(Bytes(certificatePem), QSsl::Pem);
+    c->key = PemKey(Bytes(keyPem), keyPassword);
+    if (c->certificate.isNull() || c->key.isNull())
+        throw EHttpError(EHttpError::TKind::Tls, "The client certificate or its key cannot be read");
+    certificate_ = std::move(c);
+}
+
+void THttpClient::SetClientCertificateFiles(const std::string& certificateFile, const std::string& keyFile,
+                                            const std::string& keyPassword)
+{
+    SetClientCertificate(ToStd(ReadAll(certificateFile, "certificate")), ToStd(ReadAll(keyFile, "key")),
+                         keyPassword);
+}
+
+void THttpClient::SetClientPfx(const std::string& pfx, const std::string& password)
+{
+    auto c = std::make_shared<TClientCertificate>();
+    QByteArray bytes = Bytes(pfx);
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    if (!QSslCertificate::importPkcs12(&device, &c->key, &c->certificate, &c->chain, Bytes(password)) ||
+        c->certificate.isNull() || c->key.isNull())
+        throw EHttpError(EHttpError::TKind::Tls, "The client certificate (PFX) cannot be read with its password");
+    certificate_ = std::move(c);
+}
+
+void THttpClient::SetClientPfxFile(const std::string& pfxFile, const std::string& password)
+{
+    SetClientPfx(ToStd(ReadAll(pfxFile, "PFX")), password);
+}
+
+void THttpClient::SetProxy(const std::string& host, int port, const std::string& user, const std::string& password)
+{
+    auto p = std::make_shared<TProxy>();
+    p->proxy = QNetworkProxy(QNetworkProxy::HttpProxy, QString::fromStdString(host), static_cast<quint16>(port),
+                             QString::fromStdString(user), QString::fromStdString(password));
+    proxy_ = std::move(p);
 }
 
 void THttpClient::SetHeader(const std::string& name, const std::string& value)
@@ -87,14 +173,31 @@ void THttpClient::SetBasicAuthentication(const std::string& user, const std::str
 
 void THttpClient::SetReadTimeout(int milliseconds) { readTimeout_ = std::max(0, milliseconds); }
 
-THttpResponse THttpClient::Get(const std::string& url) { return Send(url, nullptr, {}); }
+THttpResponse THttpClient::Get(const std::string& url) { return Send("GET", url, nullptr, {}, true); }
 
 THttpResponse THttpClient::Post(const std::string& url, const std::string& body, const std::string& contentType)
 {
-    return Send(url, &body, contentType);
+    return Send("POST", url, &body, contentType, true);
 }
 
-THttpResponse THttpClient::Send(const std::string& url, const std::string* body, const std::string& contentType)
+THttpResponse THttpClient::Put(const std::string& url, const std::string& body, const std::string& contentType)
+{
+    return Send("PUT", url, &body, contentType, true);
+}
+
+THttpResponse THttpClient::Patch(const std::string& url, const std::string& body, const std::string& contentType)
+{
+    return Send("PATCH", url, &body, contentType, true);
+}
+
+THttpResponse THttpClient::Request(const std::string& method, const std::string& url, const std::string* body,
+                                   const std::string& contentType)
+{
+    return Send(method, url, body, contentType, false);
+}
+
+THttpResponse THttpClient::Send(const std::string& method, const std::string& url, const std::string* body,
+                                const std::string& contentType, bool statusRaises)
 {
     using TKind = EHttpError::TKind;
     if (!QCoreApplication::instance())
@@ -107,8 +210,17 @@ THttpResponse THttpClient::Send(const std::string& url, const std::string* body,
 
     if (!manager_)
         manager_ = std::make_unique<QNetworkAccessManager>();
+    manager_->setProxy(proxy_ ? proxy_->proxy : QNetworkProxy(QNetworkProxy::DefaultProxy));
 
     QNetworkRequest request(address);
+    if (certificate_ && scheme == "https") {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(certificate_->certificate);
+        tls.setPrivateKey(certificate_->key);
+        if (!certificate_->chain.isEmpty())
+            tls.setLocalCertificateChain(QList<QSslCertificate>{certificate_->certificate} + certificate_->chain);
+        request.setSslConfiguration(tls);
+    }
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto& [name, value] : headers_)
         request.setRawHeader(Bytes(name), Bytes(value));
@@ -117,7 +229,9 @@ THttpResponse THttpClient::Send(const std::string& url, const std::string* body,
     if (body && !contentType.empty())
         request.setRawHeader("Content-Type", Bytes(contentType));
 
-    std::unique_ptr<QNetworkReply> reply(body ? manager_->post(request, Bytes(*body)) : manager_->get(request));
+    std::unique_ptr<QNetworkReply> reply(
+        body ? manager_->sendCustomRequest(request, Bytes(method), Bytes(*body))
+             : manager_->sendCustomRequest(request, Bytes(method)));
 
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -165,7 +279,7 @@ THttpResponse THttpClient::Send(const std::string& url, const std::string* body,
         throw EHttpError(TKind::Tls, TlsMessage(sslErrors, reply->errorString()));
     if (error != QNetworkReply::NoError && !(IsStatusError(error) && response.StatusCode != 0))
         throw EHttpError(TKind::Network, reply->errorString().toStdString());
-    if (response.StatusCode < 200 || response.StatusCode > 299) {
+    if (statusRaises && (response.StatusCode < 200 || response.StatusCode > 299)) {
         const std::string message = "HTTP " + std::to_string(response.StatusCode) + " " + response.ReasonPhrase;
         throw EHttpError(TKind::HttpStatus, message, std::move(response));
     }

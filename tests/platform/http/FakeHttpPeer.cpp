@@ -89,13 +89,13 @@ bool FakeHttpPeer::Listen()
     return server_->listen(QHostAddress::LocalHost, 0);
 }
 
-bool FakeHttpPeer::ListenTls(const QSslCertificate& certificate, const QSslKey& key)
+bool FakeHttpPeer::ListenTls(const QSslCertificate& certificate, const QSslKey& key, bool askClientCertificate)
 {
     auto server = std::make_unique<QSslServer>();
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setLocalCertificate(certificate);
     configuration.setPrivateKey(key);
-    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    configuration.setPeerVerifyMode(askClientCertificate ? QSslSocket::QueryPeer : QSslSocket::VerifyNone);
     server->setSslConfiguration(configuration);
     server_ = std::move(server);
     tls_ = true;
@@ -154,6 +154,8 @@ void FakeHttpPeer::Serve(QTcpSocket* socket)
         if (buffer->size() < headEnd + 4 + length)
             return;
         request.body = buffer->mid(headEnd + 4, length);
+        if (const auto* tls = qobject_cast<QSslSocket*>(socket))
+            request.clientCertificate = tls->peerCertificate();
         *answered = true;
         requests_.append(request);
         Answer(socket, request);

@@ -28,6 +28,8 @@ struct TRequest {
     QByteArray target; // path and query, exactly as sent
     THeaderList headers;
     QByteArray body;
+    // What the client showed when the peer asked for a certificate.
+    QSslCertificate clientCertificate;
 
     // The first header of that name, compared without regard to case.
     QByteArray Header(const QByteArray& name) const;
@@ -67,7 +69,9 @@ public:
 
     // On 127.0.0.1, a free port. Without a certificate: plain HTTP.
     bool Listen();
-    bool ListenTls(const QSslCertificate& certificate, const QSslKey& key);
+    // Asking for a client certificate, the peer takes any or none and
+    // records it with each request.
+    bool ListenTls(const QSslCertificate& certificate, const QSslKey& key, bool askClientCertificate = false);
     void Close();
 
     quint16 Port() const;

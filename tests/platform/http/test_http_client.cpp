@@ -2,10 +2,16 @@
 #include "platform/http/HttpClient.h"
 #include "tests/platform/http/FakeHttpPeer.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QSslConfiguration>
+#include <QTemporaryDir>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -109,6 +115,76 @@ TEST_F(HttpClientTest, PostSendsBodyAndContentType)
 }
 
 // The RFC 7617 example: "Aladdin:open sesame".
+TEST_F(HttpClientTest, PutAndPatchSendTheirMethodBodyAndContentType)
+{
+    peer.SetReply({201, "Created", {}, "{}"});
+    const std::string body = "{\"status\":\"REMOVIDA_PELO_USUARIO_RECEBEDOR\"}";
+
+    EXPECT_EQ(client.Put(peer.Url("/cobv/abc"), body, "application/json").StatusCode, 201);
+    EXPECT_EQ(client.Patch(peer.Url("/cobv/abc"), body, "application/json").StatusCode, 201);
+
+    ASSERT_EQ(peer.Requests().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(peer.Requests()[i].method, i == 0 ? "PUT" : "PATCH");
+        EXPECT_EQ(peer.Requests()[i].target, "/cobv/abc");
+        EXPECT_EQ(peer.Requests()[i].body.toStdString(), body);
+        EXPECT_EQ(peer.Requests()[i].Header("Content-Type"), "application/json");
+    }
+}
+
+// Request hands back the answer whatever its status; a redirect is not followed.
+TEST_F(HttpClientTest, RequestReturnsAnswersOfAnyStatus)
+{
+    struct Case {
+        int status;
+        QByteArray reason;
+        testpeer::THeaderList headers;
+    };
+    const Case cases[] = {
+        {404, "Not Found", {}},
+        {422, "Unprocessable Entity", {{"Content-Type", "application/problem+json"}}},
+        {301, "Moved Permanently", {{"Location", "https://elsewhere.example/loc"}}},
+        {500, "Internal Server Error", {}},
+    };
+    for (const Case& c : cases) {
+        peer.SetReply({c.status, c.reason, c.headers, "{\"title\":\"falha\"}"});
+        const std::string body = "{}";
+        const http::THttpResponse r = client.Request("POST", peer.Url("/loc"), &body, "application/json");
+        EXPECT_EQ(r.StatusCode, c.status);
+        EXPECT_EQ(r.Body, "{\"title\":\"falha\"}");
+        if (c.status == 301) {
+            EXPECT_EQ(r.Header("Location"), "https://elsewhere.example/loc");
+        }
+    }
+    EXPECT_EQ(peer.Requests().size(), 4);
+    EXPECT_EQ(peer.Requests()[0].method, "POST");
+}
+
+TEST_F(HttpClientTest, ProxyCarriesTheRequestAndItsCredentials)
+{
+    const QByteArray expected = "Basic " + QByteArray("usuario:s3nh@").toBase64();
+    peer.SetHandler([&expected](const testpeer::TRequest& r) {
+        if (r.Header("Proxy-Authorization") != expected)
+            return TReply{407, "Proxy Authentication Required", {{"Proxy-Authenticate", "Basic realm=\"proxy\""}}, ""};
+        return TReply{200, "OK", {}, "pela procuração"};
+    });
+    client.SetProxy("127.0.0.1", peer.Port(), "usuario", "s3nh@");
+
+    const auto r = client.Get("http://pix.example.invalid/loc/123");
+
+    EXPECT_EQ(r.Body, "pela procuração");
+    ASSERT_FALSE(peer.Requests().empty());
+    EXPECT_EQ(peer.Requests().back().target, "http://pix.example.invalid/loc/123");
+    EXPECT_EQ(peer.Requests().back().Header("Proxy-Authorization"), expected);
+
+    // Forgotten with the request: straight to the address again.
+    client.ClearRequest();
+    peer.SetHandler(nullptr);
+    peer.SetReply({200, "OK", {}, "direto"});
+    EXPECT_EQ(client.Get(peer.Url("/loc/123")).Body, "direto");
+    EXPECT_EQ(peer.Requests().back().target, "/loc/123");
+}
+
 TEST_F(HttpClientTest, BasicAuthenticationGoesWithTheFirstRequest)
 {
     peer.RequireBasicAuth("Aladdin", "open sesame");
@@ -301,6 +377,56 @@ TEST_F(HttpsTest, TrustedCertificateOfAnotherHostIsRefused)
 
     EXPECT_EQ(e.Kind(), EHttpError::TKind::Tls);
     EXPECT_TRUE(peer.Requests().empty());
+}
+
+// The client certificate, shown to a peer that asks for one: from PEM
+// texts, from PEM files and from a PFX with its password; none after the
+// request is cleared; a PFX with a wrong password refused without a word of it.
+TEST_F(HttpsTest, ClientCertificateIsShownWhenThePeerAsks)
+{
+    const auto server = testpeer::MakeSelfSignedCertificate("IP:127.0.0.1");
+    const auto own = testpeer::MakeSelfSignedCertificate("DNS:recebedor.example.com");
+    ASSERT_TRUE(server.failure.isEmpty() && own.failure.isEmpty()) << "no TLS peer";
+    ASSERT_TRUE(peer.ListenTls(server.certificate, server.key, true));
+    peer.SetReply({200, "OK", {}, "ok"});
+    Trust(server.certificate);
+
+    QTemporaryDir dir;
+    const QString certFile = dir.filePath("cert.pem"), keyFile = dir.filePath("key.pem"), pfxFile = dir.filePath("c.pfx");
+    for (const auto& [name, bytes] : {std::pair{certFile, own.certificate.toPem()}, std::pair{keyFile, own.key.toPem()}}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QProcess openssl;
+    openssl.start("openssl", {"pkcs12", "-export", "-in", certFile, "-inkey", keyFile, "-out", pfxFile, "-passout",
+                              "pass:segredo-do-pfx"});
+    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0) << openssl.readAllStandardError().toStdString();
+    QFile pfx(pfxFile);
+    ASSERT_TRUE(pfx.open(QIODevice::ReadOnly));
+    const std::string pfxBytes = pfx.readAll().toStdString();
+
+    const std::function<void()> ways[] = {
+        [&] { client.SetClientCertificate(own.certificate.toPem().toStdString(), own.key.toPem().toStdString()); },
+        [&] { client.SetClientCertificateFiles(certFile.toStdString(), keyFile.toStdString()); },
+        [&] { client.SetClientPfx(pfxBytes, "segredo-do-pfx"); },
+        [&] { client.SetClientPfxFile(pfxFile.toStdString(), "segredo-do-pfx"); },
+    };
+    for (const auto& way : ways) {
+        client.ClearRequest();
+        way();
+        client.Get(peer.Url("/solicitacao"));
+        EXPECT_EQ(peer.Requests().back().clientCertificate, own.certificate);
+    }
+    client.ClearRequest();
+    client.Get(peer.Url("/solicitacao"));
+    EXPECT_TRUE(peer.Requests().back().clientCertificate.isNull());
+
+    const EHttpError e = FailureOf([&] { client.SetClientPfx(pfxBytes, "outra"); });
+    EXPECT_EQ(e.Kind(), EHttpError::TKind::Tls);
+    EXPECT_EQ(std::string(e.what()).find("outra"), std::string::npos);
+    EXPECT_EQ(FailureOf([&] { client.SetClientCertificateFiles("/nonexistent/c.pem", "/nonexistent/k.pem"); }).Kind(),
+              EHttpError::TKind::Tls);
 }
 
 } // namespace
