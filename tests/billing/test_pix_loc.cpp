@@ -1,0 +1,318 @@
+// BR Code payloads and the PIX location client against a peer of ours on
+// 127.0.0.1: the location calls, authentication before them and again after
+// a 401, redirects, compressed problems, and no credential in the log.
+#include <QSslConfiguration>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <string>
+#include <vector>
+
+#include "billing/pix/bsPixCDLoc.h"
+#include "platform/rtl/DateUtils.h"
+#include "tests/platform/http/FakeHttpPeer.h"
+
+namespace {
+
+using testpeer::FakeHttpPeer;
+using testpeer::TReply;
+using testpeer::TRequest;
+
+// --- BR Code --------------------------------------------------------------------------------
+
+TEST(BrCode, CrcEExemploEstaticoDoBancoCentral)
+{
+    EXPECT_EQ(pix::Crc16Ccitt("123456789"), 0x29B1);
+    TPixCDLoc loc;
+    loc.Recebedor.SetNome("Fulano de Tal");
+    loc.Recebedor.SetCidade("BRASILIA");
+    EXPECT_EQ(loc.GerarQRCodeEstatico("123e4567-e12b-12d1-a456-426655440000", rtl::Currency()),
+              "00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400005204000053039865802BR5913Fulano "
+              "de Tal6008BRASILIA62070503***63041D3D");
+}
+
+TEST(BrCode, DinamicoComLocationTxidEValor)
+{
+    TPixCDLoc loc;
+    loc.Recebedor.SetNome("Frigorífico Três Irmãos Indústria e Comércio");
+    loc.Recebedor.SetCidade("Goiânia");
+    loc.Recebedor.SetCEP("74.805-100");
+    EXPECT_EQ(loc.Recebedor.Nome(), "Frigorifico Tres Irmaos I");
+    EXPECT_EQ(loc.Recebedor.Cidade(), "Goiania");
+    const std::string url = "qrpix.itau.com.br/documentos/v2/cobv/9c6a2b1e4f8d4a0b";
+    const std::string qr = loc.GerarQRCodeDinamico(url, "TX123", rtl::Currency(1234.5));
+    EXPECT_EQ(qr.rfind("000201010212", 0), 0u);
+    EXPECT_NE(qr.find("26" + std::to_string(18 + 4 + url.size()) + "0014br.gov.bcb.pix25" +
+                      std::to_string(url.size()) + url),
+              std::string::npos);
+    EXPECT_NE(qr.find("54071234.50"), std::string::npos);
+    EXPECT_NE(qr.find("5925Frigorifico Tres Irmaos I6007Goiania610874805100"), std::string::npos);
+    EXPECT_NE(qr.find("62090505TX123"), std::string::npos);
+    // Its CRC closes it.
+    char crc[5];
+    std::snprintf(crc, sizeof crc, "%04X", unsigned(pix::Crc16Ccitt(qr.substr(0, qr.size() - 4))));
+    EXPECT_EQ(qr.substr(qr.size() - 4), crc);
+}
+
+TEST(BrCode, RecebedorChavesEFaltas)
+{
+    TPixCDLoc loc;
+    loc.Recebedor.SetNome("Frigorífico");
+    try {
+        loc.GerarQRCodeDinamico("qrpix.example/1");
+        ADD_FAILURE() << "no error";
+    } catch (const EPixException& e) {
+        EXPECT_EQ(e.Message(), "Cidade do Recebedor não informada\n");
+    }
+    try {
+        loc.GerarQRCodeEstatico("", rtl::Currency());
+        ADD_FAILURE() << "no error";
+    } catch (const EPixException& e) {
+        EXPECT_EQ(e.Message(), "Cidade do Recebedor não informada\nChave Pix não informada\n");
+    }
+    EXPECT_THROW(loc.Recebedor.SetCodCategoriaComerciante(99), EPixException);
+    EXPECT_THROW(loc.Recebedor.SetUF("XX"), EPixException);
+    loc.Recebedor.SetUF(" GO ");
+    EXPECT_EQ(loc.Recebedor.UF(), "GO");
+
+    struct Chave {
+        const char* chave;
+        TPIXTipoChave tipo;
+    };
+    const Chave chaves[] = {
+        {"financeiro@frigorifico.com.br", tchEmail}, {"12345678909", tchCPF},       {"12345678901", tchNenhuma},
+        {"11222333000181", tchCNPJ},                 {"+5562912345678", tchCelular}, {"5562912345678", tchNenhuma},
+        {"123e4567-e12b-12d1-a456-426655440000", tchAleatoria},                      {"", tchNenhuma},
+    };
+    for (const Chave& c : chaves)
+        EXPECT_EQ(pix::DetectarTipoChave(c.chave), c.tipo) << c.chave;
+
+    TPixCDPSP psp;
+    try {
+        psp.SetChavePIX("chave ruim");
+        ADD_FAILURE() << "no error";
+    } catch (const EPixException& e) {
+        EXPECT_EQ(e.Message(), "Chave Inválida: chave ruim");
+    }
+    EXPECT_THROW(loc.GerarQRCodeEstatico(rtl::Currency()), EPixException);
+}
+
+// --- The location client ------------------------------------------------------------------------
+
+// A provider of the tests: the peer's address, a token per authentication.
+class TPSPTeste : public TPixCDPSP {
+public:
+    std::string ClassName() const override { return "TPSPTeste"; }
+    std::string base;
+    int autenticacoes = 0;
+    std::string ObterURLAmbiente(TPixCDAmbienteLoc) override { return base + "/api/v2/"; }
+    void Autenticar() override
+    {
+        fpToken = "token-" + std::to_string(++autenticacoes);
+        Autenticado = true;
+    }
+};
+
+std::string Gzip(const std::string& texto)
+{
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string saida(texto.size() + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(texto.data()));
+    z.avail_in = static_cast<uInt>(texto.size());
+    z.next_out = reinterpret_cast<Bytef*>(saida.data());
+    z.avail_out = static_cast<uInt>(saida.size());
+    deflate(&z, Z_FINISH);
+    saida.resize(z.total_out);
+    deflateEnd(&z);
+    return saida;
+}
+
+class Location : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testpeer::EnsureApplication(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.Listen());
+        psp.base = peer.Url("");
+        loc.SetPSP(&psp);
+        loc.Recebedor.SetNome("Frigorífico Três Irmãos");
+        loc.Recebedor.SetCidade("Goiânia");
+        loc.NivelLog = 4;
+        loc.QuandoGravarLog = [this](const std::string& l, bool&) { log += l + "\n"; };
+    }
+    TPixCDLoc loc;
+    TPSPTeste psp;
+    FakeHttpPeer peer;
+    std::string log;
+};
+
+TEST_F(Location, CriarEConsultar)
+{
+    peer.SetReply({201, "Created", {{"Content-Type", "application/json"}},
+                   R"({"id": 7716, "location": "pix.example.com/qr/v2/9d36b84f", "tipoCob": "cob",
+                       "criacao": "2026-03-10T14:35:07Z"})"});
+    ASSERT_TRUE(psp.epLoc().CriarLocation());
+    ASSERT_EQ(peer.Requests().size(), 1);
+    const TRequest& r = peer.Requests()[0];
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.target, "/api/v2/loc");
+    EXPECT_EQ(r.body, R"({"tipoCob" : "cob"})");
+    EXPECT_EQ(r.Header("Content-Type"), "application/json");
+    // The token leads the request's own headers.
+    qsizetype autorizacao = -1, codificacao = -1;
+    for (qsizetype i = 0; i < r.headers.size(); ++i) {
+        if (r.headers[i].first == "Authorization")
+            autorizacao = i;
+        if (r.headers[i].first == "Accept-Encoding")
+            codificacao = i;
+    }
+    ASSERT_GE(autorizacao, 0);
+    EXPECT_LT(autorizacao, codificacao);
+    EXPECT_EQ(r.Header("Authorization"), "Bearer token-1");
+    EXPECT_EQ(psp.epLoc().LocCompleta.id, 7716);
+    EXPECT_EQ(psp.epLoc().CopiaECola, loc.GerarQRCodeDinamico("pix.example.com/qr/v2/9d36b84f"));
+
+    // Created means 201: a 200 is no location.
+    peer.SetReply({200, "OK", {}, R"({"id": 1})"});
+    EXPECT_FALSE(psp.epLoc().CriarLocation());
+
+    peer.SetReply({200, "OK", {}, R"({"id": 123, "location": "pix.example.com/qr/v2/123"})"});
+    EXPECT_TRUE(psp.epLoc().ConsultarLocation("123"));
+    EXPECT_EQ(peer.Requests().back().method, "GET");
+    EXPECT_EQ(peer.Requests().back().target, "/api/v2/loc/123");
+    EXPECT_EQ(psp.epLoc().LocCompleta.location, "pix.example.com/qr/v2/123");
+
+    const auto antes = peer.Requests().size();
+    EXPECT_FALSE(psp.epLoc().ConsultarLocation(""));
+    EXPECT_EQ(peer.Requests().size(), antes);
+    EXPECT_EQ(psp.autenticacoes, 1);
+}
+
+TEST_F(Location, Um401PedeOutroToken)
+{
+    peer.SetReply({401, "Unauthorized", {}, ""});
+    EXPECT_FALSE(psp.epLoc().ConsultarLocation("1"));
+    EXPECT_FALSE(psp.Autenticado);
+    EXPECT_EQ(psp.epLoc().Problema.status, 401);
+    peer.SetReply({200, "OK", {}, R"({"id": 1})"});
+    EXPECT_TRUE(psp.epLoc().ConsultarLocation("1"));
+    EXPECT_EQ(psp.autenticacoes, 2);
+    EXPECT_EQ(peer.Requests().back().Header("Authorization"), "Bearer token-2");
+}
+
+TEST_F(Location, ProblemaComprimido)
+{
+    const std::string problema = R"({"type": "https://pix.bcb.gov.br/api/v2/error/CobOperacaoInvalida",
+        "title": "Cobrança inválida.", "status": 400, "detail": "A requisição não respeita o schema.",
+        "violacoes": [{"razao": "O campo não respeita o schema.", "propriedade": "cob.tipoCob"}]})";
+    peer.SetReply({400, "Bad Request", {{"Content-Encoding", "gzip"}}, QByteArray::fromStdString(Gzip(problema))});
+    EXPECT_FALSE(psp.epLoc().CriarLocation());
+    const TPixProblema& p = psp.epLoc().Problema;
+    EXPECT_EQ(p.status, 400);
+    EXPECT_EQ(p.title, "Cobrança inválida.");
+    EXPECT_EQ(p.detail, "A requisição não respeita o schema.");
+    ASSERT_EQ(p.violacoes.size(), 1u);
+    EXPECT_EQ(p.violacoes[0].second, "cob.tipoCob");
+    EXPECT_EQ(peer.Requests()[0].Header("Accept-Encoding"), "gzip, compress, deflate");
+
+    // Not a problem: the HTTP answer fills it.
+    peer.SetReply({503, "Service Unavailable", {}, "fora do ar"});
+    EXPECT_FALSE(psp.epLoc().ConsultarLocation("9"));
+    EXPECT_EQ(psp.epLoc().Problema.status, 503);
+    EXPECT_EQ(psp.epLoc().Problema.title, "Service Unavailable");
+    EXPECT_EQ(psp.epLoc().Problema.detail, "fora do ar");
+}
+
+TEST_F(Location, SemCredencialNoLog)
+{
+    peer.SetReply({200, "OK", {}, R"({"id": 1})"});
+    psp.epLoc().ConsultarLocation("1");
+    EXPECT_NE(log.find("ConsultarLocation( 1 )"), std::string::npos);
+    EXPECT_NE(log.find("Authorization: ****"), std::string::npos) << log;
+    EXPECT_EQ(log.find("token-1"), std::string::npos) << log;
+}
+
+// Redirects on TLS peers: the method and body kept or made a GET, ten
+// followed at most, https only, and the token only to its own address.
+class Redirecionamento : public Location {
+protected:
+    void SetUp() override
+    {
+        cert = testpeer::MakeSelfSignedCertificate("IP:127.0.0.1");
+        ASSERT_TRUE(cert.failure.isEmpty()) << cert.failure.toStdString();
+        ASSERT_TRUE(peer.ListenTls(cert.certificate, cert.key));
+        ASSERT_TRUE(outro.ListenTls(cert.certificate, cert.key));
+        salvo = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration c = salvo;
+        c.addCaCertificate(cert.certificate);
+        QSslConfiguration::setDefaultConfiguration(c);
+        psp.base = peer.Url("");
+        loc.SetPSP(&psp);
+        loc.Recebedor.SetNome("Frigorífico");
+        loc.Recebedor.SetCidade("Goiânia");
+    }
+    void TearDown() override { QSslConfiguration::setDefaultConfiguration(salvo); }
+    testpeer::TCertificate cert;
+    FakeHttpPeer outro;
+    QSslConfiguration salvo;
+};
+
+TEST_F(Redirecionamento, MetodoCorpoELimite)
+{
+    struct Caso {
+        int status;
+        const char* metodo;
+        const char* corpo;
+    };
+    const Caso casos[] = {{301, "POST", R"({"tipoCob" : "cob"})"}, {307, "POST", R"({"tipoCob" : "cob"})"},
+                          {302, "GET", ""}, {303, "GET", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.status);
+        bool primeira = true;
+        const std::string destino = peer.Url("/novo/loc");
+        peer.SetHandler([&](const TRequest&) {
+            if (std::exchange(primeira, false))
+                return TReply{c.status, "Redirect", {{"Location", QByteArray::fromStdString(destino)}}, ""};
+            return TReply{201, "Created", {}, R"({"id": 5})"};
+        });
+        const auto antes = peer.Requests().size();
+        EXPECT_TRUE(psp.epLoc().CriarLocation());
+        ASSERT_EQ(peer.Requests().size(), antes + 2);
+        EXPECT_EQ(peer.Requests().back().target, "/novo/loc");
+        EXPECT_EQ(peer.Requests().back().method, c.metodo);
+        EXPECT_EQ(peer.Requests().back().body.toStdString(), c.corpo);
+        EXPECT_EQ(peer.Requests().back().Header("Authorization"), "Bearer token-1");
+    }
+    // The twelfth in a row is not followed: its status is the answer.
+    peer.SetHandler([](const TRequest&) { return TReply{302, "Found", {{"Location", "loc2"}}, ""}; });
+    const auto antes = peer.Requests().size();
+    EXPECT_FALSE(psp.epLoc().ConsultarLocation("1"));
+    EXPECT_EQ(peer.Requests().size(), antes + 11);
+    EXPECT_EQ(psp.ResultCode, 302);
+}
+
+TEST_F(Redirecionamento, SoHttpsEOTokenSoParaSeuEndereco)
+{
+    for (const char* alvo : {"http://127.0.0.1:9/loc", "ftp://127.0.0.1/loc"}) {
+        peer.SetHandler([alvo](const TRequest&) { return TReply{301, "Moved", {{"Location", alvo}}, ""}; });
+        const auto antes = peer.Requests().size();
+        EXPECT_FALSE(psp.epLoc().ConsultarLocation("1"));
+        EXPECT_EQ(peer.Requests().size(), antes + 1) << alvo;
+        EXPECT_EQ(psp.ResultCode, 301);
+    }
+    const std::string destino = outro.Url("/loc/1");
+    peer.SetHandler([&](const TRequest&) {
+        return TReply{302, "Found", {{"Location", QByteArray::fromStdString(destino)}}, ""};
+    });
+    outro.SetReply({200, "OK", {}, R"({"id": 1})"});
+    EXPECT_TRUE(psp.epLoc().ConsultarLocation("1"));
+    ASSERT_EQ(outro.Requests().size(), 1);
+    EXPECT_FALSE(outro.Requests()[0].HasHeader("Authorization"));
+    EXPECT_EQ(outro.Requests()[0].Header("Accept-Encoding"), "gzip, compress, deflate");
+}
+
+} // namespace
