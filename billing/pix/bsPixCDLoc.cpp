@@ -344,6 +344,21 @@ void TPixCDPSP::RegistrarLog(const std::string& linha, int nivel) const
         pixCD_->RegistrarLog(linha, nivel);
 }
 
+std::string TPixCDPSP::RespostaParaLog(const std::string& resposta)
+{
+    QJsonDocument d = QJsonDocument::fromJson(QByteArray::fromStdString(resposta));
+    if (!d.isObject())
+        return resposta;
+    QJsonObject o = d.object();
+    bool mascarado = false;
+    for (const char* segredo : {"access_token", "refresh_token", "id_token"})
+        if (o.contains(segredo)) {
+            o[segredo] = "****";
+            mascarado = true;
+        }
+    return mascarado ? QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() : resposta;
+}
+
 std::string TPixCDPSP::HeadersParaLog(const http::THeaders& headers)
 {
     std::string r;
@@ -577,7 +592,7 @@ bool TPixCDPSP::TransmitirHttp(std::string Method, std::string URL, std::string&
     this->ResultCode = ResultCode;
     RegistrarLog("  ResultCode: " + std::to_string(ResultCode) + " - " + RespostaStatus, 2);
     RegistrarLog("  Resp.Headers:\n" + HeadersParaLog(RespostaHeaders), 4);
-    RegistrarLog("Resp.Body:\n" + Resposta, 3);
+    RegistrarLog("Resp.Body:\n" + RespostaParaLog(Resposta), 3);
     if (QuandoReceberRespostaHttp) {
         RegistrarLog("ChamarEventoQuandoReceberRespostaHttp( " + URL + ", " + Method + " )", 3);
         QuandoReceberRespostaHttp(URL, Method, ResultCode, Resposta);

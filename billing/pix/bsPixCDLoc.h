@@ -242,6 +242,8 @@ public:
     void RegistrarLog(const std::string& linha, int nivel = 1) const;
     // The request's headers as a log shows them: credentials masked.
     static std::string HeadersParaLog(const http::THeaders& headers);
+    // A reply as a log shows it: tokens masked.
+    static std::string RespostaParaLog(const std::string& resposta);
 
 protected:
     // One exchange; false when it did not complete at the transport level.
