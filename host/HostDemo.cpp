@@ -17,17 +17,20 @@ const bool registered = host::RegisterEntryKind({
     },
 });
 
-// The demo slips: "--set banco=341" (104, 237 and 399 too) and the output
+// The demo slips: "--set banco=341" (104, 237, 399 and 021 too), "--set
+// pix=1" (each slip with the QR code of a known PIX location) and the output
 // "dump" (standard output), "preview", "pdf:FOLDER", "remessa:PATH" or
 // "retorno:PATH".
 const bool registeredSlips = host::RegisterEntryKind({
     "demo slips",
     [](const std::string& entry) { return entry == "ex_demo_boleto"; },
     [](host::Call& call) {
-        const auto banco = call.options.settings.find("banco");
+        const auto& settings = call.options.settings;
+        const auto banco = settings.find("banco");
+        const auto pix = settings.find("pix");
         return reinterpret_cast<ex_demo_boleto_t>(call.symbol)(
-            banco == call.options.settings.end() ? "341" : banco->second.c_str(), call.options.output.c_str(),
-            [](const char* texto) { std::fputs(texto, stdout); });
+            banco == settings.end() ? "341" : banco->second.c_str(), call.options.output.c_str(),
+            pix == settings.end() ? "" : pix->second.c_str(), [](const char* texto) { std::fputs(texto, stdout); });
     },
 });
 

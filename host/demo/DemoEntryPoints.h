@@ -9,5 +9,6 @@ using ex_demo_unidade_t = void (*)(void* unused, bool modal);
 extern "C" {
 // The demo slips of one bank, given to the host's writer or saved and read
 // as files.
-using ex_demo_boleto_t = int (*)(const char* banco, const char* saida, void (*escrever)(const char* texto));
+using ex_demo_boleto_t = int (*)(const char* banco, const char* saida, const char* pix,
+                                 void (*escrever)(const char* texto));
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "billing/core/bsCobranca.h"
+#include "billing/pix/UQrCode.h"
 #include "billing/slips/bsBoletoSaida.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -112,6 +113,24 @@ void Preencher(TbsCobranca& lote, const std::string& banco)
     }
 }
 
+// A location the bank gave before, stored with the title: its QR code is
+// made again here, with no call to the bank.
+void LocationConhecida(TbsTitulo& t, int n)
+{
+    TEmissaoQrCode& e = t.EmissaoQrCode();
+    e.Gerar = 1;
+    e.CodigoBanco = 341;
+    e.ChavePIX = "financeiro@frigorifico.com.br";
+    e.RecebedorNome = "Frigorífico Três Irmãos Ltda";
+    e.RecebedorCidade = "Goiânia";
+    e.RecebedorUF = "GO";
+    e.RecebedorCEP = "74805-100";
+    e.idLocation = std::to_string(7716 + n);
+    e.Location = "qrpix.itau.com.br/documentos/v2/cobv/9c6a2b1e4f8d4a0b8e2d" + std::to_string(7716 + n);
+    e.TXID = "DEMO" + std::string(t.NossoNumero);
+    GerarLocationPix(t);
+}
+
 void Relatorio(const TbsCobranca& lote, std::string& texto)
 {
     for (const std::string& linha : lote.GerarRelatorio())
@@ -120,7 +139,7 @@ void Relatorio(const TbsCobranca& lote, std::string& texto)
 
 } // namespace
 
-int ex_demo_boleto(const char* Banco, const char* Saida, void (*Escrever)(const char* Texto))
+int ex_demo_boleto(const char* Banco, const char* Saida, const char* Pix, void (*Escrever)(const char* Texto))
 {
     const std::string saida = Saida ? Saida : "dump";
     TbsCobranca lote;
@@ -128,6 +147,9 @@ int ex_demo_boleto(const char* Banco, const char* Saida, void (*Escrever)(const 
     lote.NumeroArquivo = 1;
     lote.LayoutArquivo = laCNAB240;
     Preencher(lote, Banco ? Banco : "341");
+    if (Pix && std::string(Pix) == "1")
+        for (int i = 0; i < lote.Titulos().Count(); ++i)
+            LocationConhecida(lote.Titulos()[i], i);
 
     std::string texto;
     if (saida == "dump") {
@@ -138,7 +160,10 @@ int ex_demo_boleto(const char* Banco, const char* Saida, void (*Escrever)(const 
                      t.Cedente().ContaBancaria().Banco().Nome() + "\n";
             texto += "Nosso número: " + t.NossoNumero + "-" + t.DigitoNossoNumero() + "\n";
             texto += "Código de barras: " + barras->Codigo + "\n";
-            texto += "Linha digitável: " + barras->LinhaDigitavel() + "\n\n";
+            texto += "Linha digitável: " + barras->LinhaDigitavel() + "\n";
+            if (t.EmissaoQrCode().Gerar == 1 && !t.QRCodePix().QrCode.empty())
+                texto += "PIX: " + t.QRCodePix().QrCode + "\n";
+            texto += "\n";
         }
         Relatorio(lote, texto);
     } else if (saida == "preview") {

@@ -10,6 +10,8 @@
 // Output: "dump" gives the text to Escrever; "preview" shows each slip;
 // "pdf:FOLDER" writes each slip's PDF there and gives the files' names;
 // "remessa:PATH" saves the remittance at PATH; "retorno:PATH" reads the
-// return at PATH and gives the report of its titles to Escrever. 0 when
-// done; failures raise.
-QUARION_ENTRY int ex_demo_boleto(const char* Banco, const char* Saida, void (*Escrever)(const char* Texto));
+// return at PATH and gives the report of its titles to Escrever. Pix "1":
+// every title carries the QR code of a known PIX location, rebuilt without
+// the network. 0 when done; failures raise.
+QUARION_ENTRY int ex_demo_boleto(const char* Banco, const char* Saida, const char* Pix,
+                                 void (*Escrever)(const char* Texto));

@@ -132,4 +132,18 @@ TEST(DemoBoleto, PreviewEPdfDeCadaBanco)
     }
 }
 
+// The QR code of a known PIX location, made again without the network, on
+// the dump and on the slips.
+TEST(DemoBoleto, PixDeUmaLocationConhecida)
+{
+    HostRun r = RunHost({"--set", "banco=341", "--set", "pix=1"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    for (const char* location : {"PIX: 00020101021226", "qrpix.itau.com.br/documentos/v2/cobv/9c6a2b1e4f8d4a0b8e2d7716",
+                                 "qrpix.itau.com.br/documentos/v2/cobv/9c6a2b1e4f8d4a0b8e2d7717",
+                                 "5925Frigorifico Tres Irmaos L6007Goiania61087480510062120508DEMO1001"})
+        EXPECT_NE(r.out.find(location), std::string::npos) << location << "\n" << r.out;
+    r = RunHost({"--set", "banco=341", "--set", "pix=1", "--output", "preview", "--auto-close", "300"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
 } // namespace
