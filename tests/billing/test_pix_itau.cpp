@@ -201,6 +201,10 @@ TEST_F(ItauTls, CertificadoSoEmProducaoENuncaNaSolicitacao)
     EXPECT_EQ(tls.Requests()[1].clientCertificate, proprio.certificate);
     EXPECT_FALSE(tls.Requests()[1].HasHeader("x-sandbox-token"));
     EXPECT_NE(log.find("Http.Sock.SSL.PrivateKeyFile: "), std::string::npos);
+    // Neither the key nor the certificate, only their files' names.
+    const QList<QByteArray> chave = proprio.key.toPem().split('\n'), certificado = proprio.certificate.toPem().split('\n');
+    EXPECT_EQ(log.find(chave.value(1).toStdString()), std::string::npos);
+    EXPECT_EQ(log.find(certificado.value(1).toStdString()), std::string::npos);
 
     psp.SolicitarCertificado("temporario");
     EXPECT_EQ(tls.Requests().back().target, "/cert/seguranca/v1/certificado/solicitacao");

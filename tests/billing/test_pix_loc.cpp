@@ -219,6 +219,18 @@ TEST_F(Location, ProblemaComprimido)
     EXPECT_EQ(p.violacoes[0].second, "cob.tipoCob");
     EXPECT_EQ(peer.Requests()[0].Header("Accept-Encoding"), "gzip, compress, deflate");
 
+    // A zip-signed reply: its first entry, stored.
+    std::string zip("PK\x03\x04", 4);
+    const auto u16 = [&zip](std::size_t v) { zip += char(v & 0xFF); zip += char(v >> 8); };
+    const std::string nome = "problema.json";
+    u16(20); u16(0); u16(0); u16(0); u16(0); u16(0); u16(0);
+    u16(problema.size() & 0xFFFF); u16(problema.size() >> 16); u16(problema.size() & 0xFFFF); u16(problema.size() >> 16);
+    u16(nome.size()); u16(0);
+    zip += nome + problema;
+    peer.SetReply({400, "Bad Request", {{"Content-Encoding", "deflate"}}, QByteArray::fromStdString(zip)});
+    EXPECT_FALSE(psp.epLoc().CriarLocation());
+    EXPECT_EQ(psp.epLoc().Problema.title, "Cobrança inválida.");
+
     // Not a problem: the HTTP answer fills it.
     peer.SetReply({503, "Service Unavailable", {}, "fora do ar"});
     EXPECT_FALSE(psp.epLoc().ConsultarLocation("9"));
