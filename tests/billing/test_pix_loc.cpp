@@ -1,13 +1,17 @@
 // BR Code payloads and the PIX location client against a peer of ours on
 // 127.0.0.1: the location calls, authentication before them and again after
 // a 401, redirects, compressed problems, and no credential in the log.
+#include <QRegularExpression>
 #include <QSslConfiguration>
+#include <QTemporaryDir>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <zlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -246,6 +250,43 @@ TEST_F(Location, SemCredencialNoLog)
     EXPECT_NE(log.find("ConsultarLocation( 1 )"), std::string::npos);
     EXPECT_NE(log.find("Authorization: ****"), std::string::npos) << log;
     EXPECT_EQ(log.find("token-1"), std::string::npos) << log;
+}
+
+// The level gates the file only: every line reaches the host's handler, and
+// a line it handles stays out of the file. A token the host gives is used
+// without asking the provider.
+TEST_F(Location, NivelDoLogETokenDoHost)
+{
+    QTemporaryDir dir;
+    loc.ArqLOG = dir.filePath("pix.log").toStdString();
+    loc.NivelLog = 1;
+    loc.QuandoGravarLog = [this](const std::string& l, bool& tratado) {
+        log += l + "\n";
+        tratado = l.rfind("Atribuindo", 0) == 0;
+    };
+    psp.OnAntesAutenticar = [](std::string& token, rtl::TDateTime& validade) {
+        token = "do-host";
+        validade = rtl::Now() + 1;
+    };
+    loc.RegistrarLog("Atribuindo PSP: teste");
+    peer.SetReply({200, "OK", {}, R"({"id": 1})"});
+    ASSERT_TRUE(psp.epLoc().ConsultarLocation("1"));
+    EXPECT_EQ(psp.autenticacoes, 0);
+    EXPECT_EQ(peer.Requests().back().Header("Authorization"), "Bearer do-host");
+    EXPECT_FALSE(std::filesystem::exists(loc.ArqLOG)) << "no line of level 1 on this road";
+    EXPECT_NE(log.find("TransmitirHttp( GET"), std::string::npos);
+    EXPECT_NE(log.find("Atribuindo PSP: teste"), std::string::npos);
+    EXPECT_EQ(log.find("do-host"), std::string::npos);
+    loc.RegistrarLog("linha do nível 1");
+    loc.RegistrarLog("linha do nível 2", 2);
+    std::ifstream in(loc.ArqLOG);
+    std::string linha, tudo;
+    while (std::getline(in, linha))
+        tudo += linha + "\n";
+    EXPECT_TRUE(QRegularExpression("^\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d\\d\\d - linha do nível 1\n$")
+                    .match(QString::fromStdString(tudo))
+                    .hasMatch())
+        << tudo;
 }
 
 // Redirects on TLS peers: the method and body kept or made a GET, ten
