@@ -3,7 +3,9 @@
 // with: named widgets, bound edits (typed in upper case unless told), edits
 // that only show a value, 1/0 check boxes, captions, and the window or face
 // colour of an edit that is enabled or not.
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPalette>
 
 #include <functional>
@@ -16,6 +18,8 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/EventGuard.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace cadastro {
@@ -108,6 +112,31 @@ inline void Cor(QWidget* w, bool janela)
     QPalette p = w->palette();
     p.setColor(QPalette::Base, janela ? QColor(Qt::white) : w->palette().color(QPalette::Button));
     w->setPalette(p);
+}
+
+// A tab grid's popup menu item and the button it clicks.
+struct TItemMenuGrade {
+    const char* nome;
+    const char* caption;
+    QKeySequence atalho;
+    ui::TSpeedButton* botao;
+};
+
+// The grid's popup menu; an item clicks its button only while that is enabled.
+inline QMenu* MenuGrade(QWidget* grade, const char* nome, std::initializer_list<TItemMenuGrade> itens)
+{
+    auto* menu = Nomeado(new QMenu(grade), nome);
+    for (const TItemMenuGrade& i : itens) {
+        QAction* a = menu->addAction(QString::fromUtf8(i.caption));
+        a->setObjectName(i.nome);
+        a->setShortcut(i.atalho);
+        ui::TSpeedButton* alvo = i.botao;
+        ui::Connect(a, &QAction::triggered, menu, [alvo] {
+            if (alvo->isEnabled()) alvo->click();
+        });
+    }
+    ui::SetPopupMenu(grade, menu);
+    return menu;
 }
 
 // Null, or blanks only.

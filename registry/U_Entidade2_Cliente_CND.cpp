@@ -11,6 +11,7 @@
 #include "frame/U_ZEPRA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "registry/ControlesCadastro.h"
 #include "registry/U_Entidade2_Cliente.h"
 
 TF_Entidade2_Cliente_CND::TF_Entidade2_Cliente_CND(ui::TDataSource* dsCND, QWidget* parent) : TF_DetailGrid5(parent)
@@ -102,21 +103,10 @@ void TF_Entidade2_Cliente::CriaCND()
     botoes->addStretch(1);
     l->addLayout(botoes);
 
-    popCND = new QMenu(grdCND);
-    popCND->setObjectName("popCND");
-    const std::tuple<const char*, const char*, QKeySequence, ui::TSpeedButton*> itens[] = {
-        {"Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert), btnIncluirCND},
-        {"Modifica1", "&Modifica", QKeySequence(Qt::ALT | Qt::Key_Return), btnAlterarCND},
-        {"Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), btnExcluiCND},
-    };
-    for (const auto& [nome, caption, atalho, b] : itens) {
-        QAction* a = popCND->addAction(QString::fromUtf8(caption));
-        a->setObjectName(nome);
-        a->setShortcut(atalho);
-        ui::TSpeedButton* alvo = b;
-        ui::Connect(a, &QAction::triggered, this, [alvo] { alvo->click(); });
-    }
-    ui::SetPopupMenu(grdCND, popCND);
+    popCND = cadastro::MenuGrade(grdCND, "popCND",
+                                 {{"Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert), btnIncluirCND},
+                                  {"Modifica1", "&Modifica", QKeySequence(Qt::ALT | Qt::Key_Return), btnAlterarCND},
+                                  {"Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), btnExcluiCND}});
     ui::Connect(btnIncluirCND, &QToolButton::clicked, this, [this] { btnIncluirCNDClick(btnIncluirCND); });
     ui::Connect(btnAlterarCND, &QToolButton::clicked, this, [this] { btnAlterarCNDClick(btnAlterarCND); });
     ui::Connect(btnExcluiCND, &QToolButton::clicked, this, [this] { btnExcluiCNDClick(btnExcluiCND); });
