@@ -329,3 +329,28 @@ CREATE INDEX IF NOT EXISTS cliente_cnd_cliente ON zepra_fin.cliente_cnd (codigo_
 -- module adds "api=1&query=" and the point.
 ALTER TABLE zepra.config_zepra ADD COLUMN IF NOT EXISTS endereco_mapa varchar(200)
   DEFAULT 'https://www.google.com/maps/search/?';
+
+-- The customer's delivery places; a new place's code is its key as text.
+CREATE SEQUENCE IF NOT EXISTS zepra_fin.sq_local_entrega START 1000;
+CREATE TABLE IF NOT EXISTS zepra_fin.local_entrega (
+  sequencial_local_entrega numeric PRIMARY KEY
+);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS codigo_cliente     numeric NOT NULL;
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS codigo_local       varchar(20);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS codigo_cidade      numeric;
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS uf                 varchar(2);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS endereco           varchar(100);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS numero             varchar(20);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS bairro             varchar(60);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS cidade             varchar(60);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS cep                varchar(9);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS telefone           varchar(20);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS cnpj_cobranca      varchar(20);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS numero_matricula   varchar(20);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS itinerario         varchar(200);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS razao_social       varchar(100);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS latitude           varchar(30);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS longitude          varchar(30);
+ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS ponto_referencia   varchar(100);
+CREATE INDEX IF NOT EXISTS local_entrega_cliente ON zepra_fin.local_entrega (codigo_cliente);

@@ -50,7 +50,7 @@ const char* const kColunasCliente[] = {
     "RAZAO_SOCIAL", "NOME_FANTAZIA", "ENDERECO", "NUMERO", "BAIRRO", "CGC", "INSCRICAO_ESTADUAL", "E_MAIL", "FONE",
     "FAX", "CEP_COBRANCA", "CIDADE", "CIDADE_COBRANCA", "CAIXA_POSTAL", "ENDERECO_COBRANCA", "NUMERO_COBRANCA",
     "BAIRRO_COBRANCA", "UF_COBRANCA", "CEP", "E_MAIL_COBRANCA", "FONE_COBRANCA", "FAX_COBRANCA",
-    "CAIXA_POSTAL_COBRANCA", "TIPO_PESSOA", "UF", "SUFRAMA", "CGC_MATRIZ", "SEQUENCIAL_TIPO_CLIENTE", "CONTATO",
+    "CAIXA_POSTAL_COBRANCA", "PONTO_REFERENCIA_COBRANCA", "TIPO_PESSOA", "UF", "SUFRAMA", "CGC_MATRIZ", "SEQUENCIAL_TIPO_CLIENTE", "CONTATO",
     "CARGO_CONTATO", "TIPO_TROCA", "SEQUENCIAL_TABELA_PRECO", "OBSERVACAO", "PONTO_REFERENCIA", "CODIGO_CIDADE",
     "CODIGO_CIDADE_COBRANCA", "QUEBRA_NOTA_ITENS", "QUEBRA_NOTA_LINHA", "ESPECIE_PAGAMENTO", "ID_SETOR_ENTREGA",
     "QUANTIDADE_DIAS_BLOQUEIO", "BLOQUEIO_AUTOMATICO", "TOTAL_ITENS_QUEBRA", "INCLUIR_TAXA_ADICIONAL",
@@ -494,7 +494,7 @@ const std::vector<TPadraoCliente>& PadroesNovoCliente()
 TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
     : qryCliente(kAlias), qryCEP(kAlias), qryCidade(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias),
       Q_Parametros(kAlias), Q_ParametrosVenda(kAlias), Q_ValidaPanel(kAlias), Q_ValidaTipoAtendimento(kAlias),
-      qryCND(kAlias), qryMatriz(kAlias), qryFilial(kAlias)
+      qryCND(kAlias), qryMatriz(kAlias), qryFilial(kAlias), qryLocalEntrega(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
     setWindowTitle("Entidade Cliente");
@@ -724,46 +724,93 @@ void TF_Entidade2_Cliente::CriaComponentes()
     }
     // --- "Endereços" ---
     {
-        auto* g = new QGridLayout(tsEnderecoCobranca);
-        g->addWidget(Rotulo(tsEnderecoCobranca, "CEP Cobrança"), 0, 0);
-        dbeCEP = Edit(tsEnderecoCobranca, "dbeCEP", dsCliente, "CEP_COBRANCA");
-        g->addWidget(dbeCEP, 0, 1);
         QWidget* e = tsEnderecoCobranca;
-        sbPesquisaCEP = Nomeado(new ui::TSpeedButton("...", e), "sbPesquisaCEP");
-        g->addWidget(sbPesquisaCEP, 0, 2);
-        const std::tuple<ui::TDBEdit**, const char*, const char*, const char*, int, int> cobranca[] = {
-            {&dbeEndereco, "dbeEndereco", "ENDERECO_COBRANCA", "Endereço", 5, 0},
-            {&DBENUMERO, "DBENUMERO", "NUMERO_COBRANCA", "Número", 5, 2},
-            {&dbeBairro, "dbeBairro", "BAIRRO_COBRANCA", "Bairro", 6, 0},
-            {&dbeCidade, "dbeCidade", "CIDADE_COBRANCA", "Cidade", 7, 0},
-            {&dbeUF, "dbeUF", "UF_COBRANCA", "UF", 7, 2},
+        auto* raizEnderecos = new QVBoxLayout(e);
+        // A group's bound edits: where each goes and what it may do.
+        struct TLinhaEndereco {
+            ui::TDBEdit** edit;
+            const char* nome;
+            const char* campo;
+            const char* rotulo;
+            int linha, coluna;
+            enum { Livre, SoLeitura, Fixo, Coordenada, ComoDigitado } modo;
         };
-        for (const auto& [edit, nome, campo, rotulo, linha, coluna] : cobranca) {
-            *edit = Edit(e, nome, dsCliente, campo);
-            g->addWidget(Rotulo(e, rotulo), linha, coluna);
-            g->addWidget(*edit, linha, coluna + 1);
-        }
-        for (ui::TDBEdit* fixo : {dbeCidade, dbeUF}) {
-            fixo->setReadOnly(true);
-            fixo->setEnabled(false);
-        }
-        const std::tuple<ui::TDBEdit**, const char*, const char*, const char*, int> coordenadas[] = {
-            {&dbeLatitude, "dbeLatitude", "LATITUDE", "Latitude", 1},
-            {&dbeLongitude, "dbeLongitude", "LONGITUDE", "Longitude", 2},
-            {&dbeLatitudeCobranca, "dbeLatitudeCobranca", "LATITUDE_COBRANCA", "Latitude Cobrança", 3},
-            {&dbeLongitudeCobranca, "dbeLongitudeCobranca", "LONGITUDE_COBRANCA", "Longitude Cobrança", 4},
+        auto monta = [&](QGroupBox* grupo, QGridLayout* g, std::initializer_list<TLinhaEndereco> linhas) {
+            for (const TLinhaEndereco& l : linhas) {
+                const bool maiusculas = l.modo != TLinhaEndereco::Coordenada && l.modo != TLinhaEndereco::ComoDigitado;
+                ui::TDBEdit* edit = Edit(grupo, l.nome, dsCliente, l.campo, maiusculas);
+                if (l.edit) *l.edit = edit;
+                if (l.modo == TLinhaEndereco::SoLeitura || l.modo == TLinhaEndereco::Fixo) edit->setReadOnly(true);
+                if (l.modo == TLinhaEndereco::Fixo) edit->setEnabled(false);
+                if (l.modo == TLinhaEndereco::Coordenada) edit->installEventFilter(this);
+                g->addWidget(Rotulo(grupo, l.rotulo), l.linha, l.coluna);
+                g->addWidget(edit, l.linha, l.coluna + 1);
+            }
         };
-        for (const auto& [edit, nome, campo, rotulo, linha] : coordenadas) {
-            *edit = Edit(e, nome, dsCliente, campo, false);
-            (*edit)->installEventFilter(this);
-            g->addWidget(Rotulo(e, rotulo), linha, 0);
-            g->addWidget(*edit, linha, 1);
-        }
-        btnMapsPrincipal = Nomeado(new ui::TSpeedButton("Visualizar Localização", e), "btnMapsPrincipal");
-        btnMapsCobranca = Nomeado(new ui::TSpeedButton("Visualizar Localização", e), "btnMapsCobranca");
-        g->addWidget(btnMapsPrincipal, 2, 2);
-        g->addWidget(btnMapsCobranca, 4, 2);
-        g->setRowStretch(8, 1);
+        using L = TLinhaEndereco;
+        // The main address is the entity's, copied in; only the reference
+        // point and the coordinates are the customer's own.
+        auto* principal = Nomeado(new QGroupBox("Principal", e), "gbPrincipal");
+        auto* gp = new QGridLayout(principal);
+        monta(principal, gp,
+              {{nullptr, "dbePrincipalEndereco", "ENDERECO", "Endereço", 0, 0, L::Fixo},
+               {nullptr, "dbePrincipalNumero", "NUMERO", "Número", 0, 2, L::Fixo},
+               {nullptr, "dbePrincipalBairro", "BAIRRO", "Bairro", 1, 0, L::Fixo},
+               {nullptr, "dbePrincipalCEP", "CEP", "CEP", 1, 2, L::Fixo},
+               {nullptr, "dbePrincipalCidade", "CIDADE", "Cidade", 2, 0, L::Fixo},
+               {nullptr, "dbePrincipalUF", "UF", "UF", 2, 2, L::Fixo},
+               {nullptr, "dbePrincipalEmail", "E_MAIL", "E-Mail", 3, 0, L::SoLeitura},
+               {nullptr, "dbePrincipalFone", "FONE", "Telefone", 3, 2, L::SoLeitura},
+               {nullptr, "dbePrincipalFax", "FAX", "FAX", 4, 0, L::SoLeitura},
+               {nullptr, "dbePrincipalCaixaPostal", "CAIXA_POSTAL", "Caixa Postal", 4, 2, L::SoLeitura},
+               {nullptr, "dbePrincipalPontoReferencia", "PONTO_REFERENCIA", "Ponto de Referência", 5, 0, L::Livre},
+               {&dbeLatitude, "dbeLatitude", "LATITUDE", "Latitude", 6, 0, L::Coordenada},
+               {&dbeLongitude, "dbeLongitude", "LONGITUDE", "Longitude", 6, 2, L::Coordenada}});
+        btnMapsPrincipal = Nomeado(new ui::TSpeedButton("Visualizar Localização", principal), "btnMapsPrincipal");
+        gp->addWidget(btnMapsPrincipal, 6, 4);
+        raizEnderecos->addWidget(principal);
+
+        auto* cobrancaGrupo = Nomeado(new QGroupBox("Cobrança", e), "gbCobranca");
+        auto* g = new QGridLayout(cobrancaGrupo);
+        g->addWidget(Rotulo(cobrancaGrupo, "CEP"), 0, 0);
+        dbeCEP = Edit(cobrancaGrupo, "dbeCEP", dsCliente, "CEP_COBRANCA");
+        g->addWidget(dbeCEP, 0, 1);
+        auto* botoesCEP = new QHBoxLayout;
+        sbPesquisaCEP = Nomeado(new ui::TSpeedButton("...", cobrancaGrupo), "sbPesquisaCEP");
+        btnPesquisaCEPCobranca = Nomeado(new ui::TSpeedButton("Pesquisar CEP", cobrancaGrupo), "btnPesquisaCEPCobranca");
+        btnPesquisaCEPCobranca->setEnabled(false);
+        SpeedButton6 = Nomeado(new ui::TSpeedButton("+", cobrancaGrupo), "SpeedButton6");
+        SpeedButton6->setToolTip("Cadastrar Cep");
+        for (QWidget* w : {sbPesquisaCEP, btnPesquisaCEPCobranca, SpeedButton6}) botoesCEP->addWidget(w);
+        g->addLayout(botoesCEP, 0, 2, 1, 2);
+        monta(cobrancaGrupo, g,
+              {{&dbeEndereco, "dbeEndereco", "ENDERECO_COBRANCA", "Endereço", 1, 0, L::Livre},
+               {&DBENUMERO, "DBENUMERO", "NUMERO_COBRANCA", "Número", 1, 2, L::Livre},
+               {&dbeBairro, "dbeBairro", "BAIRRO_COBRANCA", "Bairro", 2, 0, L::Livre},
+               {&dbeCaixaPostal, "dbeCaixaPostal", "CAIXA_POSTAL_COBRANCA", "Caixa Postal", 2, 2, L::Livre},
+               {&dbeCidade, "dbeCidade", "CIDADE_COBRANCA", "Cidade", 3, 0, L::Fixo},
+               {&dbeUF, "dbeUF", "UF_COBRANCA", "UF", 3, 2, L::Fixo},
+               {&dbeTelefone, "dbeTelefone", "FONE_COBRANCA", "Telefone", 4, 0, L::Livre},
+               {&dbeFAX, "dbeFAX", "FAX_COBRANCA", "FAX", 4, 2, L::Livre},
+               {&dbeEmail, "dbeEmail", "E_MAIL_COBRANCA", "E-Mail", 5, 0, L::ComoDigitado},
+               {&DBEdit18, "DBEdit18", "CNPJ_COBRANCA", "CNPJ Cobrança", 5, 2, L::Livre},
+               {&DBEdit1, "DBEdit1", "PONTO_REFERENCIA_COBRANCA", "Ponto de Referência", 6, 0, L::Livre},
+               {&dbeLatitudeCobranca, "dbeLatitudeCobranca", "LATITUDE_COBRANCA", "Latitude", 7, 0, L::Coordenada},
+               {&dbeLongitudeCobranca, "dbeLongitudeCobranca", "LONGITUDE_COBRANCA", "Longitude", 7, 2,
+                L::Coordenada}});
+        btnMapsCobranca = Nomeado(new ui::TSpeedButton("Visualizar Localização", cobrancaGrupo), "btnMapsCobranca");
+        g->addWidget(btnMapsCobranca, 7, 4);
+        raizEnderecos->addWidget(cobrancaGrupo);
+
+        auto* locais = Nomeado(new QGroupBox("Local de Entrega", e), "gbLocalEntrega");
+        CriaLocalEntrega(locais);
+        raizEnderecos->addWidget(locais, 1);
+
+        auto* horario = Nomeado(new QGroupBox("Horário de Entrega", e), "gbHorarioEntrega");
+        auto* lh = new QHBoxLayout(horario);
+        DBEdit24 = Edit(horario, "DBEdit24", dsCliente, "HORARIO_ENTREGA");
+        lh->addWidget(DBEdit24);
+        raizEnderecos->addWidget(horario);
     }
     // --- "Preferências" ---
     {
@@ -903,6 +950,14 @@ void TF_Entidade2_Cliente::LigaEventos()
                 [this] { habilitaDesabilitaECF(cbExportarParaModuloPDV->isChecked()); });
     dbeCEP->OnExit = [this](QObject* s) { dbeCEPExit(s); };
     ui::Connect(sbPesquisaCEP, &QToolButton::clicked, this, [this] { sbPesquisaCEPClick(sbPesquisaCEP); });
+    ui::Connect(btnPesquisaCEPCobranca, &QToolButton::clicked, this,
+                [this] { btnPesquisaCEPCobrancaClick(btnPesquisaCEPCobranca); });
+    dbeCEP->installEventFilter(this);
+    ui::Connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        // A new row's billing address starts from its postcode.
+        if (PageControl1->currentWidget() == tsEnderecoCobranca && qryCliente.State() == db::dsInsert)
+            dbeCEPExit(dbeCEP);
+    });
     ui::Connect(btnMapsPrincipal, &QToolButton::clicked, this, [this] {
         VisualizaMapa(dbeLatitude->text().toStdString(), dbeLongitude->text().toStdString());
     });
@@ -946,10 +1001,14 @@ bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
             if (tecla == 0) return true;
         }
     }
-    if (event->type() == QEvent::KeyPress && watched == DBESITUACAO &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        if (sbPesquisaSituacao->isEnabled()) sbPesquisaSituacao->click();
-        return true;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        const std::pair<QObject*, ui::TSpeedButton*> pesquisas[] = {{DBESITUACAO, sbPesquisaSituacao},
+                                                                     {dbeCEP, btnPesquisaCEPCobranca}};
+        for (const auto& [edit, botao] : pesquisas) {
+            if (watched != edit) continue;
+            if (botao->isEnabled()) botao->click();
+            return true;
+        }
     }
     return TF_DetailGrid2::eventFilter(watched, event);
 }
@@ -977,23 +1036,30 @@ double TF_Entidade2_Cliente::ParametroVenda(const char* coluna)
     return Q_ParametrosVenda.IsEmpty() ? 0 : Q_ParametrosVenda.FieldByName(coluna).AsFloat();
 }
 
-void TF_Entidade2_Cliente::MascaraDocumento(bool aoMostrar)
+TDocumentoEntidade TF_Entidade2_Cliente::DocumentoDaForma(int forma) const
 {
     TF_Entidade2_Detalhe& d = *F_Entidade2_Detalhe;
-    const int forma = d.FormaJuridica();
-    const bool domestico = d.Domestico();
+    TDocumentoEntidade r{forma == 0 ? "CNPJ" : "CPF", std::nullopt};
+    if (d.Domestico()) {
+        r.mascara = forma == 0 ? MASK_CNPJ : MASK_CPF;
+        return r;
+    }
+    const std::string nome = d.ConfigTexto(forma == 0 ? "NOMENCLATURA_REGISTRO_EXTERIOR" : "EXTERIOR_NOMENCLATURA_FISICA");
+    if (nome.empty()) return r;
+    r.rotulo = nome;
+    r.mascara = d.ConfigTexto(forma == 0 ? "EXTERIOR_MASCARA_PESSOA_JURID" : "EXTERIOR_MASCARA_PESSOA_FISICA");
+    return r;
+}
+
+void TF_Entidade2_Cliente::MascaraDocumento(bool aoMostrar)
+{
+    const int forma = F_Entidade2_Detalhe->FormaJuridica();
     std::string rotulo = aoMostrar ? "NºDocumento" : "CNPJ/CPF";
     std::optional<std::string> mascara = std::string();
     if (forma == 0 || forma == 1) {
-        const char* nomenclatura = forma == 0 ? "NOMENCLATURA_REGISTRO_EXTERIOR" : "EXTERIOR_NOMENCLATURA_FISICA";
-        const std::string nome = d.ConfigTexto(nomenclatura);
-        rotulo = forma == 0 ? "CNPJ" : "CPF";
-        if (domestico) mascara = forma == 0 ? MASK_CNPJ : MASK_CPF;
-        else if (nome.empty()) mascara.reset();
-        else {
-            rotulo = nome;
-            mascara = d.ConfigTexto(forma == 0 ? "EXTERIOR_MASCARA_PESSOA_JURID" : "EXTERIOR_MASCARA_PESSOA_FISICA");
-        }
+        TDocumentoEntidade documento = DocumentoDaForma(forma);
+        rotulo = documento.rotulo;
+        mascara = documento.mascara;
     }
     Label5->setText(QString::fromStdString(rotulo));
     if (!aoMostrar && mascara && qryCliente.Active()) {
@@ -1014,6 +1080,7 @@ void TF_Entidade2_Cliente::FormCreate(QObject*)
     qryCliente.Close();
     qryCliente.ParamByName("ID_ENTIDADE").AsFloat(Entidade().FieldByName("ID_ENTIDADE").AsFloat());
     qryCliente.Open();
+    AtualizaGridLocalEntrega(int(qryCliente.FieldByName("CODIGO_CLIENTE").AsInteger()), 0);
     FSolicitouAlteracaoCredito = false;
     F_Entidade2_Cliente_CND = ui::CreateForm<TF_Entidade2_Cliente_CND>(dsCND);
 }
@@ -1076,6 +1143,10 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     B_Sair->setEnabled(true);
     if (habilita && !PermiteAlterarRegiao()) sbPesquisaRegiao->setEnabled(false);
     for (QWidget* w : {DBEdit5}) w->setEnabled(false);
+    // The main address is the entity's: shown, never typed here.
+    for (const char* nome : {"dbePrincipalEmail", "dbePrincipalFone", "dbePrincipalFax", "dbePrincipalCaixaPostal"})
+        findChild<ui::TDBEdit*>(nome)->setReadOnly(true);
+    for (ui::TDBEdit* e : {dbeCidade, dbeUF}) e->setReadOnly(true);
     if (qryCliente.State() == db::dsInsert) {
         for (QWidget* w : {static_cast<QWidget*>(Label13), static_cast<QWidget*>(DBESITUACAO),
                            static_cast<QWidget*>(sbPesquisaSituacao), static_cast<QWidget*>(SpeedButton18)})
@@ -1092,6 +1163,8 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     const bool juridica = F_Entidade2_Detalhe->FormaJuridica() == 0;
     Label40->setVisible(juridica);
     DBEdit21->setVisible(juridica);
+    HabilitaEnderecoCobranca(qryCliente.FieldByName("TIPO_PESSOA").AsString() == "E" ||
+                             Config("UTILIZA_WEBSERVICE_CEP") == 0);
     {
         db::TQuery q(kAlias);
         q.SQL.Add("SELECT /*PRG#4370*/ I.ALTERA_CNPJ_MATRIZ");
@@ -1168,14 +1241,57 @@ void TF_Entidade2_Cliente::AtualizaRede()
 void TF_Entidade2_Cliente::sbPesquisaCEPClick(QObject*)
 {
     dbeCEP->setFocus();
-    const rtl::Variant cep = F_PesquisaGlobal5->Open(
-        "SELECT /*PRG#4370*/ CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\", C.DESCRICAO \"Cidade\", C.UF \"Estado\""
-        " FROM ZEPRA_FIN.CEP CEP, ZEPRA_FIN.CIDADE C WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE",
-        1, 3, 1, pgWordSearch, "");
+    const rtl::Variant cep = F_PesquisaGlobal5->Open(kListaCEPs, 1, 3, 1, pgWordSearch, "");
     if (cep.IsNull()) return;
     if (!Editando()) qryCliente.Edit();
     qryCliente.FieldByName("CEP_COBRANCA").AsVariant(cep);
     dbeCEPExit(dbeCEP);
+}
+
+void PreencheDoServico(db::TQuery& q, const TDadosCEP& d, const TCamposEndereco& c, bool comCEP)
+{
+    if (comCEP) q.FieldByName(c.cep).AsString(d.CEP);
+    q.FieldByName(c.endereco).AsString(d.Endereco);
+    q.FieldByName(c.bairro).AsString(d.Bairro);
+    q.FieldByName(c.cidade).AsString(d.Municipio);
+    q.FieldByName(c.uf).AsString(d.UF);
+    // What the service gave stays as given; what it left out is typed.
+    c.editEndereco->setEnabled(d.Endereco.empty());
+    Cor(c.editEndereco, d.Endereco.empty());
+    c.editBairro->setEnabled(d.Bairro.empty());
+    Cor(c.editBairro, d.Bairro.empty());
+    c.editNumero->setFocus();
+}
+
+void PesquisaNoServico(TF_CEP& servico, db::TQuery& q, const TCamposEndereco& c, bool exterior)
+{
+    const int r = servico.Pesquisa();
+    if (r == -2) return;
+    if (q.State() != db::dsEdit && q.State() != db::dsInsert) q.Edit();
+    auto falha = [&c](const char* mensagem, ui::TMsgDlgType icone) {
+        ui::MessageDlg(mensagem, icone, {ui::mbOK});
+        if (c.editCEP->isEnabled() && c.editCEP->isVisible()) c.editCEP->setFocus();
+    };
+    if (r == -1) {
+        if (!exterior) falha("CEP não encontrado!", ui::mtWarning);
+        return;
+    }
+    if (r != 0) return falha("Falha na Comunicação!", ui::mtError);
+    PreencheDoServico(q, servico.Dados, c, true);
+}
+
+TCamposEndereco TF_Entidade2_Cliente::CamposCobranca() const
+{
+    return {"CEP_COBRANCA", "ENDERECO_COBRANCA", "BAIRRO_COBRANCA", "CIDADE_COBRANCA", "UF_COBRANCA",
+            dbeCEP,         dbeEndereco,         dbeBairro,         DBENUMERO};
+}
+
+void TF_Entidade2_Cliente::btnPesquisaCEPCobrancaClick(QObject*)
+{
+    if (!btnPesquisaCEPCobranca->isEnabled()) return;
+    if (Config("UTILIZA_WEBSERVICE_CEP") != 1) return sbPesquisaCEPClick(btnPesquisaCEPCobranca);
+    PesquisaNoServico(*F_Entidade2_Detalhe->F_CEP, qryCliente, CamposCobranca(),
+                      qryCliente.FieldByName("TIPO_PESSOA").AsString() == "E");
 }
 
 void TF_Entidade2_Cliente::HabilitaEnderecoCobranca(bool Habilita)
@@ -1205,17 +1321,7 @@ void TF_Entidade2_Cliente::dbeCEPExit(QObject*)
             ui::MessageDlg("Falha na Comunicação!", ui::mtError, {ui::mbOK});
             rtl::Abort();
         }
-        const TDadosCEP& d = servico.Dados;
-        c.FieldByName("ENDERECO_COBRANCA").AsString(d.Endereco);
-        c.FieldByName("BAIRRO_COBRANCA").AsString(d.Bairro);
-        c.FieldByName("CIDADE_COBRANCA").AsString(d.Municipio);
-        c.FieldByName("UF_COBRANCA").AsString(d.UF);
-        // What the service gave stays as given; what it left out is typed.
-        dbeEndereco->setEnabled(d.Endereco.empty());
-        Cor(dbeEndereco, d.Endereco.empty());
-        dbeBairro->setEnabled(d.Bairro.empty());
-        Cor(dbeBairro, d.Bairro.empty());
-        DBENUMERO->setFocus();
+        PreencheDoServico(c, servico.Dados, CamposCobranca(), false);
         return;
     }
     HabilitaEnderecoCobranca(true);
@@ -1231,14 +1337,17 @@ void TF_Entidade2_Cliente::dbeCEPExit(QObject*)
         c.FieldByName("CIDADE_COBRANCA").AsString(qryCidade.FieldByName("DESCRICAO").AsString());
         c.FieldByName("UF_COBRANCA").AsString(qryCidade.FieldByName("UF").AsString());
     }
-    if (!cep.empty()) {
-        db::TQuery q(kAlias);
-        q.SQL.Add("SELECT /*PRG#4370*/ 1 FROM ZEPRA_FIN.CIDADE C, ZEPRA_FIN.CEP CEP");
-        q.SQL.Add(" WHERE C.CODIGO = CEP.CODIGO_CIDADE AND CEP.CEP = :CEP");
-        q.ParamByName("CEP").AsString(cep);
-        q.Open();
-        if (q.IsEmpty()) ui::MessageDlg("CEP Inválido!!", ui::mtWarning, {ui::mbOK});
-    }
+    if (!cep.empty()) AvisaCEPInvalido(cep);
+}
+
+void AvisaCEPInvalido(const std::string& cep)
+{
+    db::TQuery q(kAlias);
+    q.SQL.Add("SELECT /*PRG#4370*/ 1 FROM ZEPRA_FIN.CIDADE C, ZEPRA_FIN.CEP CEP");
+    q.SQL.Add(" WHERE C.CODIGO = CEP.CODIGO_CIDADE AND CEP.CEP = :CEP");
+    q.ParamByName("CEP").AsString(cep);
+    q.Open();
+    if (q.IsEmpty()) ui::MessageDlg("CEP Inválido!!", ui::mtWarning, {ui::mbOK});
 }
 
 void TF_Entidade2_Cliente::FiltraTeclaCoordenada(const std::string& Texto, char16_t& Key)
@@ -1475,6 +1584,7 @@ void TF_Entidade2_Cliente::FormClose(QObject*, ui::TCloseAction&)
     }
     qryCEP.Close();
     qryCidade.Close();
+    qryLocalEntrega.Close();
     DBE_LimiteCliente->setEnabled(false);
     B_SolicitarCredito->setEnabled(false);
 }

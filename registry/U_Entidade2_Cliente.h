@@ -33,6 +33,31 @@ inline constexpr const char* kEnderecoMapa = "https://www.google.com/maps/search
 // texts are numbers.
 std::optional<QUrl> EnderecoMapa(const std::string& base, const std::string& latitude, const std::string& longitude);
 class TF_Entidade2_Cliente_CND;
+class TF_CEP;
+struct TDadosCEP;
+
+// Where an address the postcode service gives goes: the row's fields, the
+// street and district edits (open only for what the answer left empty) and
+// the edits the focus goes to.
+struct TCamposEndereco {
+    const char* cep;
+    const char* endereco;
+    const char* bairro;
+    const char* cidade;
+    const char* uf;
+    ui::TDBEdit* editCEP;
+    ui::TDBEdit* editEndereco;
+    ui::TDBEdit* editBairro;
+    ui::TDBEdit* editNumero;
+};
+// The answer into the row (the postcode too when comCEP); the focus goes to
+// the number.
+void PreencheDoServico(db::TQuery& q, const TDadosCEP& d, const TCamposEndereco& c, bool comCEP);
+// The service's search dialog: cancelled does nothing; otherwise the row is
+// put in edit and takes the address found, or the message ("CEP não
+// encontrado!" only when not abroad) and the focus on the postcode.
+void PesquisaNoServico(TF_CEP& servico, db::TQuery& q, const TCamposEndereco& c, bool exterior);
+class TF_Entidade2_Cliente_Local_Entrega;
 
 // A rule of the check run on every post of the customer row: its failure
 // names its message, focus, page and whether the post ends there.
@@ -54,6 +79,19 @@ struct TPadraoCliente {
 };
 // The defaults, in the order they are set.
 const std::vector<TPadraoCliente>& PadroesNovoCliente();
+
+// The name and edit mask of the document of a company or a person.
+struct TDocumentoEntidade {
+    std::string rotulo;
+    std::optional<std::string> mascara; // none: the mask stays as it is
+};
+
+// The postcodes with their street, city and state, for the lookup lists.
+inline constexpr const char* kListaCEPs =
+    "SELECT /*PRG#4370*/ CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\", C.DESCRICAO \"Cidade\", C.UF \"Estado\""
+    " FROM ZEPRA_FIN.CEP CEP, ZEPRA_FIN.CIDADE C WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE";
+// "CEP Inválido!!" (no abort) when no city's code is the postcode's city.
+void AvisaCEPInvalido(const std::string& cep);
 
 class TF_Entidade2_Cliente : public TF_DetailGrid2 {
     Q_OBJECT
@@ -80,6 +118,9 @@ public:
     ui::TDataSource* dsFilial = nullptr;
     db::TUpdateSQL updCND;
     ui::TDataSource* dsCND = nullptr;
+    db::TQuery qryLocalEntrega;
+    db::TUpdateSQL Upd_LocalEntrega;
+    ui::TDataSource* dsLocalEntrega = nullptr;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -124,6 +165,19 @@ public:
     ui::TDBEdit* dbeLongitudeCobranca;
     ui::TSpeedButton* btnMapsPrincipal;
     ui::TSpeedButton* btnMapsCobranca;
+    ui::TSpeedButton* btnPesquisaCEPCobranca;
+    ui::TSpeedButton* SpeedButton6; // "Cadastrar Cep", no action
+    ui::TDBEdit* dbeCaixaPostal;
+    ui::TDBEdit* dbeTelefone;
+    ui::TDBEdit* dbeFAX;
+    ui::TDBEdit* dbeEmail;
+    ui::TDBEdit* DBEdit1;  // billing reference point
+    ui::TDBEdit* DBEdit18; // CNPJ_COBRANCA
+    ui::TcxGridTableView* view_LocalEntrega; // grd_LocalEntrega
+    ui::TSpeedButton* SpeedButton2; // delivery places: "&Adiciona"
+    ui::TSpeedButton* SpeedButton4; // "&Modifica"
+    ui::TSpeedButton* SpeedButton5; // "&Exclui"
+    ui::TDBEdit* DBEdit24;          // HORARIO_ENTREGA
     // "Preferências".
     ui::TDBComboBox* cxDBCB_HorarioRecebimento;
     ui::TDBEdit* DBEdit_LayoutExpedicao;
@@ -195,6 +249,9 @@ public:
     // Then the child form runs on the tab query and the query is reopened.
     void AcaoGrade(bool guardado, db::TQuery& tab, const std::function<void(db::TQuery&)>& acao);
 
+    // By the installation's country: a company's (0) or a person's (1).
+    TDocumentoEntidade DocumentoDaForma(int forma) const;
+
     // What the form reads of the entity edit form.
     db::TQuery& Entidade() const;
     // Whether the customer row is being edited or inserted.
@@ -243,6 +300,18 @@ public:
     // The point on the web map, or the warning when it is not two numbers.
     void VisualizaMapa(const std::string& latitude, const std::string& longitude);
     void qryCNDBeforePost(db::TQuery& DataSet);
+    // The postcode search: the service's dialog in service mode, the list
+    // of postcodes otherwise.
+    virtual void btnPesquisaCEPCobrancaClick(QObject* Sender);
+
+    // Delivery places: reopened on the customer, on the place of that code
+    // (the last one when none has it).
+    void AtualizaGridLocalEntrega(int CodigoCliente, int CodigoLocal);
+    virtual void SpeedButton2Click(QObject* Sender);
+    virtual void SpeedButton4Click(QObject* Sender);
+    virtual void SpeedButton5Click(QObject* Sender);
+    void qryLocalEntregaAfterInsert(db::TQuery& DataSet);
+    void qryLocalEntregaAfterOpen(db::TQuery& DataSet);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -253,6 +322,10 @@ private:
     void LigaEventos();
     void CriaCND();
     void AbreCND();
+    void CriaLocalEntrega(QWidget* grupo);
+    TCamposEndereco CamposCobranca() const;
+    // The add or the change of a place in its dialog.
+    void EditaLocalEntrega(bool novo);
     // The document's caption and the CGC mask by the entity's legal form.
     void MascaraDocumento(bool aoMostrar);
     void Aplica(const TFalhaCliente& falha);
