@@ -349,7 +349,7 @@ ALTER TABLE zepra_fin.ocorrencia_cliente ADD COLUMN IF NOT EXISTS historico     
 ALTER TABLE zepra_fin.ocorrencia_cliente ADD COLUMN IF NOT EXISTS data_criacao    timestamp(0);
 ALTER TABLE zepra_fin.ocorrencia_cliente ADD COLUMN IF NOT EXISTS usuario         varchar(30);
 ALTER TABLE zepra_fin.ocorrencia_cliente ADD COLUMN IF NOT EXISTS nome_arquivo    varchar(200);
-ALTER TABLE zepra_fin.ocorrencia_cliente ADD COLUMN IF NOT EXISTS arquivo         bytea;
+ALTER TABLE zepra_fin.ocorrencia_cliente ADD COLUMN IF NOT EXISTS arquivo         text;
 
 CREATE SEQUENCE IF NOT EXISTS zepra_fin.sq_historico_bloqueio_cliente START 1000;
 CREATE TABLE IF NOT EXISTS zepra_fin.historico_bloqueio_cliente (

@@ -354,3 +354,35 @@ ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS latitude           
 ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS longitude          varchar(30);
 ALTER TABLE zepra_fin.local_entrega ADD COLUMN IF NOT EXISTS ponto_referencia   varchar(100);
 CREATE INDEX IF NOT EXISTS local_entrega_cliente ON zepra_fin.local_entrega (codigo_cliente);
+
+-- Occurrences of a customer: the file as text (valid text only) and as
+-- bytes, and the credit bureau's reason.
+DO $$BEGIN
+  IF (SELECT data_type FROM information_schema.columns WHERE table_schema = 'zepra_fin'
+        AND table_name = 'ocorrencia_cliente' AND column_name = 'arquivo') = 'bytea' THEN
+    ALTER TABLE zepra_fin.ocorrencia_cliente ALTER COLUMN arquivo TYPE text USING convert_from(arquivo, 'UTF8');
+  END IF;
+END$$;
+ALTER TABLE zepra_fin.ocorrencia_cliente ADD COLUMN IF NOT EXISTS data_agenda          timestamp(0);
+ALTER TABLE zepra_fin.ocorrencia_cliente ADD COLUMN IF NOT EXISTS bv_motivo_ocorrencia numeric;
+ALTER TABLE zepra_fin.ocorrencia_cliente ADD COLUMN IF NOT EXISTS arquivo_ocorrencia   bytea;
+CREATE INDEX IF NOT EXISTS ocorrencia_cliente_cliente ON zepra_fin.ocorrencia_cliente (codigo_cliente);
+
+CREATE TABLE IF NOT EXISTS zepra_fin.motivo_ocorrencia_scpc_bv (
+  codigo_motivo_ocorrencia numeric PRIMARY KEY,
+  descricao_motivo_ocorrencia varchar(100)
+);
+CREATE OR REPLACE VIEW zepra_fin.v_motivo_ocorrencia_scpc_bv AS
+  SELECT codigo_motivo_ocorrencia, descricao_motivo_ocorrencia FROM zepra_fin.motivo_ocorrencia_scpc_bv;
+
+-- An occurrence the customer tab writes is stamped by the database with its
+-- user and time.
+ALTER TABLE zepra_fin.ocorrencia_cliente ALTER COLUMN usuario SET DEFAULT upper(current_user);
+ALTER TABLE zepra_fin.ocorrencia_cliente ALTER COLUMN data_criacao SET DEFAULT localtimestamp(0);
+
+-- The occurrences as the customer tab reads them; the file contents are
+-- read by the attachment's own query.
+CREATE OR REPLACE VIEW zepra_fin.v_ocorrencia_cliente AS
+  SELECT o.sequencial_ocorrencia_cliente, o.codigo_cliente, o.data, o.historico, o.data_agenda, o.tipo_ocorrencia,
+         o.tipo_consulta, o.bv_motivo_ocorrencia, o.nome_arquivo, o.data_criacao, o.usuario
+    FROM zepra_fin.ocorrencia_cliente o;

@@ -494,7 +494,8 @@ const std::vector<TPadraoCliente>& PadroesNovoCliente()
 TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
     : qryCliente(kAlias), qryCEP(kAlias), qryCidade(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias),
       Q_Parametros(kAlias), Q_ParametrosVenda(kAlias), Q_ValidaPanel(kAlias), Q_ValidaTipoAtendimento(kAlias),
-      qryCND(kAlias), qryMatriz(kAlias), qryFilial(kAlias), qryLocalEntrega(kAlias)
+      qryCND(kAlias), qryMatriz(kAlias), qryFilial(kAlias), qryLocalEntrega(kAlias),
+      Q_Ocorrencia(kAlias), Q_Bloqueio(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
     setWindowTitle("Entidade Cliente");
@@ -910,6 +911,7 @@ void TF_Entidade2_Cliente::CriaComponentes()
         l->addWidget(grupo);
     }
     CriaCND();
+    CriaOcorrencias();
     // --- "ECF" ---
     {
         auto* g = new QGridLayout(tabECF);
@@ -1121,6 +1123,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     Q_Parametros.ParamByName("CODIGO_EMPRESA").DataType(db::ftFloat);
     Q_Parametros.Open();
     AbreCND();
+    AbreOcorrencias();
     dbeSuframa->setReadOnly(false);
     dbeSuframa->setEnabled(true);
     if (qryCliente.FieldByName("CODIGO_SITUACAO").AsFloat() != 0) DBESITUACAOExit(DBESITUACAO);

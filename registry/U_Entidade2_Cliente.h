@@ -121,6 +121,11 @@ public:
     db::TQuery qryLocalEntrega;
     db::TUpdateSQL Upd_LocalEntrega;
     ui::TDataSource* dsLocalEntrega = nullptr;
+    db::TQuery Q_Ocorrencia;
+    db::TUpdateSQL Upd_Ocorrencia;
+    ui::TDataSource* dsOcorrencia = nullptr;
+    db::TQuery Q_Bloqueio;
+    ui::TDataSource* dsBloqueio = nullptr;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -207,6 +212,15 @@ public:
     ui::TSpeedButton* btnExcluiCND;
     QMenu* popCND;
     TF_Entidade2_Cliente_CND* F_Entidade2_Cliente_CND = nullptr;
+    // "Ocorrências".
+    ui::TDBGrid* DBGrid8;
+    ui::TSpeedButton* SpeedButton14; // "Adiciona"
+    ui::TSpeedButton* SpeedButton15; // "Modifica"
+    ui::TSpeedButton* SpeedButton16; // "Exclui"
+    ui::TSpeedButton* btnArquivo;    // "&Abrir Anexo"
+    QMenu* PopupMenu7;
+    // "Bloqueios".
+    ui::TDBGrid* DBGrid2;
     // "ECF".
     ui::TDBEdit* edtDescontoVendaECF;
     ui::TDBCheckBox* cbExportarParaModuloPDV;
@@ -313,6 +327,16 @@ public:
     void qryLocalEntregaAfterInsert(db::TQuery& DataSet);
     void qryLocalEntregaAfterOpen(db::TQuery& DataSet);
 
+    // The three occurrence buttons: each acts as the one clicked.
+    virtual void SpeedButton14Click(QObject* Sender);
+    // The occurrence's file written to a folder of its own and handed to
+    // the desktop.
+    virtual void btnArquivoClick(QObject* Sender);
+    void Q_OcorrenciaAfterInsert(db::TQuery& DataSet);
+    void Q_OcorrenciaBeforePost(db::TQuery& DataSet);
+    // Occurrences and blocks of the customer.
+    void AbreOcorrencias();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -324,6 +348,7 @@ private:
     void AbreCND();
     void CriaLocalEntrega(QWidget* grupo);
     TCamposEndereco CamposCobranca() const;
+    void CriaOcorrencias();
     // The add or the change of a place in its dialog.
     void EditaLocalEntrega(bool novo);
     // The document's caption and the CGC mask by the entity's legal form.

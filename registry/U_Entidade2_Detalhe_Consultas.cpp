@@ -234,7 +234,6 @@ void TF_Entidade2_Detalhe::ConsultarDadosSefaz(const std::string& CNPJ, const st
         q.ParamByName("DATA_CRIACAO").AsDateTime(agora);
         q.ParamByName("USUARIO").AsString(usuario);
         q.ParamByName("NOME_ARQUIVO").AsString(CNPJ + rtl::FormatDateTime("ddmmyyyy", rtl::Date()) + ".xml");
-        q.ParamByName("ARQUIVO").DataType(db::ftBlob);
         q.ParamByName("ARQUIVO").AsString(x.XML);
         q.ExecSQL();
         if (x.SituacaoCadastro != "1") {

@@ -159,7 +159,7 @@ TEST_F(Entidade2Consultas, ACustomerConsultationIsRecorded)
         EXPECT_EQ(Scalar("select codigo_cliente || ' ' || tipo_consulta || ' ' || tipo_ocorrencia || ' ' || historico"
                          " || ' ' || nome_arquivo || ' ' || usuario from zepra_fin.ocorrencia_cliente"),
                   "770 Z 0 Consulta Automática Sefaz 1122233300018109032026.xml zepra");
-        EXPECT_EQ(Scalar("select convert_from(arquivo, 'UTF8') from zepra_fin.ocorrencia_cliente"), x.XML);
+        EXPECT_EQ(Scalar("select arquivo from zepra_fin.ocorrencia_cliente"), x.XML);
         EXPECT_EQ(Scalar("select count(*) from zepra_fin.historico_bloqueio_cliente"), c.bloqueios);
         if (std::string(c.bloqueios) == "1") {
             EXPECT_EQ(Scalar("select motivo || ' ' || tipo || ' ' || tipo_motivo || ' ' || codigo_cliente"

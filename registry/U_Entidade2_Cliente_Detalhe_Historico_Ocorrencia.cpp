@@ -1,0 +1,410 @@
+// The customer's occurrences and block history: the occurrence dialog with
+// its attachment, and the customer form's two tabs.
+#include "registry/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "frame/U_ZEPRA.h"
+#include "frame/U_ZEPRA_Formulario.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Shell.h"
+#include "registry/ControlesCadastro.h"
+#include "registry/U_Entidade2_Cliente.h"
+
+TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia* F_Entidade2_Cliente_Detalhe_Historico_Ocorrencia = nullptr;
+
+using namespace cadastro;
+
+namespace {
+
+constexpr const char* kAlias = "Data_Base";
+
+// The kinds of consultation, in the dialog's order.
+const std::pair<const char*, const char*> kTiposConsulta[] = {
+    {"Serasa", "E"}, {"SCI", "S"}, {"SPC", "P"}, {"Sefaz", "Z"}, {"SCPC Boa Vista", "B"}, {"Outras", "O"}};
+
+const char* NomeDoTipo(const std::string& tipo)
+{
+    for (const auto& [nome, valor] : kTiposConsulta)
+        if (tipo == valor) return nome;
+    return nullptr;
+}
+
+// The stored name's last part only: no folder of the name reaches the disk.
+QString NomeSeguro(const std::string& nome)
+{
+    QString base = QFileInfo(QString::fromStdString(nome).replace('\\', '/')).fileName();
+    if (base.isEmpty() || base == "." || base == "..") base = "anexo";
+    return base;
+}
+
+} // namespace
+
+std::optional<std::string> TextoDoArquivo(const std::string& bytes)
+{
+    if (bytes.find('\0') != std::string::npos) return std::nullopt;
+    const QByteArray dados = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QString texto = QString::fromUtf8(dados);
+    // Invalid sequences decode to the replacement character; a text that
+    // does not encode back to the same bytes was not valid UTF-8.
+    if (texto.toUtf8() != dados) return std::nullopt;
+    return bytes;
+}
+
+TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia(
+    TF_Entidade2_Cliente& cliente)
+    : Qr_MotivoOcorrencia(kAlias), cliente_(cliente)
+{
+    setObjectName("F_Entidade2_Cliente_Detalhe_Historico_Ocorrencia");
+    setWindowTitle(QString::fromUtf8("Detalhes Ocorrência"));
+    ui::SetOwner(this, &cliente);
+    Linhas(Qr_MotivoOcorrencia.SQL,
+           {"SELECT /*PRG#4370*/ CODIGO_MOTIVO_OCORRENCIA, DESCRICAO_MOTIVO_OCORRENCIA",
+            "  FROM ZEPRA_FIN.V_MOTIVO_OCORRENCIA_SCPC_BV ORDER BY DESCRICAO_MOTIVO_OCORRENCIA"});
+    dsMotivoOcorrencia = new ui::TDataSource(this, &Qr_MotivoOcorrencia);
+
+    ui::TDataSource* ds = cliente.dsOcorrencia;
+    auto* g = new QGridLayout(Cliente);
+    g->addWidget(Rotulo(Cliente, "Data"), 0, 0);
+    dedtData = Edit(Cliente, "dedtData", ds, "DATA", false);
+    g->addWidget(dedtData, 0, 1);
+    g->addWidget(Rotulo(Cliente, "Histórico"), 1, 0);
+    memHistorico = Nomeado(new ui::TDBMemo(Cliente), "memHistorico");
+    memHistorico->SetDataSource(ds);
+    memHistorico->SetDataField("HISTORICO");
+    // At most 1024 characters: what is typed beyond them is dropped.
+    ui::Connect(memHistorico, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = memHistorico->toPlainText();
+        if (t.size() <= 1024) return;
+        QTextCursor c = memHistorico->textCursor();
+        memHistorico->setPlainText(t.left(1024));
+        c.setPosition(1024);
+        memHistorico->setTextCursor(c);
+    });
+    g->addWidget(memHistorico, 1, 1);
+    rgTipoOcorrencia = Radio(Cliente, "rgTipoOcorrencia", "Tipo Ocorrência", ds, "TIPO_CONSULTA",
+                             {kTiposConsulta[0], kTiposConsulta[1], kTiposConsulta[2], kTiposConsulta[3],
+                              kTiposConsulta[4], kTiposConsulta[5]});
+    g->addWidget(rgTipoOcorrencia, 2, 0, 1, 2);
+    g->addWidget(Rotulo(Cliente, "Motivo Ocorrência"), 3, 0);
+    LkC_MotivoOcorrencia = Nomeado(new ui::TDBLookupComboBox(Cliente), "LkC_MotivoOcorrencia");
+    LkC_MotivoOcorrencia->SetListSource(dsMotivoOcorrencia, "CODIGO_MOTIVO_OCORRENCIA", "DESCRICAO_MOTIVO_OCORRENCIA");
+    LkC_MotivoOcorrencia->SetDataSource(ds);
+    LkC_MotivoOcorrencia->SetDataField("BV_MOTIVO_OCORRENCIA");
+    g->addWidget(LkC_MotivoOcorrencia, 3, 1);
+    auto* anexo = new QHBoxLayout;
+    edtArquivo = Texto(Cliente, "edtArquivo", ds, "NOME_ARQUIVO");
+    Cor(edtArquivo, false);
+    btnArquivo = Nomeado(new ui::TSpeedButton("&Anexar Arquivo", Cliente), "btnArquivo");
+    anexo->addWidget(edtArquivo, 1);
+    anexo->addWidget(btnArquivo);
+    g->addLayout(anexo, 4, 0, 1, 2);
+    FirstTabField = dedtData;
+
+    ui::Connect(rgTipoOcorrencia, &ui::TRadioGroup::clicked, this, [this] { rgTipoOcorrenciaClick(rgTipoOcorrencia); });
+    ui::Connect(btnArquivo, &QToolButton::clicked, this, [this] { btnArquivoClick(btnArquivo); });
+    resize(560, 420);
+}
+
+TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::~TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia()
+{
+    if (F_Entidade2_Cliente_Detalhe_Historico_Ocorrencia == this) F_Entidade2_Cliente_Detalhe_Historico_Ocorrencia = nullptr;
+    for (ui::TDBControl* c : {static_cast<ui::TDBControl*>(dedtData), static_cast<ui::TDBControl*>(memHistorico),
+                              static_cast<ui::TDBControl*>(rgTipoOcorrencia),
+                              static_cast<ui::TDBControl*>(LkC_MotivoOcorrencia),
+                              static_cast<ui::TDBControl*>(edtArquivo)})
+        c->SetDataSource(nullptr);
+}
+
+db::TQuery& TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::Ocorrencia() const { return cliente_.Q_Ocorrencia; }
+
+void TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::Protege(bool protegido)
+{
+    dedtData->setReadOnly(protegido);
+    memHistorico->setReadOnly(protegido);
+    rgTipoOcorrencia->setEnabled(!protegido);
+}
+
+void TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::GravaOcorrencia()
+{
+    db::TQuery& q = Ocorrencia();
+    try {
+        if (edicao::Editando(q)) q.Post();
+        q.ApplyUpdates();
+    } catch (...) {
+        if (!edicao::Editando(q) && !q.IsEmpty()) q.Edit();
+        throw;
+    }
+    q.CommitUpdates();
+}
+
+void TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::FormShow(QObject* Sender)
+{
+    FirstTabField = dedtData;
+    TF_DetailGrid2::FormShow(Sender);
+    db::TQuery& q = Ocorrencia();
+    btnArquivo->setEnabled(Vazio(q.FieldByName("NOME_ARQUIVO")));
+    Qr_MotivoOcorrencia.Close();
+    Qr_MotivoOcorrencia.Open();
+    LkC_MotivoOcorrencia->setEnabled(q.FieldByName("TIPO_CONSULTA").AsString() == "B");
+}
+
+void TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::rgTipoOcorrenciaClick(QObject*)
+{
+    LkC_MotivoOcorrencia->setEnabled(rgTipoOcorrencia->ItemIndex() == 4);
+}
+
+void TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::B_NovoClick(QObject*)
+{
+    db::TQuery& q = Ocorrencia();
+    if (edicao::Editando(q)) GravaOcorrencia();
+    q.Insert();
+    btnArquivo->setEnabled(true);
+    Protege(false);
+}
+
+void TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::btnArquivoClick(QObject*)
+{
+    if (!btnArquivo->isEnabled()) return;
+    db::TQuery& q = Ocorrencia();
+    // The occurrence exists in the database before its file goes in.
+    GravaOcorrencia();
+    QFileDialog dialogo(this, QString::fromUtf8("Abrir"));
+    dialogo.setObjectName("OpenDialog");
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setNameFilters({"*.txt", "*.pdf", "*.doc", "*.xls"});
+    if (!arquivo_.empty()) dialogo.selectFile(QString::fromStdString(arquivo_));
+    if (ui::ShowModal(dialogo) == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) {
+        const QString caminho = dialogo.selectedFiles().first();
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw rtl::Exception("Não foi possível ler o arquivo " + caminho.toStdString() + ".");
+        const QByteArray dados = arquivo.readAll();
+        const std::string bytes(dados.constData(), std::size_t(dados.size()));
+        arquivo_ = caminho.toStdString();
+        db::TQuery u(kAlias);
+        u.SQL.Add("UPDATE /*PRG#4370*/ ZEPRA_FIN.OCORRENCIA_CLIENTE");
+        u.SQL.Add("   SET ARQUIVO = :ARQUIVO, NOME_ARQUIVO = :NOME_ARQUIVO, ARQUIVO_OCORRENCIA = :ARQUIVO_OCORRENCIA");
+        u.SQL.Add(" WHERE SEQUENCIAL_OCORRENCIA_CLIENTE = :SEQUENCIAL_OCORRENCIA_CLIENTE");
+        // A binary file keeps its bytes only: as text it is no valid text.
+        const std::optional<std::string> texto = TextoDoArquivo(bytes);
+        u.ParamByName("ARQUIVO").DataType(db::ftString);
+        if (texto) u.ParamByName("ARQUIVO").AsString(*texto);
+        else u.ParamByName("ARQUIVO").Clear();
+        u.ParamByName("NOME_ARQUIVO").AsString(QFileInfo(caminho).fileName().toStdString());
+        u.ParamByName("ARQUIVO_OCORRENCIA").AsString(bytes);
+        u.ParamByName("ARQUIVO_OCORRENCIA").DataType(db::ftBlob);
+        u.ParamByName("SEQUENCIAL_OCORRENCIA_CLIENTE")
+            .AsFloat(q.FieldByName("SEQUENCIAL_OCORRENCIA_CLIENTE").AsFloat());
+        u.ExecSQL();
+    }
+    if (!edicao::Editando(q)) q.Edit();
+    q.FieldByName("NOME_ARQUIVO")
+        .AsString(arquivo_.empty() ? std::string() : QFileInfo(QString::fromStdString(arquivo_)).fileName().toStdString());
+}
+
+// --- The customer form's tabs --------------------------------------------------------------
+
+void TF_Entidade2_Cliente::CriaOcorrencias()
+{
+    Linhas(Q_Ocorrencia.SQL,
+           {"SELECT /*PRG#4370*/ O.*, SUBSTR(O.HISTORICO, 1, 250) HISTORICO_REDUZIDO,",
+            "       (CASE O.TIPO_CONSULTA WHEN 'E' THEN 'Serasa' WHEN 'S' THEN 'SCI' WHEN 'P' THEN 'SPC'",
+            "             WHEN 'O' THEN 'Outras' WHEN 'Z' THEN 'Sefaz' WHEN 'B' THEN 'SCPC Boa Vista' END)::varchar(20)",
+            "         DESC_TIPO_CONSULTA,",
+            "       M.DESCRICAO_MOTIVO_OCORRENCIA",
+            "  FROM ZEPRA_FIN.V_OCORRENCIA_CLIENTE O",
+            "  LEFT JOIN ZEPRA_FIN.V_MOTIVO_OCORRENCIA_SCPC_BV M",
+            "    ON M.CODIGO_MOTIVO_OCORRENCIA = O.BV_MOTIVO_OCORRENCIA",
+            " WHERE O.CODIGO_CLIENTE = :CODIGO_CLIENTE", " ORDER BY O.DATA DESC"});
+    Q_Ocorrencia.CachedUpdates = true;
+    Linhas(Upd_Ocorrencia.InsertSQL,
+           {"INSERT /*PRG#4370*/ INTO ZEPRA_FIN.OCORRENCIA_CLIENTE",
+            "  (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, HISTORICO, DATA_AGENDA, TIPO_OCORRENCIA,",
+            "   TIPO_CONSULTA, NOME_ARQUIVO, BV_MOTIVO_OCORRENCIA, ARQUIVO)",
+            "VALUES (:SEQUENCIAL_OCORRENCIA_CLIENTE, :CODIGO_CLIENTE, :DATA, :HISTORICO, :DATA_AGENDA,",
+            "        :TIPO_OCORRENCIA, :TIPO_CONSULTA, :NOME_ARQUIVO, :BV_MOTIVO_OCORRENCIA, '')"});
+    Linhas(Upd_Ocorrencia.ModifySQL,
+           {"UPDATE /*PRG#4370*/ ZEPRA_FIN.OCORRENCIA_CLIENTE",
+            "   SET CODIGO_CLIENTE = :CODIGO_CLIENTE, DATA = :DATA, HISTORICO = :HISTORICO, DATA_AGENDA = :DATA_AGENDA,",
+            "       TIPO_OCORRENCIA = :TIPO_OCORRENCIA, TIPO_CONSULTA = :TIPO_CONSULTA, NOME_ARQUIVO = :NOME_ARQUIVO,",
+            "       BV_MOTIVO_OCORRENCIA = :BV_MOTIVO_OCORRENCIA",
+            " WHERE SEQUENCIAL_OCORRENCIA_CLIENTE = :OLD_SEQUENCIAL_OCORRENCIA_CLIENTE"});
+    Linhas(Upd_Ocorrencia.DeleteSQL, {"DELETE /*PRG#4370*/ FROM ZEPRA_FIN.OCORRENCIA_CLIENTE",
+                                      " WHERE SEQUENCIAL_OCORRENCIA_CLIENTE = :OLD_SEQUENCIAL_OCORRENCIA_CLIENTE"});
+    Q_Ocorrencia.SetUpdateObject(&Upd_Ocorrencia);
+    Q_Ocorrencia.AfterInsert = [this](db::TQuery& q) { Q_OcorrenciaAfterInsert(q); };
+    Q_Ocorrencia.BeforePost = [this](db::TQuery& q) { Q_OcorrenciaBeforePost(q); };
+    dsOcorrencia = new ui::TDataSource(this, &Q_Ocorrencia);
+    dsOcorrencia->setObjectName("dsOcorrencia");
+
+    auto* l = new QHBoxLayout(TabSheet1);
+    DBGrid8 = Nomeado(new ui::TDBGrid(TabSheet1), "DBGrid8");
+    DBGrid8->ReadOnly = true;
+    DBGrid8->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid8->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid8->SetDataSource(dsOcorrencia);
+    const std::tuple<const char*, const char*, int> colunas[] = {
+        {"DATA", "Data", 120},
+        {"USUARIO", "Usuário", 90},
+        {"HISTORICO_REDUZIDO", "Histórico", 260},
+        {"DESC_TIPO_CONSULTA", "Consulta", 100},
+        {"DESCRICAO_MOTIVO_OCORRENCIA", "Motivo Ocorrência", 150},
+        {"NOME_ARQUIVO", "Anexo", 120},
+    };
+    for (const auto& [campo, titulo, largura] : colunas) DBGrid8->AddColumn(campo, titulo, largura);
+    l->addWidget(DBGrid8, 1);
+    auto* botoes = new QVBoxLayout;
+    SpeedButton14 = Nomeado(new ui::TSpeedButton("Adiciona", TabSheet1), "SpeedButton14");
+    SpeedButton15 = Nomeado(new ui::TSpeedButton("Modifica", TabSheet1), "SpeedButton15");
+    SpeedButton16 = Nomeado(new ui::TSpeedButton("Exclui", TabSheet1), "SpeedButton16");
+    btnArquivo = Nomeado(new ui::TSpeedButton("&Abrir Anexo", TabSheet1), "btnArquivo");
+    for (QWidget* b : {SpeedButton14, SpeedButton15, SpeedButton16, btnArquivo}) botoes->addWidget(b);
+    botoes->addStretch(1);
+    l->addLayout(botoes);
+    PopupMenu7 = MenuGrade(DBGrid8, "PopupMenu7",
+                           {{"Adiciona7", "Adiciona", QKeySequence(Qt::Key_Insert), SpeedButton14},
+                            {"Modifica7", "Modifica", QKeySequence(Qt::Key_Return), SpeedButton15},
+                            {"Exclui7", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), SpeedButton16}});
+    for (ui::TSpeedButton* b : {SpeedButton14, SpeedButton15, SpeedButton16})
+        ui::Connect(b, &QToolButton::clicked, this, [this, b] { SpeedButton14Click(b); });
+    ui::Connect(btnArquivo, &QToolButton::clicked, this, [this] { btnArquivoClick(btnArquivo); });
+    ui::Connect(DBGrid8, &QAbstractItemView::doubleClicked, this, [this] {
+        if (SpeedButton15->isEnabled()) SpeedButton14Click(SpeedButton15);
+    });
+
+    // "Bloqueios": shown only.
+    Linhas(Q_Bloqueio.SQL,
+           {"SELECT /*PRG#4370*/ H.ID_HISTORICO_BLOQUEIO, H.DATA, H.MOTIVO,",
+            "       (CASE WHEN H.TIPO = 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END)::varchar(15) TIPO, H.USUARIO",
+            "  FROM ZEPRA_FIN.HISTORICO_BLOQUEIO_CLIENTE H", " WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE",
+            " ORDER BY H.DATA"});
+    dsBloqueio = new ui::TDataSource(this, &Q_Bloqueio);
+    auto* lb = new QVBoxLayout(TsHitorico_Bloqueio);
+    DBGrid2 = Nomeado(new ui::TDBGrid(TsHitorico_Bloqueio), "DBGrid2");
+    DBGrid2->ReadOnly = true;
+    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid2->SetDataSource(dsBloqueio);
+    DBGrid2->AddColumn("DATA", "Data", 120);
+    DBGrid2->AddColumn("MOTIVO", "Motivo", 300);
+    DBGrid2->AddColumn("TIPO", "Tipo", 100);
+    DBGrid2->AddColumn("USUARIO", "Usuário", 100);
+    lb->addWidget(DBGrid2);
+}
+
+void TF_Entidade2_Cliente::AbreOcorrencias()
+{
+    const double codigo = qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat();
+    for (db::TQuery* q : {&Q_Ocorrencia, &Q_Bloqueio}) {
+        q->Close();
+        q->ParamByName("CODIGO_CLIENTE").AsFloat(codigo);
+        q->Open();
+    }
+}
+
+void TF_Entidade2_Cliente::Q_OcorrenciaAfterInsert(db::TQuery& q)
+{
+    q.FieldByName("CODIGO_CLIENTE").AsFloat(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
+    q.FieldByName("SEQUENCIAL_OCORRENCIA_CLIENTE").AsFloat(ProximoSequencial("ZEPRA_FIN.sq_ocorrencia_cliente"));
+    q.FieldByName("DATA").AsDateTime(DataHoraServidor());
+    q.FieldByName("TIPO_OCORRENCIA").AsInteger(0);
+    q.FieldByName("TIPO_CONSULTA").AsString("O");
+    q.FieldByName("BV_MOTIVO_OCORRENCIA").AsInteger(0);
+}
+
+void TF_Entidade2_Cliente::Q_OcorrenciaBeforePost(db::TQuery& q)
+{
+    q.FieldByName("HISTORICO_REDUZIDO").AsVariant(q.FieldByName("HISTORICO").AsVariant());
+    const std::string tipo = q.FieldByName("TIPO_CONSULTA").AsString();
+    if (const char* nome = NomeDoTipo(tipo)) q.FieldByName("DESC_TIPO_CONSULTA").AsString(nome);
+    db::TField& motivo = q.FieldByName("BV_MOTIVO_OCORRENCIA");
+    if (tipo == "B") {
+        if (motivo.IsNull() || motivo.AsFloat() == 0) {
+            ui::MessageDlg("Atenção! Quando o Tipo Ocorrência for \"SCPC Boa Vista\" o Motivo Ocorrência deve ser "
+                           "informado.",
+                           ui::mtWarning, {ui::mbOK});
+            rtl::Abort();
+        }
+        if (auto* f = F_Entidade2_Cliente_Detalhe_Historico_Ocorrencia)
+            q.FieldByName("DESCRICAO_MOTIVO_OCORRENCIA").AsString(f->LkC_MotivoOcorrencia->currentText().toStdString());
+    } else if (motivo.AsFloat() > 0) {
+        motivo.AsInteger(0);
+        q.FieldByName("DESCRICAO_MOTIVO_OCORRENCIA").Clear();
+    }
+}
+
+void TF_Entidade2_Cliente::SpeedButton14Click(QObject* Sender)
+{
+    if (!SpeedButton14->isEnabled() && !SpeedButton15->isEnabled() && !SpeedButton16->isEnabled()) return;
+    if (Editando() && VerificaCEPCadastrado(dbeCEP->text().toStdString()) && ValidaCNPJMatriz()) GravaCliente();
+    db::TQuery& q = Q_Ocorrencia;
+    // A customer stored just now has its code only from here on.
+    if (q.ParamByName("CODIGO_CLIENTE").AsFloat() != qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat())
+        AbreOcorrencias();
+    using TDialogo = TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia;
+    std::unique_ptr<TDialogo> f(ui::CreateForm<TDialogo>(*this));
+    F_Entidade2_Cliente_Detalhe_Historico_Ocorrencia = f.get();
+    const bool sefaz = !q.IsEmpty() && q.FieldByName("TIPO_CONSULTA").AsString() == "Z";
+    if (Sender == SpeedButton14) {
+        f->Protege(false);
+        f->NovoRegistro(q);
+    } else if (Sender == SpeedButton15) {
+        if (q.IsEmpty()) return;
+        f->Protege(sefaz);
+        f->AlteraRegistro(q);
+    } else if (Sender == SpeedButton16) {
+        if (sefaz) {
+            ui::MessageDlg("Operação não Permitida! Não é possivel excluir uma ocorrência do Tipo Ocorrência Sefaz.",
+                           ui::mtError, {ui::mbOK});
+            return;
+        }
+        if (ui::MessageDlg("Deseja excluir registro?", ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes) return;
+        if (q.IsEmpty()) return;
+        q.Delete();
+        q.ApplyUpdates();
+        q.CommitUpdates();
+    }
+}
+
+void TF_Entidade2_Cliente::btnArquivoClick(QObject*)
+{
+    db::TQuery a(kAlias);
+    a.SQL.Add("SELECT /*PRG#4370*/ NOME_ARQUIVO, ARQUIVO, ARQUIVO_OCORRENCIA FROM ZEPRA_FIN.OCORRENCIA_CLIENTE");
+    a.SQL.Add(" WHERE SEQUENCIAL_OCORRENCIA_CLIENTE = :SEQUENCIAL_OCORRENCIA_CLIENTE");
+    a.ParamByName("SEQUENCIAL_OCORRENCIA_CLIENTE")
+        .AsFloat(Q_Ocorrencia.IsEmpty() ? 0 : Q_Ocorrencia.FieldByName("SEQUENCIAL_OCORRENCIA_CLIENTE").AsFloat());
+    a.Open();
+    if (a.IsEmpty() || Vazio(a.FieldByName("NOME_ARQUIVO"))) {
+        ui::MessageDlg("Não há aquivo em anexo! Verifique.", ui::mtInformation, {ui::mbOK});
+        return;
+    }
+    // A folder of its own (only this user may enter it), the stored name's
+    // last part, a file nobody may run: what opens it is the desktop's
+    // program for its type.
+    QTemporaryDir pasta(QString::fromStdString(PastaTemporaria()) + "quarion-anexo-XXXXXX");
+    if (!pasta.isValid()) throw rtl::Exception("Não foi possível criar a pasta do anexo.");
+    pasta.setAutoRemove(false);
+    QFile arquivo(pasta.filePath(NomeSeguro(a.FieldByName("NOME_ARQUIVO").AsString())));
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw rtl::Exception("Não foi possível gravar o anexo " + arquivo.fileName().toStdString() + ".");
+    arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const db::TField& bytes = a.FieldByName("ARQUIVO_OCORRENCIA");
+    const std::string conteudo = bytes.IsNull() ? a.FieldByName("ARQUIVO").AsString() : bytes.AsString();
+    if (arquivo.write(conteudo.data(), qint64(conteudo.size())) != qint64(conteudo.size()) || !arquivo.flush())
+        throw rtl::Exception("Não foi possível gravar o anexo " + arquivo.fileName().toStdString() + ".");
+    arquivo.close();
+    ui::Abre(QUrl::fromLocalFile(arquivo.fileName()));
+}
