@@ -123,13 +123,6 @@ double CidadeDoCEP(const std::string& cep)
     return q.IsEmpty() ? 0 : q.Fields[0].AsFloat();
 }
 
-std::string CondicaoEmpresa()
-{
-    const rtl::Variant empresa = EmpresaAtual();
-    // Without a current company no company's row matches.
-    return empresa.IsNull() ? std::string("1 = 0") : "CODIGO_EMPRESA = " + rtl::FloatToStr(empresa.AsFloat());
-}
-
 std::vector<TRegraCliente> MontaCadeia()
 {
     using R = std::optional<TFalhaCliente>;
@@ -478,6 +471,13 @@ std::vector<TPadraoCliente> MontaPadroes()
 }
 
 } // namespace
+
+std::string CondicaoEmpresa()
+{
+    const rtl::Variant empresa = EmpresaAtual();
+    // Without a current company no company's row matches.
+    return empresa.IsNull() ? std::string("1 = 0") : "CODIGO_EMPRESA = " + rtl::FloatToStr(empresa.AsFloat());
+}
 
 const std::vector<TRegraCliente>& CadeiaGravacaoCliente()
 {

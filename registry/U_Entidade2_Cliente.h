@@ -90,6 +90,8 @@ struct TDocumentoEntidade {
 inline constexpr const char* kListaCEPs =
     "SELECT /*PRG#4370*/ CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\", C.DESCRICAO \"Cidade\", C.UF \"Estado\""
     " FROM ZEPRA_FIN.CEP CEP, ZEPRA_FIN.CIDADE C WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE";
+// The condition of BuscaCampo for the rows of the current company.
+std::string CondicaoEmpresa();
 // "CEP Inválido!!" (no abort) when no city's code is the postcode's city.
 void AvisaCEPInvalido(const std::string& cep);
 
