@@ -44,6 +44,31 @@ void TDataSetModel::SetCurrentRow(int row)
         ds_->RecNo(row + 1);
 }
 
+Qt::ItemFlags TDataSetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (Editable && ds_ && ds_->Active() && index.isValid()) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!Editable || role != Qt::EditRole || !ds_ || !ds_->Active() || !index.isValid() ||
+        index.column() >= ds_->FieldCount())
+        return false;
+    try {
+        if (index.row() != CurrentRow()) SetCurrentRow(index.row());
+        if (ds_->State() != dsEdit && ds_->State() != dsInsert) ds_->Edit();
+        TField& f = ds_->Fields[index.column()];
+        const std::string texto = value.toString().toStdString();
+        if (texto.empty()) f.Clear();
+        else f.AsString(texto);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
 int TDataSetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 int TDataSetModel::columnCount(const QModelIndex& parent) const

@@ -22,6 +22,12 @@ public:
     int CurrentRow() const;
     void SetCurrentRow(int row);
 
+    // Cells take what is typed into the record's field, the row made
+    // current and put in edit first; a value the field refuses is dropped.
+    bool Editable = false;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

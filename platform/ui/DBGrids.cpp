@@ -180,11 +180,35 @@ void TDataGridView::SetSelectedIndex(int index)
     following_ = false;
 }
 
+void TDataGridView::SetEditable(bool editable)
+{
+    model_.Editable = editable;
+    ReadOnly = !editable;
+    setEditTriggers(editable ? QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                                   QAbstractItemView::SelectedClicked
+                             : QAbstractItemView::NoEditTriggers);
+}
+
+bool TDataGridView::Editable() const { return model_.Editable; }
+
 void TDataGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    if (following_ || !current.isValid() || current.row() == model_.CurrentRow()) return;
-    Guard(this, [&] { model_.SetCurrentRow(current.row()); });
+    // What the handler does with the cell (moving it too) is no new exit.
+    if (OnColExit && !leavingColumn_ && previous.isValid() && current.isValid() &&
+        previous.column() != current.column()) {
+        for (int i = 0; i < ColumnCount(); ++i) {
+            TColumn* c = ColumnAt(i);
+            if (!c || !c->Field() || c->Field()->Index() != previous.column()) continue;
+            leavingColumn_ = true;
+            Guard(this, [&] { OnColExit(*c); });
+            leavingColumn_ = false;
+            break;
+        }
+    }
+    const QModelIndex agora = currentIndex();
+    if (following_ || !agora.isValid() || agora.row() == model_.CurrentRow()) return;
+    Guard(this, [&] { model_.SetCurrentRow(agora.row()); });
 }
 
 // --- TcxGrid ---------------------------------------------------------------

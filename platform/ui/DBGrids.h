@@ -56,11 +56,18 @@ public:
     int SelectedIndex() const;
     void SetSelectedIndex(int index);
 
-    // Kept for the screens that lock a grid's editing; cells are never
-    // edited in place.
+    // Kept for the screens that lock a grid's editing.
     bool ReadOnly = false;
 
+    // Cells typed into in place: a key or a click on the current cell opens
+    // its editor, and what is typed goes into the record's field. Off
+    // unless a screen asks for it.
+    void SetEditable(bool editable);
+    bool Editable() const;
+
     std::function<void(TColumn& Column)> OnTitleClick;
+    // The column the current cell leaves for another of the same grid.
+    std::function<void(TColumn& Column)> OnColExit;
 
 signals:
     void titleClick(ui::TColumn* column);
@@ -78,6 +85,7 @@ private:
     std::vector<TColumn> columns_;
     bool defaultColumns_ = true;
     bool following_ = false;
+    bool leavingColumn_ = false;
 };
 
 class TDBGrid : public TDataGridView {

@@ -208,6 +208,43 @@ TEST_F(DBControlsTest, GridFollowsTheDatasetBothWaysAndReportsTitleClicks)
     grade->SetDataSource(nullptr);
 }
 
+TEST_F(DBControlsTest, AnEditableGridTakesTypedCellsAndTellsTheColumnLeft)
+{
+    auto* grade = new ui::TDBGrid(&form);
+    form.layout()->addWidget(grade);
+    grade->show();
+    grade->SetDataSource(ds.get());
+    grade->AddColumn("nome", "Nome");
+    grade->AddColumn("valor", "Valor");
+    QAbstractItemModel& m = *grade->model();
+    EXPECT_FALSE(m.flags(m.index(0, 1)) & Qt::ItemIsEditable) << "not unless asked";
+    EXPECT_FALSE(m.setData(m.index(0, 1), "Outro"));
+    EXPECT_EQ(q->State(), db::dsBrowse);
+
+    std::vector<std::string> saidas;
+    grade->OnColExit = [&](ui::TColumn& c) { saidas.push_back(c.FieldName); };
+    grade->SetEditable(true);
+    EXPECT_TRUE(m.flags(m.index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m.setData(m.index(1, 1), "Frigorífico Sul"));
+    EXPECT_EQ(q->RecNo(), 2) << "the row typed into became current";
+    EXPECT_EQ(q->State(), db::dsEdit);
+    EXPECT_EQ(q->FieldByName("nome").AsString(), "Frigorífico Sul");
+    EXPECT_TRUE(m.setData(m.index(1, 3), "12,5"));
+    EXPECT_DOUBLE_EQ(q->FieldByName("valor").AsFloat(), 12.5);
+    EXPECT_FALSE(m.setData(m.index(1, 3), "doze")) << "refused by the field";
+    EXPECT_DOUBLE_EQ(q->FieldByName("valor").AsFloat(), 12.5);
+    EXPECT_TRUE(m.setData(m.index(1, 3), ""));
+    EXPECT_TRUE(q->FieldByName("valor").IsNull());
+
+    grade->setCurrentIndex(m.index(1, 1));
+    grade->setCurrentIndex(m.index(1, 3));
+    grade->setCurrentIndex(m.index(0, 3));
+    EXPECT_EQ(saidas, std::vector<std::string>{"nome"}) << "a new row in the same column leaves none";
+    EXPECT_EQ(q->State(), db::dsBrowse) << "moving to another row posted";
+    q->CancelUpdates();
+    grade->SetDataSource(nullptr);
+}
+
 TEST_F(DBControlsTest, GridLeftByItsSourceHearsNoMoreOfIt)
 {
     auto* grade = new ui::TDBGrid(&form);
