@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
+#include <QStyledItemDelegate>
 
 #include <functional>
 #include <initializer_list>
@@ -138,6 +139,23 @@ inline QMenu* MenuGrade(QWidget* grade, const char* nome, std::initializer_list<
     ui::SetPopupMenu(grade, menu);
     return menu;
 }
+
+// A grid's rows drawn as the form says: each cell takes its row's style.
+class TEstiloLinhas : public QStyledItemDelegate {
+public:
+    using TEstilo = std::function<void(int linha, QStyleOptionViewItem& opcao)>;
+    TEstiloLinhas(QObject* pai, TEstilo estilo) : QStyledItemDelegate(pai), estilo_(std::move(estilo)) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        estilo_(indice.row(), *opcao);
+    }
+
+private:
+    TEstilo estilo_;
+};
 
 // Null, or blanks only.
 inline bool Vazio(const db::TField& f) { return f.IsNull() || rtl::Trim(f.AsString()).empty(); }

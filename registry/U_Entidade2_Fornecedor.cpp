@@ -394,26 +394,6 @@ void TF_Entidade2_Fornecedor::CriaQueries()
 
 // --- Components ------------------------------------------------------------------
 
-namespace {
-
-// The account list draws each row as the form says.
-class TDesenhoContas : public QStyledItemDelegate {
-public:
-    TDesenhoContas(QObject* pai, TF_Entidade2_Fornecedor& form) : QStyledItemDelegate(pai), form_(form) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
-    {
-        QStyledItemDelegate::initStyleOption(opcao, indice);
-        form_.EstiloConta(indice.row(), *opcao);
-    }
-
-private:
-    TF_Entidade2_Fornecedor& form_;
-};
-
-} // namespace
-
 void TF_Entidade2_Fornecedor::CriaComponentes()
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
@@ -694,7 +674,8 @@ void TF_Entidade2_Fornecedor::CriaComponentes()
             {"DIGITO_AGENCIA", "DV"},  {"CONTA", "Conta"},            {"DIGITO_CONTA", "DV"},
             {"DESCRICAO_TIPO_CONTA", "Tipo"}, {"DESCRICAO_ATIVA", "Ativa"}, {"NOME", "Favorecido"}};
         for (const auto& [campo, titulo] : colunas) dbgContas->AddColumn(campo, titulo);
-        dbgContas->setItemDelegate(new TDesenhoContas(dbgContas, *this));
+        dbgContas->setItemDelegate(
+            new TEstiloLinhas(dbgContas, [this](int linha, QStyleOptionViewItem& o) { EstiloConta(linha, o); }));
         // The list's own menu; its keys act while the list has the focus.
         auto* menu = Nomeado(new QMenu(dbgContas), "PopupMenuContas");
         const std::tuple<const char*, const char*, QKeySequence, ui::TSpeedButton*> itens[] = {
