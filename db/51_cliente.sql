@@ -386,3 +386,55 @@ CREATE OR REPLACE VIEW zepra_fin.v_ocorrencia_cliente AS
   SELECT o.sequencial_ocorrencia_cliente, o.codigo_cliente, o.data, o.historico, o.data_agenda, o.tipo_ocorrencia,
          o.tipo_consulta, o.bv_motivo_ocorrencia, o.nome_arquivo, o.data_criacao, o.usuario
     FROM zepra_fin.ocorrencia_cliente o;
+
+-- The customer's commercial sections, each with its price table.
+CREATE TABLE IF NOT EXISTS zepra_ven.secao_comercial (
+  id_secao_comercial numeric PRIMARY KEY,
+  descricao varchar(60)
+);
+CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_secao_comercial_cliente START 1000;
+CREATE TABLE IF NOT EXISTS zepra_ven.secao_comercial_cliente (
+  id_secao_comercial_cliente numeric PRIMARY KEY
+);
+ALTER TABLE zepra_ven.secao_comercial_cliente ADD COLUMN IF NOT EXISTS id_secao_comercial      numeric;
+ALTER TABLE zepra_ven.secao_comercial_cliente ADD COLUMN IF NOT EXISTS codigo_cliente          numeric NOT NULL;
+ALTER TABLE zepra_ven.secao_comercial_cliente ADD COLUMN IF NOT EXISTS sequencial_tabela_preco numeric;
+CREATE INDEX IF NOT EXISTS secao_comercial_cliente_cliente ON zepra_ven.secao_comercial_cliente (codigo_cliente);
+
+-- The customer's dependants.
+CREATE SEQUENCE IF NOT EXISTS zepra_fin.sq_dependentes START 1000;
+CREATE TABLE IF NOT EXISTS zepra_fin.dependentes (
+  sequencial_dependentes numeric PRIMARY KEY
+);
+ALTER TABLE zepra_fin.dependentes ADD COLUMN IF NOT EXISTS codigo_cliente   numeric NOT NULL;
+ALTER TABLE zepra_fin.dependentes ADD COLUMN IF NOT EXISTS nome             varchar(100);
+ALTER TABLE zepra_fin.dependentes ADD COLUMN IF NOT EXISTS data_nascimento  timestamp(0);
+ALTER TABLE zepra_fin.dependentes ADD COLUMN IF NOT EXISTS sexo             varchar(1);
+ALTER TABLE zepra_fin.dependentes ADD COLUMN IF NOT EXISTS grau_parentesco  numeric;
+ALTER TABLE zepra_fin.dependentes ADD COLUMN IF NOT EXISTS rg               varchar(20);
+ALTER TABLE zepra_fin.dependentes ADD COLUMN IF NOT EXISTS cpf              varchar(20);
+ALTER TABLE zepra_fin.dependentes ADD COLUMN IF NOT EXISTS inativo          numeric;
+CREATE INDEX IF NOT EXISTS dependentes_cliente ON zepra_fin.dependentes (codigo_cliente);
+
+-- The customer's contact persons.
+CREATE SEQUENCE IF NOT EXISTS zepra_fin.sq_cliente_contato START 1000;
+CREATE TABLE IF NOT EXISTS zepra_fin.cliente_contato (
+  id_cliente_contato numeric PRIMARY KEY
+);
+ALTER TABLE zepra_fin.cliente_contato ADD COLUMN IF NOT EXISTS codigo_cliente   numeric NOT NULL;
+ALTER TABLE zepra_fin.cliente_contato ADD COLUMN IF NOT EXISTS nome             varchar(100) NOT NULL;
+ALTER TABLE zepra_fin.cliente_contato ADD COLUMN IF NOT EXISTS data_aniversario timestamp(0) NOT NULL;
+ALTER TABLE zepra_fin.cliente_contato ADD COLUMN IF NOT EXISTS telefone         varchar(20) NOT NULL;
+ALTER TABLE zepra_fin.cliente_contato ADD COLUMN IF NOT EXISTS e_mail           varchar(100);
+CREATE INDEX IF NOT EXISTS cliente_contato_cliente ON zepra_fin.cliente_contato (codigo_cliente);
+
+-- Inspection-service plants whose goods the customer refuses in one of its
+-- product lines.
+CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_restricao_sif_cliente START 1000;
+CREATE TABLE IF NOT EXISTS zepra_ven.restricao_sif_cliente (
+  id_restricao_sif_cliente numeric PRIMARY KEY
+);
+ALTER TABLE zepra_ven.restricao_sif_cliente ADD COLUMN IF NOT EXISTS codigo_cliente   numeric NOT NULL;
+ALTER TABLE zepra_ven.restricao_sif_cliente ADD COLUMN IF NOT EXISTS codigo_sif       numeric NOT NULL;
+ALTER TABLE zepra_ven.restricao_sif_cliente ADD COLUMN IF NOT EXISTS id_linha_cliente numeric NOT NULL;
+CREATE INDEX IF NOT EXISTS restricao_sif_cliente_linha ON zepra_ven.restricao_sif_cliente (id_linha_cliente);

@@ -1,5 +1,6 @@
 #include "registry/U_Entidade2_Cliente.h"
 #include "registry/U_Entidade2_Cliente_CND.h"
+#include "registry/U_Entidade2_Cliente_Dependente.h"
 #include "registry/ControlesCadastro.h"
 
 #include <QGridLayout>
@@ -495,7 +496,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
     : qryCliente(kAlias), qryCEP(kAlias), qryCidade(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias),
       Q_Parametros(kAlias), Q_ParametrosVenda(kAlias), Q_ValidaPanel(kAlias), Q_ValidaTipoAtendimento(kAlias),
       qryCND(kAlias), qryMatriz(kAlias), qryFilial(kAlias), qryLocalEntrega(kAlias),
-      Q_Ocorrencia(kAlias), Q_Bloqueio(kAlias)
+      Q_Ocorrencia(kAlias), Q_Bloqueio(kAlias), Q_Secao(kAlias), Q_Dependentes(kAlias), qryContatoCliente(kAlias),
+      Q_RestricaoSIFCliente(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
     setWindowTitle("Entidade Cliente");
@@ -912,6 +914,10 @@ void TF_Entidade2_Cliente::CriaComponentes()
     }
     CriaCND();
     CriaOcorrencias();
+    CriaSecoes();
+    CriaDependentes();
+    CriaContatos();
+    CriaRestricoesSIF();
     // --- "ECF" ---
     {
         auto* g = new QGridLayout(tabECF);
@@ -1003,6 +1009,23 @@ bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
             if (tecla == 0) return true;
         }
     }
+    if (event->type() == QEvent::KeyPress && (watched == DBGrid17 || watched == DBGrid16)) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if (watched == DBGrid17 && tecla == Qt::Key_F3) {
+            ui::Guard(this, [&] { DBGrid17KeyDown(tecla); });
+            return true;
+        }
+        // Up and Down post the contact being typed before they move.
+        if (watched == DBGrid16 && (tecla == Qt::Key_Up || tecla == Qt::Key_Down) &&
+            edicao::Editando(qryContatoCliente)) {
+            bool gravou = false;
+            ui::Guard(this, [&] {
+                qryContatoCliente.Post();
+                gravou = true;
+            });
+            if (!gravou) return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         const std::pair<QObject*, ui::TSpeedButton*> pesquisas[] = {{DBESITUACAO, sbPesquisaSituacao},
                                                                      {dbeCEP, btnPesquisaCEPCobranca}};
@@ -1085,6 +1108,7 @@ void TF_Entidade2_Cliente::FormCreate(QObject*)
     AtualizaGridLocalEntrega(int(qryCliente.FieldByName("CODIGO_CLIENTE").AsInteger()), 0);
     FSolicitouAlteracaoCredito = false;
     F_Entidade2_Cliente_CND = ui::CreateForm<TF_Entidade2_Cliente_CND>(dsCND);
+    F_Entidade2_Cliente_Dependente = ui::CreateForm<TF_Entidade2_Cliente_Dependente>(*this);
 }
 
 void TF_Entidade2_Cliente::FormDestroy(QObject*)
@@ -1092,6 +1116,8 @@ void TF_Entidade2_Cliente::FormDestroy(QObject*)
     if (F_Entidade2_Cliente == this) F_Entidade2_Cliente = nullptr;
     delete F_Entidade2_Cliente_CND;
     F_Entidade2_Cliente_CND = nullptr;
+    delete F_Entidade2_Cliente_Dependente;
+    F_Entidade2_Cliente_Dependente = nullptr;
     qryFilial.Close();
 }
 
@@ -1118,12 +1144,14 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     MascaraDocumento(true);
     PageControl1->setTabVisible(PageControl1->indexOf(TsDependentes), ConfigTexto("CONTROLA_DEPENDENTE") == "1");
     PageControl1->setTabVisible(PageControl1->indexOf(TsInformacoes), ConfigTexto("CLIENTE_FORNECEDOR") == "1");
+    if (Config("CONTROLA_DEPENDENTE") == 1) AbreDependentes();
     Q_Parametros.Close();
     Q_Parametros.ParamByName("CODIGO_EMPRESA").Value(empresa);
     Q_Parametros.ParamByName("CODIGO_EMPRESA").DataType(db::ftFloat);
     Q_Parametros.Open();
     AbreCND();
     AbreOcorrencias();
+    AbreListas();
     dbeSuframa->setReadOnly(false);
     dbeSuframa->setEnabled(true);
     if (qryCliente.FieldByName("CODIGO_SITUACAO").AsFloat() != 0) DBESITUACAOExit(DBESITUACAO);

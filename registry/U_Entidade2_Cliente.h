@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "forms/C_DetailGrid2.h"
+#include "frame/CheckDoc.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBCtrls.h"
@@ -58,6 +59,7 @@ void PreencheDoServico(db::TQuery& q, const TDadosCEP& d, const TCamposEndereco&
 // encontrado!" only when not abroad) and the focus on the postcode.
 void PesquisaNoServico(TF_CEP& servico, db::TQuery& q, const TCamposEndereco& c, bool exterior);
 class TF_Entidade2_Cliente_Local_Entrega;
+class TF_Entidade2_Cliente_Dependente;
 
 // A rule of the check run on every post of the customer row: its failure
 // names its message, focus, page and whether the post ends there.
@@ -128,6 +130,20 @@ public:
     ui::TDataSource* dsOcorrencia = nullptr;
     db::TQuery Q_Bloqueio;
     ui::TDataSource* dsBloqueio = nullptr;
+    db::TQuery Q_Secao;
+    db::TUpdateSQL Upd_Secao;
+    ui::TDataSource* dsSecao = nullptr;
+    db::TQuery Q_Dependentes;
+    db::TUpdateSQL Upd_Dependentes;
+    ui::TDataSource* dsDependentes = nullptr;
+    db::TQuery qryContatoCliente;
+    db::TUpdateSQL updtContatoCliente;
+    ui::TDataSource* dsContatoCliente = nullptr;
+    // Opened by the product-line dialog for one of the customer's lines.
+    db::TQuery Q_RestricaoSIFCliente;
+    db::TUpdateSQL UPD_RestricaoSIFCliente;
+    ui::TDataSource* dsRestricaoSIFCliente = nullptr;
+    TCheckCPF CheckCPF1;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -223,6 +239,24 @@ public:
     QMenu* PopupMenu7;
     // "Bloqueios".
     ui::TDBGrid* DBGrid2;
+    // "Seções", typed into in place.
+    ui::TDBGrid* DBGrid17;
+    ui::TSpeedButton* b_add_secao;
+    ui::TSpeedButton* b_del_secao;
+    QMenu* PopupMenu17;
+    // "Dependentes".
+    ui::TDBGrid* DBGrid9;
+    ui::TSpeedButton* b_adiciona_dependente;
+    ui::TSpeedButton* b_modifica_dependente;
+    ui::TSpeedButton* b_exclui_dependente;
+    QMenu* PopupMenu9;
+    TF_Entidade2_Cliente_Dependente* F_Entidade2_Cliente_Dependente = nullptr;
+    // "Contatos", typed into in place.
+    ui::TDBGrid* DBGrid16;
+    ui::TSpeedButton* SpeedButton27; // "Adiciona"
+    ui::TSpeedButton* SpeedButton28; // "Modifica"
+    ui::TSpeedButton* SpeedButton29; // "Exclui"
+    QMenu* PopupMenu16;
     // "ECF".
     ui::TDBEdit* edtDescontoVendaECF;
     ui::TDBCheckBox* cbExportarParaModuloPDV;
@@ -338,6 +372,14 @@ public:
     void Q_OcorrenciaBeforePost(db::TQuery& DataSet);
     // Occurrences and blocks of the customer.
     void AbreOcorrencias();
+    // Sections and contacts of the customer; its dependants.
+    void AbreListas();
+    void AbreDependentes();
+    // The SIF restrictions of one of the customer's product lines.
+    void AbreRestricoesSIF(double IdLinhaCliente);
+    // Leaving a column of the section grid; F3 in it.
+    void DBGrid17ColExit(ui::TColumn& Column);
+    void DBGrid17KeyDown(int Key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -351,6 +393,13 @@ private:
     void CriaLocalEntrega(QWidget* grupo);
     TCamposEndereco CamposCobranca() const;
     void CriaOcorrencias();
+    void CriaSecoes();
+    void CriaDependentes();
+    void CriaContatos();
+    void CriaRestricoesSIF();
+    // Before a row is added to an in-place grid: a customer row being
+    // edited is stored and goes back to edit.
+    void GravaClienteParaLinha();
     // The add or the change of a place in its dialog.
     void EditaLocalEntrega(bool novo);
     // The document's caption and the CGC mask by the entity's legal form.
