@@ -24,3 +24,38 @@ UPDATE zepra_fin.cliente
    SET sequencial_situacao_cliente = 50001, tipo_troca = 'CH', especie_pagamento = 'CO',
        cep_cobranca = coalesce(cep_cobranca, cep)
  WHERE id_entidade IN (50001, 50005, 50006) AND sequencial_situacao_cliente IS NULL;
+
+-- The customer tabs of 50005: a delivery place, an occurrence, a section
+-- with its price table, a contact and a dependant; the reasons of the
+-- credit bureau and the sections a customer can be given.
+INSERT INTO zepra_fin.motivo_ocorrencia_scpc_bv (codigo_motivo_ocorrencia, descricao_motivo_ocorrencia)
+VALUES (1, 'CHEQUE DEVOLVIDO'), (2, 'PROTESTO'), (3, 'AÇÃO JUDICIAL')
+ON CONFLICT (codigo_motivo_ocorrencia) DO NOTHING;
+INSERT INTO zepra_ven.secao_comercial (id_secao_comercial, descricao)
+VALUES (1, 'AÇOUGUE'), (2, 'FRIOS'), (3, 'CONGELADOS')
+ON CONFLICT (id_secao_comercial) DO NOTHING;
+INSERT INTO zepra_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, codigo_empresa, descricao)
+VALUES (50001, 10, 1, 'TABELA VAREJO') ON CONFLICT (sequencial_tabela_preco) DO NOTHING;
+INSERT INTO zepra_fin.local_entrega (sequencial_local_entrega, codigo_cliente, codigo_local, uf, endereco, numero,
+       bairro, cidade, cep, telefone, razao_social, latitude, longitude)
+VALUES (50001, 50005, '50001', 'SP', 'RUA BERNARDINO DE CAMPOS', '900', 'CENTRO', 'SÃO JOSÉ DO RIO PRETO',
+        '15015-000', '(17) 3222-1000', 'AGROPECUÁRIA BOA VISTA - DEPÓSITO', '-20.8113', '-49.3758')
+ON CONFLICT (sequencial_local_entrega) DO NOTHING;
+INSERT INTO zepra_fin.ocorrencia_cliente (sequencial_ocorrencia_cliente, codigo_cliente, data, historico,
+       tipo_ocorrencia, tipo_consulta, bv_motivo_ocorrencia, usuario)
+VALUES (50001, 50005, '2024-03-05 14:30', 'CONSULTA SERASA SEM RESTRIÇÕES.', 0, 'E', 0, 'ZEPRA')
+ON CONFLICT (sequencial_ocorrencia_cliente) DO NOTHING;
+INSERT INTO zepra_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, motivo, tipo, codigo_cliente, usuario)
+VALUES (50001, '2024-02-01 09:00', 'ATRASO NO PAGAMENTO', 'B', 50005, 'ZEPRA'),
+       (50002, '2024-02-10 16:00', 'PAGAMENTO REGULARIZADO', 'D', 50005, 'ZEPRA')
+ON CONFLICT (id_historico_bloqueio) DO NOTHING;
+INSERT INTO zepra_ven.secao_comercial_cliente (id_secao_comercial_cliente, id_secao_comercial, codigo_cliente,
+       sequencial_tabela_preco)
+VALUES (50001, 1, 50005, 50001) ON CONFLICT (id_secao_comercial_cliente) DO NOTHING;
+INSERT INTO zepra_fin.cliente_contato (id_cliente_contato, codigo_cliente, nome, data_aniversario, telefone, e_mail)
+VALUES (50001, 50005, 'MARIA APARECIDA', '1975-08-12', '(17) 99876-5432', 'compras@boavista.com.br')
+ON CONFLICT (id_cliente_contato) DO NOTHING;
+INSERT INTO zepra_fin.dependentes (sequencial_dependentes, codigo_cliente, nome, data_nascimento, sexo,
+       grau_parentesco, inativo)
+VALUES (50001, 50005, 'PEDRO HENRIQUE', '2008-04-20', 'M', 1, 0)
+ON CONFLICT (sequencial_dependentes) DO NOTHING;

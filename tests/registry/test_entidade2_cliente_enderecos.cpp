@@ -314,6 +314,24 @@ TEST_F(Entidade2ClienteEnderecos, TheBillingReferencePointIsStoredWithTheBilling
               "AO LADO DO MERCADO");
 }
 
+TEST_F(Entidade2ClienteEnderecos, TheAddressTabOfANewRowStartsFromItsPostcode)
+{
+    for (bool novo : {true, false}) {
+        SCOPED_TRACE(novo ? "a new row" : "a stored row");
+        Exec("delete from zepra_fin.cliente; delete from zepra_ven.relacionamento_entidade");
+        if (!novo) ClienteExistente();
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        ASSERT_EQ(f->qryCliente.State(), novo ? db::dsInsert : db::dsEdit);
+        Valor(*f.cliente, "CEP_COBRANCA", "15015-000");
+        Valor(*f.cliente, "CIDADE_COBRANCA", "");
+        f->PageControl1->setCurrentWidget(f->tsEnderecoCobranca);
+        EXPECT_EQ(f->qryCliente.FieldByName("CIDADE_COBRANCA").AsString(), novo ? "SÃO JOSÉ DO RIO PRETO" : "");
+        f->PageControl1->setCurrentWidget(f->tsDadosPessoais);
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+}
+
 TEST_F(Entidade2ClienteEnderecos, TheBillingPostcodeLeftThroughTheService)
 {
     struct Caso {
