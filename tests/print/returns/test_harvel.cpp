@@ -13,8 +13,6 @@
 #include "print/returns/U_Impressao_Nota_Devolucao_Quintaro.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Sorbel.h"
 
-extern "C" void ex_impressao_nota_devolucao_harvel(TF_Devolucao_Nota_Saida*, TPrintGrid*);
-
 namespace devolucaotest {
 namespace {
 
