@@ -10,6 +10,11 @@ namespace {
 const ModeloHarvel kHarvel{.tag = "/*PRG#6214*/"};
 } // namespace
 
+std::vector<printgrid::Overrun> larguras::impressao_nota_devolucao_harvel(int colunas)
+{
+    return Excessos(kHarvel, colunas);
+}
+
 void impressao_nota_devolucao_harvel(TF_Devolucao_Nota_Saida* Owner, TPrintGrid* PrintGrid)
 {
     TF_Devolucao_Nota_Saida& Form = FormDevolucao(Owner);

@@ -72,6 +72,11 @@ double NumeroQuintaro(Devolucao& d)
 
 } // namespace
 
+std::vector<printgrid::Overrun> larguras::impressao_nota_devolucao_quintaro(int colunas)
+{
+    return Excessos(kQuintaro, colunas);
+}
+
 void impressao_nota_devolucao_quintaro(TF_Devolucao_Nota_Saida* Owner, TPrintGrid* PrintGrid)
 {
     ImprimeDevolucoesHarvel(FormDevolucao(Owner), *PrintGrid, kQuintaro, NumeroQuintaro);

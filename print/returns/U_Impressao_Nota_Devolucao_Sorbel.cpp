@@ -24,6 +24,11 @@ const ModeloHarvel kSorbel{
 
 } // namespace
 
+std::vector<printgrid::Overrun> larguras::impressao_nota_devolucao_sorbel(int colunas)
+{
+    return Excessos(kSorbel, colunas);
+}
+
 void impressao_nota_devolucao_sorbel(TF_Devolucao_Nota_Saida* Owner, TPrintGrid* PrintGrid)
 {
     ImprimeDevolucoesHarvel(FormDevolucao(Owner), *PrintGrid, kSorbel);

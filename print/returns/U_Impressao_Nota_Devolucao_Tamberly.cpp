@@ -130,6 +130,11 @@ void ImprimeDevolucao(Devolucao& d, db::TQuery& itens, db::TQuery& referencias)
 
 } // namespace
 
+std::vector<printgrid::Overrun> larguras::impressao_nota_devolucao_tamberly(int colunas)
+{
+    return nota_saida::Excessos(colunas, kCabecalho, kTotais, kMarcas, kDesconto, kProduto, kFechamento, kCanhoto);
+}
+
 void impressao_nota_devolucao_tamberly(TF_Devolucao_Nota_Saida* Owner, TPrintGrid* PrintGrid)
 {
     db::TQuery itens("Data_Base");

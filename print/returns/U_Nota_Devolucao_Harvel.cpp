@@ -116,6 +116,12 @@ void ImprimeDevolucao(const ModeloHarvel& m, const Formulario& f, Devolucao& d, 
 
 } // namespace
 
+std::vector<printgrid::Overrun> Excessos(const ModeloHarvel& modelo, int colunas)
+{
+    const Formulario f(modelo);
+    return nota_saida::Excessos(colunas, f.cabecalho, f.produto, f.desconto, f.totais, f.transportador, f.marcas);
+}
+
 void ImprimeDevolucoesHarvel(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const ModeloHarvel& modelo,
                              std::function<double(Devolucao&)> numero)
 {

@@ -6,6 +6,7 @@
 // carried total, the continuation marks, the sheet line and the number.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "print/returns/U_Impressao_Nota_Devolucao.h"
 
@@ -51,6 +52,9 @@ struct ModeloHarvel {
 // NOTA_ENTRADA).
 void ImprimeDevolucoesHarvel(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const ModeloHarvel& modelo,
                              std::function<double(Devolucao&)> numero = {});
+
+// The placements of a form's blocks that run past a page of colunas columns.
+std::vector<printgrid::Overrun> Excessos(const ModeloHarvel& modelo, int colunas);
 
 // The Sorbel layout, which the Harvel layout hands company 6 to (its own unit).
 void impressao_nota_devolucao_sorbel(TF_Devolucao_Nota_Saida* Owner, TPrintGrid* PrintGrid);

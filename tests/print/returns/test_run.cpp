@@ -10,6 +10,8 @@
 #include "DevolucaoTeste.h"
 #include "print/returns/U_Impressao_Nota_Devolucao.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Harvel.h"
+#include "print/returns/U_Impressao_Nota_Devolucao_Quintaro.h"
+#include "print/returns/U_Impressao_Nota_Devolucao_Sorbel.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Tamberly.h"
 #include "tests/support/TestDatabase.h"
 
@@ -150,6 +152,22 @@ TEST_F(DevolucaoTest, EachLayoutsStatementsCarryItsMarker)
                               "SELECT /*PRG#7595*/ DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,",
                               "SELECT /*PRG#7595*/ DCI.ID_DEVOLUCAO_CLIENTE_ITEM,"})
         EXPECT_NE(preparados.find(texto), std::string::npos) << texto;
+}
+
+// A text past the page's columns is refused and not printed: every table
+// fits the 166 columns the layouts set, and the check sees one that does not.
+TEST(ReturnLayouts, EveryPlacementFitsThePage)
+{
+    namespace l = nota_devolucao::larguras;
+    for (auto larguras : {l::impressao_nota_devolucao_harvel, l::impressao_nota_devolucao_sorbel,
+                          l::impressao_nota_devolucao_quintaro, l::impressao_nota_devolucao_tamberly}) {
+        for (const auto& o : larguras(166))
+            ADD_FAILURE() << o.block << " #" << o.index << " runs from column " << o.column << " to " << o.lastColumn;
+    }
+    bool ipi = false;
+    for (const auto& o : l::impressao_nota_devolucao_sorbel(160))
+        ipi = ipi || (o.block == "linha de produto" && o.column == 150);
+    EXPECT_TRUE(ipi) << "Sorbel's IPI value at column 150 needs 14 columns";
 }
 
 TEST(PrintTextLines, EachCarriageReturnEndsALineAndIsNotPrinted)
