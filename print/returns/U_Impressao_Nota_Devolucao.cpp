@@ -294,7 +294,7 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Ro
     const Consulta& c = roteiro.consulta;
     db::TQuery referencias(kBanco);
     MontaReferencias(referencias, c.tag);
-    if (!Form.PrintDialog1.Execute())
+    if (roteiro.dialogo && !Form.PrintDialog1.Execute())
         return;
 
     grid.FonteTamanhoPadrao = printgrid::S20cpp;
@@ -306,7 +306,7 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Ro
     MontaCabecalho(cab, Form, c);
     cab.Open();
     cab.First();
-    nota_saida::PercorreNoTrabalho(grid, cab, false, [&](nota_saida::TransacaoNumeracao& transacao) {
+    nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, [&](nota_saida::TransacaoNumeracao& transacao) {
         Devolucao d{grid, cab, 0};
         d.numero = roteiro.numero ? roteiro.numero(d) : Numero(cab, "NOTA_ENTRADA");
         Abre(referencias, Numero(cab, "ID_DEVOLUCAO_CLIENTE"));

@@ -97,6 +97,12 @@ struct Devolucao {
 
 struct Roteiro {
     Consulta consulta;
+    // How the job starts: the host's print dialog first (a refusal ends the
+    // call quietly, with nothing opened or written), then the print
+    // component's set-up dialog once the job is open (a refusal is a silent
+    // abort, nothing printed or recorded); either, both or neither.
+    bool dialogo = true;
+    bool setup = false;
     // The number printed and recorded; NOTA_ENTRADA when not given. Run
     // inside the run's transaction, before anything of the return is written.
     std::function<double(Devolucao&)> numero;
@@ -104,8 +110,7 @@ struct Roteiro {
     std::function<void(Devolucao&, db::TQuery& referencias)> imprime;
 };
 
-// The whole run over the host's selection, after the layout's hand-over:
-// a refused print dialog ends it quietly, with nothing opened or written.
+// The whole run over the host's selection, after the layout's hand-over.
 void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Roteiro& roteiro);
 
 // --- Blocks the layouts print at their own positions ------------------------

@@ -168,6 +168,10 @@ void DevolucaoTest::SetUp()
         "  from public.devolucao_contador o where o.codigo_empresa = s.codigo_empresa;"
         "update zepra.config_zepra set controla_formulario = 1");
     quarion::test::Exec(Conexao(), "delete from zepra.clausula_in");
+    // The answerers of a test that starts afresh go first: each takes the
+    // dialog seam over when made and gives it back when it goes.
+    janelas.reset();
+    respostas.reset();
     respostas = std::make_unique<ui::testing::ScriptedAnswers>();
     janelas = std::make_unique<Answerer>();
     form = std::make_unique<TF_Devolucao_Nota_Saida>();

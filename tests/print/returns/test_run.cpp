@@ -4,10 +4,12 @@
 // middle of a call, the statements' markers and the multi-line texts.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DevolucaoTeste.h"
+#include "platform/rtl/SysUtils.h"
 #include "print/returns/U_Impressao_Nota_Devolucao.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Harvel.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Quintaro.h"
@@ -31,6 +33,49 @@ TEST_F(DevolucaoTest, ARefusedPrintDialogOpensNothingAndRecordsNothing)
     EXPECT_EQ(Registro(kUmaFolha), "/");
     EXPECT_EQ(Contador(1), "4999");
     EXPECT_EQ(Preparados().find("DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,"), std::string::npos);
+}
+
+// The three ways a job starts: the print dialog, the set-up dialog, neither
+// (and the print dialog followed by the set-up).
+TEST_F(DevolucaoTest, TheJobStartsByTheLayoutsRule)
+{
+    struct Caso {
+        bool dialogo, setup;
+        bool dialogoAceito;
+        std::optional<printgrid::EscolhaSetup> setupAceito;
+        bool aborta;
+        int setups;           // set-up dialogs shown
+        std::string registro;
+    };
+    const Caso casos[] = {
+        {false, false, false, std::nullopt, false, 0, "I/5101"},
+        {false, true, true, printgrid::EscolhaSetup{}, false, 1, "I/5101"},
+        {false, true, true, std::nullopt, true, 1, "/"},
+        {true, true, false, printgrid::EscolhaSetup{}, false, 0, "/"},
+        {true, true, true, printgrid::EscolhaSetup{}, false, 1, "I/5101"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.dialogo) + std::to_string(c.setup) + std::to_string(c.dialogoAceito));
+        SetUp();
+        form->PrintDialog1.Resposta = c.dialogoAceito;
+        janelas->setupAnswer = c.setupAceito;
+        nota_devolucao::Roteiro roteiro;
+        roteiro.dialogo = c.dialogo;
+        roteiro.setup = c.setup;
+        roteiro.imprime = [](nota_devolucao::Devolucao& d, db::TQuery&) { d.grid.Imp(1, 1, "DEVOLUCAO"); };
+        auto imprime = [&] {
+            Imprime([](TF_Devolucao_Nota_Saida*, TPrintGrid*) {}, {kUmaFolha});
+            nota_devolucao::ImprimeDevolucoes(*form, *grid, roteiro);
+        };
+        if (c.aborta)
+            EXPECT_THROW(imprime(), rtl::EAbort);
+        else
+            EXPECT_NO_THROW(imprime());
+        EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+        EXPECT_EQ(int(janelas->setupsShown.size()), c.setups);
+        EXPECT_EQ(Linha(Impresso(), 1, 1), c.registro == "/" ? "" : "DEVOLUCAO");
+        EXPECT_EQ(Registro(kUmaFolha), c.registro);
+    }
 }
 
 TEST_F(DevolucaoTest, AnEmptySelectionOpensAndClosesTheJob)
