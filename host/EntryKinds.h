@@ -39,4 +39,11 @@ inline bool IsStandaloneInvoice(std::string_view entry)
     return Has(name, "nota_avulsa") || Has(name, "notaavulsa");
 }
 
+// Matched by name alone: "nota_devolucao_saida" would be a return, never an outgoing invoice.
+inline bool IsReturnInvoice(std::string_view entry)
+{
+    const std::string name = Lower(entry);
+    return Has(name, "nota_devolucao") || Has(name, "notadevolucao");
+}
+
 } // namespace host

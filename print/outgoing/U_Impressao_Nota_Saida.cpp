@@ -438,8 +438,10 @@ Transporte::Transporte(const RegraTransporte& regra, int linhas)
 {
 }
 
-void Transporte::AntesDaLinha(TPrintGrid* grid)
+void Transporte::AntesDaLinha(TPrintGrid* grid, const std::function<void(int folha)>& quebra)
 {
+    if (regra_.quebraAntesDaLinha)
+        QuebraSeCheia(grid, quebra);
     Desce(grid);
     ++linhasFolha_;
 }
@@ -473,12 +475,14 @@ void Transporte::Traz(TPrintGrid* grid)
 void Transporte::DepoisDaLinha(double totalItem, TPrintGrid* grid, const std::function<void(int folha)>& quebra)
 {
     Soma(totalItem);
-    QuebraSeCheia(grid, quebra);
+    if (!regra_.quebraAntesDaLinha)
+        QuebraSeCheia(grid, quebra);
 }
 
 void Transporte::QuebraSeCheia(TPrintGrid* grid, const std::function<void(int folha)>& quebra)
 {
-    if (linhasFolha_ >= regra_.linhasPorFolha - trazido_ && k_ > regra_.linhasPorFolha) {
+    const int limite = regra_.limiteLinhas > 0 ? regra_.limiteLinhas : regra_.linhasPorFolha;
+    if (linhasFolha_ >= regra_.linhasPorFolha - trazido_ && k_ > limite) {
         transporta_ = true;
         ++Linha;
         if (grid)
@@ -487,7 +491,7 @@ void Transporte::QuebraSeCheia(TPrintGrid* grid, const std::function<void(int fo
         ++folha_;
         if (quebra)
             quebra(folha_);
-        Linha = regra_.linhaInicial;
+        Linha = regra_.linhaAposQuebra > 0 ? regra_.linhaAposQuebra : regra_.linhaInicial;
         linhasFolha_ = 0;
     }
 }

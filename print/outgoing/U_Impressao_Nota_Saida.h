@@ -155,6 +155,13 @@ struct RegraTransporte {
     bool passo = true;
     // The amount is brought forward whenever it is not 0, not only above 0.
     bool trazNaoNulo = false;
+    // The row count a document must exceed for its sheets to break; 0: N.
+    int limiteLinhas = 0;
+    // The line before the first item line of a later sheet; 0: linhaInicial.
+    int linhaAposQuebra = 0;
+    // The break comes before the row that no longer fits (AntesDaLinha),
+    // not after the row that fills the sheet (DepoisDaLinha).
+    bool quebraAntesDaLinha = false;
 };
 
 class Transporte {
@@ -162,8 +169,9 @@ public:
     // k: the invoice's item row count.
     Transporte(const RegraTransporte& regra, int linhas);
 
-    // Rules a to c, before a row: "DE TRANSPORTE" when a sheet was carried.
-    void AntesDaLinha(TPrintGrid* grid);
+    // Rules a to c, before a row: "DE TRANSPORTE" when a sheet was carried
+    // (under a rule that breaks before the row, the break first).
+    void AntesDaLinha(TPrintGrid* grid, const std::function<void(int folha)>& quebra = {});
     // Rules e to g, after the row: "A TRANSPORTAR" and the break when the
     // sheet is full; quebra then prints the continuation footer for the
     // sheet just closed, starts the next page and reprints the header.

@@ -34,4 +34,22 @@ TEST(EntryKinds, TheOutgoingKindTakesTheOutgoingFamily)
     }
 }
 
+// The host picks the last kind that matches, in no fixed order: a return
+// entry point must match the return kind alone.
+TEST(EntryKinds, TheReturnKindTakesExactlyTheReturnFamily)
+{
+    int devolucoes = 0;
+    for (const auto& e : quarion::print::kEntryPoints) {
+        const bool devolucao = e.familia == Familia::NotaDevolucao;
+        devolucoes += devolucao;
+        EXPECT_EQ(host::IsReturnInvoice(e.nome), devolucao) << e.nome;
+        if (devolucao) {
+            EXPECT_FALSE(host::IsOutgoingInvoice(e.nome)) << e.nome;
+            EXPECT_FALSE(host::IsStandaloneInvoice(e.nome)) << e.nome;
+            EXPECT_FALSE(host::IsCertificateOrGuide(e.nome)) << e.nome;
+        }
+    }
+    EXPECT_EQ(devolucoes, 20);
+}
+
 } // namespace

@@ -112,4 +112,31 @@ int PdfPages(const std::string& pdf)
         << "\nexpected from " << from << ": " << Hex(expected, from, 24);
 }
 
+int Paginas(const std::string& dump)
+{
+    int n = 0;
+    for (std::size_t p = dump.find("=== page "); p != std::string::npos; p = dump.find("=== page ", p + 1))
+        ++n;
+    return n;
+}
+
+std::string Linha(const std::string& dump, int pagina, int linha)
+{
+    std::size_t p = 0;
+    for (int i = 0; i < pagina; ++i) {
+        p = dump.find("=== page ", i == 0 ? 0 : p + 1);
+        if (p == std::string::npos)
+            return {};
+    }
+    char marca[8];
+    std::snprintf(marca, sizeof marca, "\n%03d|", linha);
+    // Within the page: a line it lacks is not taken from the next one.
+    const std::size_t proxima = dump.find("=== page ", p + 1);
+    p = dump.find(marca, p);
+    if (p == std::string::npos || p > proxima)
+        return {};
+    const std::size_t fim = dump.find('\n', p + 1);
+    return dump.substr(p + 5, fim - p - 5);
+}
+
 } // namespace golden

@@ -21,4 +21,9 @@ int PdfPages(const std::string& pdf);
 // offset that differs and the bytes around it.
 ::testing::AssertionResult BytesMatch(const std::string& got, const std::string& name);
 
+// The pages of a page dump; the text of a line of one of them (1-based),
+// "" when empty.
+int Paginas(const std::string& dump);
+std::string Linha(const std::string& dump, int pagina, int linha);
+
 } // namespace golden

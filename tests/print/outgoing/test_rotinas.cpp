@@ -74,6 +74,8 @@ TEST(NotaSaidaRotinas, SheetsOfTheCarryForwardBreak)
         int linhas;
         double total;   // of every row
         int folhas;
+        int limite = 0;           // the row count past which sheets break (0: N)
+        bool antes = false;       // the break before the row that no longer fits
     };
     const Caso casos[] = {
         {"exactly N rows: one sheet", 14, 14, 10, 1},
@@ -88,10 +90,20 @@ TEST(NotaSaidaRotinas, SheetsOfTheCarryForwardBreak)
         // Nothing was carried, so the next sheets keep all N rows.
         {"zero totals bring nothing forward", 14, 27, 0, 2},
         {"zero totals, a full second sheet", 14, 28, 0, 3},
+        // The return forms: 14 rows break when more than 13 are counted.
+        {"a return's 13 rows", 14, 13, 10, 1, 13},
+        {"a return's 14 rows: a last sheet with the totals only", 14, 14, 10, 2, 13},
+        {"a return's 27 rows", 14, 27, 10, 3, 13},
+        // Broken before the row: 17, then 16 after the brought-forward line.
+        {"17 before the row", 17, 17, 10, 1, 0, true},
+        {"18 before the row", 17, 18, 10, 2, 0, true},
+        {"34 before the row: 17, 16 and 1", 17, 34, 10, 3, 0, true},
+        {"33 before the row", 17, 33, 10, 2, 0, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const RegraTransporte regra{.linhasPorFolha = c.porFolha, .linhaInicial = 19};
+        const RegraTransporte regra{.linhasPorFolha = c.porFolha, .linhaInicial = 19, .limiteLinhas = c.limite,
+                                    .quebraAntesDaLinha = c.antes};
         EXPECT_EQ(ContaFolhas(regra, c.linhas, std::vector<double>(std::size_t(c.linhas), c.total)), c.folhas);
     }
 }

@@ -248,31 +248,6 @@ Estado EstadoDe(int nota)
                                   " where r.sequencial_nota_saida = " + n)};
 }
 
-int Paginas(const std::string& dump)
-{
-    int n = 0;
-    for (std::size_t p = dump.find("=== page "); p != std::string::npos; p = dump.find("=== page ", p + 1))
-        ++n;
-    return n;
-}
-
-std::string Linha(const std::string& dump, int pagina, int linha)
-{
-    std::size_t p = 0;
-    for (int i = 0; i < pagina; ++i) {
-        p = dump.find("=== page ", i == 0 ? 0 : p + 1);
-        if (p == std::string::npos)
-            return {};
-    }
-    char marca[8];
-    std::snprintf(marca, sizeof marca, "\n%03d|", linha);
-    p = dump.find(marca, p);
-    if (p == std::string::npos)
-        return {};
-    const std::size_t fim = dump.find('\n', p + 1);
-    return dump.substr(p + 5, fim - p - 5);
-}
-
 std::string Contador(int empresa)
 {
     return quarion::test::Scalar("select sequencia_nota::bigint from zepra_mat.nota_saida_sequencia"

@@ -14,6 +14,7 @@
 #include "platform/ui/Dialogs.h"
 #include "print/component/Connector.h"
 #include "tests/print/component/Answerer.h"
+#include "tests/support/Golden.h"
 
 namespace avulsatest {
 
@@ -80,9 +81,8 @@ struct Estado {
 };
 Estado EstadoDe(int nota);
 
-// The pages of a dump; the text of a line of one of them (1-based), "" when empty.
-int Paginas(const std::string& dump);
-std::string Linha(const std::string& dump, int pagina, int linha);
+using golden::Linha;
+using golden::Paginas;
 std::string Contador(int empresa);
 
 } // namespace avulsatest

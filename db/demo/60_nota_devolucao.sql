@@ -1,0 +1,59 @@
+-- Demo: customer returns of demo outgoing invoices (db/demo/30_nota_saida.sql).
+--   60001  three products of invoice 30001: one sheet
+--   60002  the eighteen products of invoice 30002: two sheets with the carry-forward texts
+--   60005  company 6's invoice 30005, which the Harvel layout hands to the Sorbel layout
+--   zepra-host --key 60001 --key 60002 --set PrintDialog1=OK --output dump ex_impressao_nota_devolucao_harvel
+--   zepra-host --key 60005 --set PrintDialog1=OK --output dump ex_impressao_nota_devolucao_harvel
+--   zepra-host --key 60002 --set PrintDialog1=OK --output dump ex_impressao_nota_devolucao_tamberly
+--   zepra-host --key 60001 --set PrintDialog1=OK --output dump ex_impressao_nota_devolucao_quintaro
+INSERT INTO zepra_mat.natureza_operacao (codigo_natureza_operacao, nome)
+VALUES (1201, 'DEVOLUÇÃO DE VENDA DE PRODUÇÃO DO ESTABELECIMENTO')
+ON CONFLICT (codigo_natureza_operacao) DO NOTHING;
+
+-- The carrier as the entry invoices refer to it, and the ICMS rate of the products' rule.
+UPDATE zepra_ven.transportadora SET sequencial_transportadora = 30801, placa_veiculo = 'FRI2G26'
+ WHERE id_entidade = 30801 AND sequencial_transportadora IS NULL;
+UPDATE zepra_ven.item_grupo_icms SET aliquota = 12 WHERE id_item_grupo_icms = 30001 AND aliquota IS NULL;
+UPDATE zepra_mat.nota_saida SET sequencial_categoria_pedido = 30
+ WHERE sequencial_nota_saida IN (30001, 30002, 30005) AND sequencial_categoria_pedido IS NULL;
+
+INSERT INTO zepra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+VALUES (60001, 30001, 'PR', 2, 14.20)
+ON CONFLICT (id_nota_saida_desconto) DO NOTHING;
+
+-- (return, outgoing invoice, products, entry number, company)
+CREATE TEMPORARY TABLE demo_devolucao (k int, nota int, itens int, numero int, empresa int);
+INSERT INTO demo_devolucao VALUES (60001, 30001, 3, 7001, 1), (60002, 30002, 18, 7002, 1), (60005, 30005, 2, 7005, 6);
+
+INSERT INTO zepra_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente, especie,
+                                    serie, data_entrada, data_emissao, frete, despesas_acessorias, descontos,
+                                    especie_volumes, tipo_frete, peso_bruto, peso_liquido, sequencial_transportadora,
+                                    codigo_natureza_operacao)
+SELECT k + 1000, numero, empresa, 30001, 'NF', '6', timestamp '2026-03-16 00:00:00', timestamp '2026-03-16 00:00:00',
+       0, 0, 0, 'CAIXAS', 'C', itens * 14.2, itens * 13.1, 30801, 1201
+  FROM demo_devolucao
+ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
+
+INSERT INTO zepra_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, observacao)
+SELECT k, k + 1000, CASE WHEN k = 60002 THEN 'Devolução por temperatura acima do contratado na descarga.' END
+  FROM demo_devolucao
+ON CONFLICT (id_devolucao_cliente) DO NOTHING;
+INSERT INTO zepra_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
+SELECT k, k, nota FROM demo_devolucao
+ON CONFLICT (id_devolucao_cliente_nota) DO NOTHING;
+INSERT INTO zepra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto,
+                                              quantidade, peso, valor_unitario)
+SELECT d.k * 100 + n, d.k, 30100 + n, n, n * 12.5 + 0.3, 28 + n * 0.75
+  FROM demo_devolucao d, generate_series(1, 20) n
+ WHERE n <= d.itens
+ON CONFLICT (id_devolucao_cliente_item) DO NOTHING;
+
+UPDATE zepra_mat.nota_entrada e
+   SET total_produtos = t.total, valor_total = t.total
+  FROM (SELECT c.sequencial_nota_entrada, sum(round(i.quantidade * i.valor_unitario, 2)) total
+          FROM zepra_ven.devolucao_cliente c
+          JOIN zepra_ven.devolucao_cliente_nota n ON n.id_devolucao_cliente = c.id_devolucao_cliente
+          JOIN zepra_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_nota = n.id_devolucao_cliente_nota
+         GROUP BY c.sequencial_nota_entrada) t
+ WHERE t.sequencial_nota_entrada = e.sequencial_nota_entrada
+   AND e.sequencial_nota_entrada BETWEEN 61001 AND 61005;

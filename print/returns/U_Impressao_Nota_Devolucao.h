@@ -1,0 +1,167 @@
+#pragma once
+// The return invoice print run: the steps every return layout of the host's
+// return list shares. A layout hands over by company and draws its numbers
+// itself, then gives ImprimeDevolucoes its statements' marker and the
+// routine that composes one return; the run asks the host's print dialog,
+// sets the page, opens the header query over the host's selection (the
+// chosen rural property's address bound into it), prints every return on a
+// page of its own in one job and records each printed return that is
+// neither printed nor cancelled: state 'I' and the number printed, the
+// company's counter at least that number. The records commit once the pages
+// are out (nota_saida::PercorreNoTrabalho).
+//
+// The queries, text routines and blocks the layouts share are here too.
+#include <functional>
+#include <string>
+
+#include "host/contract/U_Devolucao_Nota_Saida.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/Variant.h"
+#include "print/component/Placement.h"
+#include "print/component/PrintGrid.h"
+#include "print/outgoing/U_Impressao_Nota_Saida.h"
+
+namespace nota_devolucao {
+
+using nota_saida::CampoLinha;
+using nota_saida::Data;
+using nota_saida::Linha;
+using nota_saida::Nulo;
+using nota_saida::Numero;
+using nota_saida::Texto;
+using nota_saida::Valor;
+
+// The host's return form; a clear error when the host passed none.
+TF_Devolucao_Nota_Saida& FormDevolucao(TF_Devolucao_Nota_Saida* Owner);
+
+// The company of the return the host's list stands on (its first returned
+// outgoing invoice's); 0 when it has none.
+double EmpresaDevolucaoApontada(TF_Devolucao_Nota_Saida& Form, const std::string& tag);
+
+// Where a layout's statements carry its marker, "/*PRG#6214*/", after their
+// first keyword: the header, item and referenced-invoice queries always.
+struct Consulta {
+    std::string tag;
+    bool marcaPropriedade = false;   // the rural-property query too
+    bool marcaRegistro = false;      // the record's first UPDATE too
+    // The carrier's kind of person, TIPO_PESSOA_TRANSP ('J' company, 'F' person).
+    bool tipoTransportadora = false;
+};
+
+// The header query over the host's selection, one row per return; the
+// address columns are the rural property's when the host chose one that
+// exists (its values bound, "0" for each empty one), else the customer's.
+void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consulta& c);
+// The returned outgoing invoices of :ID_DEVOLUCAO_CLIENTE.
+void MontaReferencias(db::TQuery& q, const std::string& tag);
+
+// The item rows of :ID_DEVOLUCAO_CLIENTE by product code, then item:
+// products, then the returned invoices' discounts and, with observacoes,
+// their body remarks in pieces of 130 characters. ipi: each product row's
+// IPI value and rate, and its ICMS rule's observation only where the
+// customer takes the rule's regime.
+struct Itens {
+    bool observacoes = true;
+    bool ipi = false;
+};
+void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens);
+// Opens a per-return query on the return, first row.
+void Abre(db::TQuery& q, double idDevolucaoCliente);
+// The sheets a return's rows take under a page break rule, counted by a dry
+// run of the rule over their totals, from the open item query (left on its
+// first row).
+int ContaFolhas(db::TQuery& itens, const nota_saida::RegraTransporte& regra);
+
+// The record of a printed return in the run's transaction.
+void RegistraDevolucao(double nota, double empresa, double idDevolucaoCliente, const Consulta& c);
+
+// A text of several lines from (Line, column): the line feeds go, each
+// carriage return ends a line and is not printed; Line stays on the last.
+void PrintTextLines(TPrintGrid& grid, const std::string& Text, int& Line, int column);
+
+// A return's number as the forms print it: "000000".
+std::string NumeroDocumento(double numero);
+
+// The customer's tax number: a company's as 99.999.999/9999-99, anybody
+// else's as 999.999.999-99, from the characters as they stand.
+std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& cgc);
+
+// The return being composed.
+struct Devolucao {
+    TPrintGrid& grid;
+    db::TQuery& cab;
+    double numero = 0;
+    int folha = 0;    // the sheet a break closes
+    int folhas = 1;
+};
+
+struct Roteiro {
+    Consulta consulta;
+    // How the job starts: the host's print dialog first (a refusal ends the
+    // call quietly, with nothing opened or written), then the print
+    // component's set-up dialog once the job is open (a refusal is a silent
+    // abort, nothing printed or recorded); either, both or neither.
+    bool dialogo = true;
+    bool setup = false;
+    // The number printed and recorded; NOTA_ENTRADA when not given. Run
+    // inside the run's transaction, before anything of the return is written.
+    std::function<double(Devolucao&)> numero;
+    // Composes the current return of the header query on the open job.
+    std::function<void(Devolucao&, db::TQuery& referencias)> imprime;
+};
+
+// The whole run over the host's selection, after the layout's hand-over.
+void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Roteiro& roteiro);
+
+// --- Blocks the layouts print at their own positions ------------------------
+
+struct Posicao {
+    int linha = 0;
+    int coluna = 0;
+};
+
+// The header, Harvel's positions unless given.
+struct PosicoesCabecalho {
+    Posicao marca{4, 123};    // "XX", the entry mark
+    Posicao numero{4, 144};
+    Posicao natureza{9, 2};
+    Posicao codigoNatureza{9, 49};
+    Posicao cliente{12, 2};
+    Posicao documento{12, 104};
+    Posicao emissao{12, 148};
+    Posicao endereco{14, 4};
+    Posicao bairro{14, 90};
+    Posicao cep{14, 124};
+    Posicao entrada{14, 148};
+    Posicao cidade{16, 4};
+    Posicao fone{16, 66};
+    Posicao uf{16, 95};
+    Posicao inscricao{16, 106};
+};
+printgrid::Block<Devolucao> BlocoCabecalho(const PosicoesCabecalho& p);
+
+// The two totals lines from linha, two apart.
+printgrid::Block<Devolucao> BlocoTotais(int linha);
+
+// The stars over the totals, carrier and volume boxes of a continued sheet
+// and its authorisation text, Harvel's positions unless given.
+struct Marcas {
+    Posicao autorizacao{36, 12};
+    int totais = 39;           // the totals' two lines, two apart
+    int transportador = 44;    // the carrier's two lines, two apart, and the volumes' two below
+    int razao = 2, frete = 98, placa = 102, cgc = 128;
+    int endereco = 2, cidade = 82, uf = 120, inscricao = 128;
+    int volumes = 12, especie = 20, bruto = 116, liquido = 142;
+};
+printgrid::Block<Devolucao> BlocoMarcas(const Marcas& m);
+
+// "ENTRADA DEVOLUCAO REFERENTE A:" on linha when the return has referenced
+// invoices, then the first four, one a line.
+void ImprimeReferencias(TPrintGrid& grid, db::TQuery& referencias, int linha, int coluna);
+
+// Field readers of the tables.
+std::function<rtl::Variant(const Devolucao&)> Campo(const char* campo);
+std::function<rtl::Variant(const Devolucao&)> DataCampo(const char* campo);
+rtl::Variant NumeroImpresso(const Devolucao& d);
+
+} // namespace nota_devolucao

@@ -1,0 +1,113 @@
+// The return entry points from zepra-host, the host the module is loaded
+// by: the same page as in process with its record, the print dialog
+// refused, the company hand-over's silent abort, and the form values it
+// refuses.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "DevolucaoTeste.h"
+#include "tests/support/TestDatabase.h"
+
+namespace devolucaotest {
+namespace {
+
+struct Execucao {
+    int codigo = -1;
+    std::string paginas;
+    std::string erros;
+};
+
+Execucao Executa(const QStringList& argumentos)
+{
+    const std::filesystem::path arquivo =
+        std::filesystem::temp_directory_path() / ("quarion_devolucao_" + std::to_string(::getpid()) + ".txt");
+    std::filesystem::remove(arquivo);
+    QProcess processo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    processo.setProcessEnvironment(env);
+    processo.start(ZEPRA_HOST, QStringList{"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module",
+                                           QUARION_MODULE, "--output",
+                                           QString::fromStdString("dump:" + arquivo.string())}
+                                   + argumentos);
+    EXPECT_TRUE(processo.waitForFinished(60000));
+    Execucao e;
+    e.codigo = processo.exitCode();
+    e.erros = processo.readAllStandardError().toStdString();
+    std::ifstream in(arquivo, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    e.paginas = s.str();
+    std::filesystem::remove(arquivo);
+    return e;
+}
+
+TEST_F(DevolucaoTest, TheHostPrintsAReturnAndItIsRecorded)
+{
+    const Execucao e = Executa({"--key", "1001", "--set", "PrintDialog1=OK", "ex_impressao_nota_devolucao_harvel"});
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_TRUE(PaginaConfere(e.paginas, "harvel/uma_folha.txt"));
+    EXPECT_EQ(Registro(kUmaFolha), "I/5101");
+    EXPECT_EQ(Contador(1), "5101");
+}
+
+TEST_F(DevolucaoTest, TheHostsCancelsAndHandOvers)
+{
+    // A refused print dialog ends quietly: no job, no record, no abort.
+    Execucao e = Executa({"--key", "1001", "--set", "PrintDialog1=CANCEL", "ex_impressao_nota_devolucao_tamberly"});
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_EQ(e.paginas, "");
+    EXPECT_EQ(e.erros.find("silent abort"), std::string::npos) << e.erros;
+    EXPECT_EQ(Registro(kUmaFolha), "/");
+
+    // The set-up dialog is not these layouts' start: refusing it changes nothing.
+    e = Executa({"--key", "1001", "--set", "PrintDialog1=OK", "--set", "Setup=CANCEL",
+                 "ex_impressao_nota_devolucao_quintaro"});
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_EQ(Paginas(e.paginas), 1);
+
+    // Standing on company 6's return, Harvel hands both over and ends in a silent abort.
+    e = Executa({"--key", "1001", "--key", "1600", "--set", "Q_Devolucao=1600", "--set", "PrintDialog1=OK",
+                 "ex_impressao_nota_devolucao_harvel"});
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_NE(e.erros.find("ex_impressao_nota_devolucao_harvel ended in a silent abort"), std::string::npos) << e.erros;
+    EXPECT_EQ(Paginas(e.paginas), 2);
+    EXPECT_EQ(Registro(kEmpresa6), "I/6600");
+}
+
+TEST_F(DevolucaoTest, TheHostRefusesWhatTheFormDoesNotHave)
+{
+    struct Caso {
+        QStringList argumentos;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {{"--key", "1001", "--set", "Q_Devolucao=abc", "ex_impressao_nota_devolucao_harvel"}, "needs a number"},
+        {{"--key", "1001", "--set", "Q_Devolucao=4242", "ex_impressao_nota_devolucao_harvel"}, "no return 4242"},
+        {{"--key", "1001", "--set", "PrintDialog1=TALVEZ", "ex_impressao_nota_devolucao_harvel"}, "OK or CANCEL"},
+        {{"--key", "1001", "--set", "NumeroNotaImpressa=5", "ex_impressao_nota_devolucao_harvel"}, "has no value"},
+        {{"--key", "x1", "ex_impressao_nota_devolucao_harvel"}, "is not a number"},
+        {{"ex_impressao_nota_devolucao_harvel"}, "needs the keys"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.erro);
+        const Execucao e = Executa(c.argumentos);
+        EXPECT_EQ(e.codigo, 2);
+        EXPECT_NE(e.erros.find(c.erro), std::string::npos) << e.erros;
+        EXPECT_EQ(e.paginas, "");
+    }
+    EXPECT_EQ(Registro(kUmaFolha), "/");
+}
+
+}  // namespace
+}  // namespace devolucaotest
