@@ -1,6 +1,9 @@
 #include "registry/ControlesCadastro.h"
 
+#include <QKeyEvent>
+
 #include "forms/C_PesquisaGlobal.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/rtl/Variant.h"
 
 namespace cadastro {
@@ -25,6 +28,26 @@ void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, i
     if (q.State() != db::dsEdit && q.State() != db::dsInsert) ds->Edit();
     q.FieldByName(campo->DataField()).AsVariant(escolhido);
     if (saida) saida();
+}
+
+bool TeclaPesquisa(QObject* alvo, QEvent* evento,
+                   std::initializer_list<std::pair<QObject*, ui::TSpeedButton*>> botoes)
+{
+    if (evento->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(evento)->key() != Qt::Key_F3) return false;
+    for (const auto& [campo, botao] : botoes)
+        if (campo == alvo) {
+            if (botao->isEnabled()) botao->click();
+            return true;
+        }
+    return false;
+}
+
+void AvisaGravacao(const std::string& erro, const char* restricao, const char* mensagem,
+                   db::TUpdateAction& UpdateAction)
+{
+    ui::MessageBox(erro.find(restricao) != std::string::npos ? std::string(mensagem) : erro, "Mensagem",
+                   ui::MB_OK | ui::MB_ICONWARNING);
+    UpdateAction = db::uaAbort;
 }
 
 } // namespace cadastro

@@ -107,6 +107,17 @@ void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, i
               const std::function<void()>& saida, bool palavra = true,
               const std::function<void(db::TQuery&)>& parametros = nullptr);
 
+// F3 in a code edit clicks its search button when that is enabled; true
+// when the key was one of these.
+bool TeclaPesquisa(QObject* alvo, QEvent* evento,
+                   std::initializer_list<std::pair<QObject*, ui::TSpeedButton*>> botoes);
+
+// A write refused by the unique constraint restricao shows mensagem, any
+// other error the database's own text (caption "Mensagem", warning icon);
+// the write is then abandoned silently.
+void AvisaGravacao(const std::string& erro, const char* restricao, const char* mensagem,
+                   db::TUpdateAction& UpdateAction);
+
 // White when the control takes input, the button face when not.
 inline void Cor(QWidget* w, bool janela)
 {

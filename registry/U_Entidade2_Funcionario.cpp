@@ -2,7 +2,6 @@
 #include "registry/ControlesCadastro.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -69,6 +68,7 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QObject* owner)
     setWindowTitle("Funcionário");
     ui::SetOwner(this, owner);
     F_Entidade2_Funcionario = this;
+    FormPessoa("Funcionario") = this;
     CriaQueries();
     CriaComponentes();
     CriaPermissoes();
@@ -481,17 +481,11 @@ void TF_Entidade2_Funcionario::LigaEventos()
 
 bool TF_Entidade2_Funcionario::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        const std::pair<QObject*, ui::TSpeedButton*> botoes[] = {
-            {DBEdit_Empresa, b_Empresa}, {DBEdit_ObjetoCusto, b_ObjetoCusto}, {DBEdit_Conta, b_Conta},
-            {DBEdit_Username, b_Username}, {DBEdit_Funcao, b_Funcao}, {DBEdit_UFEmissao, b_UFEmissao},
-            {DBEdit_Seguradora, b_Seguradora}};
-        for (const auto& [campo, botao] : botoes)
-            if (campo == watched) {
-                if (botao->isEnabled()) botao->click();
-                return true;
-            }
-    }
+    if (TeclaPesquisa(watched, event,
+                      {{DBEdit_Empresa, b_Empresa}, {DBEdit_ObjetoCusto, b_ObjetoCusto}, {DBEdit_Conta, b_Conta},
+                       {DBEdit_Username, b_Username}, {DBEdit_Funcao, b_Funcao}, {DBEdit_UFEmissao, b_UFEmissao},
+                       {DBEdit_Seguradora, b_Seguradora}}))
+        return true;
     return TF_DetailGrid2::eventFilter(watched, event);
 }
 
@@ -662,6 +656,7 @@ void TF_Entidade2_Funcionario::RegraEmpresa(bool foca)
 void TF_Entidade2_Funcionario::FormDestroy(QObject*)
 {
     if (F_Entidade2_Funcionario == this) F_Entidade2_Funcionario = nullptr;
+    if (FormPessoa("Funcionario") == this) FormPessoa("Funcionario") = nullptr;
 }
 
 // --- The employee row ------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
+#include "registry/ListasPessoa.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
 class TF_Entidade2_Funcionario;
@@ -65,7 +66,7 @@ struct TRegraFuncionario {
 };
 const std::vector<TRegraFuncionario>& CadeiaGravacaoFuncionario();
 
-class TF_Entidade2_Funcionario : public TF_DetailGrid2 {
+class TF_Entidade2_Funcionario : public TF_DetailGrid2, public TListasPessoa {
     Q_OBJECT
 public:
     explicit TF_Entidade2_Funcionario(QObject* owner);
@@ -153,9 +154,9 @@ public:
     void AbreQuery(double id_entidade, double codigo_re, double codigo_empresa);
     void AtualizaParametros();
     void AtualizaComponente(bool ativa);
-    void AtualizaGridEmpresa(int CSeq);
+    void AtualizaGridEmpresa(int CSeq) override;
     void AtualizaGridSubordinados(int CSeq);
-    void AtualizaGridDependente(int CSeq);
+    void AtualizaGridDependente(int CSeq) override;
     bool GravaDetalhe();
 
     db::TQuery& Entidade() const;
