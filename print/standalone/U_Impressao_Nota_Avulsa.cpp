@@ -116,9 +116,9 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     else
         q.SQL.Add("     , ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME NOME_CLIENTE,");
     if (c.descricaoPropriedade) {
-        q.SQL.Add("       NVL(PROPRIEDADE.DESCRICAO,");
+        q.SQL.Add("       COALESCE(PROPRIEDADE.DESCRICAO,");
         q.SQL.Add("           TRIM(NVL(ENTIDADE.ENDERECO, '') || ' ' || NVL(ENTIDADE.NUMERO, ''))) ENDERECO_CLIENTE,");
-        q.SQL.Add("       NVL(PROPRIEDADE.BAIRRO, ENTIDADE.BAIRRO) BAIRRO_CLIENTE");
+        q.SQL.Add("       COALESCE(PROPRIEDADE.BAIRRO, ENTIDADE.BAIRRO) BAIRRO_CLIENTE");
     } else {
         q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL");
         q.SQL.Add("            THEN TRIM(NVL(ENTIDADE.ENDERECO, '') || ' ' || NVL(ENTIDADE.NUMERO, ''))");

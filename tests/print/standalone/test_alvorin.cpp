@@ -12,12 +12,16 @@
 #include "platform/rtl/SysUtils.h"
 #include "print/component/Connector.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Alvorin.h"
+#include "print/standalone/U_Impressao_Nota_Avulsa_Kestrune.h"
+#include "print/standalone/U_Impressao_Nota_Avulsa_Pimaro.h"
 #include "tests/support/TestDatabase.h"
 
 namespace avulsatest {
 namespace {
 
 using nota_avulsa::impressao_nota_avulsa_alvorin;
+using nota_avulsa::impressao_nota_avulsa_kestrune;
+using nota_avulsa::impressao_nota_avulsa_pimaro;
 using quarion::test::Exec;
 using quarion::test::Scalar;
 
@@ -77,52 +81,74 @@ TEST_F(AlvorinTest, GoldenPages)
 {
     struct Caso {
         const char* golden;
+        Rotina rotina;
         int nota;
     };
     // A long description, CIF freight, body and additional observations;
     // then fifteen items over two pages.
-    const Caso casos[] = {{"alvorin/empresa_4.txt", kFardel}, {"alvorin/duas_folhas.txt", kQuinze}};
+    const Caso casos[] = {
+        {"alvorin/empresa_4.txt", impressao_nota_avulsa_alvorin, kFardel},
+        {"alvorin/duas_folhas.txt", impressao_nota_avulsa_alvorin, kQuinze},
+        {"kestrune/empresa_4.txt", impressao_nota_avulsa_kestrune, kFardel},
+        {"kestrune/duas_folhas.txt", impressao_nota_avulsa_kestrune, kDoze},
+        {"pimaro/empresa_4.txt", impressao_nota_avulsa_pimaro, kFardel},
+        {"pimaro/duas_folhas.txt", impressao_nota_avulsa_pimaro, kQuinze},
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.golden);
         TearDown();
         SetUp();
-        EXPECT_TRUE(PaginaConfere(Imprime(impressao_nota_avulsa_alvorin, {c.nota}), c.golden));
+        EXPECT_TRUE(PaginaConfere(Imprime(c.rotina, {c.nota}), c.golden));
         EXPECT_EQ(EstadoDe(c.nota).situacao, "I");
     }
 }
 
-// Pages, carry lines and their amounts, the struck boxes and the first
-// item line after a break.
-TEST_F(AlvorinTest, TheItemAreaHoldsFourteenLinesAPage)
+// Pages, carry lines and their amounts, the struck boxes and the stub
+// number of a page left, and the first item line after a break.
+TEST_F(AlvorinTest, TheItemAreaOfEachForm)
 {
     struct Caso {
         const char* nome;
+        Rotina rotina;
         int nota;
         int paginas;
+        int capacidade;
+        int saida;       // the carry-out line
+        int entrada;     // the carry-in line of a later page
+        int riscos;      // the first struck line
+        int canhoto;     // the stub number's line
     };
-    const Caso casos[] = {{"14 items", kSorbelCatorze, 1}, {"15 items", kQuinze, 2}, {"27 items", kVinteSete, 3}};
+    const Caso casos[] = {
+        {"Alvorin, 14 items", impressao_nota_avulsa_alvorin, kSorbelCatorze, 1, 14, 33, 19, 41, 61},
+        {"Alvorin, 15 items", impressao_nota_avulsa_alvorin, kQuinze, 2, 14, 33, 19, 41, 61},
+        {"Alvorin, 27 items", impressao_nota_avulsa_alvorin, kVinteSete, 3, 14, 33, 19, 41, 61},
+        {"Kestrune, 12 items", impressao_nota_avulsa_kestrune, kDoze, 2, 11, 33, 22, 40, 61},
+        {"Kestrune, 21 items", impressao_nota_avulsa_kestrune, kVinteUm, 3, 11, 33, 22, 40, 61},
+        {"Pimaro, 14 items", impressao_nota_avulsa_pimaro, kSorbelCatorze, 1, 14, 34, 20, 42, 63},
+        {"Pimaro, 15 items", impressao_nota_avulsa_pimaro, kQuinze, 2, 14, 34, 20, 42, 63},
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         TearDown();
         SetUp();
-        const std::string dump = Imprime(impressao_nota_avulsa_alvorin, {c.nota});
+        const std::string dump = Imprime(c.rotina, {c.nota});
         ASSERT_EQ(Paginas(dump), c.paginas);
         EXPECT_EQ(Ocorrencias(dump, "A TRANSPORTAR"), c.paginas - 1);
         EXPECT_EQ(Ocorrencias(dump, "DE TRANSPORTE"), c.paginas - 1);
         for (int p = 1; p < c.paginas; ++p) {
-            const int itens = 14 + 13 * (p - 1);
-            EXPECT_EQ(rtl::Trim(Linha(dump, p, 33)), "A TRANSPORTAR....    " + SomaItens(c.nota, itens)) << p;
-            EXPECT_EQ(rtl::Trim(Linha(dump, p + 1, 19)), "DE TRANSPORTE .....  " + SomaItens(c.nota, itens)) << p;
-            EXPECT_NE(Linha(dump, p, 41).find("******"), std::string::npos) << p;
-            EXPECT_NE(Linha(dump, p, 61).find(NumeroGuardado(c.nota)), std::string::npos) << p;
+            const int itens = c.capacidade + (c.capacidade - 1) * (p - 1);
+            EXPECT_EQ(rtl::Trim(Linha(dump, p, c.saida)), "A TRANSPORTAR....    " + SomaItens(c.nota, itens)) << p;
+            EXPECT_EQ(rtl::Trim(Linha(dump, p + 1, c.entrada)), "DE TRANSPORTE .....  " + SomaItens(c.nota, itens)) << p;
+            EXPECT_NE(Linha(dump, p, c.riscos).find("******"), std::string::npos) << p;
+            EXPECT_NE(Linha(dump, p, c.canhoto).find(NumeroGuardado(c.nota)), std::string::npos) << p;
         }
         // The last page has its totals, not the asterisks.
-        EXPECT_EQ(Linha(dump, c.paginas, 41).find("******"), std::string::npos);
+        EXPECT_EQ(Linha(dump, c.paginas, c.riscos).find("******"), std::string::npos);
         if (c.paginas == 2) {
-            EXPECT_NE(Linha(dump, 2, 20).find("Corte bovino"), std::string::npos);
+            EXPECT_NE(Linha(dump, 2, c.entrada + 1).find("Corte bovino"), std::string::npos);
         }
-        if (c.paginas == 3) {   // the 27th item closed page 2: page 3 holds only the carry-in line
-            EXPECT_EQ(Linha(dump, 3, 20).find("Corte bovino"), std::string::npos);
+        if (c.paginas == 3) {   // the last item closed page 2: page 3 holds only the carry-in line
+            EXPECT_EQ(Linha(dump, 3, c.entrada + 1).find("Corte bovino"), std::string::npos);
         }
     }
 }
@@ -262,10 +288,70 @@ TEST_F(AlvorinTest, TheDialogRefusedOpensNothing)
     EXPECT_EQ(Contador(1), "999");
 }
 
-TEST(AvulsaLarguras, TheAlvorinTablesStayOnTheirPage)
+TEST(AvulsaLarguras, TheAlvorinKestruneAndPimaroTablesStayOnTheirPage)
 {
     for (const auto& o : nota_avulsa::larguras::impressao_nota_avulsa_alvorin())
         ADD_FAILURE() << "Alvorin: " << o.block << " #" << o.index << " to column " << o.lastColumn;
+    for (const auto& o : nota_avulsa::larguras::impressao_nota_avulsa_kestrune())
+        ADD_FAILURE() << "Kestrune: " << o.block << " #" << o.index << " to column " << o.lastColumn;
+    for (const auto& o : nota_avulsa::larguras::impressao_nota_avulsa_pimaro())
+        ADD_FAILURE() << "Pimaro: " << o.block << " #" << o.index << " to column " << o.lastColumn;
+}
+
+// Kestrune and Pimaro take the next number as the counter gives it, a
+// seventh digit and all.
+TEST_F(AlvorinTest, KestruneAndPimaroPrintTheNumberWhole)
+{
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int linha;
+        int coluna;
+    };
+    const Caso casos[] = {{"Kestrune", impressao_nota_avulsa_kestrune, 2, 88},
+                          {"Pimaro", impressao_nota_avulsa_pimaro, 4, 86}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        Exec("update zepra.config_zepra set controla_formulario = 0;"
+             "update zepra_mat.nota_saida_sequencia set sequencia_nota = 999999 where codigo_empresa = 1");
+        const std::string dump = Imprime(c.rotina, {kDoze});
+        EXPECT_EQ(NumeroGuardado(kDoze), "1000000");
+        EXPECT_EQ(Contador(1), "1000000");
+        EXPECT_EQ(Linha(dump, 1, c.linha).substr(c.coluna - 1), "1000000");
+    }
+}
+
+// Pimaro's address line: the property's description and district where it
+// has them, else the entity's.
+TEST_F(AlvorinTest, PimaroAddressFromTheRuralProperty)
+{
+    struct Caso {
+        const char* nome;
+        const char* descricao;
+        const char* bairro;
+        const char* endereco;
+        const char* distrito;
+    };
+    const Caso casos[] = {{"described", "'Sitio Boa Vista'", "'Zona Rural'", "Sitio Boa Vista", "Zona Rural"},
+                          {"without a description", "null", "null", "Rua das Acácias 45", "Jardim São Luís"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        Exec(std::string("delete from zepra_agr.propriedade_rural where id_propriedade_rural = 9701;"
+                         "insert into zepra_agr.propriedade_rural (id_propriedade_rural, descricao, bairro, cep)"
+                         " values (9701, ") + c.descricao + ", " + c.bairro + ", null);"
+             "update zepra_mat.nota_saida set id_propriedade_rural = 9701 where sequencial_nota_saida = "
+             + std::to_string(kDoze));
+        const std::string dump = Imprime(impressao_nota_avulsa_pimaro, {kDoze});
+        Exec("update zepra_mat.nota_saida set id_propriedade_rural = null where sequencial_nota_saida = "
+             + std::to_string(kDoze));
+        const std::string linha = Linha(dump, 1, 14);
+        EXPECT_EQ(linha.find(c.endereco), 1u) << linha;
+        EXPECT_NE(linha.find(c.distrito), std::string::npos) << linha;
+    }
 }
 
 } // namespace
