@@ -89,3 +89,16 @@ LANGUAGE sql STABLE AS $$ SELECT zepra_fis.base_icms(p_sequencial_nota_saida, 2)
 
 CREATE OR REPLACE FUNCTION zepra_fis.valor_icms_substituicao(p_sequencial_nota_saida numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT zepra_fis.valor_icms(p_sequencial_nota_saida, 2) $$;
+
+-- A customer's state registration as the service forms print it: a
+-- company's São Paulo registration of twelve digits in groups of three,
+-- any other as stored.
+CREATE OR REPLACE FUNCTION zepra.formata_rg_inscricao(p_inscricao text, p_tipo_pessoa text, p_uf text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE
+           WHEN p_tipo_pessoa = 'J' AND p_uf = 'SP' AND length(regexp_replace(p_inscricao, '\D', '', 'g')) = 12
+             THEN regexp_replace(regexp_replace(p_inscricao, '\D', '', 'g'), '^(\d{3})(\d{3})(\d{3})(\d{3})$',
+                                 '\1.\2.\3.\4')
+           ELSE p_inscricao
+         END
+$$;

@@ -57,6 +57,7 @@ ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS comprador      
 ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS fone_comprador              varchar(20);
 ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS nome_grupo                  varchar(100);
 ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS id_posto_coleta             numeric;
+ALTER TABLE zepra_agr.propriedade_rural ADD COLUMN IF NOT EXISTS descricao                   varchar(100);
 CREATE INDEX IF NOT EXISTS propriedade_rural_entidade ON zepra_agr.propriedade_rural (id_entidade);
 
 -- The same rows under the other schemas' names; a column added above joins

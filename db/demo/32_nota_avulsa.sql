@@ -9,6 +9,9 @@
 --   32006  Vornhem's Omberly firm (company 9): six titles
 --   32007  company 15: no producer line on the Dunmere forms
 --   32008  Harvel (company 1): fourteen items, one a service in wide pieces, over two sheets
+--   32009  Alvorin (company 1): fifteen items over two pages, numbered at print time when controla_formulario is 0
+--   32010  Kestrune (company 1): twelve items over two pages
+--   32011  Pimaro (company 1): fifteen items over two pages
 --   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_fardel
 --   zepra-host --company 5 --key 32002 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_kelbrin
 --   zepra-host --company 7 --key 32003 --set Setup=OK --output dump ex_ImpressaoNotaAvulsaLostara
@@ -18,6 +21,9 @@
 --   zepra-host --company 9 --key 32006 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_vornhem
 --   zepra-host --company 15 --key 32007 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere
 --   zepra-host --company 1 --key 32008 --set PrintDialog1=OK --set Setup=OK --output dump ex_impressao_nota_avulsa_harvel
+--   zepra-host --company 1 --key 32009 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_alvorin
+--   zepra-host --company 1 --key 32010 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_kestrune
+--   zepra-host --company 1 --key 32011 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_pimaro
 -- The Harvel entry point hands company 6 invoices to Sorbel (no set-up dialog there):
 --   zepra-host --company 6 --key 32005 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_harvel
 -- The Dunmere entry point hands company 4 and 5 invoices to Fardel and Kelbrin:
@@ -62,7 +68,10 @@ INSERT INTO demo_avulsa VALUES
   (32005, 3105, 6, 30001, 3, 3, 0),
   (32006, 3106, 9, 30001, 2, 6, 0),
   (32007, 3107, 15, 31003, 2, 1, 0),
-  (32008, 3108, 1, 30001, 14, 2, 0);
+  (32008, 3108, 1, 30001, 14, 2, 0),
+  (32009, 3109, 1, 30001, 15, 2, 0),
+  (32010, 3110, 1, 30001, 12, 2, 0),
+  (32011, 3111, 1, 31003, 15, 3, 0);
 
 INSERT INTO zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
                                   sequencial_categoria_pedido, sequencial_transportadora, codigo_natureza_operacao,

@@ -1,6 +1,7 @@
 #include "print/standalone/U_Impressao_Nota_Avulsa.h"
 
 #include "frame/Rotinas.h"
+#include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/db/Block.h"
 #include "platform/rtl/Format.h"
@@ -10,6 +11,13 @@ namespace nota_avulsa {
 namespace {
 
 constexpr const char* kBanco = "Data_Base";
+
+// controla_formulario 0: the numbers are taken when printing.
+bool NumeraNaImpressao()
+{
+    const rtl::Variant v = LerParametro("controla_formulario");
+    return !v.IsNull() && v.AsFloat() == 0;
+}
 
 // "SELECT" and the layout's tag.
 std::string Select(const std::string& tag)
@@ -103,11 +111,20 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
         q.SQL.Add("     , TO_CHAR(LOCALTIMESTAMP(0), 'HH24:MI:SS') HORA_SAIDA");
     if (c.empresa)
         q.SQL.Add("     , EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF");
-    q.SQL.Add("     , ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME NOME_CLIENTE,");
-    q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL");
-    q.SQL.Add("            THEN TRIM(NVL(ENTIDADE.ENDERECO, '') || ' ' || NVL(ENTIDADE.NUMERO, ''))");
-    q.SQL.Add("            ELSE TRIM(NVL(PROPRIEDADE.ENDERECO, '') || ' ' || NVL(PROPRIEDADE.NUMERO, '')) END ENDERECO_CLIENTE,");
-    q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL THEN ENTIDADE.BAIRRO END BAIRRO_CLIENTE");
+    if (c.nomeEntidade)
+        q.SQL.Add("     , ENTIDADE.NOME NOME_CLIENTE,");
+    else
+        q.SQL.Add("     , ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME NOME_CLIENTE,");
+    if (c.descricaoPropriedade) {
+        q.SQL.Add("       COALESCE(PROPRIEDADE.DESCRICAO,");
+        q.SQL.Add("           TRIM(NVL(ENTIDADE.ENDERECO, '') || ' ' || NVL(ENTIDADE.NUMERO, ''))) ENDERECO_CLIENTE,");
+        q.SQL.Add("       COALESCE(PROPRIEDADE.BAIRRO, ENTIDADE.BAIRRO) BAIRRO_CLIENTE");
+    } else {
+        q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL");
+        q.SQL.Add("            THEN TRIM(NVL(ENTIDADE.ENDERECO, '') || ' ' || NVL(ENTIDADE.NUMERO, ''))");
+        q.SQL.Add("            ELSE TRIM(NVL(PROPRIEDADE.ENDERECO, '') || ' ' || NVL(PROPRIEDADE.NUMERO, '')) END ENDERECO_CLIENTE,");
+        q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL THEN ENTIDADE.BAIRRO END BAIRRO_CLIENTE");
+    }
     if (c.regimeEspecial)
         q.SQL.Add("     , CLIENTE.REGIME_RICMS_DECRETO_49113");
     if (!c.substituicao.empty()) {
@@ -241,15 +258,16 @@ void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida)
     q.First();
 }
 
-void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta)
+void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta,
+                       bool numera)
 {
     // The block's tag goes on its first statement, and on the counter's when the layout marks its updates.
     const std::string marca = consulta.tag.empty() || !consulta.marcaRegistro ? std::string() : " " + consulta.tag;
     const std::string marcaContador = consulta.marcaAtualizacoes ? marca : std::string();
     db::TBlock b(kBanco);
     b.Add("UPDATE" + marca + " ZEPRA_MAT.NOTA_SAIDA\n"
-          "   SET SITUACAO = 'I'\n"
-          " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
+          + std::string(numera ? "   SET SITUACAO = 'I', NOTA_SAIDA = :nota\n" : "   SET SITUACAO = 'I'\n")
+          + " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
     // Every title of the document at once.
     b.Add("UPDATE ZEPRA_FIN.TITULO_RECEBER T\n"
           "   SET NUMERO_TITULO = TO_CHAR(CAST(:nota AS NUMERIC), 'FM999999999999')\n"
@@ -257,10 +275,12 @@ void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, 
           " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
           "                                         FROM ZEPRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
           "                                        WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)");
-    // The counter never moves back: a number below it leaves it as it is.
+    // The counter never moves back, but where the document takes the number
+    // it is set to it: a stored number written back is the last one used.
     b.Add("UPDATE" + marcaContador + " ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA\n"
-          "   SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), CAST(:nota AS NUMERIC))\n"
-          " WHERE CODIGO_EMPRESA = :empresa");
+          + std::string(numera ? "   SET SEQUENCIA_NOTA = CAST(:nota AS NUMERIC)\n"
+                               : "   SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), CAST(:nota AS NUMERIC))\n")
+          + " WHERE CODIGO_EMPRESA = :empresa");
     // Its COMMIT is the run's, once the pages are out.
     b.EndsWithCommit = false;
     b.ParamByName("nota").AsFloat(nota);
@@ -284,6 +304,8 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
     if (!Printer)
         throw rtl::Exception("Não há componente de impressão para a nota fiscal avulsa.");
     TPrintGrid& grid = *Printer;
+    if (roteiro.confirmaPrimeiro && !FormNotaAvulsa().PrintDialog1.Execute())
+        return;
     db::TQuery cab(kBanco);
     MontaDocumentos(cab, roteiro.consulta);
     cab.Open();
@@ -294,17 +316,24 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
     const Geometria& g = roteiro.geometria;
     grid.TamanhoQteLinhas = g.linhas;
     grid.TamanhoQteColunas = g.colunas;
-    grid.TamanhoQteLPP = g.lpp;
+    if (g.escreveLpp)
+        grid.TamanhoQteLPP = g.lpp;
     grid.FonteTamanhoPadrao = g.fonte;
     if (g.escreveGerenciador)
         grid.UsaGerenciadorImpr = g.gerenciador;
 
     nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, [&](nota_saida::TransacaoNumeracao& transacao) {
         Documento d{grid, cab, Numero(cab, "NOTA_SAIDA")};
+        const bool impressa = Texto(cab, "SITUACAO") == "I";
+        if (roteiro.numeraNaImpressao && !impressa && NumeraNaImpressao()) {
+            d.numero = nota_saida::ProximoDaSequencia(Numero(cab, "CODIGO_EMPRESA"));
+            if (roteiro.semSeisZeros)
+                d.numero = nota_saida::SemSeisZeros(d.numero);
+        }
         roteiro.imprime(d);
-        if (Texto(cab, "SITUACAO") != "I") {
+        if (!impressa) {
             RegistraImpressao(d.numero, Numero(cab, "CODIGO_EMPRESA"), Numero(cab, "SEQUENCIAL_NOTA_SAIDA"),
-                              roteiro.consulta);
+                              roteiro.consulta, roteiro.numeraNaImpressao);
             transacao.Registra(d.numero);
         }
     });

@@ -52,6 +52,11 @@ struct Consulta {
     // The customer's REGIME_RICMS_DECRETO_49113, and tax-group observations
     // marked 1 for that special regime only for a customer marked 1.
     bool regimeEspecial = false;
+    // NOME_CLIENTE is the entity's name alone, without its code.
+    bool nomeEntidade = false;
+    // The address line from the rural property's description and district
+    // where it has them, else the entity's.
+    bool descricaoPropriedade = false;
 };
 
 // The company hand-over: the selection's highest company code (the
@@ -107,8 +112,10 @@ void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida);
 
 // R1: the document printed, its titles renumbered to the number in plain
 // digits followed by their old number from the first "-", and the company's
-// counter at least the number; in the run's transaction.
-void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta);
+// counter at least the number; in the run's transaction. numera (R2): the
+// document takes the number too and the counter is set to it.
+void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta,
+                       bool numera = false);
 
 // The shared field rules.
 std::string NumeroDocumento(double numero);                 // "000000"
@@ -123,6 +130,7 @@ struct Geometria {
     printgrid::TFonteTamanho fonte = printgrid::S20cpp;
     bool escreveGerenciador = false;  // UsaGerenciadorImpr written (else the host's)
     bool gerenciador = false;
+    bool escreveLpp = true;           // TamanhoQteLPP written (else the host's)
 };
 
 // The document being composed.
@@ -139,6 +147,13 @@ struct Roteiro {
     // The host's print dialog once the documents are read; refused, the run
     // ends with nothing opened or recorded.
     bool confirma = false;
+    // The dialog before anything else, the documents read after the job opens.
+    bool confirmaPrimeiro = false;
+    // The number at print time: with controla_formulario 0 a document not
+    // yet printed takes its company's next number, under the counter's lock
+    // held until the run's records commit, and the record writes it back.
+    bool numeraNaImpressao = false;
+    bool semSeisZeros = false;   // a number ending in six zeros gives way to the next
     // Composes the current document on the open job. A form with a fixed
     // item area counts its lines before writing and raises
     // nota_saida::ItensExcedidos over its limit.

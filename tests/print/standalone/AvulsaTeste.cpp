@@ -94,7 +94,9 @@ const char* kCadastros = R"SQL(
         (31051, 1501, 15, 501, 7, 1, 1, 0, null, 'M'),
         (31061, 1061, 1, 501, 1, 12, 1, 0, null, 'M'),
         (31062, 6062, 6, 501, 1, 13, 1, 0, null, 'M'),
-        (31063, 6063, 6, 502, 1, 14, 1, 0, null, 'M');
+        (31063, 6063, 6, 502, 1, 14, 1, 0, null, 'M'),
+        (31071, 1071, 1, 501, 1, 15, 1, 0, null, 'M'),
+        (31072, 1072, 1, 501, 1, 27, 1, 0, null, 'M');
 
     insert into zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
                                       situacao, sequencial_categoria_pedido, sequencial_transportadora,
@@ -192,7 +194,8 @@ void AvulsaTest::SetUp()
         "update zepra_mat.nota_saida_sequencia s set sequencia_nota = o.sequencia_nota"
         "  from public.avulsa_contador o where o.codigo_empresa = s.codigo_empresa;"
         "update zepra_fin.titulo_receber t set numero_titulo = o.numero_titulo"
-        "  from public.avulsa_titulo o where o.sequencial_titulo_receber = t.sequencial_titulo_receber");
+        "  from public.avulsa_titulo o where o.sequencial_titulo_receber = t.sequencial_titulo_receber;"
+        "update zepra.config_zepra set controla_formulario = null");
     quarion::test::Exec(Conexao(), "delete from zepra.clausula_in");
     respostas = std::make_unique<ui::testing::ScriptedAnswers>();
     janelas = std::make_unique<Answerer>();
@@ -234,7 +237,9 @@ std::string AvulsaTest::Impresso() const
 ::testing::AssertionResult PaginaConfere(const std::string& dump, const std::string& nome)
 {
     static const std::regex hora(R"(\b\d{2}:\d{2}:\d{2}\b)");
-    return golden::TextMatches(std::regex_replace(dump, hora, "HH:MM:SS"), "print/standalone/" + nome);
+    static const std::regex horaCurta(R"(\b\d{2}:\d{2}\b)");
+    return golden::TextMatches(std::regex_replace(std::regex_replace(dump, hora, "HH:MM:SS"), horaCurta, "HH:MM"),
+                               "print/standalone/" + nome);
 }
 
 Estado EstadoDe(int nota)

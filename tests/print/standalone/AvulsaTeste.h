@@ -42,6 +42,8 @@ enum Nota : int {
     kDoze = 31061,            // company 1, 12 items
     kSorbelTreze = 31062,     // company 6, 13 items
     kSorbelCatorze = 31063,   // company 6, natural person, 14 items
+    kQuinze = 31071,          // company 1, 15 items
+    kVinteSete = 31072,       // company 1, 27 items
 };
 
 class AvulsaTest : public ::testing::Test {
@@ -70,7 +72,8 @@ private:
 };
 
 // A page dump against its golden text in tests/fixtures/print/standalone/,
-// the leaving time (the server's clock) read as "HH:MM:SS".
+// the leaving time (the server's clock) read as "HH:MM:SS", a time without
+// seconds as "HH:MM".
 ::testing::AssertionResult PaginaConfere(const std::string& dump, const std::string& nome);
 
 // The stored state of a document: SITUACAO, NOTA_SAIDA and its titles'
