@@ -225,6 +225,8 @@ std::string QtInputMask(const std::string& editMask)
         switch (p.kind) {
         case rtl::TMaskPosition::Digit: out += p.required ? U'9' : U'0'; break;
         case rtl::TMaskPosition::Letter: out += p.required ? U'A' : U'a'; break;
+        case rtl::TMaskPosition::LetterOrDigit: out += p.required ? U'N' : U'n'; break;
+        case rtl::TMaskPosition::Any: out += p.required ? U'X' : U'x'; break;
         default:
             if (especiais.find(p.literal) != std::u32string::npos || (p.literal < 0x80 && std::isalnum(int(p.literal))))
                 out += U'\\';

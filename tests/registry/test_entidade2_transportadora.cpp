@@ -86,7 +86,9 @@ TEST_F(Entidade2Transportadora, ANewCarrierFromTheEditFormToTheCommit)
             QApplication::setActiveWindow(&tela);
             f.DBEdit_UFPlaca->setFocus();
             QTest::keyClicks(f.DBEdit_UFPlaca, "sp");
-            f.QryTransportadora.FieldByName("PLACA_VEICULO").AsString("ABC 1D23");
+            f.DBEdit_Placa->setFocus();
+            QTest::keyClick(f.DBEdit_Placa, Qt::Key_Home);
+            QTest::keyClicks(f.DBEdit_Placa, "abc1d23");
             f.edtCodigoGerente->setFocus();
             QTest::keyClicks(f.edtCodigoGerente, "701");
             f.DBEdit_CapacidadeCarga->setFocus();
@@ -147,6 +149,41 @@ TEST_F(Entidade2Transportadora, ThePlateMaskFollowsTheCountry)
         f->FormShow(f.transportadora.get());
         EXPECT_EQ(f->QryTransportadora.FieldByName("PLACA_VEICULO").EditMask, mascara);
         Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Transportadora, APlateTypedIntoItsMaskIsStoredInUpperCase)
+{
+    // Countries 55 and 249: a letter or digit in the fifth place only on the domestic plate.
+    const struct {
+        int pais;
+        const char* digitado;
+        const char* guardado;
+    } casos[] = {{1, "abc1d23", "ABC 1D23"}, {1, "xyz9876", "XYZ 9876"}, {3, "abc123", "ABC 123"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        Exec("update zepra_ven.entidade set id_pais = " + std::to_string(c.pais) + " where id_entidade = 700");
+        TFormularios f = Abre();
+        ScriptedAnswers answers;
+        answers.Act([&](QDialog& tela) {
+            QApplication::setActiveWindow(&tela);
+            f->DBEdit_Placa->setFocus();
+            QTest::keyClick(f->DBEdit_Placa, Qt::Key_Home);
+            QTest::keyClicks(f->DBEdit_Placa, c.digitado);
+            f->DBEdit_UFPlaca->setFocus();
+            EXPECT_EQ(f->QryTransportadora.FieldByName("PLACA_VEICULO").AsString(), c.guardado);
+            f->B_Grava->click();
+            if (tela.isVisible()) {
+                for (const ui::ShownDialog& s : answers.Shown()) ADD_FAILURE() << "not saved: " << s.text;
+                f->QryTransportadora.Cancel();
+                f->B_Sair->click();
+            }
+        });
+        ui::ShowModal(*f.transportadora);
+        EXPECT_EQ(NaTransacao("select placa_veiculo from zepra_ven.transportadora where id_entidade = 700"),
+                  c.guardado);
+        Banco().Rollback();
+        Exec("delete from zepra_ven.transportadora");
     }
 }
 

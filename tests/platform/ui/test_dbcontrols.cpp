@@ -406,6 +406,8 @@ TEST(QtInputMask, TranslatesTheSystemsMask)
     EXPECT_EQ(ui::QtInputMask(">ll"), ">aa;_");
     EXPECT_EQ(ui::QtInputMask("<ll<>L"), "<aa!A;_");
     EXPECT_EQ(ui::QtInputMask("00/00"), "99/99;_");
+    EXPECT_EQ(ui::QtInputMask("LLL 0A00"), "AAA 9N99;_") << "a letter or digit";
+    EXPECT_EQ(ui::QtInputMask("Cc"), "Xx;_") << "any character";
     EXPECT_EQ(ui::QtInputMask("\\A0\\#"), "\\A9\\#;_") << "Qt's own characters among the literals escaped";
     EXPECT_EQ(ui::QtInputMask(""), "");
 }
