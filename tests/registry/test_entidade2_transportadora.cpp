@@ -190,13 +190,18 @@ TEST_F(Entidade2Transportadora, APlateTypedIntoItsMaskIsStoredInUpperCase)
 TEST_F(Entidade2Transportadora, WithoutTheCompanysTaxNumberNothingOpens)
 {
     Empresa(3); // no row of its own
+    Tipo(700, kTerceiro);
     TDetalhe d = AbreDetalhe(700);
     ScriptedAnswers answers;
     bool abriu = false;
     answers.Act([&](QDialog&) {
         d->rbTransportadora->click();
         answers.Act([&](QDialog&) { abriu = true; });
+        ASSERT_TRUE(Banco().InTransaction());
         d->bbEditTipoEntidade->click();
+        // The entity holds a role, so the commit point after the role form still comes.
+        EXPECT_FALSE(Banco().InTransaction()) << "committed";
+        EXPECT_TRUE(d->cbTerceiro->isChecked()) << "reloaded";
         d->B_Sair->click();
     });
     ui::ShowModal(*d);
