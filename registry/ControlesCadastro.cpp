@@ -1,7 +1,12 @@
 #include "registry/ControlesCadastro.h"
 
+#include <QAction>
+#include <QVBoxLayout>
+
 #include "forms/C_PesquisaGlobal.h"
 #include "platform/rtl/Variant.h"
+#include "platform/ui/EventGuard.h"
+#include "platform/ui/Forms.h"
 
 namespace cadastro {
 
@@ -25,6 +30,30 @@ void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, i
     if (q.State() != db::dsEdit && q.State() != db::dsInsert) ds->Edit();
     q.FieldByName(campo->DataField()).AsVariant(escolhido);
     if (saida) saida();
+}
+
+TLista CriaAcoesLista(QWidget* pagina, QWidget* lista, const char* nomePainel, const char* nomeMenu,
+                      std::initializer_list<TAcaoLista> acoes)
+{
+    TLista l;
+    l.botoes = Nomeado(new ui::TPanel(pagina), nomePainel);
+    auto* coluna = new QVBoxLayout(l.botoes);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    l.menu = Nomeado(new QMenu(lista), nomeMenu);
+    for (const TAcaoLista& a : acoes) {
+        auto* b = Nomeado(new ui::TSpeedButton(QString::fromUtf8(a.texto), l.botoes), a.nome);
+        b->setToolTip(QString::fromUtf8(a.dica));
+        coluna->addWidget(b);
+        *a.botao = b;
+        QAction* item = l.menu->addAction(QString::fromUtf8(a.caption));
+        item->setObjectName(a.item);
+        item->setShortcut(a.atalho);
+        ui::Connect(item, &QAction::triggered, l.botoes, [b] { b->click(); });
+        l.itens.push_back(item);
+    }
+    coluna->addStretch(1);
+    ui::SetPopupMenu(lista, l.menu);
+    return l;
 }
 
 } // namespace cadastro

@@ -160,4 +160,25 @@ private:
 // Null, or blanks only.
 inline bool Vazio(const db::TField& f) { return f.IsNull() || rtl::Trim(f.AsString()).empty(); }
 
+// One action of a list: its button beside the list and its item in the
+// list's menu, which clicks the button.
+struct TAcaoLista {
+    ui::TSpeedButton** botao;
+    const char* nome;
+    const char* dica;
+    const char* texto;
+    const char* item;    // the menu item's object name
+    const char* caption; // the menu item's caption
+    QKeySequence atalho;
+};
+struct TLista {
+    ui::TPanel* botoes; // the buttons' panel, in a column
+    QMenu* menu;
+    std::vector<QAction*> itens;
+};
+// The list's buttons in a panel of the page (to put beside the list) and
+// its menu; the page's layout is the caller's.
+TLista CriaAcoesLista(QWidget* pagina, QWidget* lista, const char* nomePainel, const char* nomeMenu,
+                      std::initializer_list<TAcaoLista> acoes);
+
 } // namespace cadastro

@@ -167,20 +167,10 @@ void TDBControl::UpdateRecord()
     Reload();
 }
 
-namespace {
-
-// The window lost or regained the activation, or a popup took the focus for
-// a moment: the control was neither entered nor left. An exit check run
-// then would open its message box from inside the activation of another
-// window (the box that just opened, or none while the form hides), whose
-// own box would stay unpainted on a real display until the nested one
-// closed.
 bool SoAtivacao(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
-
-} // namespace
 
 void TDBControl::FocusIn()
 {
