@@ -108,8 +108,45 @@ CREATE UNIQUE INDEX IF NOT EXISTS transportadora_sequencial
 -- The carrier's document series per company.
 CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_transportadora_cte START 1000;
 CREATE TABLE IF NOT EXISTS zepra_ven.transportadora_cte (
-  id_transportadora_cte numeric PRIMARY KEY,
+  sequencial_transportadora_cte numeric PRIMARY KEY,
   sequencial_transportadora numeric NOT NULL,
   codigo_empresa numeric NOT NULL,
+  serie_transporte numeric,
+  serie_transporte_fora_estado numeric,
   serie_mdfe numeric
 );
+
+-- The carrier's cargo insurance policies and their insurers.
+CREATE TABLE IF NOT EXISTS zepra_fis.seguradora (
+  id_seguradora numeric PRIMARY KEY,
+  nome varchar(100)
+);
+CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_transportadora_seguro START 1000;
+CREATE TABLE IF NOT EXISTS zepra_ven.transportadora_seguro (
+  id_transportadora_seguro numeric PRIMARY KEY,
+  sequencial_transportadora numeric NOT NULL,
+  id_seguradora numeric,
+  nome_seguradora varchar(100),
+  numero_apolice varchar(40),
+  data_contrato timestamp(0),
+  data_validade timestamp(0),
+  valor_limite_apolice numeric(15,2),
+  valor_limite_fracionado numeric(15,2),
+  data_criacao timestamp(0),
+  usuario_criacao varchar(30)
+);
+ALTER TABLE zepra_rh.funcionario ADD COLUMN IF NOT EXISTS permite_alterar_dados_seguro numeric;
+
+-- The carrier's debt-clearance certificates.
+CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_transportadora_cnd START 1000;
+CREATE TABLE IF NOT EXISTS zepra_ven.transportadora_cnd (
+  id_transportadora_cnd numeric PRIMARY KEY,
+  sequencial_transportadora numeric NOT NULL,
+  numero varchar(40),
+  protocolo varchar(40),
+  data_validade timestamp(0)
+);
+
+-- Exit tax situations for the transport document, categories for the manifest.
+ALTER TABLE zepra_fis.situacao_tributaria_pis_cofins ADD COLUMN IF NOT EXISTS operacao varchar(1);
+ALTER TABLE zepra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS manifesto_eletronico numeric;

@@ -216,7 +216,8 @@ TEST_F(Entidade2Transportadora, WithoutTheCompanysTaxNumberNothingOpens)
 const char* const kComSerie =
     "insert into zepra_ven.transportadora (id_entidade, sequencial_transportadora, razao_social)"
     " values (700, 700, 'TRANSPORTES SÃO JOÃO LTDA');"
-    "insert into zepra_ven.transportadora_cte values (1, 700, 1, 5)";
+    "insert into zepra_ven.transportadora_cte (sequencial_transportadora_cte, sequencial_transportadora,"
+    " codigo_empresa, serie_mdfe) values (1, 700, 1, 5)";
 
 struct CasoCadeia {
     const char* nome;
