@@ -95,7 +95,9 @@ ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS rntrc_situacao    
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS mdfe_gerar                     numeric;
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS mdfe_serie                     numeric;
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS tipo_emitente                  numeric;
-ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS tipo_transportador             varchar(2);
+ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS tipo_transportador             varchar(3);
+-- "ETC", "TAC" and "CTC" take three characters.
+ALTER TABLE zepra_ven.transportadora ALTER COLUMN tipo_transportador TYPE varchar(3);
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido    numeric;
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS gera_mdfe_automatico           numeric;
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS caminho_ini_cte                varchar(255);

@@ -378,7 +378,7 @@ void TF_Entidade2_Transportadora::CriaComponentes()
     DBEdit_Placa = Edit(Cliente, "DBEdit_Placa", ds, "PLACA_VEICULO");
     cabecalho->addWidget(DBEdit_Placa, 1, 1);
     DBEdit_UFPlaca = Edit(Cliente, "DBEdit_UFPlaca", ds, "UF_PLACA");
-    DBEdit_UFPlaca->setMaxLength(2);
+    DBEdit_UFPlaca->MaxLength = 2;
     cabecalho->addWidget(DBEdit_UFPlaca, 1, 2);
     cabecalho->addWidget(Rotulo(Cliente, "Capacidade Carga"), 2, 0);
     DBEdit_CapacidadeCarga = Edit(Cliente, "DBEdit_CapacidadeCarga", ds, "CAPACIDADE_CARGA", false);

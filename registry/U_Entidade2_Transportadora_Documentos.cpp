@@ -297,7 +297,7 @@ void TF_Entidade2_Transportadora::CriaDocumentos()
         g->addWidget(chkSerieForaEstado, 2, 0, 1, 4);
         g->addWidget(Rotulo(p, "Série Fora do Estado"), 3, 0);
         edtSerieForaEstado = Edit(p, "edtSerieForaEstado", ds, "SERIE_TRANSPORTE_FORA_ESTADO", false);
-        edtSerieForaEstado->setMaxLength(3);
+        edtSerieForaEstado->MaxLength = 3;
         g->addWidget(edtSerieForaEstado, 3, 1);
         auto* pis = new QGroupBox("PIS / COFINS", p);
         auto* gp = new QGridLayout(pis);
@@ -319,7 +319,7 @@ void TF_Entidade2_Transportadora::CriaDocumentos()
         auto* gr = new QGridLayout(rntrc);
         gr->addWidget(Rotulo(rntrc, "RNTRC"), 0, 0);
         edtRNTRC = Edit(rntrc, "edtRNTRC", ds, "RNTRC", false);
-        edtRNTRC->setMaxLength(8);
+        edtRNTRC->MaxLength = 8;
         gr->addWidget(edtRNTRC, 0, 1);
         gr->addWidget(Rotulo(rntrc, "Validade"), 0, 2);
         txtRNTRCValidade = Texto(rntrc, "txtRNTRCValidade", ds, "RNTRC_DATA_VALIDADE");
@@ -397,11 +397,11 @@ void TF_Entidade2_Transportadora::CriaDocumentos()
         g->addWidget(chkGerarMDFe, 0, 0, 1, 4);
         g->addWidget(Rotulo(p, "RNTRC"), 1, 0);
         edtRNTRCMDFe = Edit(p, "edtRNTRCMDFe", ds, "RNTRC", false);
-        edtRNTRCMDFe->setMaxLength(8);
+        edtRNTRCMDFe->MaxLength = 8;
         g->addWidget(edtRNTRCMDFe, 1, 1);
         g->addWidget(Rotulo(p, "Categoria"), 2, 0);
         edtCategoria = Edit(p, "edtCategoria", ds, "SEQUENCIAL_CATEGORIA_PEDIDO", false);
-        edtCategoria->setMaxLength(8);
+        edtCategoria->MaxLength = 8;
         g->addWidget(edtCategoria, 2, 1);
         btnCategoria = Nomeado(new ui::TSpeedButton("...", p), "btnCategoria");
         g->addWidget(btnCategoria, 2, 2);
@@ -437,7 +437,7 @@ void TF_Entidade2_Transportadora::CriaDocumentos()
         gs->addWidget(l.botoes, 0, 2);
         gs->addWidget(Rotulo(series, "Série"), 1, 0);
         edtSerieMDFe = Edit(series, "edtSerieMDFe", DS_SerieEmpresa, "SERIE_MDFE", false);
-        edtSerieMDFe->setMaxLength(3);
+        edtSerieMDFe->MaxLength = 3;
         gs->addWidget(edtSerieMDFe, 1, 1);
         g->addWidget(series, 6, 0, 1, 4);
         g->setRowStretch(7, 1);

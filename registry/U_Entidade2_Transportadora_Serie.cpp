@@ -46,7 +46,7 @@ TF_Entidade2_Transportadora_Serie::TF_Entidade2_Transportadora_Serie(QObject* ow
     for (const auto& [edit, nome, rotulo, campo] : series) {
         g->addWidget(Rotulo(p, rotulo), l, 0);
         *edit = Edit(p, nome, ds, campo, false);
-        (*edit)->setMaxLength(3);
+        (*edit)->MaxLength = 3;
         g->addWidget(*edit, l++, 1);
     }
     g->setRowStretch(l, 1);

@@ -241,7 +241,9 @@ void TDBEdit::Load(db::TField* field)
     }
     if (field && !field->DisplayFormat.empty() && !hasFocus()) setText(Q(field->DisplayText()));
     else setText(field ? Q(field->AsString()) : QString());
-    setMaxLength(field && field->DataType() == db::ftString && field->Size() > 0 ? field->Size() : 32767);
+    setMaxLength(MaxLength > 0                                                        ? MaxLength
+                 : field && field->DataType() == db::ftString && field->Size() > 0 ? field->Size()
+                                                                                    : 32767);
 }
 
 void TDBEdit::Store(db::TField& field)

@@ -127,6 +127,8 @@ class TDBEdit : public QLineEdit, public TDBControl {
     Q_OBJECT
 public:
     explicit TDBEdit(QWidget* parent = nullptr);
+    // Characters at most; 0: the text field's size (unbounded otherwise).
+    int MaxLength = 0;
 
 protected:
     void Load(db::TField* field) override;

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/C_PesquisaGlobal5.h"
 #include "registry/U_Entidade2_Transportadora.h"
+#include "registry/U_Entidade2_Transportadora_CND.h"
+#include "registry/U_Entidade2_Transportadora_Seguro.h"
+#include "registry/U_Entidade2_Transportadora_Serie.h"
 
 namespace {
 
@@ -23,6 +27,12 @@ protected:
         DadosBase();
         Exec(R"SQL(
             delete from zepra_ven.transportadora_cte;
+            delete from zepra_ven.transportadora_seguro;
+            delete from zepra_ven.transportadora_cnd;
+            delete from zepra_fis.seguradora;
+            delete from zepra_fis.situacao_tributaria_pis_cofins;
+            insert into zepra_fis.situacao_tributaria_pis_cofins values ('01', 'TRIBUTÁVEL', 'S'), ('50', 'CRÉDITO', 'E');
+            insert into zepra_fis.seguradora values (1, 'SEGURADORA PAULISTA'), (2, 'CARGAS SEGURAS');
             delete from zepra_fis.conta_contabil;
             delete from zepra_fin.especie_titulo;
             delete from zepra_ger.empenho;
@@ -240,6 +250,15 @@ const CasoCadeia kCadeia[] = {
      "ATENÇÃO: É necessário informar o campo \"Série Fora do Estado\" na aba Conhecimento de Transporte!"},
     {"tax situation", "", {{"GERAR_CONHECIMENTO_TRANSPORTE", 1}, {"SERIE_TRANSPORTE", 1}},
      "ATENÇÃO: É necessário informar o campo \"Situação Tributária\" na aba Conhecimento de Transporte!"},
+    {"unknown tax situation", "",
+     {{"GERAR_CONHECIMENTO_TRANSPORTE", 1}, {"SERIE_TRANSPORTE", 1}, {"SITUACAO_TRIBUTARIA_PIS_COFINS", "99"}},
+     "ATENÇÃO: Situação Tributária não cadastrada!"},
+    {"entry tax situation", "",
+     {{"GERAR_CONHECIMENTO_TRANSPORTE", 1}, {"SERIE_TRANSPORTE", 1}, {"SITUACAO_TRIBUTARIA_PIS_COFINS", "50"}},
+     "ATENÇÃO: Situação Tributária inválida! Selecione uma Situação Tributária de Saída!"},
+    {"exit tax situation", "",
+     {{"GERAR_CONHECIMENTO_TRANSPORTE", 1}, {"SERIE_TRANSPORTE", 1}, {"SITUACAO_TRIBUTARIA_PIS_COFINS", "01"}}, "",
+     "situacao_tributaria_pis_cofins", "01"},
     {"CF without a company", "", {{"TIPO_SUBCONTRATACAO", "CF"}},
      "ATENÇÃO! É necessário informar a \"Empresa Local\" na aba Frete Venda, por favor verifique."},
     {"CI with an unknown company", "", {{"TIPO_SUBCONTRATACAO", "CI"}, {"EMPRESA_LOCAL_PAGAR", 77}},
@@ -326,6 +345,496 @@ TEST_F(Entidade2Transportadora, AnInactiveEntityShowsItsCarrierReadOnly)
     });
     ui::ShowModal(*f.transportadora);
     EXPECT_EQ(answers.Shown().size(), 1u) << "closing does not ask";
+}
+
+// --- Electronic documents ---------------------------------------------------------------
+
+// A stored carrier row of entity 700 under the key, with the columns given.
+void Guardada(const std::string& colunas = "", const std::string& valores = "", int chave = 700)
+{
+    Exec("insert into zepra_ven.transportadora (id_entidade, sequencial_transportadora, razao_social,"
+         " aceita_obs_subcontrato, forma_desconto, tipo_transportador" +
+         colunas + ") values (700, " + std::to_string(chave) + ", 'TRANSPORTES SÃO JOÃO LTDA', 1, 'R', 'NS'" +
+         valores + ")");
+}
+
+void Serie(int id, int chave, int empresa, const char* cte, const char* fora, const char* mdfe)
+{
+    Exec("insert into zepra_ven.transportadora_cte values (" + std::to_string(id) + ", " + std::to_string(chave) +
+         ", " + std::to_string(empresa) + ", " + cte + ", " + fora + ", " + mdfe + ")");
+}
+
+void Empresa3() { Exec("insert into zepra_fis.empresa (codigo_empresa, razao_social) values (3, 'FILIAL NORTE')"); }
+
+void Permissao(const char* valor)
+{
+    Exec(std::string("insert into zepra_rh.funcionario (codigo_funcionario, username, permite_alterar_dados_seguro)"
+                     " values (1, 'zepra', ") +
+         valor + ")");
+}
+
+TEST_F(Entidade2Transportadora, EachSwitchKeepsTheRegistrationWhileTheOtherIsOn)
+{
+    const struct {
+        const char* nome;
+        int cte, mdfe;
+        const char* desliga;
+        const char* rntrc;
+    } casos[] = {
+        {"transport document off, manifest on", 1, 1, "chkGerarCTe", "12345678"},
+        {"transport document off, manifest off", 1, 0, "chkGerarCTe", ""},
+        {"manifest off, transport document on", 1, 1, "chkGerarMDFe", "12345678"},
+        {"manifest off, transport document off", 0, 1, "chkGerarMDFe", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Guardada(", gerar_conhecimento_transporte, mdfe_gerar, rntrc, serie_transporte, situacao_tributaria_pis_cofins,"
+                 " aliquota_pis, tipo_emitente, sequencial_categoria_pedido, gera_mdfe_automatico",
+                 ", " + std::to_string(c.cte) + ", " + std::to_string(c.mdfe) + ", 12345678, 3, '01', 1.65, 1, 7, 1");
+        TFormularios f = Abre();
+        ScriptedAnswers answers;
+        f->FormShow(f.transportadora.get());
+        EXPECT_FALSE(f->Editando()) << "setting the stored switches writes nothing";
+        EXPECT_EQ(f->edtSerieCTe->isEnabled(), c.cte == 1) << "the controls follow the stored switch";
+        EXPECT_EQ(f->btnIncluiEmpresa->isEnabled(), c.mdfe == 1);
+        auto* chave = f->findChild<QCheckBox*>(c.desliga);
+        ASSERT_TRUE(chave->isChecked());
+        chave->click();
+        db::TQuery& t = f->QryTransportadora;
+        EXPECT_TRUE(f->Editando());
+        EXPECT_EQ(t.FieldByName("RNTRC").AsString(), c.rntrc);
+        if (chave == f->chkGerarCTe) {
+            EXPECT_EQ(t.FieldByName("GERAR_CONHECIMENTO_TRANSPORTE").AsString(), "0");
+            for (const char* campo : {"SERIE_TRANSPORTE", "SITUACAO_TRIBUTARIA_PIS_COFINS", "ALIQUOTA_PIS"})
+                EXPECT_TRUE(t.FieldByName(campo).IsNull()) << campo;
+            EXPECT_FALSE(f->edtSerieCTe->isEnabled());
+            EXPECT_FALSE(f->pnlBotoesSeguro->isEnabled());
+            EXPECT_TRUE(f->pnlBotoesCND->isEnabled()) << "the certificates do not follow the switch";
+        } else {
+            EXPECT_EQ(t.FieldByName("MDFE_GERAR").AsString() + t.FieldByName("TIPO_EMITENTE").AsString() +
+                          t.FieldByName("GERA_MDFE_AUTOMATICO").AsString(),
+                      "000");
+            EXPECT_TRUE(t.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").IsNull());
+            EXPECT_FALSE(f->btnIncluiEmpresa->isEnabled());
+            EXPECT_TRUE(f->edtCategoria->isReadOnly());
+        }
+        EXPECT_TRUE(answers.Shown().empty());
+        Banco().Rollback();
+        Exec("delete from zepra_ven.transportadora");
+    }
+}
+
+TEST_F(Entidade2Transportadora, TheEmitterThatDoesNotCarryForcesTheCarrierType)
+{
+    Guardada(", mdfe_gerar, tipo_emitente", ", 1, 1");
+    Exec("update zepra_ven.transportadora set tipo_transportador = 'ETC'");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    EXPECT_TRUE(f->cbTipoTransportador->isEnabled());
+    f->cbTipoEmitente->setCurrentIndex(2);
+    emit f->cbTipoEmitente->activated(2);
+    EXPECT_EQ(f->QryTransportadora.FieldByName("TIPO_EMITENTE").AsString(), "2");
+    EXPECT_EQ(f->QryTransportadora.FieldByName("TIPO_TRANSPORTADOR").AsString(), "NS");
+    EXPECT_FALSE(f->cbTipoTransportador->isEnabled());
+}
+
+TEST_F(Entidade2Transportadora, DeletingACompanysSeriesBlanksItWhileItHoldsAManifestSeries)
+{
+    Empresa3();
+    const char* const kBrancas =
+        "Atenção as Séries da empresa 1 serão apenas modificadas para vazia, e não poderão ser excluídas,pois existe "
+        "série MDFe configurada para esta mesma empresa na aba \"Manifesto de Documentos Fiscais\"";
+    const struct {
+        const char* nome;
+        int foraEstado, empresa;
+        const char* mensagem;
+        const char* depois; // the company's row in the transaction, "" when deleted
+    } casos[] = {
+        {"manifest series: blanked", 0, 1, kBrancas, "||5"},
+        {"out-of-state series in use: refused", 1, 1, "ATENÇÃO: É necessário informar o campo \"Série Fora do Estado\"!",
+         "3|4|5"},
+        {"no manifest series: deleted", 0, 3, "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Guardada(", gerar_conhecimento_transporte, utiliza_serie_tran_fora_estado, serie_transporte,"
+                 " serie_transporte_fora_estado, situacao_tributaria_pis_cofins",
+                 ", 1, " + std::to_string(c.foraEstado) + ", 1, 2, '01'");
+        Serie(11, 700, 1, "3", "4", "5");
+        Serie(12, 700, 3, "6", "null", "null");
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        ASSERT_TRUE(f->qryTransportadora_Serie.Locate("CODIGO_EMPRESA", {rtl::Variant(c.empresa)}));
+        ScriptedAnswers answers;
+        answers.Answer(ui::IDYES);
+        f->btnExcluiSerie->click();
+        ASSERT_GE(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text, "Deseja excluir a Série?");
+        if (c.foraEstado) {
+            // Told of the blanking first, which the row's check then refuses.
+            ASSERT_EQ(answers.Shown().size(), 3u);
+            EXPECT_EQ(answers.Shown()[1].text, kBrancas);
+            EXPECT_EQ(answers.Shown()[2].text, c.mensagem);
+        } else if (*c.mensagem) {
+            ASSERT_EQ(answers.Shown().size(), 2u);
+            EXPECT_EQ(answers.Shown()[1].text, c.mensagem);
+        } else {
+            EXPECT_EQ(answers.Shown().size(), 1u);
+        }
+        EXPECT_EQ(NaTransacao("select concat_ws('|', coalesce(serie_transporte::text, ''),"
+                              " coalesce(serie_transporte_fora_estado::text, ''), coalesce(serie_mdfe::text, ''))"
+                              " from zepra_ven.transportadora_cte where codigo_empresa = " +
+                              std::to_string(c.empresa)),
+                  c.depois);
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.transportadora_cte where codigo_empresa <> " +
+                              std::to_string(c.empresa)),
+                  "1")
+            << "the other company's row untouched";
+        if (Banco().InTransaction()) Banco().Rollback();
+        Exec("delete from zepra_ven.transportadora_cte; delete from zepra_ven.transportadora");
+    }
+}
+
+TEST_F(Entidade2Transportadora, DeletingACompanysManifestSeriesBlanksItWhileItHoldsATransportSeries)
+{
+    Empresa3();
+    Guardada(", mdfe_gerar, tipo_emitente, sequencial_categoria_pedido", ", 1, 2, 7");
+    Serie(11, 700, 1, "3", "null", "5");
+    Serie(12, 700, 3, "null", "null", "7");
+    for (int empresa : {1, 3}) {
+        SCOPED_TRACE(empresa);
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        ASSERT_TRUE(f->btnExcluiEmpresa->isEnabled());
+        ASSERT_TRUE(f->Q_SerieEmpresa.Locate("CODIGO_EMPRESA", {rtl::Variant(empresa)}));
+        ScriptedAnswers answers;
+        answers.Answer(ui::mrYes);
+        f->btnExcluiEmpresa->click();
+        ASSERT_GE(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text, "Excluir o Registro?");
+        if (empresa == 1) {
+            ASSERT_EQ(answers.Shown().size(), 2u);
+            EXPECT_EQ(answers.Shown()[1].text,
+                      "Atenção a Série MDFe da empresa 1 será apenas modificada para vazia, e não poderá ser excluída "
+                      "pois existe série configurada para esta mesma empresa na aba \"Conhecimento de Transporte\"");
+            EXPECT_EQ(NaTransacao("select coalesce(serie_transporte::text, '') || '|' || coalesce(serie_mdfe::text, '')"
+                                  " from zepra_ven.transportadora_cte where codigo_empresa = 1"),
+                      "3|");
+        } else {
+            EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.transportadora_cte where codigo_empresa = 3"), "0");
+        }
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Transportadora, ThePickerOffersTheCompaniesWithoutARowOfThisCarrier)
+{
+    Empresa3();
+    // The carrier is keyed apart from its entity's code; another carrier
+    // holds key 700.
+    Guardada(", mdfe_gerar, tipo_emitente, sequencial_categoria_pedido", ", 1, 2, 7", 900);
+    Serie(21, 900, 1, "null", "null", "5");
+    Serie(22, 700, 3, "null", "null", "6");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    ScriptedAnswers answers;
+    std::vector<std::string> primeira, segunda;
+    answers.Act([&](QDialog&) {
+        db::TQuery& q = *F_PesquisaGlobal5->Query;
+        for (q.First(); !q.Eof(); q.Next()) primeira.push_back(q.Fields[0].AsString());
+        ASSERT_TRUE(q.Locate(q.Fields[0].FieldName(), {rtl::Variant(3)}));
+        F_PesquisaGlobal5->B_OK->click();
+    });
+    f->btnIncluiEmpresa->click();
+    EXPECT_EQ(primeira, std::vector<std::string>{"3"}) << "not company 1, which the carrier has already";
+    db::TQuery& s = f->Q_SerieEmpresa;
+    EXPECT_EQ(s.FieldByName("CODIGO_EMPRESA").AsString() + " " + s.FieldByName("RAZAO_SOCIAL").AsString() + " " +
+                  s.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsString(),
+              "3 FILIAL NORTE 900");
+    answers.Act([&](QDialog&) {
+        db::TQuery& q = *F_PesquisaGlobal5->Query;
+        for (q.First(); !q.Eof(); q.Next()) segunda.push_back(q.Fields[0].AsString());
+        F_PesquisaGlobal5->B_Cancela->click();
+    });
+    f->btnIncluiEmpresa->click();
+    EXPECT_EQ(segunda, std::vector<std::string>{"3"}) << "a company added but not applied is still offered";
+
+    // "&Grava" writes the company rows first.
+    f->QryTransportadora.Edit();
+    s.Edit();
+    s.FieldByName("SERIE_MDFE").AsInteger(8);
+    f->B_Grava->click();
+    EXPECT_EQ(NaTransacao("select serie_mdfe from zepra_ven.transportadora_cte"
+                          " where sequencial_transportadora = 900 and codigo_empresa = 3"),
+              "8");
+}
+
+TEST_F(Entidade2Transportadora, WithoutTheInsurancePermissionNoPolicyDialogOpens)
+{
+    for (const char* permissao : {"", "0"}) {
+        SCOPED_TRACE(*permissao ? "permission 0" : "no employee row");
+        if (*permissao) Permissao(permissao);
+        Guardada(", gerar_conhecimento_transporte", ", 1");
+        Exec("insert into zepra_ven.transportadora_seguro (id_transportadora_seguro, sequencial_transportadora,"
+             " id_seguradora, numero_apolice) values (5001, 700, 1, 'A-1')");
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        for (ui::TSpeedButton* b : {f->btnIncluiSeguro, f->btnAlteraSeguro, f->btnExcluiSeguro}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            ScriptedAnswers answers;
+            b->click();
+            ASSERT_EQ(answers.Shown().size(), 1u) << "the message, no dialog";
+            EXPECT_EQ(answers.Shown()[0].text, "Atenção! Usuário sem permissão para editar dados do seguro!");
+            EXPECT_EQ(answers.Shown()[0].icon, ui::mtWarning);
+        }
+        EXPECT_EQ(f->qryTransportadora_Seguro.RecordCount(), 1);
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.transportadora_seguro"), "1");
+        Banco().Rollback();
+        Exec("delete from zepra_ven.transportadora_seguro; delete from zepra_ven.transportadora;"
+             " delete from zepra_rh.funcionario");
+    }
+}
+
+// One policy through the dialog: the row's values set, "&Grava" clicked;
+// the messages shown and whether the dialog closed.
+struct TResultadoDialogo {
+    std::vector<std::string> mensagens;
+    std::string foco;
+    bool fechou = false;
+};
+
+template <class Dialogo>
+TResultadoDialogo Grava(QWidget* botao, db::TQuery& q, const std::vector<std::pair<const char*, rtl::Variant>>& campos)
+{
+    TResultadoDialogo r;
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        for (const auto& [campo, valor] : campos) q.FieldByName(campo).AsVariant(valor);
+        answers.Answer(ui::mrOk);
+        static_cast<Dialogo&>(d).B_Grava->click();
+        r.fechou = !d.isVisible();
+        if (QApplication::focusWidget()) r.foco = QApplication::focusWidget()->objectName().toStdString();
+        if (!r.fechou) {
+            answers.Answer(ui::mrNo);
+            static_cast<Dialogo&>(d).B_Sair->click();
+        }
+    });
+    static_cast<ui::TSpeedButton*>(botao)->click();
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) r.mensagens.push_back(s.text);
+    return r;
+}
+
+TEST_F(Entidade2Transportadora, ThePolicyChecksAsATable)
+{
+    const rtl::Variant vazio;
+    const struct {
+        const char* nome;
+        std::vector<std::pair<const char*, rtl::Variant>> campos;
+        const char* mensagem;
+        const char* foco;
+    } casos[] = {
+        {"no insurer", {{"NUMERO_APOLICE", "A-1"}},
+         "ATENÇÃO! É necessário informar a Seguradora, por favor verifique.", "edtSeguradora"},
+        {"no policy number", {{"ID_SEGURADORA", 1}, {"NUMERO_APOLICE", "  "}},
+         "ATENÇÃO! É necessário informar o Número da Apólice, por favor verifique.", "edtNumeroApolice"},
+        {"no contract date", {{"ID_SEGURADORA", 1}, {"NUMERO_APOLICE", "A-1"}, {"DATA_CONTRATO", vazio}},
+         "ATENÇÃO! É necessário informar a Data do Contrato, por favor verifique.", "dEdtDataContrato"},
+        {"no validity", {{"ID_SEGURADORA", 1}, {"NUMERO_APOLICE", "A-1"}, {"DATA_VALIDADE", vazio}},
+         "ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.", "dEdtDataValidade"},
+        {"validity before the contract",
+         {{"ID_SEGURADORA", 1}, {"NUMERO_APOLICE", "A-1"}, {"DATA_CONTRATO", rtl::Variant::FromDateTime(46000)},
+          {"DATA_VALIDADE", rtl::Variant::FromDateTime(45999)}},
+         "ATENÇÃO! A Data do Contrato não pode ser maior que a Data de Validade, por favor verifique.",
+         "dEdtDataContrato"},
+    };
+    Permissao("1");
+    Guardada(", gerar_conhecimento_transporte", ", 1");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        const TResultadoDialogo r =
+            Grava<TF_Entidade2_Transportadora_Seguro>(f->btnIncluiSeguro, f->qryTransportadora_Seguro, c.campos);
+        EXPECT_FALSE(r.fechou);
+        ASSERT_FALSE(r.mensagens.empty());
+        EXPECT_EQ(r.mensagens[0], c.mensagem);
+        EXPECT_EQ(r.foco, c.foco);
+        EXPECT_EQ(Scalar("select count(*) from zepra_ven.transportadora_seguro"), "0");
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+    // A new policy starts on today's server date, both dates equal, and passes.
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    const TResultadoDialogo r = Grava<TF_Entidade2_Transportadora_Seguro>(
+        f->btnIncluiSeguro, f->qryTransportadora_Seguro, {{"ID_SEGURADORA", 1}, {"NUMERO_APOLICE", "A-1"}});
+    EXPECT_TRUE(r.fechou);
+    EXPECT_TRUE(r.mensagens.empty());
+    EXPECT_EQ(Scalar("select concat_ws(' ', sequencial_transportadora, id_seguradora, numero_apolice,"
+                     " data_contrato = current_date and data_validade = current_date, usuario_criacao,"
+                     " data_criacao > now() - interval '1 minute')"
+                     " from zepra_ven.transportadora_seguro"),
+              "700 1 A-1 t zepra t")
+        << "committed, seen from another connection";
+}
+
+TEST_F(Entidade2Transportadora, TheLaterPolicyCheck)
+{
+    Permissao("1");
+    Guardada(", gerar_conhecimento_transporte", ", 1");
+    const char* const kLater = "Atenção! Já possui um seguro cadastrado com a data de validade posterior a esta! ";
+    const struct {
+        const char* nome;
+        const char* outra; // a second stored policy of insurer 1, or ""
+        int altera;        // the policy changed, 0 for a new one
+        std::vector<std::pair<const char*, rtl::Variant>> campos;
+        const char* mensagem;
+    } casos[] = {
+        {"same insurer, not later", "", 0,
+         {{"ID_SEGURADORA", 1}, {"NUMERO_APOLICE", "A-2"}, {"DATA_VALIDADE", rtl::Variant::FromDateTime(46418)}},
+         kLater},
+        {"another insurer, same dates", "", 0,
+         {{"ID_SEGURADORA", 2}, {"NUMERO_APOLICE", "B-1"}, {"DATA_CONTRATO", rtl::Variant::FromDateTime(46204)},
+          {"DATA_VALIDADE", rtl::Variant::FromDateTime(46568)}},
+         ""},
+        {"its own validity shortened", "", 5001, {{"DATA_VALIDADE", rtl::Variant::FromDateTime(46477)}}, ""},
+        {"amounts only, a later one stored", "(5002, 700, 1, 'A-3', '2026-07-01', '2027-12-31')", 5001,
+         {{"VALOR_LIMITE_APOLICE", 900000}}, ""},
+        {"validity changed, a later one stored", "(5002, 700, 1, 'A-3', '2026-07-01', '2027-12-31')", 5001,
+         {{"DATA_VALIDADE", rtl::Variant::FromDateTime(46477)}}, kLater},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // 5001: insurer 1, 2026-07-01 to 2027-06-30.
+        Exec(std::string("insert into zepra_ven.transportadora_seguro (id_transportadora_seguro,"
+                         " sequencial_transportadora, id_seguradora, numero_apolice, data_contrato, data_validade)"
+                         " values (5001, 700, 1, 'A-1', '2026-07-01', '2027-06-30')") +
+             (*c.outra ? std::string(", ") + c.outra : std::string()));
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        db::TQuery& q = f->qryTransportadora_Seguro;
+        if (c.altera) {
+            ASSERT_TRUE(q.Locate("ID_TRANSPORTADORA_SEGURO", {rtl::Variant(c.altera)}));
+        }
+        const TResultadoDialogo r = Grava<TF_Entidade2_Transportadora_Seguro>(
+            c.altera ? f->btnAlteraSeguro : f->btnIncluiSeguro, q, c.campos);
+        EXPECT_EQ(r.fechou, *c.mensagem == 0);
+        EXPECT_EQ(r.mensagens.empty() ? std::string() : r.mensagens[0], c.mensagem);
+        if (Banco().InTransaction()) Banco().Rollback();
+        Exec("delete from zepra_ven.transportadora_seguro");
+    }
+}
+
+TEST_F(Entidade2Transportadora, ACertificateStartsThirtyDaysAfterTheServersDate)
+{
+    Guardada();
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    std::string validade;
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        db::TQuery& q = f->qryCND;
+        EXPECT_EQ(d.objectName().toStdString(), "F_Entidade2_Transportadora_CND");
+        validade = rtl::FormatDateTime("yyyy-mm-dd", q.FieldByName("DATA_VALIDADE").AsDateTime());
+        q.FieldByName("NUMERO").AsString("CND-9");
+        q.FieldByName("PROTOCOLO").AsString("P-9");
+        static_cast<TF_Entidade2_Transportadora_CND&>(d).B_Grava->click();
+    });
+    f->btnIncluiCND->click();
+    EXPECT_EQ(validade, Scalar("select to_char(current_date + 30, 'YYYY-MM-DD')"));
+    EXPECT_EQ(Scalar("select concat_ws(' ', sequencial_transportadora, numero, protocolo,"
+                     " to_char(data_validade, 'YYYY-MM-DD'), id_transportadora_cnd >= 1000)"
+                     " from zepra_ven.transportadora_cnd"),
+              "700 CND-9 P-9 " + validade + " t")
+        << "committed, seen from another connection";
+    // A certificate missing its number stays in the dialog.
+    const TResultadoDialogo r =
+        Grava<TF_Entidade2_Transportadora_CND>(f->btnIncluiCND, f->qryCND, {{"PROTOCOLO", "P-10"}});
+    EXPECT_FALSE(r.fechou);
+    ASSERT_FALSE(r.mensagens.empty());
+    EXPECT_EQ(r.mensagens[0], "ATENÇÃO! É necessário informar o Número da CND, por favor verifique.");
+    EXPECT_EQ(r.foco, "edtNome");
+}
+
+TEST_F(Entidade2Transportadora, ARefusedPolicyKeepsASeriesRowWrittenBeforeIt)
+{
+    Empresa3();
+    Permissao("1");
+    Guardada(", gerar_conhecimento_transporte, mdfe_gerar, tipo_emitente, sequencial_categoria_pedido",
+             ", 1, 1, 2, 7");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog&) {
+        ASSERT_TRUE(F_PesquisaGlobal5->Query->Locate(F_PesquisaGlobal5->Query->Fields[0].FieldName(),
+                                                     {rtl::Variant(3)}));
+        F_PesquisaGlobal5->B_OK->click();
+    });
+    f->btnIncluiEmpresa->click();
+    f->grdSerieEmpresaExit(f->grdSerieEmpresa);
+    ASSERT_TRUE(Banco().InTransaction());
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.transportadora_cte where codigo_empresa = 3"), "1");
+    const TResultadoDialogo r = Grava<TF_Entidade2_Transportadora_Seguro>(
+        f->btnIncluiSeguro, f->qryTransportadora_Seguro, {{"NUMERO_APOLICE", "A-1"}});
+    ASSERT_FALSE(r.fechou);
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.transportadora_cte where codigo_empresa = 3"), "1")
+        << "the refused save undid only itself";
+    EXPECT_TRUE(Banco().InTransaction());
+}
+
+TEST_F(Entidade2Transportadora, TheSeriesDialogBlanksTheOutOfStateSeriesUnlessTheCarrierUsesIt)
+{
+    for (int usa : {0, 1}) {
+        SCOPED_TRACE(usa);
+        Guardada(", gerar_conhecimento_transporte, utiliza_serie_tran_fora_estado", ", 1, " + std::to_string(usa));
+        Serie(11, 700, 1, "3", "4", "null");
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        ScriptedAnswers answers;
+        answers.Act([&](QDialog& d) {
+            auto& s = static_cast<TF_Entidade2_Transportadora_Serie&>(d);
+            EXPECT_EQ(d.windowTitle().toStdString(), "Detalhes Configuração por Empresa");
+            EXPECT_EQ(s.DBText1->text().toStdString(), "FRIGORÍFICO MATRIZ");
+            EXPECT_EQ(s.edtSerieForaEstado->isEnabled(), usa == 1);
+            EXPECT_EQ(f->qryTransportadora_Serie.FieldByName("SERIE_TRANSPORTE_FORA_ESTADO").AsString(),
+                      usa ? "4" : "");
+            QApplication::setActiveWindow(&d);
+            s.edtSerie->setFocus();
+            s.edtSerie->selectAll();
+            QTest::keyClicks(s.edtSerie, "1234");
+            EXPECT_EQ(s.edtSerie->text().toStdString(), "123") << "three characters at most";
+            s.B_Grava->click();
+        });
+        f->btnAlteraSerie->click();
+        EXPECT_EQ(Scalar("select serie_transporte || '|' || coalesce(serie_transporte_fora_estado::text, '')"
+                         " from zepra_ven.transportadora_cte"),
+                  usa ? "123|4" : "123|")
+            << "committed, seen from another connection";
+        Exec("delete from zepra_ven.transportadora_cte; delete from zepra_ven.transportadora");
+    }
+}
+
+TEST_F(Entidade2Transportadora, TheFilePickersAndThePassword)
+{
+    Guardada();
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    std::vector<std::string> filtros;
+    f->EscolheArquivo = [&filtros](const std::string& filtro) {
+        filtros.push_back(filtro);
+        return std::string("/srv/zepra/") + (filtro == "*.INI" ? "cte.ini" : "certificado.pfx");
+    };
+    f->btnIniCTe->click();
+    f->btnCertificado->click();
+    EXPECT_EQ(filtros, (std::vector<std::string>{"*.INI", "*.*"}));
+    EXPECT_EQ(f->QryTransportadora.FieldByName("CAMINHO_INI_CTE").AsString(), "/srv/zepra/cte.ini");
+    EXPECT_EQ(f->QryTransportadora.FieldByName("CAMINHO_CERTIFICADO").AsString(), "/srv/zepra/certificado.pfx");
+    EXPECT_EQ(f->edtSenha->echoMode(), QLineEdit::Password);
+    emit f->btnVerSenha->pressed();
+    EXPECT_EQ(f->edtSenha->echoMode(), QLineEdit::Normal);
+    emit f->btnVerSenha->released();
+    EXPECT_EQ(f->edtSenha->echoMode(), QLineEdit::Password);
 }
 
 } // namespace

@@ -95,6 +95,22 @@ TEST_F(DBControlsTest, EditShowsTheCurrentRecordAndWritesOnExit)
     EXPECT_EQ(nome->text().toStdString(), "Frigorífico");
 }
 
+TEST_F(DBControlsTest, AnEditsOwnLengthOutlivesTheRecordsItShows)
+{
+    auto* codigo = Bound<ui::TDBEdit>("codigo");
+    auto* nome = Bound<ui::TDBEdit>("nome");
+    codigo->MaxLength = 3;
+    nome->MaxLength = 5;
+    q->Next();
+    EXPECT_EQ(codigo->maxLength(), 3) << "a number field has no size of its own";
+    EXPECT_EQ(nome->maxLength(), 5) << "the edit's length over the field's";
+    codigo->setFocus();
+    codigo->selectAll();
+    QTest::keyClicks(codigo, "1234");
+    EXPECT_EQ(codigo->text().toStdString(), "123");
+    q->Cancel();
+}
+
 TEST_F(DBControlsTest, ExitHandlerRunsAfterTheValueIsWritten)
 {
     auto* nome = Bound<ui::TDBEdit>("nome");
