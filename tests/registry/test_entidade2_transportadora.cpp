@@ -837,4 +837,38 @@ TEST_F(Entidade2Transportadora, TheFilePickersAndThePassword)
     EXPECT_EQ(f->edtSenha->echoMode(), QLineEdit::Password);
 }
 
+TEST_F(Entidade2Transportadora, ADialogWaitsForTheCarrierRowToPassItsChecks)
+{
+    Permissao("1");
+    Guardada(", gerar_conhecimento_transporte, serie_transporte, situacao_tributaria_pis_cofins", ", 1, 1, '01'");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    f->DsqryTransportadora->Edit();
+    f->QryTransportadora.FieldByName("SERIE_TRANSPORTE").Clear();
+    for (ui::TSpeedButton* b : {f->btnIncluiSeguro, f->btnIncluiCND, f->btnIncluiSerie}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        ScriptedAnswers answers;
+        b->click();
+        ASSERT_EQ(answers.Shown().size(), 1u) << "the carrier's message, no dialog";
+        EXPECT_EQ(answers.Shown()[0].text,
+                  "ATENÇÃO: É necessário informar o campo \"Série\" na aba Conhecimento de Transporte!");
+        EXPECT_TRUE(f->Editando());
+    }
+}
+
+TEST_F(Entidade2Transportadora, TheCardListsWriteTheirKeysWhenTheyHoldOne)
+{
+    Guardada(", tipo_cartao, operadora_celular, tipo_propriedade", ", 1, 4, 2");
+    TFormularios f = Abre();
+    EXPECT_EQ(f->ChavesCartao, (std::array<double, 3>{1, 4, 2})) << "taken from the row as it was read";
+    f->ChavesCartao = {3, 0, 5};
+    f->DsqryTransportadora->Edit();
+    f->QryTransportadora.FieldByName("OPERADORA_CELULAR").AsInteger(6);
+    ASSERT_TRUE(f->GravaTransportadora());
+    EXPECT_EQ(NaTransacao("select concat_ws(' ', tipo_cartao, operadora_celular, tipo_propriedade)"
+                          " from zepra_ven.transportadora"),
+              "3 6 5")
+        << "a key of 0 leaves its column as it is";
+}
+
 } // namespace
