@@ -37,4 +37,4 @@ INSERT INTO zepra_ven.transportadora_cnd (id_transportadora_cnd, sequencial_tran
 VALUES (50001, 50002, '0412.9930.2026', '771204', '2027-03-31')
 ON CONFLICT (id_transportadora_cnd) DO NOTHING;
 UPDATE zepra_rh.funcionario SET permite_alterar_dados_seguro = 1
- WHERE codigo_funcionario = 50001 AND permite_alterar_dados_seguro IS NULL;
+ WHERE id_entidade = 50003 AND permite_alterar_dados_seguro IS NULL;
