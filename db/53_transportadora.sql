@@ -29,6 +29,18 @@ CREATE TABLE IF NOT EXISTS zepra.auto_texto (
   id_auto_texto numeric PRIMARY KEY,
   nome varchar(60)
 );
+ALTER TABLE zepra.auto_texto ADD COLUMN IF NOT EXISTS assunto                 varchar(100);
+ALTER TABLE zepra.auto_texto ADD COLUMN IF NOT EXISTS id_processo_notificacao numeric;
+
+-- A purchase freight method generates its receipt only under a debit
+-- commission species that generates titles.
+CREATE TABLE IF NOT EXISTS zepra_fin.especie_comissao (
+  sequencial_especie_comissao numeric PRIMARY KEY,
+  descricao varchar(60)
+);
+ALTER TABLE zepra_fin.especie_comissao ADD COLUMN IF NOT EXISTS operacao     varchar(1);
+ALTER TABLE zepra_fin.especie_comissao ADD COLUMN IF NOT EXISTS gerar_titulo numeric;
+ALTER TABLE zepra_ven.calculo_frete ADD COLUMN IF NOT EXISTS sequencial_especie_comissao numeric;
 ALTER TABLE zepra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS descricao varchar(60);
 
 -- Payable accounts: a commitment of a revenue or investment group that an

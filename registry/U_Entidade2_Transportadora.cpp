@@ -270,6 +270,8 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QObject* owner)
     CriaQueries();
     CriaQueriesDocumentos();
     CriaComponentes();
+    CriaFrete();
+    LigaFrete();
     CriaDocumentos();
     LigaDocumentos();
     QryTransportadora.AfterInsert = [this](db::TQuery& q) { QryTransportadoraAfterInsert(q); };
@@ -427,6 +429,11 @@ bool TF_Entidade2_Transportadora::eventFilter(QObject* watched, QEvent* event)
         ui::TSpeedButton* botao = watched == edtCodigoGerente        ? btnGerente
                                   : watched == edtSituacaoTributaria ? btnSituacaoTributaria
                                   : watched == edtCategoria          ? btnCategoria
+                                  : watched == edtMetodoCompra       ? btnMetodoCompra
+                                  : watched == edtCategoriaEntrada   ? btnCategoriaEntrada
+                                  : watched == edtNaturezaDE         ? btnNaturezaDE
+                                  : watched == edtNaturezaFE         ? btnNaturezaFE
+                                  : watched == edtAutoTexto          ? btnAutoTexto
                                                                      : nullptr;
         if (botao) {
             if (botao->isEnabled()) botao->click();
@@ -502,6 +509,9 @@ void TF_Entidade2_Transportadora::FormShow(QObject*)
     B_Grava->setEnabled(ativa && Editando());
     if (ativa) {
         // The controls follow the stored switches.
+        HabilitaCTRC(t.FieldByName("GERA_CTRC").AsFloat() == 1);
+        HabilitaTaxa(t.FieldByName("DESCONTAR_TAXA_MONITORAMENTO").AsFloat() == 1);
+        controlaCheckEnvEmail();
         HabilitaCTe(chkGerarCTe->isChecked());
         HabilitaMDFe(chkGerarMDFe->isChecked());
     }

@@ -87,6 +87,36 @@ public:
     QWidget *tsFreteCompra, *tsFreteVenda, *tsMonitoramento, *tsDocumentosEletronicos;
     ui::TDBCheckBox* chkMonitoramento;
 
+    // "Frete Compra".
+    ui::TDBEdit* edtMetodoCompra;
+    ui::TSpeedButton* btnMetodoCompra;
+    ui::TDBEdit* txtMetodoCompra;
+    ui::TDBCheckBox* chkGeraCTRC;
+    ui::TDBEdit* edtEspecie;
+    ui::TDBEdit* edtSerie;
+    ui::TDBEdit* edtCategoriaEntrada;
+    ui::TSpeedButton* btnCategoriaEntrada;
+    ui::TDBEdit* txtCategoriaEntrada;
+    ui::TDBEdit* edtNaturezaDE;
+    ui::TSpeedButton* btnNaturezaDE;
+    ui::TDBEdit* txtNaturezaDE;
+    ui::TDBEdit* edtNaturezaFE;
+    ui::TSpeedButton* btnNaturezaFE;
+    ui::TDBEdit* txtNaturezaFE;
+    // "Frete Venda" / "Frete".
+    QTabWidget* pcFreteVenda;
+    QWidget* tsFrete;
+    ui::TDBCheckBox* chkAceitaObsSubcontrato;
+    ui::TDBCheckBox* chkDescontarTaxa;
+    ui::TDBEdit* edtTaxaMonitoramento;
+    ui::TDBRadioGroup* rgFormaDesconto;
+    ui::TDBCheckBox* chkComestivel;
+    ui::TDBCheckBox* chkNaoComestivel;
+    ui::TDBCheckBox* chkEnviarEmail;
+    ui::TDBEdit* edtAutoTexto;
+    ui::TSpeedButton* btnAutoTexto;
+    ui::TDBEdit* txtAutoTexto;
+
     // "Documentos Eletrônicos": "CT-e" ("Geral" with "Geral" and
     // "Configuração por Empresa", "Seguro", "CND"), "MDF-e", "Configurações".
     QTabWidget *pcDocumentos, *pcCTe, *pcCTeGeral;
@@ -186,6 +216,11 @@ public:
     virtual void btnAlteraCNDClick(QObject* Sender);
     virtual void btnExcluiCNDClick(QObject* Sender);
     void EscolheCaminho(const char* campo, const std::string& filtro);
+    virtual void chkGeraCTRCClick(QObject* Sender);
+    virtual void chkDescontarTaxaClick(QObject* Sender);
+    void controlaCheckEnvEmail();
+    virtual void edtAutoTextoExit(QObject* Sender);
+    virtual void btnAutoTextoClick(QObject* Sender);
 
     void QryTransportadoraAfterInsert(db::TQuery& DataSet);
     void QryTransportadoraBeforePost(db::TQuery& DataSet);
@@ -206,6 +241,11 @@ private:
     void CriaQueriesDocumentos();
     void CriaDocumentos();
     void LigaDocumentos();
+    // The freight tabs' controls and handlers.
+    void CriaFrete();
+    void LigaFrete();
+    void HabilitaCTRC(bool gera);
+    void HabilitaTaxa(bool desconta);
     // The CT-e and MDF-e controls as the switches leave them, writing nothing.
     void HabilitaCTe(bool gera);
     void HabilitaMDFe(bool gera);

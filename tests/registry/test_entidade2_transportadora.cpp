@@ -871,4 +871,95 @@ TEST_F(Entidade2Transportadora, TheCardListsWriteTheirKeysWhenTheyHoldOne)
         << "a key of 0 leaves its column as it is";
 }
 
+// --- Freight ------------------------------------------------------------------------------
+
+TEST_F(Entidade2Transportadora, GeneratingTheReceiptNeedsADebitMethodThatGeneratesTitles)
+{
+    Exec(R"SQL(
+        delete from zepra_ven.calculo_frete;
+        delete from zepra_fin.especie_comissao;
+        insert into zepra_fin.especie_comissao values (1, 'FRETE A PAGAR', 'D', 1), (2, 'FRETE A RECEBER', 'C', 1),
+                                                      (3, 'FRETE SEM TÍTULO', 'D', 0);
+        insert into zepra_ven.calculo_frete (id_calculo_frete, descricao, sequencial_especie_comissao)
+        values (11, 'POR PESO', 1), (12, 'POR VALOR', 2),
+               (13, 'POR VIAGEM', 3);
+    )SQL");
+    const struct {
+        const char* metodo;
+        const char* mensagem;
+    } casos[] = {
+        {"", "Defina um método de cálculo!"},
+        {"12", "O método de cálculo tem que estar configurado para espécie de comissão de operação \"Débito\" e "
+               "\"Gerar Título\"!"},
+        {"13", "O método de cálculo tem que estar configurado para espécie de comissão de operação \"Débito\" e "
+               "\"Gerar Título\"!"},
+        {"11", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        EXPECT_FALSE(f->edtEspecie->isEnabled()) << "off while the row does not generate it";
+        f->DsqryTransportadora->Edit();
+        f->QryTransportadora.FieldByName("ID_CALCULO_FRETE_COMPRA").AsString(c.metodo);
+        ScriptedAnswers answers;
+        f->chkGeraCTRC->click();
+        EXPECT_EQ(f->chkGeraCTRC->isChecked(), *c.mensagem == 0);
+        EXPECT_EQ(f->QryTransportadora.FieldByName("GERA_CTRC").AsString(), *c.mensagem ? "0" : "1");
+        EXPECT_EQ(f->edtEspecie->isEnabled(), *c.mensagem == 0);
+        EXPECT_EQ(f->btnNaturezaFE->isEnabled(), *c.mensagem == 0);
+        if (*c.mensagem) {
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, c.mensagem);
+            EXPECT_EQ(answers.Shown()[0].icon, ui::mtWarning);
+        } else {
+            EXPECT_TRUE(answers.Shown().empty());
+            ASSERT_TRUE(f->GravaTransportadora());
+            EXPECT_EQ(NaTransacao("select gera_ctrc || ' ' || id_calculo_frete_compra from zepra_ven.transportadora"),
+                      "1 11");
+        }
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Transportadora, TheMonitoringFeeAndTheCarriersEmail)
+{
+    Exec("delete from zepra.auto_texto;"
+         "insert into zepra.auto_texto values (31, 'AVISO DE CARREGAMENTO', 'Carregamento', 3),"
+         " (32, 'COBRANÇA', 'Cobrança', 1)");
+    Guardada(", descontar_taxa_monitoramento, taxa_monitoramento, tipo_comestivel, tipo_nao_comestivel,"
+             " enviar_email_transportadora, id_auto_texto",
+             ", 1, 12.5, 1, 1, 1, 31");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    EXPECT_TRUE(f->edtTaxaMonitoramento->isEnabled());
+    EXPECT_EQ(f->txtAutoTexto->text().toStdString(), "AVISO DE CARREGAMENTO");
+    EXPECT_FALSE(f->edtAutoTexto->isReadOnly());
+    EXPECT_FALSE(f->Editando()) << "showing writes nothing";
+    ScriptedAnswers answers;
+
+    // An auto-text of another process is refused.
+    f->DsqryTransportadora->Edit();
+    f->QryTransportadora.FieldByName("ID_AUTO_TEXTO").AsInteger(32);
+    EXPECT_TRUE(Aborta([&] { f->edtAutoTextoExit(f->edtAutoTexto); }));
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, "ATENÇÃO! Auto Texto não localizado. Por favor verifique.");
+    EXPECT_TRUE(f->QryTransportadora.FieldByName("DESCRICAO_AUTO_TEXTO").IsNull());
+    f->QryTransportadora.FieldByName("ID_AUTO_TEXTO").AsInteger(31);
+    f->edtAutoTextoExit(f->edtAutoTexto);
+    EXPECT_EQ(f->QryTransportadora.FieldByName("DESCRICAO_AUTO_TEXTO").AsString(), "AVISO DE CARREGAMENTO");
+
+    f->chkDescontarTaxa->click();
+    EXPECT_FALSE(f->edtTaxaMonitoramento->isEnabled());
+    EXPECT_FALSE(f->chkComestivel->isEnabled());
+    f->chkEnviarEmail->click();
+    EXPECT_TRUE(f->edtAutoTexto->isReadOnly());
+    EXPECT_FALSE(f->btnAutoTexto->isEnabled());
+    ASSERT_TRUE(f->GravaTransportadora());
+    EXPECT_EQ(NaTransacao("select concat_ws(' ', descontar_taxa_monitoramento, coalesce(taxa_monitoramento::text, '-'),"
+                          " tipo_comestivel, tipo_nao_comestivel, enviar_email_transportadora,"
+                          " coalesce(id_auto_texto::text, '-')) from zepra_ven.transportadora"),
+              "0 - 0 0 0 -");
+}
+
 } // namespace

@@ -1,0 +1,270 @@
+// The carrier form's freight tabs: the purchase calculation method and the
+// transport receipt generated when the freight closes, the monitoring fee
+// and the e-mail to the carrier.
+#include "registry/U_Entidade2_Transportadora.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "forms/C_PesquisaGlobal5.h"
+#include "frame/U_ZEPRA.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EventGuard.h"
+#include "registry/ControlesCadastro.h"
+
+namespace {
+
+using namespace cadastro;
+
+constexpr const char* kAlias = "Data_Base";
+
+// A purchase code: its lookup over a word search (the code in column 2) and
+// the description its exit writes.
+struct TCodigoCompra {
+    ui::TDBEdit* TF_Entidade2_Transportadora::*edit;
+    ui::TSpeedButton* TF_Entidade2_Transportadora::*botao;
+    ui::TDBEdit* TF_Entidade2_Transportadora::*texto;
+    const char* nome;
+    const char* rotulo;
+    const char* campo;
+    const char* descricao;
+    const char* pesquisa;
+    const char* tabela;
+    const char* coluna;
+    const char* chave;
+};
+
+const TCodigoCompra kCodigosCompra[] = {
+    {&TF_Entidade2_Transportadora::edtMetodoCompra, &TF_Entidade2_Transportadora::btnMetodoCompra,
+     &TF_Entidade2_Transportadora::txtMetodoCompra, "MetodoCompra", "Método Cálculo", "ID_CALCULO_FRETE_COMPRA",
+     "DESCRICAO_CALCULO_FRETE_COMPRA",
+     "select /*PRG # 6003*/ descricao \"Descrição\", id_calculo_frete \"Código\" from zepra_ven.calculo_frete\n"
+     "WHERE descricao like :wordsearch",
+     "zepra_ven.calculo_frete", "descricao", "id_calculo_frete"},
+    {&TF_Entidade2_Transportadora::edtCategoriaEntrada, &TF_Entidade2_Transportadora::btnCategoriaEntrada,
+     &TF_Entidade2_Transportadora::txtCategoriaEntrada, "CategoriaEntrada", "Categoria Entrada",
+     "SEQUENCIAL_CATEGORIA_ENTRADA", "DESCRICAO_CATEGORIA",
+     "select /*PRG # 6003*/ descricao \"Descrição\", sequencial_categoria_entrada \"Código\" from "
+     "zepra_mat.categoria_nota_entrada\nWHERE descricao like :wordsearch",
+     "zepra_mat.categoria_nota_entrada", "descricao", "sequencial_categoria_entrada"},
+    {&TF_Entidade2_Transportadora::edtNaturezaDE, &TF_Entidade2_Transportadora::btnNaturezaDE,
+     &TF_Entidade2_Transportadora::txtNaturezaDE, "NaturezaDE", "Natureza Dentro Estado", "NATUREZA_OPERACAO_DE",
+     "NOME_NATUREZA_DE",
+     "select /*PRG # 6003*/ nome \"Descrição\", codigo_natureza_operacao \"Código\" from zepra_mat.natureza_operacao\n"
+     "WHERE nome like :wordsearch",
+     "zepra_mat.natureza_operacao", "nome", "codigo_natureza_operacao"},
+    {&TF_Entidade2_Transportadora::edtNaturezaFE, &TF_Entidade2_Transportadora::btnNaturezaFE,
+     &TF_Entidade2_Transportadora::txtNaturezaFE, "NaturezaFE", "Natureza Fora Estado", "NATUREZA_OPERACAO_FE",
+     "NOME_NATUREZA_FE",
+     "select /*PRG # 6003*/ nome \"Descrição\", codigo_natureza_operacao \"Código\" from zepra_mat.natureza_operacao\n"
+     "WHERE nome like :wordsearch",
+     "zepra_mat.natureza_operacao", "nome", "codigo_natureza_operacao"},
+};
+
+void Recusa(const char* mensagem, QWidget* foco)
+{
+    ui::MessageDlg(mensagem, ui::mtWarning, {ui::mbOK});
+    if (foco->isEnabled() && foco->isVisible()) foco->setFocus();
+    rtl::Abort();
+}
+
+} // namespace
+
+void TF_Entidade2_Transportadora::CriaFrete()
+{
+    ui::TDataSource* ds = DsqryTransportadora;
+    {
+        QWidget* p = tsFreteCompra;
+        auto* g = new QGridLayout(p);
+        int l = 0;
+        for (const TCodigoCompra& c : kCodigosCompra) {
+            if (l == 1) {
+                chkGeraCTRC = Caixa(p, "chkGeraCTRC", "Gerar CTRC no Fechamento do Frete", ds, "GERA_CTRC");
+                g->addWidget(chkGeraCTRC, l++, 0, 1, 4);
+                g->addWidget(Rotulo(p, "Espécie"), l, 0);
+                edtEspecie = Edit(p, "edtEspecie", ds, "ESPECIE");
+                g->addWidget(edtEspecie, l, 1);
+                g->addWidget(Rotulo(p, "Série"), l, 2);
+                edtSerie = Edit(p, "edtSerie", ds, "SERIE");
+                g->addWidget(edtSerie, l++, 3);
+            }
+            g->addWidget(Rotulo(p, c.rotulo), l, 0);
+            const std::string nome(c.nome);
+            this->*c.edit = Edit(p, ("edt" + nome).c_str(), ds, c.campo, false);
+            g->addWidget(this->*c.edit, l, 1);
+            this->*c.botao = Botao(p, ("btn" + nome).c_str());
+            g->addWidget(this->*c.botao, l, 2);
+            this->*c.texto = Texto(p, ("txt" + nome).c_str(), ds, c.descricao);
+            g->addWidget(this->*c.texto, l++, 3);
+        }
+        g->setRowStretch(l, 1);
+    }
+    auto* venda = new QVBoxLayout(tsFreteVenda);
+    pcFreteVenda = Nomeado(new QTabWidget(tsFreteVenda), "pcFreteVenda");
+    tsFrete = Nomeado(new QWidget(pcFreteVenda), "tsFrete");
+    pcFreteVenda->addTab(tsFrete, "Frete");
+    venda->addWidget(pcFreteVenda);
+    {
+        QWidget* p = tsFrete;
+        auto* g = new QGridLayout(p);
+        chkAceitaObsSubcontrato =
+            Caixa(p, "chkAceitaObsSubcontrato", "Aceita Observação de Subcontrato", ds, "ACEITA_OBS_SUBCONTRATO");
+        g->addWidget(chkAceitaObsSubcontrato, 0, 0, 1, 4);
+        chkDescontarTaxa =
+            Caixa(p, "chkDescontarTaxa", "Descontar Taxa de Monitoramento", ds, "DESCONTAR_TAXA_MONITORAMENTO");
+        g->addWidget(chkDescontarTaxa, 1, 0, 1, 4);
+        g->addWidget(Rotulo(p, "Taxa de Monitoramento a Descontar"), 2, 0);
+        edtTaxaMonitoramento = Edit(p, "edtTaxaMonitoramento", ds, "TAXA_MONITORAMENTO", false);
+        g->addWidget(edtTaxaMonitoramento, 2, 1);
+        rgFormaDesconto = Radio(p, "rgFormaDesconto", "Forma de Desconto", ds, "FORMA_DESCONTO",
+                                {{"Romaneio", "R"}, {"Pedido", "P"}});
+        g->addWidget(rgFormaDesconto, 3, 0, 1, 2);
+        auto* tipos = new QGroupBox("Tipos de Produtos", p);
+        auto* t = new QHBoxLayout(tipos);
+        chkComestivel = Caixa(tipos, "chkComestivel", "Comestíveis", ds, "TIPO_COMESTIVEL");
+        chkNaoComestivel = Caixa(tipos, "chkNaoComestivel", "Não Comestíveis", ds, "TIPO_NAO_COMESTIVEL");
+        t->addWidget(chkComestivel);
+        t->addWidget(chkNaoComestivel);
+        g->addWidget(tipos, 3, 2, 1, 2);
+        chkEnviarEmail =
+            Caixa(p, "chkEnviarEmail", "Enviar email para Transportadora", ds, "ENVIAR_EMAIL_TRANSPORTADORA");
+        g->addWidget(chkEnviarEmail, 4, 0, 1, 4);
+        edtAutoTexto = Edit(p, "edtAutoTexto", ds, "ID_AUTO_TEXTO", false);
+        g->addWidget(edtAutoTexto, 5, 1);
+        btnAutoTexto = Botao(p, "btnAutoTexto");
+        g->addWidget(btnAutoTexto, 5, 2);
+        txtAutoTexto = Texto(p, "txtAutoTexto", ds, "DESCRICAO_AUTO_TEXTO");
+        g->addWidget(txtAutoTexto, 5, 3);
+        g->setRowStretch(6, 1);
+    }
+}
+
+void TF_Entidade2_Transportadora::LigaFrete()
+{
+    for (const TCodigoCompra& c : kCodigosCompra) {
+        ui::TDBEdit* edit = this->*c.edit;
+        const TCodigoCompra* codigo = &c;
+        // Only while the row is edited; an unknown code leaves the description empty.
+        auto saida = [this, codigo] {
+            db::TQuery& t = QryTransportadora;
+            if (!Editando()) return;
+            const db::TField& f = t.FieldByName(codigo->campo);
+            t.FieldByName(codigo->descricao)
+                .AsVariant(Vazio(f) ? rtl::Variant()
+                                    : BuscaCampo(codigo->tabela, codigo->coluna, codigo->chave, "", f.AsVariant()));
+        };
+        edit->OnExit = [saida](QObject*) { saida(); };
+        edit->installEventFilter(this);
+        ui::Connect(this->*c.botao, &QToolButton::clicked, this, [this, edit, codigo, saida] {
+            Pesquisa(DsqryTransportadora, edit, codigo->pesquisa, 2, "", saida);
+        });
+    }
+    ui::Connect(chkGeraCTRC, &QCheckBox::clicked, this, [this] { chkGeraCTRCClick(chkGeraCTRC); });
+    ui::Connect(chkDescontarTaxa, &QCheckBox::clicked, this, [this] { chkDescontarTaxaClick(chkDescontarTaxa); });
+    ui::Connect(chkEnviarEmail, &QCheckBox::clicked, this, [this] { controlaCheckEnvEmail(); });
+    edtAutoTexto->OnExit = [this](QObject* s) { edtAutoTextoExit(s); };
+    edtAutoTexto->installEventFilter(this);
+    ui::Connect(btnAutoTexto, &QToolButton::clicked, this, [this] { btnAutoTextoClick(btnAutoTexto); });
+}
+
+void TF_Entidade2_Transportadora::HabilitaCTRC(bool gera)
+{
+    for (ui::TDBEdit* e : {edtEspecie, edtSerie, edtCategoriaEntrada, edtNaturezaDE, edtNaturezaFE}) {
+        e->setEnabled(gera);
+        Cor(e, gera);
+    }
+    for (ui::TSpeedButton* b : {btnCategoriaEntrada, btnNaturezaDE, btnNaturezaFE}) b->setEnabled(gera);
+}
+
+void TF_Entidade2_Transportadora::chkGeraCTRCClick(QObject*)
+{
+    db::TQuery& t = QryTransportadora;
+    if (!chkGeraCTRC->isChecked()) {
+        HabilitaCTRC(t.FieldByName("GERA_CTRC").AsFloat() == 1);
+        return;
+    }
+    auto desmarca = [this, &t](const char* mensagem) {
+        chkGeraCTRC->setChecked(false);
+        t.FieldByName("GERA_CTRC").AsInteger(0);
+        Recusa(mensagem, edtMetodoCompra);
+    };
+    if (Vazio(t.FieldByName("ID_CALCULO_FRETE_COMPRA"))) desmarca("Defina um método de cálculo!");
+    db::TQuery q(kAlias);
+    for (const char* l : {"Select /*PRG # 6003*/ e.sequencial_especie_comissao ", "  from zepra_fin.especie_comissao e, ",
+                          "       zepra_ven.calculo_frete c ",
+                          " where c.sequencial_especie_comissao = e.sequencial_especie_comissao ",
+                          "   and c.id_calculo_frete = :id_calculo_frete ", "   and e.operacao = 'D' ",
+                          "   and e.gerar_titulo = 1 "})
+        q.SQL.Add(l);
+    q.ParamByName("id_calculo_frete").AsFloat(t.FieldByName("ID_CALCULO_FRETE_COMPRA").AsFloat());
+    q.Open();
+    if (q.IsEmpty())
+        desmarca("O método de cálculo tem que estar configurado para espécie de comissão de operação \"Débito\" e "
+                 "\"Gerar Título\"!");
+    HabilitaCTRC(true);
+}
+
+void TF_Entidade2_Transportadora::HabilitaTaxa(bool desconta)
+{
+    for (QWidget* w : {static_cast<QWidget*>(edtTaxaMonitoramento), static_cast<QWidget*>(rgFormaDesconto),
+                       static_cast<QWidget*>(chkComestivel), static_cast<QWidget*>(chkNaoComestivel)})
+        w->setEnabled(desconta);
+}
+
+void TF_Entidade2_Transportadora::chkDescontarTaxaClick(QObject*)
+{
+    const bool desconta = chkDescontarTaxa->isChecked();
+    HabilitaTaxa(desconta);
+    if (desconta) return;
+    db::TQuery& t = QryTransportadora;
+    if (!Editando()) DsqryTransportadora->Edit();
+    t.FieldByName("TIPO_COMESTIVEL").AsInteger(0);
+    t.FieldByName("TIPO_NAO_COMESTIVEL").AsInteger(0);
+    t.FieldByName("TAXA_MONITORAMENTO").Clear();
+}
+
+void TF_Entidade2_Transportadora::controlaCheckEnvEmail()
+{
+    const bool envia = chkEnviarEmail->isChecked();
+    edtAutoTexto->setReadOnly(!envia);
+    Cor(edtAutoTexto, envia);
+    edtAutoTexto->setFocusPolicy(envia ? Qt::StrongFocus : Qt::NoFocus);
+    btnAutoTexto->setEnabled(envia);
+    if (envia) return;
+    db::TQuery& t = QryTransportadora;
+    if (!t.Active() || (t.FieldByName("ID_AUTO_TEXTO").IsNull() && t.FieldByName("DESCRICAO_AUTO_TEXTO").IsNull()))
+        return;
+    if (!Editando()) DsqryTransportadora->Edit();
+    t.FieldByName("ID_AUTO_TEXTO").Clear();
+    t.FieldByName("DESCRICAO_AUTO_TEXTO").Clear();
+}
+
+void TF_Entidade2_Transportadora::edtAutoTextoExit(QObject*)
+{
+    db::TQuery& t = QryTransportadora;
+    if (!t.Active() || !Editando()) return;
+    if (Vazio(t.FieldByName("ID_AUTO_TEXTO"))) {
+        t.FieldByName("DESCRICAO_AUTO_TEXTO").Clear();
+        return;
+    }
+    const rtl::Variant nome = BuscaCampo("ZEPRA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "ID_PROCESSO_NOTIFICACAO = 3",
+                                         t.FieldByName("ID_AUTO_TEXTO").AsVariant());
+    t.FieldByName("DESCRICAO_AUTO_TEXTO").AsVariant(nome);
+    if (nome.IsNull()) Recusa("ATENÇÃO! Auto Texto não localizado. Por favor verifique.", edtAutoTexto);
+}
+
+void TF_Entidade2_Transportadora::btnAutoTextoClick(QObject*)
+{
+    edtAutoTexto->setFocus();
+    const rtl::Variant codigo = F_PesquisaGlobal5->Open(
+        "SELECT /*PRG # 6003*/ ATXT.ID_AUTO_TEXTO \"Código\", ATXT.NOME \"Descrição\", ATXT.ASSUNTO \"Assunto\" FROM "
+        "ZEPRA.AUTO_TEXTO ATXT WHERE ATXT.ID_PROCESSO_NOTIFICACAO = 3 ORDER BY ATXT.ID_AUTO_TEXTO",
+        1, 2, 2, pgWordSearch, "");
+    if (codigo.IsNull()) return;
+    if (!Editando()) DsqryTransportadora->Edit();
+    QryTransportadora.FieldByName("ID_AUTO_TEXTO").AsVariant(codigo);
+    edtAutoTextoExit(edtAutoTexto);
+}
