@@ -119,6 +119,18 @@ ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS senha_certificado 
 CREATE UNIQUE INDEX IF NOT EXISTS transportadora_sequencial
   ON zepra_ven.transportadora (sequencial_transportadora);
 
+-- Purchase freight apportioned per company over two title species.
+CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_rateio_valor_frete_compra START 1000;
+CREATE TABLE IF NOT EXISTS zepra_ven.rateio_valor_frete_compra (
+  id_rateio_valor_frete_compra numeric PRIMARY KEY,
+  sequencial_transportadora numeric NOT NULL,
+  codigo_empresa numeric NOT NULL,
+  percentual1 numeric,
+  especie1 numeric,
+  percentual2 numeric,
+  especie2 numeric
+);
+
 -- The carrier's document series per company.
 CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_transportadora_cte START 1000;
 CREATE TABLE IF NOT EXISTS zepra_ven.transportadora_cte (

@@ -17,6 +17,7 @@
 
 #include "forms/CharCase.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/EventGuard.h"
@@ -180,5 +181,24 @@ struct TLista {
 // its menu; the page's layout is the caller's.
 TLista CriaAcoesLista(QWidget* pagina, QWidget* lista, const char* nomePainel, const char* nomeMenu,
                       std::initializer_list<TAcaoLista> acoes);
+
+// Insert, update by the old key and delete by the old key of a table
+// whose first column is its key; marca is the program's tag after each
+// statement's first keyword.
+template <std::size_t N>
+void EscritaPorChave(db::TUpdateSQL& u, const char* marca, const char* tabela, const char* const (&colunas)[N])
+{
+    std::string nomes, valores, sets;
+    for (const char* c : colunas) {
+        nomes += std::string(nomes.empty() ? "" : ", ") + c;
+        valores += std::string(valores.empty() ? ":" : ", :") + c;
+        sets += std::string(sets.empty() ? "" : ",\n       ") + c + " = :" + c;
+    }
+    const std::string chave = std::string(" WHERE ") + colunas[0] + " = :OLD_" + colunas[0];
+    const std::string m(marca);
+    u.InsertSQL.SetText("INSERT " + m + " INTO " + tabela + "\n  (" + nomes + ")\nVALUES\n  (" + valores + ")");
+    u.ModifySQL.SetText("UPDATE " + m + " " + tabela + "\n   SET " + sets + "\n" + chave);
+    u.DeleteSQL.SetText("DELETE " + m + " FROM " + tabela + "\n" + chave);
+}
 
 } // namespace cadastro

@@ -260,7 +260,7 @@ const std::vector<TRegraTransportadora>& CadeiaGravacaoTransportadora()
 
 TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QObject* owner)
     : QryTransportadora(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias),
-      qryTransportadora_Serie(kAlias), Q_SerieEmpresa(kAlias), qryTipoEmitente(kAlias), Q_tipoTransportador(kAlias),
+      Q_Rateio_Frete_Compra(kAlias), qryTransportadora_Serie(kAlias), Q_SerieEmpresa(kAlias), qryTipoEmitente(kAlias), Q_tipoTransportador(kAlias),
       qryTransportadora_Seguro(kAlias), Q_PermissaoFuncionario(kAlias), qryCND(kAlias)
 {
     setObjectName("F_Entidade2_Transportadora");
@@ -426,6 +426,11 @@ void TF_Entidade2_Transportadora::CriaComponentes()
 bool TF_Entidade2_Transportadora::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        if (watched == edtRateioEspecie1 || watched == edtRateioEspecie2) {
+            auto* campo = static_cast<ui::TDBEdit*>(watched);
+            ui::Guard(this, [this, campo] { PesquisaEspecieRateio(campo); });
+            return true;
+        }
         ui::TSpeedButton* botao = watched == edtCodigoGerente        ? btnGerente
                                   : watched == edtSituacaoTributaria ? btnSituacaoTributaria
                                   : watched == edtCategoria          ? btnCategoria
@@ -613,6 +618,9 @@ void TF_Entidade2_Transportadora::FormClose(QObject*, ui::TCloseAction&)
         if (r == ui::IDYES && !GravaTransportadora()) rtl::Abort();
     }
     QryTransportadora.Close();
+    // A row still being typed is written.
+    if (edicao::Editando(Q_Rateio_Frete_Compra))
+        AplicaLinha(Q_Rateio_Frete_Compra, [this] { Q_Rateio_Frete_Compra.Post(); });
 }
 
 void TF_Entidade2_Transportadora::edtCodigoGerenteExit(QObject*)

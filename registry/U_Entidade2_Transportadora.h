@@ -52,6 +52,10 @@ public:
     ui::TDataSource* DsqryTransportadora;
     db::TQuery qryRelacEntidade;
     db::TQuery qryInsRelacEntidade;
+    // Purchase freight apportioned per company over two title species.
+    db::TQuery Q_Rateio_Frete_Compra;
+    db::TUpdateSQL Upd_Rateio_Frete_Compra;
+    ui::TDataSource* DS_Rateio_Frete_Compra;
     // Electronic documents: series per company, the two fixed lists.
     db::TQuery qryTransportadora_Serie;
     db::TUpdateSQL updQryTransportadora_Serie;
@@ -103,6 +107,11 @@ public:
     ui::TDBEdit* edtNaturezaFE;
     ui::TSpeedButton* btnNaturezaFE;
     ui::TDBEdit* txtNaturezaFE;
+    ui::TcxGridTableView* grdRateio;
+    ui::TSpeedButton *btnAdicionaRateio, *btnExcluiRateio;
+    // The current apportionment row's fields, typed beside the list.
+    ui::TDBEdit *edtRateioEmpresa, *edtRateioPercentual1, *edtRateioEspecie1, *edtRateioPercentual2,
+        *edtRateioEspecie2;
     // "Frete Venda" / "Frete".
     QTabWidget* pcFreteVenda;
     QWidget* tsFrete;
@@ -219,6 +228,14 @@ public:
     virtual void chkGeraCTRCClick(QObject* Sender);
     virtual void chkDescontarTaxaClick(QObject* Sender);
     void controlaCheckEnvEmail();
+    virtual void btnAdicionaRateioClick(QObject* Sender);
+    virtual void btnExcluiRateioClick(QObject* Sender);
+    // Leaving a species code: the code of a chosen species shown; the
+    // second one posts the row, which writes it.
+    virtual void edtRateioEspecieExit(QObject* Sender);
+    void PesquisaEspecieRateio(ui::TDBEdit* campo);
+    void Q_Rateio_Frete_CompraAfterInsert(db::TQuery& DataSet);
+    void Q_Rateio_Frete_CompraBeforePost(db::TQuery& DataSet);
     virtual void edtAutoTextoExit(QObject* Sender);
     virtual void btnAutoTextoClick(QObject* Sender);
 

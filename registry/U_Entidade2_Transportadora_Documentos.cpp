@@ -28,6 +28,7 @@ using namespace cadastro;
 
 constexpr const char* kAlias = "Data_Base";
 constexpr const char* kPontoLinha = "transportadora_linha";
+constexpr const char* kMarca = "/*PRG # 6003*/";
 
 bool NuloOuZero(const db::TField& f) { return f.IsNull() || rtl::Trim(f.AsString()).empty() || f.AsFloat() == 0; }
 
@@ -40,24 +41,6 @@ const char* const kColunasSeguro[] = {"ID_TRANSPORTADORA_SEGURO", "SEQUENCIAL_TR
                                       "USUARIO_CRIACAO"};
 const char* const kColunasCND[] = {"ID_TRANSPORTADORA_CND", "SEQUENCIAL_TRANSPORTADORA", "NUMERO", "PROTOCOLO",
                                    "DATA_VALIDADE"};
-
-// Insert, update by the old key and delete by the old key of a table
-// whose first column is its key.
-template <std::size_t N>
-void Escrita(db::TUpdateSQL& u, const char* tabela, const char* const (&colunas)[N])
-{
-    std::string nomes, valores, sets;
-    for (const char* c : colunas) {
-        nomes += std::string(nomes.empty() ? "" : ", ") + c;
-        valores += std::string(valores.empty() ? ":" : ", :") + c;
-        sets += std::string(sets.empty() ? "" : ",\n       ") + c + " = :" + c;
-    }
-    const std::string chave = std::string(" WHERE ") + colunas[0] + " = :OLD_" + colunas[0];
-    u.InsertSQL.SetText(std::string("INSERT /*PRG # 6003*/ INTO ") + tabela + "\n  (" + nomes + ")\nVALUES\n  (" +
-                        valores + ")");
-    u.ModifySQL.SetText(std::string("UPDATE /*PRG # 6003*/ ") + tabela + "\n   SET " + sets + "\n" + chave);
-    u.DeleteSQL.SetText(std::string("DELETE /*PRG # 6003*/ FROM ") + tabela + "\n" + chave);
-}
 
 TFalhaEntidade Recusa(const char* mensagem, const char* foco)
 {
@@ -149,7 +132,7 @@ void TF_Entidade2_Transportadora::CriaQueriesDocumentos()
     for (const char* l : juncao) qryTransportadora_Serie.SQL.Add(l);
     qryTransportadora_Serie.CachedUpdates = true;
     qryTransportadora_Serie.SetUpdateObject(&updQryTransportadora_Serie);
-    Escrita(updQryTransportadora_Serie, "ZEPRA_VEN.TRANSPORTADORA_CTE", kColunasSerie);
+    EscritaPorChave(updQryTransportadora_Serie, kMarca, "ZEPRA_VEN.TRANSPORTADORA_CTE", kColunasSerie);
 
     Q_SerieEmpresa.SQL.Clear();
     Q_SerieEmpresa.SQL.Add("SELECT /*PRG # 6003*/ tc.sequencial_transportadora_cte, tc.sequencial_transportadora, "
@@ -190,7 +173,7 @@ void TF_Entidade2_Transportadora::CriaQueriesDocumentos()
             " WHERE A.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA", " ORDER BY A.ID_TRANSPORTADORA_SEGURO"});
     qryTransportadora_Seguro.CachedUpdates = true;
     qryTransportadora_Seguro.SetUpdateObject(&updQryTransportadora_Seguro);
-    Escrita(updQryTransportadora_Seguro, "ZEPRA_VEN.TRANSPORTADORA_SEGURO", kColunasSeguro);
+    EscritaPorChave(updQryTransportadora_Seguro, kMarca, "ZEPRA_VEN.TRANSPORTADORA_SEGURO", kColunasSeguro);
     // Server role names are small letters, employee user names as typed.
     Linhas(Q_PermissaoFuncionario.SQL, {"SELECT /*PRG # 6003*/ PERMITE_ALTERAR_DADOS_SEGURO",
                                         "  FROM ZEPRA_RH.FUNCIONARIO", " WHERE UPPER(USERNAME) = UPPER(TRIM(USER))"});
@@ -203,7 +186,7 @@ void TF_Entidade2_Transportadora::CriaQueriesDocumentos()
                         " order by cnd.data_validade DESC"});
     qryCND.CachedUpdates = true;
     qryCND.SetUpdateObject(&updCND);
-    Escrita(updCND, "ZEPRA_VEN.TRANSPORTADORA_CND", kColunasCND);
+    EscritaPorChave(updCND, kMarca, "ZEPRA_VEN.TRANSPORTADORA_CND", kColunasCND);
 }
 
 double TF_Entidade2_Transportadora::ChaveTransportadora() const
@@ -216,7 +199,7 @@ double TF_Entidade2_Transportadora::ChaveTransportadora() const
 void TF_Entidade2_Transportadora::AbreSatelites()
 {
     const double chave = ChaveTransportadora();
-    for (db::TQuery* q : {&qryTransportadora_Seguro, &qryTransportadora_Serie, &qryCND}) {
+    for (db::TQuery* q : {&Q_Rateio_Frete_Compra, &qryTransportadora_Seguro, &qryTransportadora_Serie, &qryCND}) {
         q->Close();
         q->ParamByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(chave);
         q->Open();

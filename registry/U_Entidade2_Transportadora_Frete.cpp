@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "forms/C_PesquisaGlobal.h"
 #include "forms/C_PesquisaGlobal5.h"
 #include "frame/U_ZEPRA.h"
 #include "platform/rtl/SysUtils.h"
@@ -76,6 +77,23 @@ void Recusa(const char* mensagem, QWidget* foco)
 void TF_Entidade2_Transportadora::CriaFrete()
 {
     ui::TDataSource* ds = DsqryTransportadora;
+    Linhas(Q_Rateio_Frete_Compra.SQL,
+           {"SELECT /*PRG # 6003*/ R.ID_RATEIO_VALOR_FRETE_COMPRA, R.SEQUENCIAL_TRANSPORTADORA, R.CODIGO_EMPRESA,",
+            "       R.PERCENTUAL1, R.ESPECIE1, R.PERCENTUAL2, R.ESPECIE2,",
+            "       E1.CODIGO_ESPECIE CODIGO_ESPECIE1, E2.CODIGO_ESPECIE CODIGO_ESPECIE2",
+            "  FROM ZEPRA_VEN.RATEIO_VALOR_FRETE_COMPRA R",
+            "  LEFT JOIN ZEPRA_FIN.ESPECIE_TITULO E1 ON E1.SEQUENCIAL_ESPECIE_TITULO = R.ESPECIE1",
+            "  LEFT JOIN ZEPRA_FIN.ESPECIE_TITULO E2 ON E2.SEQUENCIAL_ESPECIE_TITULO = R.ESPECIE2",
+            " WHERE R.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"});
+    Q_Rateio_Frete_Compra.CachedUpdates = true;
+    Q_Rateio_Frete_Compra.SetUpdateObject(&Upd_Rateio_Frete_Compra);
+    const char* const colunasRateio[] = {"ID_RATEIO_VALOR_FRETE_COMPRA", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA",
+                                         "PERCENTUAL1", "ESPECIE1", "PERCENTUAL2", "ESPECIE2"};
+    EscritaPorChave(Upd_Rateio_Frete_Compra, "/*PRG # 6003*/", "ZEPRA_VEN.RATEIO_VALOR_FRETE_COMPRA", colunasRateio);
+    Q_Rateio_Frete_Compra.AfterOpen = [](db::TQuery& q) {
+        for (const char* c : {"PERCENTUAL1", "PERCENTUAL2"}) q.FieldByName(c).DisplayFormat = "0.###";
+    };
+    DS_Rateio_Frete_Compra = Nomeado(new ui::TDataSource(this, &Q_Rateio_Frete_Compra), "DS_Rateio_Frete_Compra");
     {
         QWidget* p = tsFreteCompra;
         auto* g = new QGridLayout(p);
@@ -100,6 +118,36 @@ void TF_Entidade2_Transportadora::CriaFrete()
             this->*c.texto = Texto(p, ("txt" + nome).c_str(), ds, c.descricao);
             g->addWidget(this->*c.texto, l++, 3);
         }
+        auto* rateio = new QGroupBox("Rateio Valores do Frete sobre Compras", p);
+        auto* gr = new QGridLayout(rateio);
+        grdRateio = Nomeado(new ui::TcxGridTableView(rateio), "grdRateio");
+        grdRateio->SetDataSource(DS_Rateio_Frete_Compra);
+        const std::tuple<const char*, const char*, const char*, int> colunas[] = {
+            {"grdRateioCODIGO_EMPRESA", "CODIGO_EMPRESA", "Empresa", 60},
+            {"grdRateioPERCENTUAL1", "PERCENTUAL1", "% ", 50},
+            {"grdRateioCODIGO_ESPECIE1", "CODIGO_ESPECIE1", "Espécie", 60},
+            {"grdRateioPERCENTUAL2", "PERCENTUAL2", "%", 50},
+            {"grdRateioCODIGO_ESPECIE2", "CODIGO_ESPECIE2", "Espécie", 60}};
+        for (const auto& [coluna, campo, titulo, largura] : colunas)
+            grdRateio->AddColumn(coluna, campo, QString::fromUtf8(titulo).toStdString(), largura);
+        grdRateio->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        gr->addWidget(grdRateio, 0, 0, 1, 5);
+        const TLista botoes = CriaAcoesLista(
+            rateio, grdRateio, "pnlBotoesRateio", "popRateio",
+            {{&btnAdicionaRateio, "btnAdicionaRateio", "Adiciona", "&Adiciona", "Adiciona3", "&Adiciona",
+              QKeySequence(Qt::Key_Insert)},
+             {&btnExcluiRateio, "btnExcluiRateio", "Exclui", "&Exclui", "Exclui3", "&Exclui",
+              QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+        gr->addWidget(botoes.botoes, 0, 5);
+        ui::TDBEdit** campos[] = {&edtRateioEmpresa, &edtRateioPercentual1, &edtRateioEspecie1, &edtRateioPercentual2,
+                                  &edtRateioEspecie2};
+        const char* const nomes[] = {"edtRateioEmpresa", "edtRateioPercentual1", "edtRateioEspecie1",
+                                     "edtRateioPercentual2", "edtRateioEspecie2"};
+        for (int i = 0; i < 5; ++i) {
+            *campos[i] = Edit(rateio, nomes[i], DS_Rateio_Frete_Compra, std::get<1>(colunas[i]), i == 2 || i == 4);
+            gr->addWidget(*campos[i], 1, i);
+        }
+        g->addWidget(rateio, l++, 0, 1, 4);
         g->setRowStretch(l, 1);
     }
     auto* venda = new QVBoxLayout(tsFreteVenda);
@@ -165,6 +213,14 @@ void TF_Entidade2_Transportadora::LigaFrete()
     ui::Connect(chkGeraCTRC, &QCheckBox::clicked, this, [this] { chkGeraCTRCClick(chkGeraCTRC); });
     ui::Connect(chkDescontarTaxa, &QCheckBox::clicked, this, [this] { chkDescontarTaxaClick(chkDescontarTaxa); });
     ui::Connect(chkEnviarEmail, &QCheckBox::clicked, this, [this] { controlaCheckEnvEmail(); });
+    Q_Rateio_Frete_Compra.AfterInsert = [this](db::TQuery& q) { Q_Rateio_Frete_CompraAfterInsert(q); };
+    Q_Rateio_Frete_Compra.BeforePost = [this](db::TQuery& q) { Q_Rateio_Frete_CompraBeforePost(q); };
+    ui::Connect(btnAdicionaRateio, &QToolButton::clicked, this, [this] { btnAdicionaRateioClick(btnAdicionaRateio); });
+    ui::Connect(btnExcluiRateio, &QToolButton::clicked, this, [this] { btnExcluiRateioClick(btnExcluiRateio); });
+    for (ui::TDBEdit* e : {edtRateioEspecie1, edtRateioEspecie2}) {
+        e->OnExit = [this](QObject* s) { edtRateioEspecieExit(s); };
+        e->installEventFilter(this);
+    }
     edtAutoTexto->OnExit = [this](QObject* s) { edtAutoTextoExit(s); };
     edtAutoTexto->installEventFilter(this);
     ui::Connect(btnAutoTexto, &QToolButton::clicked, this, [this] { btnAutoTextoClick(btnAutoTexto); });
@@ -267,4 +323,92 @@ void TF_Entidade2_Transportadora::btnAutoTextoClick(QObject*)
     if (!Editando()) DsqryTransportadora->Edit();
     QryTransportadora.FieldByName("ID_AUTO_TEXTO").AsVariant(codigo);
     edtAutoTextoExit(edtAutoTexto);
+}
+
+// --- Purchase freight apportionment ------------------------------------------------------------
+
+void TF_Entidade2_Transportadora::Q_Rateio_Frete_CompraAfterInsert(db::TQuery& q)
+{
+    q.FieldByName("ID_RATEIO_VALOR_FRETE_COMPRA").AsFloat(ProximoSequencial("ZEPRA_VEN.SQ_RATEIO_VALOR_FRETE_COMPRA"));
+    q.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(ChaveTransportadora());
+    q.FieldByName("PERCENTUAL1").AsInteger(100);
+    q.FieldByName("PERCENTUAL2").AsInteger(0);
+}
+
+void TF_Entidade2_Transportadora::Q_Rateio_Frete_CompraBeforePost(db::TQuery& q)
+{
+    if (q.FieldByName("PERCENTUAL1").AsFloat() + q.FieldByName("PERCENTUAL2").AsFloat() > 100) {
+        ui::MessageDlg("Atenção! O percentual não pode ultrapassar 100%", ui::mtInformation, {ui::mbOK});
+        rtl::Abort();
+    }
+    if (q.FieldByName("CODIGO_EMPRESA").IsNull()) Recusa("É necessário informar a empresa !", edtRateioEmpresa);
+    // A code typed in takes its species' sequence.
+    const std::tuple<const char*, const char*, ui::TDBEdit*> especies[] = {
+        {"CODIGO_ESPECIE1", "ESPECIE1", edtRateioEspecie1}, {"CODIGO_ESPECIE2", "ESPECIE2", edtRateioEspecie2}};
+    for (const auto& [codigo, especie, edit] : especies) {
+        if (q.FieldByName(codigo).IsNull() || !q.FieldByName(especie).IsNull()) continue;
+        const rtl::Variant sequencia = BuscaCampo("ZEPRA_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO",
+                                                  "CODIGO_ESPECIE", "", rtl::Variant(q.FieldByName(codigo).AsString()));
+        if (sequencia.IsNull()) Recusa("Espécie não encontrada !", edit);
+        q.FieldByName(especie).AsVariant(sequencia);
+    }
+}
+
+void TF_Entidade2_Transportadora::btnAdicionaRateioClick(QObject*)
+{
+    if (!btnAdicionaRateio->isEnabled()) return;
+    if (QryTransportadora.State() == db::dsInsert) {
+        GravaTransportadora();
+        DsqryTransportadora->Edit();
+    }
+    db::TQuery& q = Q_Rateio_Frete_Compra;
+    if (edicao::Editando(q)) AplicaLinha(q, [&q] { q.Post(); });
+    q.Insert();
+    if (edtRateioEmpresa->isVisible()) edtRateioEmpresa->setFocus();
+}
+
+void TF_Entidade2_Transportadora::btnExcluiRateioClick(QObject*)
+{
+    db::TQuery& q = Q_Rateio_Frete_Compra;
+    if (!btnExcluiRateio->isEnabled() || !q.Active() || (q.IsEmpty() && !edicao::Editando(q))) return;
+    if (q.State() == db::dsInsert) {
+        q.Cancel();
+        return;
+    }
+    AplicaLinha(q, [&q] {
+        if (edicao::Editando(q)) q.Cancel();
+        q.Delete();
+    });
+}
+
+void TF_Entidade2_Transportadora::edtRateioEspecieExit(QObject* Sender)
+{
+    db::TQuery& q = Q_Rateio_Frete_Compra;
+    if (!edicao::Editando(q)) return;
+    const bool segunda = Sender == edtRateioEspecie2;
+    const char* especie = segunda ? "ESPECIE2" : "ESPECIE1";
+    if (!q.FieldByName(especie).IsNull())
+        q.FieldByName(segunda ? "CODIGO_ESPECIE2" : "CODIGO_ESPECIE1")
+            .AsVariant(BuscaCampo("ZEPRA_FIN.ESPECIE_TITULO", "CODIGO_ESPECIE", "SEQUENCIAL_ESPECIE_TITULO", "",
+                                  q.FieldByName(especie).AsVariant()));
+    if (segunda) AplicaLinha(q, [&q] { q.Post(); });
+}
+
+void TF_Entidade2_Transportadora::PesquisaEspecieRateio(ui::TDBEdit* campo)
+{
+    db::TQuery& q = Q_Rateio_Frete_Compra;
+    if (!edicao::Editando(q)) return;
+    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
+    p.Query->Close();
+    Linhas(p.Query->SQL, {" SELECT /*PRG # 6003*/ SEQUENCIAL_ESPECIE_TITULO \"Código\", CODIGO_ESPECIE \"Sigla\","
+                          " DESCRICAO \"Descrição\" FROM ZEPRA_FIN.ESPECIE_TITULO"});
+    p.ResultField = 1;
+    p.WordSearch = false;
+    const rtl::Variant escolhida = p.Open();
+    if (escolhida.IsNull()) return;
+    const bool segunda = campo == edtRateioEspecie2;
+    q.FieldByName(segunda ? "ESPECIE2" : "ESPECIE1").AsVariant(escolhida);
+    // The code shown goes with the species chosen.
+    q.FieldByName(segunda ? "CODIGO_ESPECIE2" : "CODIGO_ESPECIE1").Clear();
+    edtRateioEspecieExit(campo);
 }

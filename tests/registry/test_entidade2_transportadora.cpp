@@ -27,6 +27,7 @@ protected:
         DadosBase();
         Exec(R"SQL(
             delete from zepra_ven.transportadora_cte;
+            delete from zepra_ven.rateio_valor_frete_compra;
             delete from zepra_ven.transportadora_seguro;
             delete from zepra_ven.transportadora_cnd;
             delete from zepra_fis.seguradora;
@@ -960,6 +961,63 @@ TEST_F(Entidade2Transportadora, TheMonitoringFeeAndTheCarriersEmail)
                           " tipo_comestivel, tipo_nao_comestivel, enviar_email_transportadora,"
                           " coalesce(id_auto_texto::text, '-')) from zepra_ven.transportadora"),
               "0 - 0 0 0 -");
+}
+
+TEST_F(Entidade2Transportadora, TheApportionmentOfPurchaseFreight)
+{
+    Exec("insert into zepra_fin.especie_titulo values (9002, 'NP', 'NOTA PROMISSÓRIA')");
+    Guardada();
+    const struct {
+        const char* nome;
+        std::vector<std::pair<const char*, rtl::Variant>> campos;
+        const char* mensagem;
+        const char* gravada; // the stored row, when it saves
+    } casos[] = {
+        {"60 and 40", {{"CODIGO_EMPRESA", 1}, {"PERCENTUAL1", 60}, {"PERCENTUAL2", 40}}, "", "1 60 - 40 -"},
+        {"60 and 41", {{"CODIGO_EMPRESA", 1}, {"PERCENTUAL1", 60}, {"PERCENTUAL2", 41}},
+         "Atenção! O percentual não pode ultrapassar 100%", ""},
+        {"no company", {{"PERCENTUAL1", 100}}, "É necessário informar a empresa !", ""},
+        {"species codes typed in", {{"CODIGO_EMPRESA", 1}, {"CODIGO_ESPECIE1", "DM"}, {"CODIGO_ESPECIE2", "NP"}}, "",
+         "1 100 9001 0 9002"},
+        {"an unknown species", {{"CODIGO_EMPRESA", 1}, {"CODIGO_ESPECIE2", "XX"}}, "Espécie não encontrada !", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        ScriptedAnswers answers;
+        f->btnAdicionaRateio->click();
+        db::TQuery& q = f->Q_Rateio_Frete_Compra;
+        ASSERT_EQ(q.State(), db::dsInsert);
+        EXPECT_EQ(q.FieldByName("PERCENTUAL1").AsString() + "/" + q.FieldByName("PERCENTUAL2").AsString(), "100/0");
+        for (const auto& [campo, valor] : c.campos) q.FieldByName(campo).AsVariant(valor);
+        const bool recusada = Aborta([&] { f->edtRateioEspecieExit(f->edtRateioEspecie2); });
+        EXPECT_EQ(recusada, *c.mensagem != 0);
+        if (*c.mensagem) {
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, c.mensagem);
+            EXPECT_EQ(q.State(), db::dsInsert) << "the row stays in edit";
+            EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.rateio_valor_frete_compra"), "0");
+        } else {
+            EXPECT_TRUE(answers.Shown().empty());
+            EXPECT_EQ(NaTransacao("select concat_ws(' ', codigo_empresa, percentual1, coalesce(especie1::text, '-'),"
+                                  " percentual2, coalesce(especie2::text, '-')) from zepra_ven.rateio_valor_frete_compra"
+                                  " where sequencial_transportadora = 700"),
+                      c.gravada)
+                << "written at once";
+        }
+        Banco().Rollback();
+    }
+    // Deleting writes at once, without asking.
+    Exec("insert into zepra_ven.rateio_valor_frete_compra values (5001, 700, 1, 100, 9001, 0, null)");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    ASSERT_EQ(f->Q_Rateio_Frete_Compra.RecordCount(), 1);
+    EXPECT_EQ(f->Q_Rateio_Frete_Compra.FieldByName("CODIGO_ESPECIE1").AsString(), "DM");
+    ScriptedAnswers answers;
+    f->btnExcluiRateio->click();
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.rateio_valor_frete_compra"), "0");
 }
 
 } // namespace
