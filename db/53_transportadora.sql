@@ -131,6 +131,16 @@ CREATE TABLE IF NOT EXISTS zepra_ven.rateio_valor_frete_compra (
   especie2 numeric
 );
 
+-- The sale freight calculation method per company.
+CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_transportadora_frete_venda START 1000;
+CREATE TABLE IF NOT EXISTS zepra_ven.transportadora_frete_venda (
+  id_transportadora_frete_venda numeric PRIMARY KEY,
+  sequencial_transportadora numeric NOT NULL,
+  codigo_empresa numeric NOT NULL,
+  id_calculo_frete numeric NOT NULL,
+  id_calculo_transbordo numeric
+);
+
 -- The carrier's document series per company.
 CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_transportadora_cte START 1000;
 CREATE TABLE IF NOT EXISTS zepra_ven.transportadora_cte (

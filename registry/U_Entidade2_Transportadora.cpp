@@ -260,7 +260,7 @@ const std::vector<TRegraTransportadora>& CadeiaGravacaoTransportadora()
 
 TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QObject* owner)
     : QryTransportadora(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias),
-      Q_Rateio_Frete_Compra(kAlias), qryTransportadora_Serie(kAlias), Q_SerieEmpresa(kAlias), qryTipoEmitente(kAlias), Q_tipoTransportador(kAlias),
+      Q_Rateio_Frete_Compra(kAlias), Q_Transportadora_Frete_Venda(kAlias), qryTransportadora_Serie(kAlias), Q_SerieEmpresa(kAlias), qryTipoEmitente(kAlias), Q_tipoTransportador(kAlias),
       qryTransportadora_Seguro(kAlias), Q_PermissaoFuncionario(kAlias), qryCND(kAlias)
 {
     setObjectName("F_Entidade2_Transportadora");
@@ -426,6 +426,11 @@ void TF_Entidade2_Transportadora::CriaComponentes()
 bool TF_Entidade2_Transportadora::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        if (watched == edtVendaEmpresa || watched == edtVendaCalculo || watched == edtVendaTransbordo) {
+            auto* campo = static_cast<ui::TDBEdit*>(watched);
+            ui::Guard(this, [this, campo] { PesquisaFreteVenda(campo); });
+            return true;
+        }
         if (watched == edtRateioEspecie1 || watched == edtRateioEspecie2) {
             auto* campo = static_cast<ui::TDBEdit*>(watched);
             ui::Guard(this, [this, campo] { PesquisaEspecieRateio(campo); });
@@ -619,8 +624,8 @@ void TF_Entidade2_Transportadora::FormClose(QObject*, ui::TCloseAction&)
     }
     QryTransportadora.Close();
     // A row still being typed is written.
-    if (edicao::Editando(Q_Rateio_Frete_Compra))
-        AplicaLinha(Q_Rateio_Frete_Compra, [this] { Q_Rateio_Frete_Compra.Post(); });
+    for (db::TQuery* q : {&Q_Rateio_Frete_Compra, &Q_Transportadora_Frete_Venda})
+        if (edicao::Editando(*q)) AplicaLinha(*q, [q] { q->Post(); });
 }
 
 void TF_Entidade2_Transportadora::edtCodigoGerenteExit(QObject*)

@@ -56,6 +56,10 @@ public:
     db::TQuery Q_Rateio_Frete_Compra;
     db::TUpdateSQL Upd_Rateio_Frete_Compra;
     ui::TDataSource* DS_Rateio_Frete_Compra;
+    // Sale freight calculation methods per company.
+    db::TQuery Q_Transportadora_Frete_Venda;
+    db::TUpdateSQL Upd_Transportadora_Frete_Venda;
+    ui::TDataSource* DS_Transportadora_Frete_Venda;
     // Electronic documents: series per company, the two fixed lists.
     db::TQuery qryTransportadora_Serie;
     db::TUpdateSQL updQryTransportadora_Serie;
@@ -125,6 +129,13 @@ public:
     ui::TDBEdit* edtAutoTexto;
     ui::TSpeedButton* btnAutoTexto;
     ui::TDBEdit* txtAutoTexto;
+    ui::TcxGridTableView* grdFreteVenda;
+    ui::TSpeedButton *btnAdicionaFreteVenda, *btnModificaFreteVenda, *btnExcluiFreteVenda;
+    // The current sale freight row's codes, typed beside the list, each
+    // with its ellipsis button; the label names the F3 search.
+    ui::TDBEdit *edtVendaEmpresa, *edtVendaCalculo, *edtVendaTransbordo;
+    ui::TSpeedButton *btnVendaEmpresa, *btnVendaCalculo, *btnVendaTransbordo;
+    QLabel* lblStatusFreteVenda;
 
     // "Documentos Eletrônicos": "CT-e" ("Geral" with "Geral" and
     // "Configuração por Empresa", "Seguro", "CND"), "MDF-e", "Configurações".
@@ -234,6 +245,16 @@ public:
     // second one posts the row, which writes it.
     virtual void edtRateioEspecieExit(QObject* Sender);
     void PesquisaEspecieRateio(ui::TDBEdit* campo);
+    virtual void btnAdicionaFreteVendaClick(QObject* Sender);
+    virtual void btnModificaFreteVendaClick(QObject* Sender);
+    virtual void btnExcluiFreteVendaClick(QObject* Sender);
+    // The ellipsis of a code: its lookup, then the code's leave rule.
+    void PesquisaFreteVenda(ui::TDBEdit* campo);
+    // Leaving a code: its description refreshed; the last one posts the
+    // row, which writes it.
+    virtual void edtFreteVendaExit(QObject* Sender);
+    void Q_Transportadora_Frete_VendaAfterInsert(db::TQuery& DataSet);
+    void Q_Transportadora_Frete_VendaBeforePost(db::TQuery& DataSet);
     void Q_Rateio_Frete_CompraAfterInsert(db::TQuery& DataSet);
     void Q_Rateio_Frete_CompraBeforePost(db::TQuery& DataSet);
     virtual void edtAutoTextoExit(QObject* Sender);

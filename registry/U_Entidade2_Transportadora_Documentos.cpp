@@ -199,7 +199,7 @@ double TF_Entidade2_Transportadora::ChaveTransportadora() const
 void TF_Entidade2_Transportadora::AbreSatelites()
 {
     const double chave = ChaveTransportadora();
-    for (db::TQuery* q : {&Q_Rateio_Frete_Compra, &qryTransportadora_Seguro, &qryTransportadora_Serie, &qryCND}) {
+    for (db::TQuery* q : {&Q_Rateio_Frete_Compra, &Q_Transportadora_Frete_Venda, &qryTransportadora_Seguro, &qryTransportadora_Serie, &qryCND}) {
         q->Close();
         q->ParamByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(chave);
         q->Open();

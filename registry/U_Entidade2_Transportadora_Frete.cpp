@@ -3,6 +3,7 @@
 // and the e-mail to the carrier.
 #include "registry/U_Entidade2_Transportadora.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -93,6 +94,23 @@ void TF_Entidade2_Transportadora::CriaFrete()
     Q_Rateio_Frete_Compra.AfterOpen = [](db::TQuery& q) {
         for (const char* c : {"PERCENTUAL1", "PERCENTUAL2"}) q.FieldByName(c).DisplayFormat = "0.###";
     };
+    Linhas(Q_Transportadora_Frete_Venda.SQL,
+           {"SELECT /*PRG # 6003*/ FV.ID_TRANSPORTADORA_FRETE_VENDA, FV.SEQUENCIAL_TRANSPORTADORA, FV.CODIGO_EMPRESA,",
+            "       FV.ID_CALCULO_FRETE, FV.ID_CALCULO_TRANSBORDO, E.RAZAO_SOCIAL NOME_EMPRESA,",
+            "       C.DESCRICAO DESCRICAO_CALCULO_FRETE, CT.DESCRICAO DESCRICAO_CALCULO_TRANSBORDO",
+            "  FROM ZEPRA_VEN.TRANSPORTADORA_FRETE_VENDA FV",
+            "  JOIN ZEPRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = FV.CODIGO_EMPRESA",
+            "  JOIN ZEPRA_VEN.CALCULO_FRETE C ON C.ID_CALCULO_FRETE = FV.ID_CALCULO_FRETE",
+            "  LEFT JOIN ZEPRA_VEN.CALCULO_FRETE CT ON CT.ID_CALCULO_FRETE = FV.ID_CALCULO_TRANSBORDO",
+            " WHERE FV.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA", " ORDER BY FV.CODIGO_EMPRESA"});
+    Q_Transportadora_Frete_Venda.CachedUpdates = true;
+    Q_Transportadora_Frete_Venda.SetUpdateObject(&Upd_Transportadora_Frete_Venda);
+    const char* const colunasVenda[] = {"ID_TRANSPORTADORA_FRETE_VENDA", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA",
+                                        "ID_CALCULO_FRETE", "ID_CALCULO_TRANSBORDO"};
+    EscritaPorChave(Upd_Transportadora_Frete_Venda, "/*PRG # 6003*/", "ZEPRA_VEN.TRANSPORTADORA_FRETE_VENDA",
+                    colunasVenda);
+    DS_Transportadora_Frete_Venda =
+        Nomeado(new ui::TDataSource(this, &Q_Transportadora_Frete_Venda), "DS_Transportadora_Frete_Venda");
     DS_Rateio_Frete_Compra = Nomeado(new ui::TDataSource(this, &Q_Rateio_Frete_Compra), "DS_Rateio_Frete_Compra");
     {
         QWidget* p = tsFreteCompra;
@@ -186,7 +204,46 @@ void TF_Entidade2_Transportadora::CriaFrete()
         g->addWidget(btnAutoTexto, 5, 2);
         txtAutoTexto = Texto(p, "txtAutoTexto", ds, "DESCRICAO_AUTO_TEXTO");
         g->addWidget(txtAutoTexto, 5, 3);
-        g->setRowStretch(6, 1);
+        ui::TDataSource* fv = DS_Transportadora_Frete_Venda;
+        grdFreteVenda = Nomeado(new ui::TcxGridTableView(p), "grdFreteVenda");
+        grdFreteVenda->SetDataSource(fv);
+        const std::tuple<const char*, const char*, const char*, int> colunas[] = {
+            {"grdFreteVendaCODIGO_EMPRESA", "CODIGO_EMPRESA", "Empresa", 60},
+            {"grdFreteVendaNOME_EMPRESA", "NOME_EMPRESA", "Nome", 200},
+            {"grdFreteVendaID_CALCULO_FRETE", "ID_CALCULO_FRETE", "Método Cálculo", 90},
+            {"grdFreteVendaDESCRICAO_CALCULO_FRETE", "DESCRICAO_CALCULO_FRETE", "Descrição", 160},
+            {"grdFreteVendaID_CALCULO_TRANSBORDO", "ID_CALCULO_TRANSBORDO", "Método Transbordo", 90},
+            {"grdFreteVendaDESCRICAO_CALCULO_TRANSBORDO", "DESCRICAO_CALCULO_TRANSBORDO", "Descrição Cálculo Transbordo",
+             160}};
+        for (const auto& [coluna, campo, titulo, largura] : colunas)
+            grdFreteVenda->AddColumn(coluna, campo, QString::fromUtf8(titulo).toStdString(), largura);
+        grdFreteVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->addWidget(grdFreteVenda, 6, 0, 1, 4);
+        const TLista botoes = CriaAcoesLista(
+            p, grdFreteVenda, "pnlBotoesFreteVenda", "popFreteVenda",
+            {{&btnAdicionaFreteVenda, "btnAdicionaFreteVenda", "Adiciona", "A&diciona", "Adiciona4", "A&diciona",
+              QKeySequence(Qt::Key_Insert)},
+             {&btnModificaFreteVenda, "btnModificaFreteVenda", "Modifica", "M&odifica", "Modifica4", "M&odifica",
+              QKeySequence(Qt::ALT | Qt::Key_Return)},
+             {&btnExcluiFreteVenda, "btnExcluiFreteVenda", "Exclui", "E&xclui", "Exclui4", "E&xclui",
+              QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+        g->addWidget(botoes.botoes, 6, 4);
+        auto* codigos = new QHBoxLayout;
+        const std::tuple<ui::TDBEdit**, ui::TSpeedButton**, const char*, const char*, const char*> edits[] = {
+            {&edtVendaEmpresa, &btnVendaEmpresa, "edtVendaEmpresa", "btnVendaEmpresa", "CODIGO_EMPRESA"},
+            {&edtVendaCalculo, &btnVendaCalculo, "edtVendaCalculo", "btnVendaCalculo", "ID_CALCULO_FRETE"},
+            {&edtVendaTransbordo, &btnVendaTransbordo, "edtVendaTransbordo", "btnVendaTransbordo",
+             "ID_CALCULO_TRANSBORDO"}};
+        for (const auto& [edit, botao, nomeEdit, nomeBotao, campo] : edits) {
+            *edit = Edit(p, nomeEdit, fv, campo, false);
+            *botao = Botao(p, nomeBotao);
+            codigos->addWidget(*edit);
+            codigos->addWidget(*botao);
+        }
+        g->addLayout(codigos, 7, 0, 1, 4);
+        lblStatusFreteVenda = Rotulo(p, " ", "lblStatusFreteVenda");
+        g->addWidget(lblStatusFreteVenda, 8, 0, 1, 4);
+        g->setRowStretch(9, 1);
     }
 }
 
@@ -213,6 +270,29 @@ void TF_Entidade2_Transportadora::LigaFrete()
     ui::Connect(chkGeraCTRC, &QCheckBox::clicked, this, [this] { chkGeraCTRCClick(chkGeraCTRC); });
     ui::Connect(chkDescontarTaxa, &QCheckBox::clicked, this, [this] { chkDescontarTaxaClick(chkDescontarTaxa); });
     ui::Connect(chkEnviarEmail, &QCheckBox::clicked, this, [this] { controlaCheckEnvEmail(); });
+    Q_Transportadora_Frete_Venda.AfterInsert = [this](db::TQuery& q) { Q_Transportadora_Frete_VendaAfterInsert(q); };
+    Q_Transportadora_Frete_Venda.BeforePost = [this](db::TQuery& q) { Q_Transportadora_Frete_VendaBeforePost(q); };
+    ui::Connect(btnAdicionaFreteVenda, &QToolButton::clicked, this,
+                [this] { btnAdicionaFreteVendaClick(btnAdicionaFreteVenda); });
+    ui::Connect(btnModificaFreteVenda, &QToolButton::clicked, this,
+                [this] { btnModificaFreteVendaClick(btnModificaFreteVenda); });
+    ui::Connect(btnExcluiFreteVenda, &QToolButton::clicked, this,
+                [this] { btnExcluiFreteVendaClick(btnExcluiFreteVenda); });
+    const std::pair<ui::TDBEdit*, ui::TSpeedButton*> codigos[] = {
+        {edtVendaEmpresa, btnVendaEmpresa}, {edtVendaCalculo, btnVendaCalculo}, {edtVendaTransbordo, btnVendaTransbordo}};
+    for (const auto& [e, b] : codigos) {
+        ui::TDBEdit* edit = e;
+        edit->OnExit = [this](QObject* s) { edtFreteVendaExit(s); };
+        edit->installEventFilter(this);
+        ui::Connect(b, &QToolButton::clicked, this, [this, edit] { PesquisaFreteVenda(edit); });
+    }
+    // Entering a code names its F3 search.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        if (agora == edtVendaEmpresa) lblStatusFreteVenda->setText("F3 - Pesquisa Empresa ");
+        else if (agora == edtVendaCalculo || agora == edtVendaTransbordo)
+            lblStatusFreteVenda->setText(QString::fromUtf8("F3 - Pesquisa Método Cálculo "));
+        else if (agora && agora->parentWidget() == tsFrete) lblStatusFreteVenda->setText(" ");
+    });
     Q_Rateio_Frete_Compra.AfterInsert = [this](db::TQuery& q) { Q_Rateio_Frete_CompraAfterInsert(q); };
     Q_Rateio_Frete_Compra.BeforePost = [this](db::TQuery& q) { Q_Rateio_Frete_CompraBeforePost(q); };
     ui::Connect(btnAdicionaRateio, &QToolButton::clicked, this, [this] { btnAdicionaRateioClick(btnAdicionaRateio); });
@@ -411,4 +491,112 @@ void TF_Entidade2_Transportadora::PesquisaEspecieRateio(ui::TDBEdit* campo)
     // The code shown goes with the species chosen.
     q.FieldByName(segunda ? "CODIGO_ESPECIE2" : "CODIGO_ESPECIE1").Clear();
     edtRateioEspecieExit(campo);
+}
+
+// --- Sale freight methods per company ---------------------------------------------------------
+
+void TF_Entidade2_Transportadora::Q_Transportadora_Frete_VendaAfterInsert(db::TQuery& q)
+{
+    q.FieldByName("ID_TRANSPORTADORA_FRETE_VENDA").AsFloat(ProximoSequencial("ZEPRA_VEN.SQ_TRANSPORTADORA_FRETE_VENDA"));
+    q.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(ChaveTransportadora());
+}
+
+void TF_Entidade2_Transportadora::Q_Transportadora_Frete_VendaBeforePost(db::TQuery& q)
+{
+    // A row without its company or method is dropped.
+    if (Vazio(q.FieldByName("CODIGO_EMPRESA")) || Vazio(q.FieldByName("ID_CALCULO_FRETE"))) {
+        q.Cancel();
+        rtl::Abort();
+    }
+    const rtl::Variant calculo = BuscaCampo("ZEPRA_VEN.CALCULO_FRETE", "DESCRICAO", "ID_CALCULO_FRETE", "",
+                                            q.FieldByName("ID_CALCULO_FRETE").AsVariant());
+    if (calculo.IsNull() || rtl::Trim(calculo.AsString()).empty()) {
+        ui::MessageBox("Método Calculo Informado não cadastrado!", "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+        rtl::Abort();
+    }
+    const rtl::Variant empresa = BuscaCampo("ZEPRA_FIS.EMPRESA", "Razao_Social", "Codigo_Empresa", "",
+                                            q.FieldByName("CODIGO_EMPRESA").AsVariant());
+    if (empresa.IsNull() || rtl::Trim(empresa.AsString()).empty()) {
+        ui::MessageBox("Empresa Informada não cadastrada!", "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+        rtl::Abort();
+    }
+    q.FieldByName("NOME_EMPRESA").AsVariant(empresa);
+    q.FieldByName("DESCRICAO_CALCULO_FRETE").AsVariant(calculo);
+}
+
+void TF_Entidade2_Transportadora::btnAdicionaFreteVendaClick(QObject*)
+{
+    if (!btnAdicionaFreteVenda->isEnabled()) return;
+    if (QryTransportadora.State() == db::dsInsert) {
+        GravaTransportadora();
+        DsqryTransportadora->Edit();
+    }
+    db::TQuery& q = Q_Transportadora_Frete_Venda;
+    if (edicao::Editando(q)) AplicaLinha(q, [&q] { q.Post(); });
+    q.Insert();
+    if (edtVendaEmpresa->isVisible()) edtVendaEmpresa->setFocus();
+}
+
+void TF_Entidade2_Transportadora::btnModificaFreteVendaClick(QObject*)
+{
+    db::TQuery& q = Q_Transportadora_Frete_Venda;
+    if (!btnModificaFreteVenda->isEnabled() || q.IsEmpty()) return;
+    if (QryTransportadora.State() == db::dsInsert) {
+        GravaTransportadora();
+        DsqryTransportadora->Edit();
+    }
+    if (!edicao::Editando(q)) q.Edit();
+    if (edtVendaEmpresa->isVisible()) edtVendaEmpresa->setFocus();
+}
+
+void TF_Entidade2_Transportadora::btnExcluiFreteVendaClick(QObject*)
+{
+    db::TQuery& q = Q_Transportadora_Frete_Venda;
+    if (!btnExcluiFreteVenda->isEnabled() || q.IsEmpty()) return;
+    if (ui::MessageBox("Deseja excluir o registro?", "Atenção", ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES) return;
+    AplicaLinha(q, [&q] {
+        if (edicao::Editando(q)) q.Cancel();
+        q.Delete();
+    });
+}
+
+void TF_Entidade2_Transportadora::edtFreteVendaExit(QObject* Sender)
+{
+    db::TQuery& q = Q_Transportadora_Frete_Venda;
+    if (!q.Active()) return;
+    if (!edicao::Editando(q)) DS_Transportadora_Frete_Venda->Edit();
+    auto descricao = [&q](const char* codigo, const char* campo, const char* tabela, const char* coluna,
+                          const char* chave) {
+        if (!Vazio(q.FieldByName(codigo)))
+            q.FieldByName(campo).AsVariant(BuscaCampo(tabela, coluna, chave, "", q.FieldByName(codigo).AsVariant()));
+    };
+    if (Sender == edtVendaEmpresa)
+        descricao("CODIGO_EMPRESA", "NOME_EMPRESA", "ZEPRA_FIS.EMPRESA", "Razao_Social", "Codigo_Empresa");
+    else if (Sender == edtVendaCalculo)
+        descricao("ID_CALCULO_FRETE", "DESCRICAO_CALCULO_FRETE", "ZEPRA_VEN.CALCULO_FRETE", "DESCRICAO",
+                  "ID_CALCULO_FRETE");
+    else {
+        descricao("ID_CALCULO_TRANSBORDO", "DESCRICAO_CALCULO_TRANSBORDO", "ZEPRA_VEN.CALCULO_FRETE", "DESCRICAO",
+                  "ID_CALCULO_FRETE");
+        AplicaLinha(q, [&q] { q.Post(); });
+    }
+}
+
+void TF_Entidade2_Transportadora::PesquisaFreteVenda(ui::TDBEdit* campo)
+{
+    db::TQuery& q = Q_Transportadora_Frete_Venda;
+    if (!q.Active()) return;
+    if (!edicao::Editando(q)) DS_Transportadora_Frete_Venda->Edit();
+    const bool empresa = campo == edtVendaEmpresa;
+    const rtl::Variant codigo = F_PesquisaGlobal5->Open(
+        empresa ? "SELECT codigo_empresa \"Código\", razao_social \"Nome\" FROM zepra_fis.empresa ORDER BY CODIGO_EMPRESA"
+                : "SELECT id_calculo_frete \"Código\", descricao \"Descrição\" FROM zepra_ven.calculo_frete ORDER BY "
+                  "id_calculo_frete",
+        1, 1, 1, pgWordSearch, "");
+    if (codigo.IsNull()) return;
+    q.FieldByName(campo->DataField()).AsVariant(codigo);
+    if (campo != edtVendaTransbordo) edtFreteVendaExit(campo);
+    else
+        q.FieldByName("DESCRICAO_CALCULO_TRANSBORDO")
+            .AsVariant(BuscaCampo("ZEPRA_VEN.CALCULO_FRETE", "DESCRICAO", "ID_CALCULO_FRETE", "", codigo));
 }

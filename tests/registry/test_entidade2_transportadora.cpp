@@ -28,6 +28,9 @@ protected:
         Exec(R"SQL(
             delete from zepra_ven.transportadora_cte;
             delete from zepra_ven.rateio_valor_frete_compra;
+            delete from zepra_ven.transportadora_frete_venda;
+            delete from zepra_ven.calculo_frete;
+            insert into zepra_ven.calculo_frete (id_calculo_frete, descricao) values (11, 'POR PESO'), (12, 'POR VALOR');
             delete from zepra_ven.transportadora_seguro;
             delete from zepra_ven.transportadora_cnd;
             delete from zepra_fis.seguradora;
@@ -1018,6 +1021,61 @@ TEST_F(Entidade2Transportadora, TheApportionmentOfPurchaseFreight)
     f->btnExcluiRateio->click();
     EXPECT_TRUE(answers.Shown().empty());
     EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.rateio_valor_frete_compra"), "0");
+}
+
+TEST_F(Entidade2Transportadora, TheSaleFreightMethodsPerCompany)
+{
+    Guardada();
+    const struct {
+        const char* nome;
+        std::vector<std::pair<const char*, rtl::Variant>> campos;
+        const char* mensagem;
+        const char* gravada;
+    } casos[] = {
+        {"no company: dropped", {{"ID_CALCULO_FRETE", 11}}, "", ""},
+        {"no method: dropped", {{"CODIGO_EMPRESA", 1}}, "", ""},
+        {"unknown method", {{"CODIGO_EMPRESA", 1}, {"ID_CALCULO_FRETE", 99}}, "Método Calculo Informado não cadastrado!",
+         ""},
+        {"unknown company", {{"CODIGO_EMPRESA", 77}, {"ID_CALCULO_FRETE", 11}}, "Empresa Informada não cadastrada!", ""},
+        {"complete", {{"CODIGO_EMPRESA", 1}, {"ID_CALCULO_FRETE", 11}, {"ID_CALCULO_TRANSBORDO", 12}}, "",
+         "1 11 12"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        ScriptedAnswers answers;
+        f->btnAdicionaFreteVenda->click();
+        db::TQuery& q = f->Q_Transportadora_Frete_Venda;
+        ASSERT_EQ(q.State(), db::dsInsert);
+        for (const auto& [campo, valor] : c.campos) q.FieldByName(campo).AsVariant(valor);
+        const bool abortou = Aborta([&] { f->edtFreteVendaExit(f->edtVendaTransbordo); });
+        EXPECT_EQ(abortou, *c.gravada == 0);
+        if (*c.mensagem) {
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, c.mensagem);
+            EXPECT_EQ(answers.Shown()[0].caption, "Atenção");
+            EXPECT_EQ(q.State(), db::dsInsert) << "the row stays in edit";
+        } else {
+            EXPECT_TRUE(answers.Shown().empty());
+        }
+        if (*c.gravada == 0 && !*c.mensagem) {
+            EXPECT_EQ(q.State(), db::dsBrowse) << "dropped";
+        }
+        EXPECT_EQ(NaTransacao("select concat_ws(' ', codigo_empresa, id_calculo_frete, id_calculo_transbordo)"
+                              " from zepra_ven.transportadora_frete_venda where sequencial_transportadora = 700"),
+                  c.gravada);
+        if (*c.gravada) {
+            EXPECT_EQ(q.FieldByName("NOME_EMPRESA").AsString(), "FRIGORÍFICO MATRIZ");
+            EXPECT_EQ(q.FieldByName("DESCRICAO_CALCULO_TRANSBORDO").AsString(), "POR VALOR");
+            answers.Answer(ui::IDYES);
+            f->btnExcluiFreteVenda->click();
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, "Deseja excluir o registro?");
+            EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.transportadora_frete_venda"), "0");
+        }
+        Banco().Rollback();
+    }
 }
 
 } // namespace
