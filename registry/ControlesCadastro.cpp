@@ -39,20 +39,17 @@ TLista CriaAcoesLista(QWidget* pagina, QWidget* lista, const char* nomePainel, c
     l.botoes = Nomeado(new ui::TPanel(pagina), nomePainel);
     auto* coluna = new QVBoxLayout(l.botoes);
     coluna->setContentsMargins(0, 0, 0, 0);
-    l.menu = Nomeado(new QMenu(lista), nomeMenu);
     for (const TAcaoLista& a : acoes) {
         auto* b = Nomeado(new ui::TSpeedButton(QString::fromUtf8(a.texto), l.botoes), a.nome);
         b->setToolTip(QString::fromUtf8(a.dica));
         coluna->addWidget(b);
         *a.botao = b;
-        QAction* item = l.menu->addAction(QString::fromUtf8(a.caption));
-        item->setObjectName(a.item);
-        item->setShortcut(a.atalho);
-        ui::Connect(item, &QAction::triggered, l.botoes, [b] { b->click(); });
-        l.itens.push_back(item);
     }
     coluna->addStretch(1);
-    ui::SetPopupMenu(lista, l.menu);
+    std::vector<TItemMenuGrade> itens;
+    for (const TAcaoLista& a : acoes) itens.push_back({a.item, a.caption, a.atalho, *a.botao});
+    l.menu = MenuGrade(lista, nomeMenu, itens);
+    for (QAction* item : l.menu->actions()) l.itens.push_back(item);
     return l;
 }
 

@@ -125,7 +125,7 @@ struct TItemMenuGrade {
 };
 
 // The grid's popup menu; an item clicks its button only while that is enabled.
-inline QMenu* MenuGrade(QWidget* grade, const char* nome, std::initializer_list<TItemMenuGrade> itens)
+inline QMenu* MenuGrade(QWidget* grade, const char* nome, const std::vector<TItemMenuGrade>& itens)
 {
     auto* menu = Nomeado(new QMenu(grade), nome);
     for (const TItemMenuGrade& i : itens) {
