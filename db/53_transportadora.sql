@@ -29,6 +29,18 @@ CREATE TABLE IF NOT EXISTS zepra.auto_texto (
   id_auto_texto numeric PRIMARY KEY,
   nome varchar(60)
 );
+ALTER TABLE zepra.auto_texto ADD COLUMN IF NOT EXISTS assunto                 varchar(100);
+ALTER TABLE zepra.auto_texto ADD COLUMN IF NOT EXISTS id_processo_notificacao numeric;
+
+-- A purchase freight method generates its receipt only under a debit
+-- commission species that generates titles.
+CREATE TABLE IF NOT EXISTS zepra_fin.especie_comissao (
+  sequencial_especie_comissao numeric PRIMARY KEY,
+  descricao varchar(60)
+);
+ALTER TABLE zepra_fin.especie_comissao ADD COLUMN IF NOT EXISTS operacao     varchar(1);
+ALTER TABLE zepra_fin.especie_comissao ADD COLUMN IF NOT EXISTS gerar_titulo numeric;
+ALTER TABLE zepra_ven.calculo_frete ADD COLUMN IF NOT EXISTS sequencial_especie_comissao numeric;
 ALTER TABLE zepra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS descricao varchar(60);
 
 -- Payable accounts: a commitment of a revenue or investment group that an
@@ -95,7 +107,9 @@ ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS rntrc_situacao    
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS mdfe_gerar                     numeric;
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS mdfe_serie                     numeric;
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS tipo_emitente                  numeric;
-ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS tipo_transportador             varchar(2);
+ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS tipo_transportador             varchar(3);
+-- "ETC", "TAC" and "CTC" take three characters.
+ALTER TABLE zepra_ven.transportadora ALTER COLUMN tipo_transportador TYPE varchar(3);
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido    numeric;
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS gera_mdfe_automatico           numeric;
 ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS caminho_ini_cte                varchar(255);
@@ -105,11 +119,70 @@ ALTER TABLE zepra_ven.transportadora ADD COLUMN IF NOT EXISTS senha_certificado 
 CREATE UNIQUE INDEX IF NOT EXISTS transportadora_sequencial
   ON zepra_ven.transportadora (sequencial_transportadora);
 
+-- Purchase freight apportioned per company over two title species.
+CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_rateio_valor_frete_compra START 1000;
+CREATE TABLE IF NOT EXISTS zepra_ven.rateio_valor_frete_compra (
+  id_rateio_valor_frete_compra numeric PRIMARY KEY,
+  sequencial_transportadora numeric NOT NULL,
+  codigo_empresa numeric NOT NULL,
+  percentual1 numeric,
+  especie1 numeric,
+  percentual2 numeric,
+  especie2 numeric
+);
+
+-- The sale freight calculation method per company.
+CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_transportadora_frete_venda START 1000;
+CREATE TABLE IF NOT EXISTS zepra_ven.transportadora_frete_venda (
+  id_transportadora_frete_venda numeric PRIMARY KEY,
+  sequencial_transportadora numeric NOT NULL,
+  codigo_empresa numeric NOT NULL,
+  id_calculo_frete numeric NOT NULL,
+  id_calculo_transbordo numeric
+);
+
 -- The carrier's document series per company.
 CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_transportadora_cte START 1000;
 CREATE TABLE IF NOT EXISTS zepra_ven.transportadora_cte (
-  id_transportadora_cte numeric PRIMARY KEY,
+  sequencial_transportadora_cte numeric PRIMARY KEY,
   sequencial_transportadora numeric NOT NULL,
   codigo_empresa numeric NOT NULL,
+  serie_transporte numeric,
+  serie_transporte_fora_estado numeric,
   serie_mdfe numeric
 );
+
+-- The carrier's cargo insurance policies and their insurers.
+CREATE TABLE IF NOT EXISTS zepra_fis.seguradora (
+  id_seguradora numeric PRIMARY KEY,
+  nome varchar(100)
+);
+CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_transportadora_seguro START 1000;
+CREATE TABLE IF NOT EXISTS zepra_ven.transportadora_seguro (
+  id_transportadora_seguro numeric PRIMARY KEY,
+  sequencial_transportadora numeric NOT NULL,
+  id_seguradora numeric,
+  nome_seguradora varchar(100),
+  numero_apolice varchar(40),
+  data_contrato timestamp(0),
+  data_validade timestamp(0),
+  valor_limite_apolice numeric(15,2),
+  valor_limite_fracionado numeric(15,2),
+  data_criacao timestamp(0),
+  usuario_criacao varchar(30)
+);
+ALTER TABLE zepra_rh.funcionario ADD COLUMN IF NOT EXISTS permite_alterar_dados_seguro numeric;
+
+-- The carrier's debt-clearance certificates.
+CREATE SEQUENCE IF NOT EXISTS zepra_ven.sq_transportadora_cnd START 1000;
+CREATE TABLE IF NOT EXISTS zepra_ven.transportadora_cnd (
+  id_transportadora_cnd numeric PRIMARY KEY,
+  sequencial_transportadora numeric NOT NULL,
+  numero varchar(40),
+  protocolo varchar(40),
+  data_validade timestamp(0)
+);
+
+-- Exit tax situations for the transport document, categories for the manifest.
+ALTER TABLE zepra_fis.situacao_tributaria_pis_cofins ADD COLUMN IF NOT EXISTS operacao varchar(1);
+ALTER TABLE zepra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS manifesto_eletronico numeric;

@@ -49,13 +49,15 @@ void TF_PesquisaGlobal5::AbreQuery()
 }
 
 rtl::Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField,
-                                      int DefaultOperator, pgStyle Style, const std::string& OrderField)
+                                      int DefaultOperator, pgStyle Style, const std::string& OrderField,
+                                      const std::vector<std::pair<std::string, rtl::Variant>>& Parametros)
 {
     const TFechaAoSair fecha(*Query);
     Query->Close();
     db::TStringList linhas = SelectEntreMarcas({SQL});
     if (!rtl::Trim(OrderField).empty()) linhas.Add("ORDER BY " + CampoCitado(rtl::Trim(OrderField)));
     Query->SQL = linhas;
+    for (const auto& [nome, valor] : Parametros) Query->ParamByName(nome).Value(valor);
     AbreQuery();
 
     const bool busca = Style == pgWordSearch;

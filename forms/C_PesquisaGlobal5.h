@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/C_PesquisaGlobal2.h"
@@ -59,8 +60,10 @@ public:
 
     // As TF_PesquisaGlobal2's Open, and OrderField (a column name or empty)
     // orders the rows first. DefaultField counts a ROWID column too.
+    // Parametros: the values of the text's parameters, by name.
     rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                      pgStyle Style, const std::string& OrderField);
+                      pgStyle Style, const std::string& OrderField,
+                      const std::vector<std::pair<std::string, rtl::Variant>>& Parametros = {});
 
     void FormShow(QObject* Sender) override;
     virtual void B_OKClick(QObject* Sender);

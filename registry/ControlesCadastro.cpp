@@ -1,10 +1,14 @@
 #include "registry/ControlesCadastro.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 
 #include "forms/C_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/rtl/Variant.h"
+#include "platform/ui/EventGuard.h"
+#include "platform/ui/Forms.h"
 
 namespace cadastro {
 
@@ -48,6 +52,27 @@ void AvisaGravacao(const std::string& erro, const char* restricao, const char* m
     ui::MessageBox(erro.find(restricao) != std::string::npos ? std::string(mensagem) : erro, "Mensagem",
                    ui::MB_OK | ui::MB_ICONWARNING);
     UpdateAction = db::uaAbort;
+}
+
+TLista CriaAcoesLista(QWidget* pagina, QWidget* lista, const char* nomePainel, const char* nomeMenu,
+                      std::initializer_list<TAcaoLista> acoes)
+{
+    TLista l;
+    l.botoes = Nomeado(new ui::TPanel(pagina), nomePainel);
+    auto* coluna = new QVBoxLayout(l.botoes);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    for (const TAcaoLista& a : acoes) {
+        auto* b = Nomeado(new ui::TSpeedButton(QString::fromUtf8(a.texto), l.botoes), a.nome);
+        b->setToolTip(QString::fromUtf8(a.dica));
+        coluna->addWidget(b);
+        *a.botao = b;
+    }
+    coluna->addStretch(1);
+    std::vector<TItemMenuGrade> itens;
+    for (const TAcaoLista& a : acoes) itens.push_back({a.item, a.caption, a.atalho, *a.botao});
+    l.menu = MenuGrade(lista, nomeMenu, itens);
+    for (QAction* item : l.menu->actions()) l.itens.push_back(item);
+    return l;
 }
 
 } // namespace cadastro

@@ -17,6 +17,7 @@
 
 #include "forms/CharCase.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/EventGuard.h"
@@ -135,7 +136,7 @@ struct TItemMenuGrade {
 };
 
 // The grid's popup menu; an item clicks its button only while that is enabled.
-inline QMenu* MenuGrade(QWidget* grade, const char* nome, std::initializer_list<TItemMenuGrade> itens)
+inline QMenu* MenuGrade(QWidget* grade, const char* nome, const std::vector<TItemMenuGrade>& itens)
 {
     auto* menu = Nomeado(new QMenu(grade), nome);
     for (const TItemMenuGrade& i : itens) {
@@ -170,5 +171,45 @@ private:
 
 // Null, or blanks only.
 inline bool Vazio(const db::TField& f) { return f.IsNull() || rtl::Trim(f.AsString()).empty(); }
+
+// One action of a list: its button beside the list and its item in the
+// list's menu, which clicks the button.
+struct TAcaoLista {
+    ui::TSpeedButton** botao;
+    const char* nome;
+    const char* dica;
+    const char* texto;
+    const char* item;    // the menu item's object name
+    const char* caption; // the menu item's caption
+    QKeySequence atalho;
+};
+struct TLista {
+    ui::TPanel* botoes; // the buttons' panel, in a column
+    QMenu* menu;
+    std::vector<QAction*> itens;
+};
+// The list's buttons in a panel of the page (to put beside the list) and
+// its menu; the page's layout is the caller's.
+TLista CriaAcoesLista(QWidget* pagina, QWidget* lista, const char* nomePainel, const char* nomeMenu,
+                      std::initializer_list<TAcaoLista> acoes);
+
+// Insert, update by the old key and delete by the old key of a table
+// whose first column is its key; marca is the program's tag after each
+// statement's first keyword.
+template <std::size_t N>
+void EscritaPorChave(db::TUpdateSQL& u, const char* marca, const char* tabela, const char* const (&colunas)[N])
+{
+    std::string nomes, valores, sets;
+    for (const char* c : colunas) {
+        nomes += std::string(nomes.empty() ? "" : ", ") + c;
+        valores += std::string(valores.empty() ? ":" : ", :") + c;
+        sets += std::string(sets.empty() ? "" : ",\n       ") + c + " = :" + c;
+    }
+    const std::string chave = std::string(" WHERE ") + colunas[0] + " = :OLD_" + colunas[0];
+    const std::string m(marca);
+    u.InsertSQL.SetText("INSERT " + m + " INTO " + tabela + "\n  (" + nomes + ")\nVALUES\n  (" + valores + ")");
+    u.ModifySQL.SetText("UPDATE " + m + " " + tabela + "\n   SET " + sets + "\n" + chave);
+    u.DeleteSQL.SetText("DELETE " + m + " FROM " + tabela + "\n" + chave);
+}
 
 } // namespace cadastro

@@ -693,7 +693,7 @@ void TF_Entidade2_Cliente::CriaComponentes()
         g->addWidget(dbeSuframa, linha, 1);
         g->addWidget(Rotulo(d, "Redutor"), linha, 2);
         Edt_Redutor_Tpente = Edit(d, "Edt_Redutor_Tpente", dsCliente, "REDUTOR_TPENTE");
-        Edt_Redutor_Tpente->setMaxLength(3);
+        Edt_Redutor_Tpente->MaxLength = 3;
         g->addWidget(Edt_Redutor_Tpente, linha, 3);
         ++linha;
         g->addWidget(Rotulo(d, "Tipo Oper"), linha, 0);

@@ -2,11 +2,8 @@
 // the customer form's tab, query and checks that drive it.
 #include "registry/U_Entidade2_Cliente_CND.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 #include "frame/U_ZEPRA.h"
 #include "platform/rtl/SysUtils.h"
@@ -14,40 +11,12 @@
 #include "registry/ControlesCadastro.h"
 #include "registry/U_Entidade2_Cliente.h"
 
-TF_Entidade2_Cliente_CND::TF_Entidade2_Cliente_CND(ui::TDataSource* dsCND, QWidget* parent) : TF_DetailGrid5(parent)
+TF_Entidade2_Cliente_CND::TF_Entidade2_Cliente_CND(ui::TDataSource* dsCND, QWidget* parent)
+    : TDialogoCND(dsCND, "F_Entidade2_Cliente_CND", "ID_CLIENTE_CND", parent)
 {
-    setObjectName("F_Entidade2_Cliente_CND");
-    setWindowTitle(QString::fromUtf8("Certidão de Negatividade de Débitos"));
-    auto* form = new QFormLayout(Cliente);
-    auto edit = [&](const char* nome, const char* campo) {
-        auto* e = new ui::TDBEdit(Cliente);
-        e->setObjectName(nome);
-        e->SetDataSource(dsCND);
-        e->SetDataField(campo);
-        return e;
-    };
-    edtCodigo = edit("edtCodigo", "ID_CLIENTE_CND");
-    edtCodigo->setReadOnly(true);
-    edtCodigo->setFocusPolicy(Qt::NoFocus);
-    edtNome = edit("edtNome", "NUMERO");
-    edtProtocolo = edit("edtProtocolo", "PROTOCOLO");
-    edtDataValidade = new ui::TcxDBDateEdit(Cliente);
-    edtDataValidade->setObjectName("edtDataValidade");
-    edtDataValidade->SetDataSource(dsCND);
-    edtDataValidade->SetDataField("DATA_VALIDADE");
-    form->addRow(QString::fromUtf8("Código"), edtCodigo);
-    form->addRow(QString::fromUtf8("Número"), edtNome);
-    form->addRow("Protocolo", edtProtocolo);
-    form->addRow("Data Validade", edtDataValidade);
-    FirstTabField = edtNome;
 }
 
-TF_Entidade2_Cliente_CND::~TF_Entidade2_Cliente_CND()
-{
-    for (ui::TDBEdit* e : {edtCodigo, edtNome, edtProtocolo})
-        e->SetDataSource(nullptr);
-    edtDataValidade->SetDataSource(nullptr);
-}
+TF_Entidade2_Cliente_CND::~TF_Entidade2_Cliente_CND() = default;
 
 // --- The customer form's tab -------------------------------------------------------------------
 
@@ -86,27 +55,15 @@ void TF_Entidade2_Cliente::CriaCND()
     grdCND->AddColumn("cxGridDBTableView2DATA_VALIDADE", "DATA_VALIDADE", "Validade", 100);
     grdCND->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l->addWidget(grdCND, 1);
-    auto* botoes = new QVBoxLayout;
-    auto botao = [&](const char* nome, const char* dica) {
-        auto* b = new ui::TSpeedButton(tabCND);
-        b->setObjectName(nome);
-        b->setToolTip(dica);
-        botoes->addWidget(b);
-        return b;
-    };
-    btnIncluirCND = botao("btnIncluirCND", "Inclui CND");
-    btnIncluirCND->setText("+");
-    btnAlterarCND = botao("btnAlterarCND", "Altera CND");
-    btnAlterarCND->setText("...");
-    btnExcluiCND = botao("btnExcluiCND", "Exclui CND");
-    btnExcluiCND->setText("-");
-    botoes->addStretch(1);
-    l->addLayout(botoes);
-
-    popCND = cadastro::MenuGrade(grdCND, "popCND",
-                                 {{"Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert), btnIncluirCND},
-                                  {"Modifica1", "&Modifica", QKeySequence(Qt::ALT | Qt::Key_Return), btnAlterarCND},
-                                  {"Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), btnExcluiCND}});
+    const cadastro::TLista lista = cadastro::CriaAcoesLista(
+        tabCND, grdCND, "pnlBotoesCND", "popCND",
+        {{&btnIncluirCND, "btnIncluirCND", "Inclui CND", "+", "Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert)},
+         {&btnAlterarCND, "btnAlterarCND", "Altera CND", "...", "Modifica1", "&Modifica",
+          QKeySequence(Qt::ALT | Qt::Key_Return)},
+         {&btnExcluiCND, "btnExcluiCND", "Exclui CND", "-", "Exclui1", "&Exclui",
+          QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+    l->addWidget(lista.botoes);
+    popCND = lista.menu;
     ui::Connect(btnIncluirCND, &QToolButton::clicked, this, [this] { btnIncluirCNDClick(btnIncluirCND); });
     ui::Connect(btnAlterarCND, &QToolButton::clicked, this, [this] { btnAlterarCNDClick(btnAlterarCND); });
     ui::Connect(btnExcluiCND, &QToolButton::clicked, this, [this] { btnExcluiCNDClick(btnExcluiCND); });
@@ -146,23 +103,11 @@ void TF_Entidade2_Cliente::btnExcluiCNDClick(QObject*)
 
 void TF_Entidade2_Cliente::qryCNDAfterInsert(db::TQuery& q)
 {
-    q.FieldByName("ID_CLIENTE_CND").AsFloat(ProximoSequencial("ZEPRA_FIN.SQ_CLIENTE_CND"));
+    NovaCertidao(q, "ID_CLIENTE_CND", "ZEPRA_FIN.SQ_CLIENTE_CND");
     q.FieldByName("CODIGO_CLIENTE").AsFloat(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
-    q.FieldByName("DATA_VALIDADE").AsDateTime(std::floor(DataHoraServidor()) + 30);
 }
 
 void TF_Entidade2_Cliente::qryCNDBeforePost(db::TQuery& q)
 {
-    TF_Entidade2_Cliente_CND& f = *F_Entidade2_Cliente_CND;
-    auto falha = [](const char* mensagem, QWidget* foco) {
-        ui::MessageDlg(mensagem, ui::mtWarning, {ui::mbOK});
-        if (!foco->hasFocus() && foco->isEnabled() && foco->isVisible()) foco->setFocus();
-        rtl::Abort();
-    };
-    if (rtl::Trim(q.FieldByName("NUMERO").AsString()).empty())
-        falha("ATENÇÃO! É necessário informar o Número da CND, por favor verifique.", f.edtNome);
-    if (rtl::Trim(q.FieldByName("PROTOCOLO").AsString()).empty())
-        falha("ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique.", f.edtProtocolo);
-    if (q.FieldByName("DATA_VALIDADE").IsNull() || q.FieldByName("DATA_VALIDADE").AsDateTime() <= 0)
-        falha("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.", f.edtDataValidade);
+    if (std::optional<TFalhaEntidade> falha = VerificaCertidao(q)) MostraFalha(*F_Entidade2_Cliente_CND, *falha);
 }

@@ -78,7 +78,7 @@ TF_Entidade2_Cliente_Local_Entrega::TF_Entidade2_Cliente_Local_Entrega(TF_Entida
         ++linha;
     }
     g->setRowStretch(linha, 1);
-    DBENUMERO->setMaxLength(20);
+    DBENUMERO->MaxLength = 20;
     for (ui::TDBEdit* e : {dbeEndereco, dbeBairro, dbeCidade, dbeUF}) e->setEnabled(false);
     for (ui::TDBEdit* e : {dbeCidade, dbeUF}) e->setReadOnly(true);
     FirstTabField = dbeCEP;

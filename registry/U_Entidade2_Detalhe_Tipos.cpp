@@ -135,7 +135,15 @@ void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick(QObject*)
         if (dbeRG_IE->isEnabled() && dbeRG_IE->isVisible()) dbeRG_IE->setFocus();
         return confirma();
     }
-    if (AbreFormTipo(*tipo)) PreparaDetalhe(int(qryEntidade.FieldByName("ID_ENTIDADE").AsInteger()), false);
+    bool aberto = false;
+    try {
+        aberto = AbreFormTipo(*tipo);
+    } catch (const rtl::EAbort&) {
+        // A role form that ended silently (one that refused to be created)
+        // still leaves the entity reloaded and the transaction committed.
+        aberto = true;
+    }
+    if (aberto) PreparaDetalhe(int(qryEntidade.FieldByName("ID_ENTIDADE").AsInteger()), false);
     confirma();
 }
 

@@ -448,7 +448,7 @@ void TF_Entidade2_Fornecedor::CriaComponentes()
         ++l;
         g->addWidget(Rotulo(p, "Banco"), l, 0);
         DBEdit_Banco = Edit(p, "DBEdit_Banco", ds, "CODIGO_BANCO");
-        DBEdit_Banco->setMaxLength(3);
+        DBEdit_Banco->MaxLength = 3;
         g->addWidget(DBEdit_Banco, l, 1);
         b_Banco = Botao(p, "b_Banco");
         g->addWidget(b_Banco, l, 2);
@@ -460,7 +460,7 @@ void TF_Entidade2_Fornecedor::CriaComponentes()
         g->addWidget(DBEdit_Agencia, l, 1);
         g->addWidget(Rotulo(p, "Digito"), l, 2);
         DBEdit_DigitoAgencia = Edit(p, "DBEdit_DigitoAgencia", ds, "DIGITO_AGENCIA");
-        DBEdit_DigitoAgencia->setMaxLength(10);
+        DBEdit_DigitoAgencia->MaxLength = 10;
         g->addWidget(DBEdit_DigitoAgencia, l, 3);
         ++l;
         g->addWidget(Rotulo(p, "Conta"), l, 0);
@@ -468,7 +468,7 @@ void TF_Entidade2_Fornecedor::CriaComponentes()
         g->addWidget(DBEdit_Conta, l, 1);
         g->addWidget(Rotulo(p, "Digito"), l, 2);
         DBEdit_DigitoConta = Edit(p, "DBEdit_DigitoConta", ds, "DIGITO_CONTA_CORRENTE");
-        DBEdit_DigitoConta->setMaxLength(10);
+        DBEdit_DigitoConta->MaxLength = 10;
         g->addWidget(DBEdit_DigitoConta, l, 3);
         ++l;
         g->addWidget(Rotulo(p, "Layout da Ordem de Compra"), l, 0);
@@ -553,7 +553,7 @@ void TF_Entidade2_Fornecedor::CriaComponentes()
         g->addWidget(cbOrgaoSanitario, 0, 1);
         g->addWidget(Rotulo(p, "SIF"), 0, 2);
         DBEdit_SIF = Edit(p, "DBEdit_SIF", ds, "SIF");
-        DBEdit_SIF->setMaxLength(6);
+        DBEdit_SIF->MaxLength = 6;
         g->addWidget(DBEdit_SIF, 0, 3);
         g->addWidget(Rotulo(p, "Forma Recepção Produtos/Materiais"), 1, 0);
         cbFormaRecepcao = Nomeado(new ui::TDBLookupComboBox(p), "cbFormaRecepcao");

@@ -271,7 +271,7 @@ void TF_Entidade2_Funcionario::CriaComponentes()
                nullptr, nullptr, nullptr);
         g->addWidget(Rotulo(p, "Referência Numérica"), 4, 0);
         DBEdit_Referencia = Edit(p, "DBEdit_Referencia", ds, "REFERENCIA_NUMERICA", false);
-        DBEdit_Referencia->setMaxLength(6);
+        DBEdit_Referencia->MaxLength = 6;
         g->addWidget(DBEdit_Referencia, 4, 1);
         b_Referencia = Botao(p, "b_Referencia");
         b_Referencia->setToolTip("Gerar próximo código  Referência Numérica");

@@ -1,6 +1,10 @@
 #include "registry/U_Entidade2_Transportadora.h"
 #include "registry/ControlesCadastro.h"
+#include "registry/U_Entidade2_Transportadora_CND.h"
+#include "registry/U_Entidade2_Transportadora_Seguro.h"
+#include "registry/U_Entidade2_Transportadora_Serie.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -58,6 +62,9 @@ const char* const kColunasLidas[] = {"ID_CALCULO_FRETE", "RNTRC_DATA_VALIDADE", 
 // An emitter type of 0 is stored as null.
 constexpr const char* kTipoEmitente = "NULLIF(:TIPO_EMITENTE::numeric, 0)";
 
+// The columns the card lists (type, phone operator, property) write.
+const char* const kColunasCartao[] = {"TIPO_CARTAO", "OPERADORA_CELULAR", "TIPO_PROPRIEDADE"};
+
 bool NuloOuZero(const db::TField& f) { return f.IsNull() || f.AsString().empty() || f.AsFloat() == 0; }
 
 TFalhaEntidade Falha(const char* regra, std::string mensagem, ui::TMsgDlgType icone, std::string foco = {})
@@ -112,6 +119,8 @@ std::vector<TRegraTransportadora> MontaCadeia()
                               "ATENÇÃO: É necessário informar o campo \"Situação Tributária\" na aba Conhecimento de "
                               "Transporte!",
                               ui::mtInformation);
+             // Its own message, when it refuses.
+             if (!f.ValidaSituacaoTributariaPisCofins()) return Falha("conhecimento de transporte", "", ui::mtInformation);
              return std::nullopt;
          }},
         {"pagamento da subcontratação",
@@ -205,21 +214,27 @@ std::vector<TRegraTransportadora> MontaCadeia()
                  return Falha("manifesto",
                               "ATENÇÃO! É necessário informar o Número de Série na aba Manifesto de Documentos "
                               "Fiscais!",
-                              ui::mtWarning);
+                              ui::mtWarning, "grdSerieEmpresa");
              if (NuloOuZero(t.FieldByName("RNTRC")) && t.FieldByName("TIPO_EMITENTE").AsFloat() == 1)
                  return Falha("manifesto",
                               "ATENÇÃO! É necessário informar o \"RNTRC\" na aba Manifesto de Documentos Fiscais!",
-                              ui::mtWarning);
+                              ui::mtWarning, "edtRNTRCMDFe");
              if (NuloOuZero(t.FieldByName("TIPO_EMITENTE")))
                  return Falha("manifesto",
                               "ATENÇÃO: É necessário informar o campo \"Tipo Emitente\" na aba Manifesto de "
                               "Documentos Fiscais!",
-                              ui::mtInformation);
+                              ui::mtInformation, "cbTipoEmitente");
              if (NuloOuZero(t.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")))
                  return Falha("manifesto",
                               "ATENÇÃO: É necessário informar o campo \"Categoria\" na aba Manifesto de Documentos "
                               "Fiscais!",
-                              ui::mtInformation);
+                              ui::mtInformation, "edtCategoria");
+             return std::nullopt;
+         }},
+        {"listas do cartão",
+         [](TF_Entidade2_Transportadora& f) -> R {
+             for (std::size_t i = 0; i < f.ChavesCartao.size(); ++i)
+                 if (f.ChavesCartao[i] != 0) f.QryTransportadora.FieldByName(kColunasCartao[i]).AsFloat(f.ChavesCartao[i]);
              return std::nullopt;
          }},
         {"tipo de subcontratação",
@@ -244,16 +259,29 @@ const std::vector<TRegraTransportadora>& CadeiaGravacaoTransportadora()
 }
 
 TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QObject* owner)
-    : QryTransportadora(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias)
+    : QryTransportadora(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias),
+      Q_Rateio_Frete_Compra(kAlias), Q_Transportadora_Frete_Venda(kAlias), qryTransportadora_Serie(kAlias), Q_SerieEmpresa(kAlias), qryTipoEmitente(kAlias), Q_tipoTransportador(kAlias),
+      qryTransportadora_Seguro(kAlias), Q_PermissaoFuncionario(kAlias), qryCND(kAlias)
 {
     setObjectName("F_Entidade2_Transportadora");
     setWindowTitle("Detalhes Transportadora");
     ui::SetOwner(this, owner);
     F_Entidade2_Transportadora = this;
     CriaQueries();
+    CriaQueriesDocumentos();
     CriaComponentes();
+    CriaFrete();
+    LigaFrete();
+    CriaDocumentos();
+    LigaDocumentos();
     QryTransportadora.AfterInsert = [this](db::TQuery& q) { QryTransportadoraAfterInsert(q); };
     QryTransportadora.BeforePost = [this](db::TQuery& q) { QryTransportadoraBeforePost(q); };
+    QryTransportadora.AfterOpen = [this](db::TQuery& q) {
+        for (const char* c : {"TAXA_MONITORAMENTO", "ALIQUOTA_PIS", "ALIQUOTA_COFINS"})
+            q.FieldByName(c).DisplayFormat = "##,###,##0.00";
+        for (std::size_t i = 0; i < ChavesCartao.size(); ++i)
+            ChavesCartao[i] = q.IsEmpty() ? 0 : q.FieldByName(kColunasCartao[i]).AsFloat();
+    };
     QryTransportadora.AfterEdit = [this](db::TQuery&) { AcionaEventoChkBox = AcionaEventoCbxManifesto = true; };
     QryTransportadora.AfterPost = [this](db::TQuery&) { AcionaEventoChkBox = AcionaEventoCbxManifesto = false; };
     QryTransportadora.AddObserver([this](const db::TDataEvent& e) {
@@ -352,7 +380,7 @@ void TF_Entidade2_Transportadora::CriaComponentes()
     DBEdit_Placa = Edit(Cliente, "DBEdit_Placa", ds, "PLACA_VEICULO");
     cabecalho->addWidget(DBEdit_Placa, 1, 1);
     DBEdit_UFPlaca = Edit(Cliente, "DBEdit_UFPlaca", ds, "UF_PLACA");
-    DBEdit_UFPlaca->setMaxLength(2);
+    DBEdit_UFPlaca->MaxLength = 2;
     cabecalho->addWidget(DBEdit_UFPlaca, 1, 2);
     cabecalho->addWidget(Rotulo(Cliente, "Capacidade Carga"), 2, 0);
     DBEdit_CapacidadeCarga = Edit(Cliente, "DBEdit_CapacidadeCarga", ds, "CAPACIDADE_CARGA", false);
@@ -397,10 +425,41 @@ void TF_Entidade2_Transportadora::CriaComponentes()
 
 bool TF_Entidade2_Transportadora::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edtCodigoGerente && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        if (btnGerente->isEnabled()) btnGerente->click();
-        return true;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        if (watched == edtVendaEmpresa || watched == edtVendaCalculo || watched == edtVendaTransbordo) {
+            auto* campo = static_cast<ui::TDBEdit*>(watched);
+            ui::Guard(this, [this, campo] { PesquisaFreteVenda(campo); });
+            return true;
+        }
+        if (watched == edtRateioEspecie1 || watched == edtRateioEspecie2) {
+            auto* campo = static_cast<ui::TDBEdit*>(watched);
+            ui::Guard(this, [this, campo] { PesquisaEspecieRateio(campo); });
+            return true;
+        }
+        ui::TSpeedButton* botao = watched == edtCodigoGerente        ? btnGerente
+                                  : watched == edtSituacaoTributaria ? btnSituacaoTributaria
+                                  : watched == edtCategoria          ? btnCategoria
+                                  : watched == edtMetodoCompra       ? btnMetodoCompra
+                                  : watched == edtCategoriaEntrada   ? btnCategoriaEntrada
+                                  : watched == edtNaturezaDE         ? btnNaturezaDE
+                                  : watched == edtNaturezaFE         ? btnNaturezaFE
+                                  : watched == edtAutoTexto          ? btnAutoTexto
+                                                                     : nullptr;
+        if (botao) {
+            if (botao->isEnabled()) botao->click();
+            return true;
+        }
+    }
+    // Leaving a switch acts as its click does; leaving a series list
+    // writes what it holds.
+    if (event->type() == QEvent::FocusOut && !ui::SoAtivacao(static_cast<QFocusEvent*>(event)->reason())) {
+        if (watched == chkGerarCTe) ui::Guard(this, [this] { chkGerarCTeClick(chkGerarCTe); });
+        else if (watched == chkSerieForaEstado) ui::Guard(this, [this] { chkSerieForaEstadoClick(chkSerieForaEstado); });
+        else if (watched == chkGerarMDFe) ui::Guard(this, [this] { chkGerarMDFeClick(chkGerarMDFe); });
+        else if (watched == grdSerie) ui::Guard(this, [this] { grdSerieExit(grdSerie); });
+        else if ((watched == grdSerieEmpresa || watched == edtSerieMDFe) && QApplication::focusWidget() != grdSerieEmpresa &&
+                 QApplication::focusWidget() != edtSerieMDFe)
+            ui::Guard(this, [this] { grdSerieEmpresaExit(grdSerieEmpresa); });
     }
     return TF_DetailGrid2::eventFilter(watched, event);
 }
@@ -429,25 +488,61 @@ void TF_Entidade2_Transportadora::FormCreate(QObject*)
     // Without the company's tax number the form does not open.
     if (q.IsEmpty()) rtl::Abort();
     CNPJ_Empresa = q.FieldByName("CGC").AsString();
+    F_Seguro = ui::CreateForm<TF_Entidade2_Transportadora_Seguro>(this);
+    F_Serie = ui::CreateForm<TF_Entidade2_Transportadora_Serie>(this);
+    F_CND = ui::CreateForm<TF_Entidade2_Transportadora_CND>(this);
     PageControl1->setCurrentWidget(tsFreteCompra);
 }
 
 void TF_Entidade2_Transportadora::FormShow(QObject*)
 {
-    QryTransportadora.FieldByName("PLACA_VEICULO").EditMask =
+    db::TQuery& t = QryTransportadora;
+    t.FieldByName("PLACA_VEICULO").EditMask =
         Entidade().FieldByName("CODIGO_PAIS").AsFloat() == 55 ? "LLL 0A00" : "LLL 000";
     DBEdit_Placa->Reload();
+    AbreSatelites();
     PageControl1->setCurrentWidget(tsFreteCompra);
+    pcCTe->setCurrentWidget(tsCTeGeral);
+    pcCTeGeral->setCurrentWidget(tsGeral);
+    // The guard flags are still false: setting the switches writes nothing.
+    chkGerarCTe->setChecked(t.FieldByName("GERAR_CONHECIMENTO_TRANSPORTE").AsFloat() == 1);
+    chkSerieForaEstado->setChecked(t.FieldByName("UTILIZA_SERIE_TRAN_FORA_ESTADO").AsFloat() == 1);
+    chkGerarMDFe->setChecked(t.FieldByName("MDFE_GERAR").AsFloat() == 1);
     AcionaEventoChkBox = AcionaEventoCbxManifesto = true;
+    for (db::TQuery* q : {&qryTipoEmitente, &Q_tipoTransportador}) {
+        q->Close();
+        q->Open();
+    }
     const bool ativa = Entidade().FieldByName("ATIVA").AsFloat() != 0;
     HabilitaControles(this, ativa);
     if (!ativa) B_Sair->setEnabled(true);
     B_Grava->setEnabled(ativa && Editando());
+    if (ativa) {
+        // The controls follow the stored switches.
+        HabilitaCTRC(t.FieldByName("GERA_CTRC").AsFloat() == 1);
+        HabilitaTaxa(t.FieldByName("DESCONTAR_TAXA_MONITORAMENTO").AsFloat() == 1);
+        controlaCheckEnvEmail();
+        HabilitaCTe(chkGerarCTe->isChecked());
+        HabilitaMDFe(chkGerarMDFe->isChecked());
+    }
+    cbTipoTransportador->setEnabled(ativa && t.FieldByName("TIPO_EMITENTE").AsString() != "2");
+    Q_PermissaoFuncionario.Close();
+    Q_PermissaoFuncionario.Open();
+    Q_SerieEmpresa.Close();
+    Q_SerieEmpresa.ParamByName("SEQUENCIAL_TRANSPORTADORA").AsFloat(ChaveTransportadora());
+    Q_SerieEmpresa.Open();
+    if (ativa) HabilitaExclusaoSerieEmpresa();
 }
 
 void TF_Entidade2_Transportadora::FormDestroy(QObject*)
 {
     if (F_Entidade2_Transportadora == this) F_Entidade2_Transportadora = nullptr;
+    delete F_Seguro;
+    delete F_Serie;
+    delete F_CND;
+    F_Seguro = nullptr;
+    F_Serie = nullptr;
+    F_CND = nullptr;
 }
 
 void TF_Entidade2_Transportadora::QryTransportadoraAfterInsert(db::TQuery& q)
@@ -511,6 +606,10 @@ bool TF_Entidade2_Transportadora::GravaTransportadora()
 void TF_Entidade2_Transportadora::B_GravaClick(QObject*)
 {
     if (auto* controle = dynamic_cast<ui::TDBControl*>(ActiveControl())) controle->UpdateRecord();
+    if (Q_SerieEmpresa.Active())
+        AplicaLinha(Q_SerieEmpresa, [this] {
+            if (edicao::Editando(Q_SerieEmpresa)) Q_SerieEmpresa.Post();
+        });
     if (GravaTransportadora()) SetModalResult(ui::mrOk);
 }
 
@@ -524,6 +623,9 @@ void TF_Entidade2_Transportadora::FormClose(QObject*, ui::TCloseAction&)
         if (r == ui::IDYES && !GravaTransportadora()) rtl::Abort();
     }
     QryTransportadora.Close();
+    // A row still being typed is written.
+    for (db::TQuery* q : {&Q_Rateio_Frete_Compra, &Q_Transportadora_Frete_Venda})
+        if (edicao::Editando(*q)) AplicaLinha(*q, [q] { q->Post(); });
 }
 
 void TF_Entidade2_Transportadora::edtCodigoGerenteExit(QObject*)

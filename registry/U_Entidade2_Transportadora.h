@@ -1,11 +1,15 @@
 #pragma once
 // TF_Entidade2_Transportadora: the carrier role of the entity shown in
 // F_Entidade2_Detalhe. One row of ZEPRA_VEN.TRANSPORTADORA keyed by
-// SEQUENCIAL_TRANSPORTADORA, which a new row takes from the entity's code.
-// The form never starts, commits or rolls back the shared transaction.
+// SEQUENCIAL_TRANSPORTADORA, which a new row takes from the entity's code,
+// its electronic-document settings, its series per company, insurance
+// policies and debt-clearance certificates. The form never starts, commits
+// or rolls back the shared transaction; its three dialogs' saves commit it.
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +19,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/GridViews.h"
 #include "platform/ui/StdCtrls.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
@@ -27,6 +33,14 @@ struct TRegraTransportadora {
 };
 const std::vector<TRegraTransportadora>& CadeiaGravacaoTransportadora();
 
+// The checks of a policy before it is posted, in order: the first failure,
+// its focus a control of the insurance dialog.
+std::optional<TFalhaEntidade> VerificaSeguro(TF_Entidade2_Transportadora& f);
+
+class TF_Entidade2_Transportadora_Seguro;
+class TF_Entidade2_Transportadora_Serie;
+class TF_Entidade2_Transportadora_CND;
+
 class TF_Entidade2_Transportadora : public TF_DetailGrid2 {
     Q_OBJECT
 public:
@@ -38,6 +52,33 @@ public:
     ui::TDataSource* DsqryTransportadora;
     db::TQuery qryRelacEntidade;
     db::TQuery qryInsRelacEntidade;
+    // Purchase freight apportioned per company over two title species.
+    db::TQuery Q_Rateio_Frete_Compra;
+    db::TUpdateSQL Upd_Rateio_Frete_Compra;
+    ui::TDataSource* DS_Rateio_Frete_Compra;
+    // Sale freight calculation methods per company.
+    db::TQuery Q_Transportadora_Frete_Venda;
+    db::TUpdateSQL Upd_Transportadora_Frete_Venda;
+    ui::TDataSource* DS_Transportadora_Frete_Venda;
+    // Electronic documents: series per company, the two fixed lists.
+    db::TQuery qryTransportadora_Serie;
+    db::TUpdateSQL updQryTransportadora_Serie;
+    ui::TDataSource* dsQryTransportadora_Serie;
+    db::TQuery Q_SerieEmpresa;
+    db::TUpdateSQL UPD_SerieEmpresa;
+    ui::TDataSource* DS_SerieEmpresa;
+    db::TQuery qryTipoEmitente;
+    ui::TDataSource* dsTipoEmitente;
+    db::TQuery Q_tipoTransportador;
+    ui::TDataSource* DS_tipoTransportador;
+    // Insurance policies, the user's right to change them, certificates.
+    db::TQuery qryTransportadora_Seguro;
+    db::TUpdateSQL updQryTransportadora_Seguro;
+    ui::TDataSource* DsQryTransportadora_Seguro;
+    db::TQuery Q_PermissaoFuncionario;
+    db::TQuery qryCND;
+    db::TUpdateSQL updCND;
+    ui::TDataSource* dsCND;
 
     // Header panel.
     ui::TDBEdit* DBEdit_CodigoEntidade;
@@ -54,14 +95,116 @@ public:
     QWidget *tsFreteCompra, *tsFreteVenda, *tsMonitoramento, *tsDocumentosEletronicos;
     ui::TDBCheckBox* chkMonitoramento;
 
+    // "Frete Compra".
+    ui::TDBEdit* edtMetodoCompra;
+    ui::TSpeedButton* btnMetodoCompra;
+    ui::TDBEdit* txtMetodoCompra;
+    ui::TDBCheckBox* chkGeraCTRC;
+    ui::TDBEdit* edtEspecie;
+    ui::TDBEdit* edtSerie;
+    ui::TDBEdit* edtCategoriaEntrada;
+    ui::TSpeedButton* btnCategoriaEntrada;
+    ui::TDBEdit* txtCategoriaEntrada;
+    ui::TDBEdit* edtNaturezaDE;
+    ui::TSpeedButton* btnNaturezaDE;
+    ui::TDBEdit* txtNaturezaDE;
+    ui::TDBEdit* edtNaturezaFE;
+    ui::TSpeedButton* btnNaturezaFE;
+    ui::TDBEdit* txtNaturezaFE;
+    ui::TcxGridTableView* grdRateio;
+    ui::TSpeedButton *btnAdicionaRateio, *btnExcluiRateio;
+    // The current apportionment row's fields, typed beside the list.
+    ui::TDBEdit *edtRateioEmpresa, *edtRateioPercentual1, *edtRateioEspecie1, *edtRateioPercentual2,
+        *edtRateioEspecie2;
+    // "Frete Venda" / "Frete".
+    QTabWidget* pcFreteVenda;
+    QWidget* tsFrete;
+    ui::TDBCheckBox* chkAceitaObsSubcontrato;
+    ui::TDBCheckBox* chkDescontarTaxa;
+    ui::TDBEdit* edtTaxaMonitoramento;
+    ui::TDBRadioGroup* rgFormaDesconto;
+    ui::TDBCheckBox* chkComestivel;
+    ui::TDBCheckBox* chkNaoComestivel;
+    ui::TDBCheckBox* chkEnviarEmail;
+    ui::TDBEdit* edtAutoTexto;
+    ui::TSpeedButton* btnAutoTexto;
+    ui::TDBEdit* txtAutoTexto;
+    ui::TcxGridTableView* grdFreteVenda;
+    ui::TSpeedButton *btnAdicionaFreteVenda, *btnModificaFreteVenda, *btnExcluiFreteVenda;
+    // The current sale freight row's codes, typed beside the list, each
+    // with its ellipsis button; the label names the F3 search.
+    ui::TDBEdit *edtVendaEmpresa, *edtVendaCalculo, *edtVendaTransbordo;
+    ui::TSpeedButton *btnVendaEmpresa, *btnVendaCalculo, *btnVendaTransbordo;
+    QLabel* lblStatusFreteVenda;
+
+    // "Documentos Eletrônicos": "CT-e" ("Geral" with "Geral" and
+    // "Configuração por Empresa", "Seguro", "CND"), "MDF-e", "Configurações".
+    QTabWidget *pcDocumentos, *pcCTe, *pcCTeGeral;
+    QWidget *tsCTe, *tsMDFe, *tsConfiguracoes, *tsCTeGeral, *tsSeguro, *tsCND, *tsGeral, *tsConfiguracaoEmpresa;
+    QCheckBox* chkGerarCTe;
+    ui::TDBEdit* edtSerieCTe;
+    QCheckBox* chkSerieForaEstado;
+    ui::TDBEdit* edtSerieForaEstado;
+    ui::TDBEdit* edtSituacaoTributaria;
+    ui::TSpeedButton* btnSituacaoTributaria;
+    ui::TDBEdit* txtSituacaoTributaria;
+    ui::TDBEdit* edtAliquotaPis;
+    ui::TDBEdit* edtAliquotaCofins;
+    ui::TDBEdit* edtRNTRC;
+    ui::TDBEdit* txtRNTRCValidade;
+    ui::TDBEdit* txtRNTRCSituacao;
+    ui::TPanel* pnlBotoesSerie;
+    ui::TSpeedButton *btnIncluiSerie, *btnAlteraSerie, *btnExcluiSerie;
+    ui::TcxGridTableView* grdSerie;
+    ui::TPanel* pnlBotoesSeguro;
+    ui::TSpeedButton *btnIncluiSeguro, *btnAlteraSeguro, *btnExcluiSeguro;
+    ui::TcxGridTableView* grdSeguro;
+    QMenu* popSeguro;
+    ui::TPanel* pnlBotoesCND;
+    ui::TSpeedButton *btnIncluiCND, *btnAlteraCND, *btnExcluiCND;
+    ui::TcxGridTableView* grdCND;
+    QCheckBox* chkGerarMDFe;
+    ui::TDBEdit* edtRNTRCMDFe;
+    ui::TDBEdit* edtCategoria;
+    ui::TSpeedButton* btnCategoria;
+    ui::TDBEdit* txtCategoria;
+    ui::TDBLookupComboBox* cbTipoEmitente;
+    ui::TDBLookupComboBox* cbTipoTransportador;
+    ui::TDBCheckBox* chkMDFeAutomatico;
+    ui::TSpeedButton *btnIncluiEmpresa, *btnExcluiEmpresa;
+    ui::TDBGrid* grdSerieEmpresa;
+    // The current company row's manifest series, typed beside the grid.
+    ui::TDBEdit* edtSerieMDFe;
+    ui::TDBEdit *edtIniCTe, *edtIniMDFe, *edtCertificado, *edtSenha;
+    ui::TSpeedButton *btnIniCTe, *btnIniMDFe, *btnCertificado, *btnVerSenha;
+    // The file the user picks for a filter ("" when none); a file dialog
+    // unless replaced.
+    std::function<std::string(const std::string& filtro)> EscolheArquivo;
+
+    TF_Entidade2_Transportadora_Seguro* F_Seguro = nullptr;
+    TF_Entidade2_Transportadora_Serie* F_Serie = nullptr;
+    TF_Entidade2_Transportadora_CND* F_CND = nullptr;
+
     bool AcionaEventoChkBox = false;
     bool AcionaEventoCbxManifesto = false;
     std::string MASK_CPF;
     std::string CNPJ_Empresa;
+    // The key values of the three card lists (card type, phone operator,
+    // property type), as the row gave them when it was read; 0 is none.
+    std::array<double, 3> ChavesCartao{};
 
     bool GravaTransportadora();
     db::TQuery& Entidade() const;
     bool Editando() const;
+    // The carrier key of the satellite rows: the row's, 0 without one.
+    double ChaveTransportadora() const;
+    bool ValidaSituacaoTributariaPisCofins();
+    void HabilitaExclusaoSerieEmpresa();
+    bool PermiteAlterarSeguro();
+    // Before a dialog opens: the carrier row posted to its cache when it is
+    // edited, then put back into edit.
+    void PostaTransportadora();
+    void AbreSatelites();
 
     void FormCreate(QObject* Sender) override;
     void FormShow(QObject* Sender) override;
@@ -71,9 +214,60 @@ public:
     void B_SairClick(QObject* Sender) override;
     virtual void edtCodigoGerenteExit(QObject* Sender);
     virtual void btnGerenteClick(QObject* Sender);
+    virtual void chkGerarCTeClick(QObject* Sender);
+    virtual void chkSerieForaEstadoClick(QObject* Sender);
+    virtual void chkGerarMDFeClick(QObject* Sender);
+    virtual void edtSituacaoTributariaExit(QObject* Sender);
+    virtual void btnSituacaoTributariaClick(QObject* Sender);
+    virtual void edtCategoriaExit(QObject* Sender);
+    virtual void btnCategoriaClick(QObject* Sender);
+    virtual void cbTipoEmitenteCloseUp(QObject* Sender);
+    virtual void btnIncluiSerieClick(QObject* Sender);
+    virtual void btnAlteraSerieClick(QObject* Sender);
+    virtual void btnExcluiSerieClick(QObject* Sender);
+    virtual void grdSerieExit(QObject* Sender);
+    virtual void btnIncluiEmpresaClick(QObject* Sender);
+    virtual void btnExcluiEmpresaClick(QObject* Sender);
+    virtual void grdSerieEmpresaExit(QObject* Sender);
+    virtual void btnIncluiSeguroClick(QObject* Sender);
+    virtual void btnAlteraSeguroClick(QObject* Sender);
+    virtual void btnExcluiSeguroClick(QObject* Sender);
+    virtual void btnIncluiCNDClick(QObject* Sender);
+    virtual void btnAlteraCNDClick(QObject* Sender);
+    virtual void btnExcluiCNDClick(QObject* Sender);
+    void EscolheCaminho(const char* campo, const std::string& filtro);
+    virtual void chkGeraCTRCClick(QObject* Sender);
+    virtual void chkDescontarTaxaClick(QObject* Sender);
+    void controlaCheckEnvEmail();
+    virtual void btnAdicionaRateioClick(QObject* Sender);
+    virtual void btnExcluiRateioClick(QObject* Sender);
+    // Leaving a species code: the code of a chosen species shown; the
+    // second one posts the row, which writes it.
+    virtual void edtRateioEspecieExit(QObject* Sender);
+    void PesquisaEspecieRateio(ui::TDBEdit* campo);
+    virtual void btnAdicionaFreteVendaClick(QObject* Sender);
+    virtual void btnModificaFreteVendaClick(QObject* Sender);
+    virtual void btnExcluiFreteVendaClick(QObject* Sender);
+    // The ellipsis of a code: its lookup, then the code's leave rule.
+    void PesquisaFreteVenda(ui::TDBEdit* campo);
+    // Leaving a code: its description refreshed; the last one posts the
+    // row, which writes it.
+    virtual void edtFreteVendaExit(QObject* Sender);
+    void Q_Transportadora_Frete_VendaAfterInsert(db::TQuery& DataSet);
+    void Q_Transportadora_Frete_VendaBeforePost(db::TQuery& DataSet);
+    void Q_Rateio_Frete_CompraAfterInsert(db::TQuery& DataSet);
+    void Q_Rateio_Frete_CompraBeforePost(db::TQuery& DataSet);
+    virtual void edtAutoTextoExit(QObject* Sender);
+    virtual void btnAutoTextoClick(QObject* Sender);
 
     void QryTransportadoraAfterInsert(db::TQuery& DataSet);
     void QryTransportadoraBeforePost(db::TQuery& DataSet);
+    void qryTransportadora_SerieAfterInsert(db::TQuery& DataSet);
+    void qryTransportadora_SerieBeforePost(db::TQuery& DataSet);
+    void qryTransportadora_SeguroAfterInsert(db::TQuery& DataSet);
+    void qryTransportadora_SeguroBeforePost(db::TQuery& DataSet);
+    void qryCNDAfterInsert(db::TQuery& DataSet);
+    void qryCNDBeforePost(db::TQuery& DataSet);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +275,20 @@ protected:
 private:
     void CriaQueries();
     void CriaComponentes();
+    // The "Documentos Eletrônicos" tab: its datasets, pages and handlers.
+    void CriaQueriesDocumentos();
+    void CriaDocumentos();
+    void LigaDocumentos();
+    // The freight tabs' controls and handlers.
+    void CriaFrete();
+    void LigaFrete();
+    void HabilitaCTRC(bool gera);
+    void HabilitaTaxa(bool desconta);
+    // The CT-e and MDF-e controls as the switches leave them, writing nothing.
+    void HabilitaCTe(bool gera);
+    void HabilitaMDFe(bool gera);
+    // The row posted and written at once, undoing only itself on failure.
+    static void AplicaLinha(db::TQuery& q, const std::function<void()>& muda);
 };
 
 extern TF_Entidade2_Transportadora* F_Entidade2_Transportadora;

@@ -66,6 +66,12 @@ TEditMask::TEditMask(const std::string& mask, const FormatSettings& settings)
         } else if (c == U'L' || c == U'l') {
             p.kind = TMaskPosition::Letter;
             p.required = c == U'L';
+        } else if (c == U'A' || c == U'a') {
+            p.kind = TMaskPosition::LetterOrDigit;
+            p.required = c == U'A';
+        } else if (c == U'C' || c == U'c') {
+            p.kind = TMaskPosition::Any;
+            p.required = c == U'C';
         } else if (c == U'/') {
             p.literal = char32_t(static_cast<unsigned char>(settings.DateSeparator));
         } else {
@@ -86,6 +92,8 @@ bool TEditMask::Accepts(const TMaskPosition& p, char32_t c)
     switch (p.kind) {
     case TMaskPosition::Digit: return IsDigit(c);
     case TMaskPosition::Letter: return IsLetter(c);
+    case TMaskPosition::LetterOrDigit: return IsLetter(c) || IsDigit(c);
+    case TMaskPosition::Any: return true;
     default: return false;
     }
 }

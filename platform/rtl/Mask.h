@@ -2,6 +2,8 @@
 // Edit masks as the system's fields carry them: "mask;literals;blank".
 //   0  a digit that must be typed      9  a digit that may be left blank
 //   L  a letter that must be typed     l  a letter that may be left blank
+//   A  a letter or digit that must be typed, a  one that may be left blank
+//   C  any character that must be typed, c  one that may be left blank
 //   >  what follows in upper case      <  in lower case   <>  as typed
 //   \  the next character is a literal
 //   /  the date separator of the format settings
@@ -17,7 +19,7 @@
 namespace rtl {
 
 struct TMaskPosition {
-    enum Kind { Literal, Digit, Letter } kind = Literal;
+    enum Kind { Literal, Digit, Letter, LetterOrDigit, Any } kind = Literal;
     bool required = false;
     // Case of a typed character: '>' upper, '<' lower, 0 as typed.
     char caseMode = 0;

@@ -167,20 +167,10 @@ void TDBControl::UpdateRecord()
     Reload();
 }
 
-namespace {
-
-// The window lost or regained the activation, or a popup took the focus for
-// a moment: the control was neither entered nor left. An exit check run
-// then would open its message box from inside the activation of another
-// window (the box that just opened, or none while the form hides), whose
-// own box would stay unpainted on a real display until the nested one
-// closed.
 bool SoAtivacao(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
-
-} // namespace
 
 void TDBControl::FocusIn()
 {
@@ -225,6 +215,8 @@ std::string QtInputMask(const std::string& editMask)
         switch (p.kind) {
         case rtl::TMaskPosition::Digit: out += p.required ? U'9' : U'0'; break;
         case rtl::TMaskPosition::Letter: out += p.required ? U'A' : U'a'; break;
+        case rtl::TMaskPosition::LetterOrDigit: out += p.required ? U'N' : U'n'; break;
+        case rtl::TMaskPosition::Any: out += p.required ? U'X' : U'x'; break;
         default:
             if (especiais.find(p.literal) != std::u32string::npos || (p.literal < 0x80 && std::isalnum(int(p.literal))))
                 out += U'\\';
@@ -249,7 +241,9 @@ void TDBEdit::Load(db::TField* field)
     }
     if (field && !field->DisplayFormat.empty() && !hasFocus()) setText(Q(field->DisplayText()));
     else setText(field ? Q(field->AsString()) : QString());
-    setMaxLength(field && field->DataType() == db::ftString && field->Size() > 0 ? field->Size() : 32767);
+    setMaxLength(MaxLength > 0                                                        ? MaxLength
+                 : field && field->DataType() == db::ftString && field->Size() > 0 ? field->Size()
+                                                                                    : 32767);
 }
 
 void TDBEdit::Store(db::TField& field)

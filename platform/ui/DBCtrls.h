@@ -115,10 +115,20 @@ inline constexpr const char* kEntradaMascaraInvalida = "Invalid input value.  Us
 // only in part is refused (the focus stays), an untouched one stores empty,
 // Esc gives the field's value back. A number field with a display format
 // shows it while the edit has no focus.
+// The window lost or regained the activation, or a popup took the focus for
+// a moment: the control was neither entered nor left. An exit check run
+// then would open its message box from inside the activation of another
+// window (the box that just opened, or none while the form hides), whose
+// own box would stay unpainted on a real display until the nested one
+// closed.
+bool SoAtivacao(Qt::FocusReason reason);
+
 class TDBEdit : public QLineEdit, public TDBControl {
     Q_OBJECT
 public:
     explicit TDBEdit(QWidget* parent = nullptr);
+    // Characters at most; 0: the text field's size (unbounded otherwise).
+    int MaxLength = 0;
 
 protected:
     void Load(db::TField* field) override;

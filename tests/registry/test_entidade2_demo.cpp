@@ -15,6 +15,10 @@
 #include "registry/U_Entidade2_Fornecedor.h"
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "registry/U_Entidade2_Funcionario.h"
+#include "registry/U_Entidade2_Transportadora.h"
+#include "registry/U_Entidade2_Transportadora_CND.h"
+#include "registry/U_Entidade2_Transportadora_Seguro.h"
+#include "registry/U_Entidade2_Transportadora_Serie.h"
 
 namespace {
 
@@ -188,6 +192,60 @@ TEST_F(Entidade2Demo, JoaosEmployeeRoleAndHisProfile)
     });
     ui::ShowModal(*d);
     EXPECT_TRUE(abriu);
+}
+
+// "&Detalhe" on the carrier's role opens the carrier form on its demo row,
+// and its series, insurance and certificate lists their dialogs.
+TEST_F(Entidade2Demo, TheCarrierRoleAndItsThreeDialogs)
+{
+    // The session's company, as the host sets it: the carrier form needs its tax number.
+    db::TQuery empresa("Data_Base");
+    empresa.SQL.Add("select pkg_zepra.set_empresa(1)");
+    empresa.Open();
+    TDetalhe d = AbreDetalhe(50002);
+    ScriptedAnswers answers;
+    std::vector<std::string> abertos;
+    answers.Act([&](QDialog&) {
+        d->rbTransportadora->click();
+        ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
+        answers.Act([&](QDialog& tela) {
+            TF_Entidade2_Transportadora& f = *F_Entidade2_Transportadora;
+            abertos.push_back(tela.objectName().toStdString());
+            EXPECT_EQ(f.DBEdit_Placa->text().toStdString(), "ABC 1D23");
+            EXPECT_EQ(f.qryTransportadora_Serie.RecordCount(), 1);
+            EXPECT_EQ(f.qryTransportadora_Seguro.RecordCount(), 1);
+            EXPECT_EQ(f.qryCND.RecordCount(), 1);
+            auto consulta = [&](const char* campo, const char* valor) {
+                return [&abertos, campo, valor](QDialog& dialogo) {
+                    abertos.push_back(dialogo.objectName().toStdString());
+                    auto* edit = dialogo.findChild<ui::TDBEdit*>(campo);
+                    ASSERT_NE(edit, nullptr) << campo;
+                    EXPECT_EQ(edit->text().toStdString(), valor);
+                    auto& base = static_cast<TF_DetailGrid5&>(dialogo);
+                    base.MainTable->Cancel();
+                    base.B_Sair->click();
+                };
+            };
+            EXPECT_TRUE(f.chkGerarCTe->isChecked());
+            EXPECT_FALSE(f.chkGerarMDFe->isChecked());
+            answers.Act(consulta("DBText1", "Frigorífico Ação Ltda"));
+            f.btnAlteraSerie->click();
+            answers.Act(consulta("edtNumeroApolice", "RCTR-C 0045.771"));
+            f.btnAlteraSeguro->click();
+            answers.Act(consulta("edtProtocolo", "771204"));
+            f.btnAlteraCND->click();
+            f.QryTransportadora.Cancel();
+            f.B_Sair->click();
+        });
+        d->bbEditTipoEntidade->click();
+        d->B_Sair->click();
+    });
+    ui::ShowModal(*d);
+    EXPECT_EQ(abertos, (std::vector<std::string>{"F_Entidade2_Transportadora", "F_Entidade2_Transportadora_Serie",
+                                                 "F_Entidade2_Transportadora_Seguro",
+                                                 "F_Entidade2_Transportadora_CND"}));
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
 }
 
 } // namespace

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/C_PesquisaGlobal5.h"
 #include "registry/U_Entidade2_Transportadora.h"
+#include "registry/U_Entidade2_Transportadora_CND.h"
+#include "registry/U_Entidade2_Transportadora_Seguro.h"
+#include "registry/U_Entidade2_Transportadora_Serie.h"
 
 namespace {
 
@@ -23,6 +27,16 @@ protected:
         DadosBase();
         Exec(R"SQL(
             delete from zepra_ven.transportadora_cte;
+            delete from zepra_ven.rateio_valor_frete_compra;
+            delete from zepra_ven.transportadora_frete_venda;
+            delete from zepra_ven.calculo_frete;
+            insert into zepra_ven.calculo_frete (id_calculo_frete, descricao) values (11, 'POR PESO'), (12, 'POR VALOR');
+            delete from zepra_ven.transportadora_seguro;
+            delete from zepra_ven.transportadora_cnd;
+            delete from zepra_fis.seguradora;
+            delete from zepra_fis.situacao_tributaria_pis_cofins;
+            insert into zepra_fis.situacao_tributaria_pis_cofins values ('01', 'TRIBUTÁVEL', 'S'), ('50', 'CRÉDITO', 'E');
+            insert into zepra_fis.seguradora values (1, 'SEGURADORA PAULISTA'), (2, 'CARGAS SEGURAS');
             delete from zepra_fis.conta_contabil;
             delete from zepra_fin.especie_titulo;
             delete from zepra_ger.empenho;
@@ -86,7 +100,9 @@ TEST_F(Entidade2Transportadora, ANewCarrierFromTheEditFormToTheCommit)
             QApplication::setActiveWindow(&tela);
             f.DBEdit_UFPlaca->setFocus();
             QTest::keyClicks(f.DBEdit_UFPlaca, "sp");
-            f.QryTransportadora.FieldByName("PLACA_VEICULO").AsString("ABC 1D23");
+            f.DBEdit_Placa->setFocus();
+            QTest::keyClick(f.DBEdit_Placa, Qt::Key_Home);
+            QTest::keyClicks(f.DBEdit_Placa, "abc1d23");
             f.edtCodigoGerente->setFocus();
             QTest::keyClicks(f.edtCodigoGerente, "701");
             f.DBEdit_CapacidadeCarga->setFocus();
@@ -150,16 +166,56 @@ TEST_F(Entidade2Transportadora, ThePlateMaskFollowsTheCountry)
     }
 }
 
+TEST_F(Entidade2Transportadora, APlateTypedIntoItsMaskIsStoredInUpperCase)
+{
+    // Countries 55 and 249: a letter or digit in the fifth place only on the domestic plate.
+    const struct {
+        int pais;
+        const char* digitado;
+        const char* guardado;
+    } casos[] = {{1, "abc1d23", "ABC 1D23"}, {1, "xyz9876", "XYZ 9876"}, {3, "abc123", "ABC 123"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        Exec("update zepra_ven.entidade set id_pais = " + std::to_string(c.pais) + " where id_entidade = 700");
+        TFormularios f = Abre();
+        ScriptedAnswers answers;
+        answers.Act([&](QDialog& tela) {
+            QApplication::setActiveWindow(&tela);
+            f->DBEdit_Placa->setFocus();
+            QTest::keyClick(f->DBEdit_Placa, Qt::Key_Home);
+            QTest::keyClicks(f->DBEdit_Placa, c.digitado);
+            f->DBEdit_UFPlaca->setFocus();
+            EXPECT_EQ(f->QryTransportadora.FieldByName("PLACA_VEICULO").AsString(), c.guardado);
+            f->B_Grava->click();
+            if (tela.isVisible()) {
+                for (const ui::ShownDialog& s : answers.Shown()) ADD_FAILURE() << "not saved: " << s.text;
+                f->QryTransportadora.Cancel();
+                f->B_Sair->click();
+            }
+        });
+        ui::ShowModal(*f.transportadora);
+        EXPECT_EQ(NaTransacao("select placa_veiculo from zepra_ven.transportadora where id_entidade = 700"),
+                  c.guardado);
+        Banco().Rollback();
+        Exec("delete from zepra_ven.transportadora");
+    }
+}
+
 TEST_F(Entidade2Transportadora, WithoutTheCompanysTaxNumberNothingOpens)
 {
     Empresa(3); // no row of its own
+    Tipo(700, kTerceiro);
     TDetalhe d = AbreDetalhe(700);
     ScriptedAnswers answers;
     bool abriu = false;
     answers.Act([&](QDialog&) {
         d->rbTransportadora->click();
         answers.Act([&](QDialog&) { abriu = true; });
+        ASSERT_TRUE(Banco().InTransaction());
         d->bbEditTipoEntidade->click();
+        // The entity holds a role, so the commit point after the role form still comes.
+        EXPECT_FALSE(Banco().InTransaction()) << "committed";
+        EXPECT_TRUE(d->cbTerceiro->isChecked()) << "reloaded";
         d->B_Sair->click();
     });
     ui::ShowModal(*d);
@@ -174,7 +230,8 @@ TEST_F(Entidade2Transportadora, WithoutTheCompanysTaxNumberNothingOpens)
 const char* const kComSerie =
     "insert into zepra_ven.transportadora (id_entidade, sequencial_transportadora, razao_social)"
     " values (700, 700, 'TRANSPORTES SÃO JOÃO LTDA');"
-    "insert into zepra_ven.transportadora_cte values (1, 700, 1, 5)";
+    "insert into zepra_ven.transportadora_cte (sequencial_transportadora_cte, sequencial_transportadora,"
+    " codigo_empresa, serie_mdfe) values (1, 700, 1, 5)";
 
 struct CasoCadeia {
     const char* nome;
@@ -197,6 +254,15 @@ const CasoCadeia kCadeia[] = {
      "ATENÇÃO: É necessário informar o campo \"Série Fora do Estado\" na aba Conhecimento de Transporte!"},
     {"tax situation", "", {{"GERAR_CONHECIMENTO_TRANSPORTE", 1}, {"SERIE_TRANSPORTE", 1}},
      "ATENÇÃO: É necessário informar o campo \"Situação Tributária\" na aba Conhecimento de Transporte!"},
+    {"unknown tax situation", "",
+     {{"GERAR_CONHECIMENTO_TRANSPORTE", 1}, {"SERIE_TRANSPORTE", 1}, {"SITUACAO_TRIBUTARIA_PIS_COFINS", "99"}},
+     "ATENÇÃO: Situação Tributária não cadastrada!"},
+    {"entry tax situation", "",
+     {{"GERAR_CONHECIMENTO_TRANSPORTE", 1}, {"SERIE_TRANSPORTE", 1}, {"SITUACAO_TRIBUTARIA_PIS_COFINS", "50"}},
+     "ATENÇÃO: Situação Tributária inválida! Selecione uma Situação Tributária de Saída!"},
+    {"exit tax situation", "",
+     {{"GERAR_CONHECIMENTO_TRANSPORTE", 1}, {"SERIE_TRANSPORTE", 1}, {"SITUACAO_TRIBUTARIA_PIS_COFINS", "01"}}, "",
+     "situacao_tributaria_pis_cofins", "01"},
     {"CF without a company", "", {{"TIPO_SUBCONTRATACAO", "CF"}},
      "ATENÇÃO! É necessário informar a \"Empresa Local\" na aba Frete Venda, por favor verifique."},
     {"CI with an unknown company", "", {{"TIPO_SUBCONTRATACAO", "CI"}, {"EMPRESA_LOCAL_PAGAR", 77}},
@@ -283,6 +349,733 @@ TEST_F(Entidade2Transportadora, AnInactiveEntityShowsItsCarrierReadOnly)
     });
     ui::ShowModal(*f.transportadora);
     EXPECT_EQ(answers.Shown().size(), 1u) << "closing does not ask";
+}
+
+// --- Electronic documents ---------------------------------------------------------------
+
+// A stored carrier row of entity 700 under the key, with the columns given.
+void Guardada(const std::string& colunas = "", const std::string& valores = "", int chave = 700)
+{
+    Exec("insert into zepra_ven.transportadora (id_entidade, sequencial_transportadora, razao_social,"
+         " aceita_obs_subcontrato, forma_desconto, tipo_transportador" +
+         colunas + ") values (700, " + std::to_string(chave) + ", 'TRANSPORTES SÃO JOÃO LTDA', 1, 'R', 'NS'" +
+         valores + ")");
+}
+
+void Serie(int id, int chave, int empresa, const char* cte, const char* fora, const char* mdfe)
+{
+    Exec("insert into zepra_ven.transportadora_cte values (" + std::to_string(id) + ", " + std::to_string(chave) +
+         ", " + std::to_string(empresa) + ", " + cte + ", " + fora + ", " + mdfe + ")");
+}
+
+void Empresa3() { Exec("insert into zepra_fis.empresa (codigo_empresa, razao_social) values (3, 'FILIAL NORTE')"); }
+
+void Permissao(const char* valor)
+{
+    Exec(std::string("insert into zepra_rh.funcionario (codigo_funcionario, username, permite_alterar_dados_seguro)"
+                     " values (1, 'zepra', ") +
+         valor + ")");
+}
+
+TEST_F(Entidade2Transportadora, EachSwitchKeepsTheRegistrationWhileTheOtherIsOn)
+{
+    const struct {
+        const char* nome;
+        int cte, mdfe;
+        const char* desliga;
+        const char* rntrc;
+    } casos[] = {
+        {"transport document off, manifest on", 1, 1, "chkGerarCTe", "12345678"},
+        {"transport document off, manifest off", 1, 0, "chkGerarCTe", ""},
+        {"manifest off, transport document on", 1, 1, "chkGerarMDFe", "12345678"},
+        {"manifest off, transport document off", 0, 1, "chkGerarMDFe", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Guardada(", gerar_conhecimento_transporte, mdfe_gerar, rntrc, serie_transporte, situacao_tributaria_pis_cofins,"
+                 " aliquota_pis, tipo_emitente, sequencial_categoria_pedido, gera_mdfe_automatico",
+                 ", " + std::to_string(c.cte) + ", " + std::to_string(c.mdfe) + ", 12345678, 3, '01', 1.65, 1, 7, 1");
+        TFormularios f = Abre();
+        ScriptedAnswers answers;
+        f->FormShow(f.transportadora.get());
+        EXPECT_FALSE(f->Editando()) << "setting the stored switches writes nothing";
+        EXPECT_EQ(f->edtSerieCTe->isEnabled(), c.cte == 1) << "the controls follow the stored switch";
+        EXPECT_EQ(f->btnIncluiEmpresa->isEnabled(), c.mdfe == 1);
+        auto* chave = f->findChild<QCheckBox*>(c.desliga);
+        ASSERT_TRUE(chave->isChecked());
+        chave->click();
+        db::TQuery& t = f->QryTransportadora;
+        EXPECT_TRUE(f->Editando());
+        EXPECT_EQ(t.FieldByName("RNTRC").AsString(), c.rntrc);
+        if (chave == f->chkGerarCTe) {
+            EXPECT_EQ(t.FieldByName("GERAR_CONHECIMENTO_TRANSPORTE").AsString(), "0");
+            for (const char* campo : {"SERIE_TRANSPORTE", "SITUACAO_TRIBUTARIA_PIS_COFINS", "ALIQUOTA_PIS"})
+                EXPECT_TRUE(t.FieldByName(campo).IsNull()) << campo;
+            EXPECT_FALSE(f->edtSerieCTe->isEnabled());
+            EXPECT_FALSE(f->pnlBotoesSeguro->isEnabled());
+            EXPECT_TRUE(f->pnlBotoesCND->isEnabled()) << "the certificates do not follow the switch";
+        } else {
+            EXPECT_EQ(t.FieldByName("MDFE_GERAR").AsString() + t.FieldByName("TIPO_EMITENTE").AsString() +
+                          t.FieldByName("GERA_MDFE_AUTOMATICO").AsString(),
+                      "000");
+            EXPECT_TRUE(t.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").IsNull());
+            EXPECT_FALSE(f->btnIncluiEmpresa->isEnabled());
+            EXPECT_TRUE(f->edtCategoria->isReadOnly());
+        }
+        EXPECT_TRUE(answers.Shown().empty());
+        Banco().Rollback();
+        Exec("delete from zepra_ven.transportadora");
+    }
+}
+
+TEST_F(Entidade2Transportadora, TheEmitterThatDoesNotCarryForcesTheCarrierType)
+{
+    Guardada(", mdfe_gerar, tipo_emitente", ", 1, 1");
+    Exec("update zepra_ven.transportadora set tipo_transportador = 'ETC'");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    EXPECT_TRUE(f->cbTipoTransportador->isEnabled());
+    f->cbTipoEmitente->setCurrentIndex(2);
+    emit f->cbTipoEmitente->activated(2);
+    EXPECT_EQ(f->QryTransportadora.FieldByName("TIPO_EMITENTE").AsString(), "2");
+    EXPECT_EQ(f->QryTransportadora.FieldByName("TIPO_TRANSPORTADOR").AsString(), "NS");
+    EXPECT_FALSE(f->cbTipoTransportador->isEnabled());
+}
+
+TEST_F(Entidade2Transportadora, DeletingACompanysSeriesBlanksItWhileItHoldsAManifestSeries)
+{
+    Empresa3();
+    const char* const kBrancas =
+        "Atenção as Séries da empresa 1 serão apenas modificadas para vazia, e não poderão ser excluídas,pois existe "
+        "série MDFe configurada para esta mesma empresa na aba \"Manifesto de Documentos Fiscais\"";
+    const struct {
+        const char* nome;
+        int foraEstado, empresa;
+        const char* mensagem;
+        const char* depois; // the company's row in the transaction, "" when deleted
+    } casos[] = {
+        {"manifest series: blanked", 0, 1, kBrancas, "||5"},
+        {"out-of-state series in use: refused", 1, 1, "ATENÇÃO: É necessário informar o campo \"Série Fora do Estado\"!",
+         "3|4|5"},
+        {"no manifest series: deleted", 0, 3, "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Guardada(", gerar_conhecimento_transporte, utiliza_serie_tran_fora_estado, serie_transporte,"
+                 " serie_transporte_fora_estado, situacao_tributaria_pis_cofins",
+                 ", 1, " + std::to_string(c.foraEstado) + ", 1, 2, '01'");
+        Serie(11, 700, 1, "3", "4", "5");
+        Serie(12, 700, 3, "6", "null", "null");
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        ASSERT_TRUE(f->qryTransportadora_Serie.Locate("CODIGO_EMPRESA", {rtl::Variant(c.empresa)}));
+        ScriptedAnswers answers;
+        answers.Answer(ui::IDYES);
+        f->btnExcluiSerie->click();
+        ASSERT_GE(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text, "Deseja excluir a Série?");
+        if (c.foraEstado) {
+            // Told of the blanking first, which the row's check then refuses.
+            ASSERT_EQ(answers.Shown().size(), 3u);
+            EXPECT_EQ(answers.Shown()[1].text, kBrancas);
+            EXPECT_EQ(answers.Shown()[2].text, c.mensagem);
+        } else if (*c.mensagem) {
+            ASSERT_EQ(answers.Shown().size(), 2u);
+            EXPECT_EQ(answers.Shown()[1].text, c.mensagem);
+        } else {
+            EXPECT_EQ(answers.Shown().size(), 1u);
+        }
+        EXPECT_EQ(NaTransacao("select concat_ws('|', coalesce(serie_transporte::text, ''),"
+                              " coalesce(serie_transporte_fora_estado::text, ''), coalesce(serie_mdfe::text, ''))"
+                              " from zepra_ven.transportadora_cte where codigo_empresa = " +
+                              std::to_string(c.empresa)),
+                  c.depois);
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.transportadora_cte where codigo_empresa <> " +
+                              std::to_string(c.empresa)),
+                  "1")
+            << "the other company's row untouched";
+        if (Banco().InTransaction()) Banco().Rollback();
+        Exec("delete from zepra_ven.transportadora_cte; delete from zepra_ven.transportadora");
+    }
+}
+
+TEST_F(Entidade2Transportadora, DeletingACompanysManifestSeriesBlanksItWhileItHoldsATransportSeries)
+{
+    Empresa3();
+    Guardada(", mdfe_gerar, tipo_emitente, sequencial_categoria_pedido", ", 1, 2, 7");
+    Serie(11, 700, 1, "3", "null", "5");
+    Serie(12, 700, 3, "null", "null", "7");
+    for (int empresa : {1, 3}) {
+        SCOPED_TRACE(empresa);
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        ASSERT_TRUE(f->btnExcluiEmpresa->isEnabled());
+        ASSERT_TRUE(f->Q_SerieEmpresa.Locate("CODIGO_EMPRESA", {rtl::Variant(empresa)}));
+        ScriptedAnswers answers;
+        answers.Answer(ui::mrYes);
+        f->btnExcluiEmpresa->click();
+        ASSERT_GE(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text, "Excluir o Registro?");
+        if (empresa == 1) {
+            ASSERT_EQ(answers.Shown().size(), 2u);
+            EXPECT_EQ(answers.Shown()[1].text,
+                      "Atenção a Série MDFe da empresa 1 será apenas modificada para vazia, e não poderá ser excluída "
+                      "pois existe série configurada para esta mesma empresa na aba \"Conhecimento de Transporte\"");
+            EXPECT_EQ(NaTransacao("select coalesce(serie_transporte::text, '') || '|' || coalesce(serie_mdfe::text, '')"
+                                  " from zepra_ven.transportadora_cte where codigo_empresa = 1"),
+                      "3|");
+        } else {
+            EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.transportadora_cte where codigo_empresa = 3"), "0");
+        }
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Transportadora, ThePickerOffersTheCompaniesWithoutARowOfThisCarrier)
+{
+    Empresa3();
+    // The carrier is keyed apart from its entity's code; another carrier
+    // holds key 700.
+    Guardada(", mdfe_gerar, tipo_emitente, sequencial_categoria_pedido", ", 1, 2, 7", 900);
+    Serie(21, 900, 1, "null", "null", "5");
+    Serie(22, 700, 3, "null", "null", "6");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    ScriptedAnswers answers;
+    std::vector<std::string> primeira, segunda;
+    answers.Act([&](QDialog&) {
+        db::TQuery& q = *F_PesquisaGlobal5->Query;
+        for (q.First(); !q.Eof(); q.Next()) primeira.push_back(q.Fields[0].AsString());
+        ASSERT_TRUE(q.Locate(q.Fields[0].FieldName(), {rtl::Variant(3)}));
+        F_PesquisaGlobal5->B_OK->click();
+    });
+    f->btnIncluiEmpresa->click();
+    EXPECT_EQ(primeira, std::vector<std::string>{"3"}) << "not company 1, which the carrier has already";
+    db::TQuery& s = f->Q_SerieEmpresa;
+    EXPECT_EQ(s.FieldByName("CODIGO_EMPRESA").AsString() + " " + s.FieldByName("RAZAO_SOCIAL").AsString() + " " +
+                  s.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsString(),
+              "3 FILIAL NORTE 900");
+    answers.Act([&](QDialog&) {
+        db::TQuery& q = *F_PesquisaGlobal5->Query;
+        for (q.First(); !q.Eof(); q.Next()) segunda.push_back(q.Fields[0].AsString());
+        F_PesquisaGlobal5->B_Cancela->click();
+    });
+    f->btnIncluiEmpresa->click();
+    EXPECT_EQ(segunda, std::vector<std::string>{"3"}) << "a company added but not applied is still offered";
+
+    // "&Grava" writes the company rows first.
+    f->QryTransportadora.Edit();
+    s.Edit();
+    s.FieldByName("SERIE_MDFE").AsInteger(8);
+    f->B_Grava->click();
+    EXPECT_EQ(NaTransacao("select serie_mdfe from zepra_ven.transportadora_cte"
+                          " where sequencial_transportadora = 900 and codigo_empresa = 3"),
+              "8");
+}
+
+TEST_F(Entidade2Transportadora, WithoutTheInsurancePermissionNoPolicyDialogOpens)
+{
+    for (const char* permissao : {"", "0"}) {
+        SCOPED_TRACE(*permissao ? "permission 0" : "no employee row");
+        if (*permissao) Permissao(permissao);
+        Guardada(", gerar_conhecimento_transporte", ", 1");
+        Exec("insert into zepra_ven.transportadora_seguro (id_transportadora_seguro, sequencial_transportadora,"
+             " id_seguradora, numero_apolice) values (5001, 700, 1, 'A-1')");
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        for (ui::TSpeedButton* b : {f->btnIncluiSeguro, f->btnAlteraSeguro, f->btnExcluiSeguro}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            ScriptedAnswers answers;
+            b->click();
+            ASSERT_EQ(answers.Shown().size(), 1u) << "the message, no dialog";
+            EXPECT_EQ(answers.Shown()[0].text, "Atenção! Usuário sem permissão para editar dados do seguro!");
+            EXPECT_EQ(answers.Shown()[0].icon, ui::mtWarning);
+        }
+        EXPECT_EQ(f->qryTransportadora_Seguro.RecordCount(), 1);
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.transportadora_seguro"), "1");
+        Banco().Rollback();
+        Exec("delete from zepra_ven.transportadora_seguro; delete from zepra_ven.transportadora;"
+             " delete from zepra_rh.funcionario");
+    }
+}
+
+// One policy through the dialog: the row's values set, "&Grava" clicked;
+// the messages shown and whether the dialog closed.
+struct TResultadoDialogo {
+    std::vector<std::string> mensagens;
+    std::string foco;
+    bool fechou = false;
+};
+
+template <class Dialogo>
+TResultadoDialogo Grava(QWidget* botao, db::TQuery& q, const std::vector<std::pair<const char*, rtl::Variant>>& campos)
+{
+    TResultadoDialogo r;
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        for (const auto& [campo, valor] : campos) q.FieldByName(campo).AsVariant(valor);
+        answers.Answer(ui::mrOk);
+        static_cast<Dialogo&>(d).B_Grava->click();
+        r.fechou = !d.isVisible();
+        if (QApplication::focusWidget()) r.foco = QApplication::focusWidget()->objectName().toStdString();
+        if (!r.fechou) {
+            answers.Answer(ui::mrNo);
+            static_cast<Dialogo&>(d).B_Sair->click();
+        }
+    });
+    static_cast<ui::TSpeedButton*>(botao)->click();
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) r.mensagens.push_back(s.text);
+    return r;
+}
+
+TEST_F(Entidade2Transportadora, ThePolicyChecksAsATable)
+{
+    const rtl::Variant vazio;
+    const struct {
+        const char* nome;
+        std::vector<std::pair<const char*, rtl::Variant>> campos;
+        const char* mensagem;
+        const char* foco;
+    } casos[] = {
+        {"no insurer", {{"NUMERO_APOLICE", "A-1"}},
+         "ATENÇÃO! É necessário informar a Seguradora, por favor verifique.", "edtSeguradora"},
+        {"no policy number", {{"ID_SEGURADORA", 1}, {"NUMERO_APOLICE", "  "}},
+         "ATENÇÃO! É necessário informar o Número da Apólice, por favor verifique.", "edtNumeroApolice"},
+        {"no contract date", {{"ID_SEGURADORA", 1}, {"NUMERO_APOLICE", "A-1"}, {"DATA_CONTRATO", vazio}},
+         "ATENÇÃO! É necessário informar a Data do Contrato, por favor verifique.", "dEdtDataContrato"},
+        {"no validity", {{"ID_SEGURADORA", 1}, {"NUMERO_APOLICE", "A-1"}, {"DATA_VALIDADE", vazio}},
+         "ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.", "dEdtDataValidade"},
+        {"validity before the contract",
+         {{"ID_SEGURADORA", 1}, {"NUMERO_APOLICE", "A-1"}, {"DATA_CONTRATO", rtl::Variant::FromDateTime(46000)},
+          {"DATA_VALIDADE", rtl::Variant::FromDateTime(45999)}},
+         "ATENÇÃO! A Data do Contrato não pode ser maior que a Data de Validade, por favor verifique.",
+         "dEdtDataContrato"},
+    };
+    Permissao("1");
+    Guardada(", gerar_conhecimento_transporte", ", 1");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        const TResultadoDialogo r =
+            Grava<TF_Entidade2_Transportadora_Seguro>(f->btnIncluiSeguro, f->qryTransportadora_Seguro, c.campos);
+        EXPECT_FALSE(r.fechou);
+        ASSERT_FALSE(r.mensagens.empty());
+        EXPECT_EQ(r.mensagens[0], c.mensagem);
+        EXPECT_EQ(r.foco, c.foco);
+        EXPECT_EQ(Scalar("select count(*) from zepra_ven.transportadora_seguro"), "0");
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+    // A new policy starts on today's server date, both dates equal, and passes.
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    const TResultadoDialogo r = Grava<TF_Entidade2_Transportadora_Seguro>(
+        f->btnIncluiSeguro, f->qryTransportadora_Seguro, {{"ID_SEGURADORA", 1}, {"NUMERO_APOLICE", "A-1"}});
+    EXPECT_TRUE(r.fechou);
+    EXPECT_TRUE(r.mensagens.empty());
+    EXPECT_EQ(Scalar("select concat_ws(' ', sequencial_transportadora, id_seguradora, numero_apolice,"
+                     " data_contrato = current_date and data_validade = current_date, usuario_criacao,"
+                     " data_criacao > now() - interval '1 minute')"
+                     " from zepra_ven.transportadora_seguro"),
+              "700 1 A-1 t zepra t")
+        << "committed, seen from another connection";
+}
+
+TEST_F(Entidade2Transportadora, TheLaterPolicyCheck)
+{
+    Permissao("1");
+    Guardada(", gerar_conhecimento_transporte", ", 1");
+    const char* const kLater = "Atenção! Já possui um seguro cadastrado com a data de validade posterior a esta! ";
+    const struct {
+        const char* nome;
+        const char* outra; // a second stored policy of insurer 1, or ""
+        int altera;        // the policy changed, 0 for a new one
+        std::vector<std::pair<const char*, rtl::Variant>> campos;
+        const char* mensagem;
+    } casos[] = {
+        {"same insurer, not later", "", 0,
+         {{"ID_SEGURADORA", 1}, {"NUMERO_APOLICE", "A-2"}, {"DATA_VALIDADE", rtl::Variant::FromDateTime(46418)}},
+         kLater},
+        {"another insurer, same dates", "", 0,
+         {{"ID_SEGURADORA", 2}, {"NUMERO_APOLICE", "B-1"}, {"DATA_CONTRATO", rtl::Variant::FromDateTime(46204)},
+          {"DATA_VALIDADE", rtl::Variant::FromDateTime(46568)}},
+         ""},
+        {"its own validity shortened", "", 5001, {{"DATA_VALIDADE", rtl::Variant::FromDateTime(46477)}}, ""},
+        {"amounts only, a later one stored", "(5002, 700, 1, 'A-3', '2026-07-01', '2027-12-31')", 5001,
+         {{"VALOR_LIMITE_APOLICE", 900000}}, ""},
+        {"validity changed, a later one stored", "(5002, 700, 1, 'A-3', '2026-07-01', '2027-12-31')", 5001,
+         {{"DATA_VALIDADE", rtl::Variant::FromDateTime(46477)}}, kLater},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // 5001: insurer 1, 2026-07-01 to 2027-06-30.
+        Exec(std::string("insert into zepra_ven.transportadora_seguro (id_transportadora_seguro,"
+                         " sequencial_transportadora, id_seguradora, numero_apolice, data_contrato, data_validade)"
+                         " values (5001, 700, 1, 'A-1', '2026-07-01', '2027-06-30')") +
+             (*c.outra ? std::string(", ") + c.outra : std::string()));
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        db::TQuery& q = f->qryTransportadora_Seguro;
+        if (c.altera) {
+            ASSERT_TRUE(q.Locate("ID_TRANSPORTADORA_SEGURO", {rtl::Variant(c.altera)}));
+        }
+        const TResultadoDialogo r = Grava<TF_Entidade2_Transportadora_Seguro>(
+            c.altera ? f->btnAlteraSeguro : f->btnIncluiSeguro, q, c.campos);
+        EXPECT_EQ(r.fechou, *c.mensagem == 0);
+        EXPECT_EQ(r.mensagens.empty() ? std::string() : r.mensagens[0], c.mensagem);
+        if (Banco().InTransaction()) Banco().Rollback();
+        Exec("delete from zepra_ven.transportadora_seguro");
+    }
+}
+
+TEST_F(Entidade2Transportadora, ACertificateStartsThirtyDaysAfterTheServersDate)
+{
+    Guardada();
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    std::string validade;
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        db::TQuery& q = f->qryCND;
+        EXPECT_EQ(d.objectName().toStdString(), "F_Entidade2_Transportadora_CND");
+        validade = rtl::FormatDateTime("yyyy-mm-dd", q.FieldByName("DATA_VALIDADE").AsDateTime());
+        q.FieldByName("NUMERO").AsString("CND-9");
+        q.FieldByName("PROTOCOLO").AsString("P-9");
+        static_cast<TF_Entidade2_Transportadora_CND&>(d).B_Grava->click();
+    });
+    f->btnIncluiCND->click();
+    EXPECT_EQ(validade, Scalar("select to_char(current_date + 30, 'YYYY-MM-DD')"));
+    EXPECT_EQ(Scalar("select concat_ws(' ', sequencial_transportadora, numero, protocolo,"
+                     " to_char(data_validade, 'YYYY-MM-DD'), id_transportadora_cnd >= 1000)"
+                     " from zepra_ven.transportadora_cnd"),
+              "700 CND-9 P-9 " + validade + " t")
+        << "committed, seen from another connection";
+    // A certificate missing its number stays in the dialog.
+    const TResultadoDialogo r =
+        Grava<TF_Entidade2_Transportadora_CND>(f->btnIncluiCND, f->qryCND, {{"PROTOCOLO", "P-10"}});
+    EXPECT_FALSE(r.fechou);
+    ASSERT_FALSE(r.mensagens.empty());
+    EXPECT_EQ(r.mensagens[0], "ATENÇÃO! É necessário informar o Número da CND, por favor verifique.");
+    EXPECT_EQ(r.foco, "edtNome");
+}
+
+TEST_F(Entidade2Transportadora, ARefusedPolicyKeepsASeriesRowWrittenBeforeIt)
+{
+    Empresa3();
+    Permissao("1");
+    Guardada(", gerar_conhecimento_transporte, mdfe_gerar, tipo_emitente, sequencial_categoria_pedido",
+             ", 1, 1, 2, 7");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog&) {
+        ASSERT_TRUE(F_PesquisaGlobal5->Query->Locate(F_PesquisaGlobal5->Query->Fields[0].FieldName(),
+                                                     {rtl::Variant(3)}));
+        F_PesquisaGlobal5->B_OK->click();
+    });
+    f->btnIncluiEmpresa->click();
+    f->grdSerieEmpresaExit(f->grdSerieEmpresa);
+    ASSERT_TRUE(Banco().InTransaction());
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.transportadora_cte where codigo_empresa = 3"), "1");
+    const TResultadoDialogo r = Grava<TF_Entidade2_Transportadora_Seguro>(
+        f->btnIncluiSeguro, f->qryTransportadora_Seguro, {{"NUMERO_APOLICE", "A-1"}});
+    ASSERT_FALSE(r.fechou);
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.transportadora_cte where codigo_empresa = 3"), "1")
+        << "the refused save undid only itself";
+    EXPECT_TRUE(Banco().InTransaction());
+}
+
+TEST_F(Entidade2Transportadora, TheSeriesDialogBlanksTheOutOfStateSeriesUnlessTheCarrierUsesIt)
+{
+    for (int usa : {0, 1}) {
+        SCOPED_TRACE(usa);
+        Guardada(", gerar_conhecimento_transporte, utiliza_serie_tran_fora_estado", ", 1, " + std::to_string(usa));
+        Serie(11, 700, 1, "3", "4", "null");
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        ScriptedAnswers answers;
+        answers.Act([&](QDialog& d) {
+            auto& s = static_cast<TF_Entidade2_Transportadora_Serie&>(d);
+            EXPECT_EQ(d.windowTitle().toStdString(), "Detalhes Configuração por Empresa");
+            EXPECT_EQ(s.DBText1->text().toStdString(), "FRIGORÍFICO MATRIZ");
+            EXPECT_EQ(s.edtSerieForaEstado->isEnabled(), usa == 1);
+            EXPECT_EQ(f->qryTransportadora_Serie.FieldByName("SERIE_TRANSPORTE_FORA_ESTADO").AsString(),
+                      usa ? "4" : "");
+            QApplication::setActiveWindow(&d);
+            s.edtSerie->setFocus();
+            s.edtSerie->selectAll();
+            QTest::keyClicks(s.edtSerie, "1234");
+            EXPECT_EQ(s.edtSerie->text().toStdString(), "123") << "three characters at most";
+            s.B_Grava->click();
+        });
+        f->btnAlteraSerie->click();
+        EXPECT_EQ(Scalar("select serie_transporte || '|' || coalesce(serie_transporte_fora_estado::text, '')"
+                         " from zepra_ven.transportadora_cte"),
+                  usa ? "123|4" : "123|")
+            << "committed, seen from another connection";
+        Exec("delete from zepra_ven.transportadora_cte; delete from zepra_ven.transportadora");
+    }
+}
+
+TEST_F(Entidade2Transportadora, TheFilePickersAndThePassword)
+{
+    Guardada();
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    std::vector<std::string> filtros;
+    f->EscolheArquivo = [&filtros](const std::string& filtro) {
+        filtros.push_back(filtro);
+        return std::string("/srv/zepra/") + (filtro == "*.INI" ? "cte.ini" : "certificado.pfx");
+    };
+    f->btnIniCTe->click();
+    f->btnCertificado->click();
+    EXPECT_EQ(filtros, (std::vector<std::string>{"*.INI", "*.*"}));
+    EXPECT_EQ(f->QryTransportadora.FieldByName("CAMINHO_INI_CTE").AsString(), "/srv/zepra/cte.ini");
+    EXPECT_EQ(f->QryTransportadora.FieldByName("CAMINHO_CERTIFICADO").AsString(), "/srv/zepra/certificado.pfx");
+    EXPECT_EQ(f->edtSenha->echoMode(), QLineEdit::Password);
+    emit f->btnVerSenha->pressed();
+    EXPECT_EQ(f->edtSenha->echoMode(), QLineEdit::Normal);
+    emit f->btnVerSenha->released();
+    EXPECT_EQ(f->edtSenha->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(Entidade2Transportadora, ADialogWaitsForTheCarrierRowToPassItsChecks)
+{
+    Permissao("1");
+    Guardada(", gerar_conhecimento_transporte, serie_transporte, situacao_tributaria_pis_cofins", ", 1, 1, '01'");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    f->DsqryTransportadora->Edit();
+    f->QryTransportadora.FieldByName("SERIE_TRANSPORTE").Clear();
+    for (ui::TSpeedButton* b : {f->btnIncluiSeguro, f->btnIncluiCND, f->btnIncluiSerie}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        ScriptedAnswers answers;
+        b->click();
+        ASSERT_EQ(answers.Shown().size(), 1u) << "the carrier's message, no dialog";
+        EXPECT_EQ(answers.Shown()[0].text,
+                  "ATENÇÃO: É necessário informar o campo \"Série\" na aba Conhecimento de Transporte!");
+        EXPECT_TRUE(f->Editando());
+    }
+}
+
+TEST_F(Entidade2Transportadora, TheCardListsWriteTheirKeysWhenTheyHoldOne)
+{
+    Guardada(", tipo_cartao, operadora_celular, tipo_propriedade", ", 1, 4, 2");
+    TFormularios f = Abre();
+    EXPECT_EQ(f->ChavesCartao, (std::array<double, 3>{1, 4, 2})) << "taken from the row as it was read";
+    f->ChavesCartao = {3, 0, 5};
+    f->DsqryTransportadora->Edit();
+    f->QryTransportadora.FieldByName("OPERADORA_CELULAR").AsInteger(6);
+    ASSERT_TRUE(f->GravaTransportadora());
+    EXPECT_EQ(NaTransacao("select concat_ws(' ', tipo_cartao, operadora_celular, tipo_propriedade)"
+                          " from zepra_ven.transportadora"),
+              "3 6 5")
+        << "a key of 0 leaves its column as it is";
+}
+
+// --- Freight ------------------------------------------------------------------------------
+
+TEST_F(Entidade2Transportadora, GeneratingTheReceiptNeedsADebitMethodThatGeneratesTitles)
+{
+    Exec(R"SQL(
+        delete from zepra_ven.calculo_frete;
+        delete from zepra_fin.especie_comissao;
+        insert into zepra_fin.especie_comissao values (1, 'FRETE A PAGAR', 'D', 1), (2, 'FRETE A RECEBER', 'C', 1),
+                                                      (3, 'FRETE SEM TÍTULO', 'D', 0);
+        insert into zepra_ven.calculo_frete (id_calculo_frete, descricao, sequencial_especie_comissao)
+        values (11, 'POR PESO', 1), (12, 'POR VALOR', 2),
+               (13, 'POR VIAGEM', 3);
+    )SQL");
+    const struct {
+        const char* metodo;
+        const char* mensagem;
+    } casos[] = {
+        {"", "Defina um método de cálculo!"},
+        {"12", "O método de cálculo tem que estar configurado para espécie de comissão de operação \"Débito\" e "
+               "\"Gerar Título\"!"},
+        {"13", "O método de cálculo tem que estar configurado para espécie de comissão de operação \"Débito\" e "
+               "\"Gerar Título\"!"},
+        {"11", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.metodo);
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        EXPECT_FALSE(f->edtEspecie->isEnabled()) << "off while the row does not generate it";
+        f->DsqryTransportadora->Edit();
+        f->QryTransportadora.FieldByName("ID_CALCULO_FRETE_COMPRA").AsString(c.metodo);
+        ScriptedAnswers answers;
+        f->chkGeraCTRC->click();
+        EXPECT_EQ(f->chkGeraCTRC->isChecked(), *c.mensagem == 0);
+        EXPECT_EQ(f->QryTransportadora.FieldByName("GERA_CTRC").AsString(), *c.mensagem ? "0" : "1");
+        EXPECT_EQ(f->edtEspecie->isEnabled(), *c.mensagem == 0);
+        EXPECT_EQ(f->btnNaturezaFE->isEnabled(), *c.mensagem == 0);
+        if (*c.mensagem) {
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, c.mensagem);
+            EXPECT_EQ(answers.Shown()[0].icon, ui::mtWarning);
+        } else {
+            EXPECT_TRUE(answers.Shown().empty());
+            ASSERT_TRUE(f->GravaTransportadora());
+            EXPECT_EQ(NaTransacao("select gera_ctrc || ' ' || id_calculo_frete_compra from zepra_ven.transportadora"),
+                      "1 11");
+        }
+        Banco().Rollback();
+    }
+}
+
+TEST_F(Entidade2Transportadora, TheMonitoringFeeAndTheCarriersEmail)
+{
+    Exec("delete from zepra.auto_texto;"
+         "insert into zepra.auto_texto values (31, 'AVISO DE CARREGAMENTO', 'Carregamento', 3),"
+         " (32, 'COBRANÇA', 'Cobrança', 1)");
+    Guardada(", descontar_taxa_monitoramento, taxa_monitoramento, tipo_comestivel, tipo_nao_comestivel,"
+             " enviar_email_transportadora, id_auto_texto",
+             ", 1, 12.5, 1, 1, 1, 31");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    EXPECT_TRUE(f->edtTaxaMonitoramento->isEnabled());
+    EXPECT_EQ(f->txtAutoTexto->text().toStdString(), "AVISO DE CARREGAMENTO");
+    EXPECT_FALSE(f->edtAutoTexto->isReadOnly());
+    EXPECT_FALSE(f->Editando()) << "showing writes nothing";
+    ScriptedAnswers answers;
+
+    // An auto-text of another process is refused.
+    f->DsqryTransportadora->Edit();
+    f->QryTransportadora.FieldByName("ID_AUTO_TEXTO").AsInteger(32);
+    EXPECT_TRUE(Aborta([&] { f->edtAutoTextoExit(f->edtAutoTexto); }));
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, "ATENÇÃO! Auto Texto não localizado. Por favor verifique.");
+    EXPECT_TRUE(f->QryTransportadora.FieldByName("DESCRICAO_AUTO_TEXTO").IsNull());
+    f->QryTransportadora.FieldByName("ID_AUTO_TEXTO").AsInteger(31);
+    f->edtAutoTextoExit(f->edtAutoTexto);
+    EXPECT_EQ(f->QryTransportadora.FieldByName("DESCRICAO_AUTO_TEXTO").AsString(), "AVISO DE CARREGAMENTO");
+
+    f->chkDescontarTaxa->click();
+    EXPECT_FALSE(f->edtTaxaMonitoramento->isEnabled());
+    EXPECT_FALSE(f->chkComestivel->isEnabled());
+    f->chkEnviarEmail->click();
+    EXPECT_TRUE(f->edtAutoTexto->isReadOnly());
+    EXPECT_FALSE(f->btnAutoTexto->isEnabled());
+    ASSERT_TRUE(f->GravaTransportadora());
+    EXPECT_EQ(NaTransacao("select concat_ws(' ', descontar_taxa_monitoramento, coalesce(taxa_monitoramento::text, '-'),"
+                          " tipo_comestivel, tipo_nao_comestivel, enviar_email_transportadora,"
+                          " coalesce(id_auto_texto::text, '-')) from zepra_ven.transportadora"),
+              "0 - 0 0 0 -");
+}
+
+TEST_F(Entidade2Transportadora, TheApportionmentOfPurchaseFreight)
+{
+    Exec("insert into zepra_fin.especie_titulo values (9002, 'NP', 'NOTA PROMISSÓRIA')");
+    Guardada();
+    const struct {
+        const char* nome;
+        std::vector<std::pair<const char*, rtl::Variant>> campos;
+        const char* mensagem;
+        const char* gravada; // the stored row, when it saves
+    } casos[] = {
+        {"60 and 40", {{"CODIGO_EMPRESA", 1}, {"PERCENTUAL1", 60}, {"PERCENTUAL2", 40}}, "", "1 60 - 40 -"},
+        {"60 and 41", {{"CODIGO_EMPRESA", 1}, {"PERCENTUAL1", 60}, {"PERCENTUAL2", 41}},
+         "Atenção! O percentual não pode ultrapassar 100%", ""},
+        {"no company", {{"PERCENTUAL1", 100}}, "É necessário informar a empresa !", ""},
+        {"species codes typed in", {{"CODIGO_EMPRESA", 1}, {"CODIGO_ESPECIE1", "DM"}, {"CODIGO_ESPECIE2", "NP"}}, "",
+         "1 100 9001 0 9002"},
+        {"an unknown species", {{"CODIGO_EMPRESA", 1}, {"CODIGO_ESPECIE2", "XX"}}, "Espécie não encontrada !", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        ScriptedAnswers answers;
+        f->btnAdicionaRateio->click();
+        db::TQuery& q = f->Q_Rateio_Frete_Compra;
+        ASSERT_EQ(q.State(), db::dsInsert);
+        EXPECT_EQ(q.FieldByName("PERCENTUAL1").AsString() + "/" + q.FieldByName("PERCENTUAL2").AsString(), "100/0");
+        for (const auto& [campo, valor] : c.campos) q.FieldByName(campo).AsVariant(valor);
+        const bool recusada = Aborta([&] { f->edtRateioEspecieExit(f->edtRateioEspecie2); });
+        EXPECT_EQ(recusada, *c.mensagem != 0);
+        if (*c.mensagem) {
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, c.mensagem);
+            EXPECT_EQ(q.State(), db::dsInsert) << "the row stays in edit";
+            EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.rateio_valor_frete_compra"), "0");
+        } else {
+            EXPECT_TRUE(answers.Shown().empty());
+            EXPECT_EQ(NaTransacao("select concat_ws(' ', codigo_empresa, percentual1, coalesce(especie1::text, '-'),"
+                                  " percentual2, coalesce(especie2::text, '-')) from zepra_ven.rateio_valor_frete_compra"
+                                  " where sequencial_transportadora = 700"),
+                      c.gravada)
+                << "written at once";
+        }
+        Banco().Rollback();
+    }
+    // Deleting writes at once, without asking.
+    Exec("insert into zepra_ven.rateio_valor_frete_compra values (5001, 700, 1, 100, 9001, 0, null)");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    ASSERT_EQ(f->Q_Rateio_Frete_Compra.RecordCount(), 1);
+    EXPECT_EQ(f->Q_Rateio_Frete_Compra.FieldByName("CODIGO_ESPECIE1").AsString(), "DM");
+    ScriptedAnswers answers;
+    f->btnExcluiRateio->click();
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.rateio_valor_frete_compra"), "0");
+}
+
+TEST_F(Entidade2Transportadora, TheSaleFreightMethodsPerCompany)
+{
+    Guardada();
+    const struct {
+        const char* nome;
+        std::vector<std::pair<const char*, rtl::Variant>> campos;
+        const char* mensagem;
+        const char* gravada;
+    } casos[] = {
+        {"no company: dropped", {{"ID_CALCULO_FRETE", 11}}, "", ""},
+        {"no method: dropped", {{"CODIGO_EMPRESA", 1}}, "", ""},
+        {"unknown method", {{"CODIGO_EMPRESA", 1}, {"ID_CALCULO_FRETE", 99}}, "Método Calculo Informado não cadastrado!",
+         ""},
+        {"unknown company", {{"CODIGO_EMPRESA", 77}, {"ID_CALCULO_FRETE", 11}}, "Empresa Informada não cadastrada!", ""},
+        {"complete", {{"CODIGO_EMPRESA", 1}, {"ID_CALCULO_FRETE", 11}, {"ID_CALCULO_TRANSBORDO", 12}}, "",
+         "1 11 12"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        ScriptedAnswers answers;
+        f->btnAdicionaFreteVenda->click();
+        db::TQuery& q = f->Q_Transportadora_Frete_Venda;
+        ASSERT_EQ(q.State(), db::dsInsert);
+        for (const auto& [campo, valor] : c.campos) q.FieldByName(campo).AsVariant(valor);
+        const bool abortou = Aborta([&] { f->edtFreteVendaExit(f->edtVendaTransbordo); });
+        EXPECT_EQ(abortou, *c.gravada == 0);
+        if (*c.mensagem) {
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, c.mensagem);
+            EXPECT_EQ(answers.Shown()[0].caption, "Atenção");
+            EXPECT_EQ(q.State(), db::dsInsert) << "the row stays in edit";
+        } else {
+            EXPECT_TRUE(answers.Shown().empty());
+        }
+        if (*c.gravada == 0 && !*c.mensagem) {
+            EXPECT_EQ(q.State(), db::dsBrowse) << "dropped";
+        }
+        EXPECT_EQ(NaTransacao("select concat_ws(' ', codigo_empresa, id_calculo_frete, id_calculo_transbordo)"
+                              " from zepra_ven.transportadora_frete_venda where sequencial_transportadora = 700"),
+                  c.gravada);
+        if (*c.gravada) {
+            EXPECT_EQ(q.FieldByName("NOME_EMPRESA").AsString(), "FRIGORÍFICO MATRIZ");
+            EXPECT_EQ(q.FieldByName("DESCRICAO_CALCULO_TRANSBORDO").AsString(), "POR VALOR");
+            answers.Answer(ui::IDYES);
+            f->btnExcluiFreteVenda->click();
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, "Deseja excluir o registro?");
+            EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.transportadora_frete_venda"), "0");
+        }
+        Banco().Rollback();
+    }
 }
 
 } // namespace

@@ -77,6 +77,9 @@ const EntryCase kEntries[] = {
      "11.222.333/0001-81"},
     {"cnpj_short", "00\\.000\\.000\\/0000\\-00;1;_", "11.222.333/0001-8_", rtl::TMaskFill::Partial,
      "11.222.333/0001-8"},
+    {"plate_letter_in_fifth_place", "LLL 0A00", "ABC 1D23", rtl::TMaskFill::Complete, "ABC 1D23"},
+    {"plate_fifth_place_blank", "LLL 0A00", "ABC 1_23", rtl::TMaskFill::Partial, "ABC 1 23"},
+    {"optional_letter_or_digit", "0a;0;_", "1_", rtl::TMaskFill::Complete, "1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Masks, MaskEntry, ::testing::ValuesIn(kEntries),
@@ -103,6 +106,21 @@ TEST(EditMask, ReadsItsPartsAndPositions)
     EXPECT_TRUE(rtl::TEditMask::Accepts(cep.Positions()[0], U'7'));
     EXPECT_FALSE(rtl::TEditMask::Accepts(cep.Positions()[0], U'a'));
     EXPECT_TRUE(rtl::TEditMask::Accepts(uf.Positions()[0], U'ã'));
+
+    // A plate: letters, a blank literal, a digit, a letter or digit, digits.
+    const rtl::TEditMask placa("LLL 0A00");
+    ASSERT_EQ(placa.Positions().size(), 8u);
+    EXPECT_EQ(placa.Positions()[3].kind, rtl::TMaskPosition::Literal);
+    EXPECT_EQ(placa.Positions()[5].kind, rtl::TMaskPosition::LetterOrDigit);
+    EXPECT_TRUE(placa.Positions()[5].required);
+    EXPECT_TRUE(rtl::TEditMask::Accepts(placa.Positions()[5], U'D'));
+    EXPECT_TRUE(rtl::TEditMask::Accepts(placa.Positions()[5], U'7'));
+    EXPECT_FALSE(rtl::TEditMask::Accepts(placa.Positions()[5], U'-'));
+    const rtl::TEditMask qualquer("Cc");
+    EXPECT_EQ(qualquer.Positions()[0].kind, rtl::TMaskPosition::Any);
+    EXPECT_TRUE(qualquer.Positions()[0].required);
+    EXPECT_FALSE(qualquer.Positions()[1].required);
+    EXPECT_TRUE(rtl::TEditMask::Accepts(qualquer.Positions()[1], U'-'));
 }
 
 } // namespace

@@ -95,6 +95,22 @@ TEST_F(DBControlsTest, EditShowsTheCurrentRecordAndWritesOnExit)
     EXPECT_EQ(nome->text().toStdString(), "Frigorífico");
 }
 
+TEST_F(DBControlsTest, AnEditsOwnLengthOutlivesTheRecordsItShows)
+{
+    auto* codigo = Bound<ui::TDBEdit>("codigo");
+    auto* nome = Bound<ui::TDBEdit>("nome");
+    codigo->MaxLength = 3;
+    nome->MaxLength = 5;
+    q->Next();
+    EXPECT_EQ(codigo->maxLength(), 3) << "a number field has no size of its own";
+    EXPECT_EQ(nome->maxLength(), 5) << "the edit's length over the field's";
+    codigo->setFocus();
+    codigo->selectAll();
+    QTest::keyClicks(codigo, "1234");
+    EXPECT_EQ(codigo->text().toStdString(), "123");
+    q->Cancel();
+}
+
 TEST_F(DBControlsTest, ExitHandlerRunsAfterTheValueIsWritten)
 {
     auto* nome = Bound<ui::TDBEdit>("nome");
@@ -406,6 +422,8 @@ TEST(QtInputMask, TranslatesTheSystemsMask)
     EXPECT_EQ(ui::QtInputMask(">ll"), ">aa;_");
     EXPECT_EQ(ui::QtInputMask("<ll<>L"), "<aa!A;_");
     EXPECT_EQ(ui::QtInputMask("00/00"), "99/99;_");
+    EXPECT_EQ(ui::QtInputMask("LLL 0A00"), "AAA 9N99;_") << "a letter or digit";
+    EXPECT_EQ(ui::QtInputMask("Cc"), "Xx;_") << "any character";
     EXPECT_EQ(ui::QtInputMask("\\A0\\#"), "\\A9\\#;_") << "Qt's own characters among the literals escaped";
     EXPECT_EQ(ui::QtInputMask(""), "");
 }
