@@ -168,6 +168,19 @@ TbsTitulo::TbsTitulo(QObject* AOwner)
 {
 }
 
+TbsPessoa& TbsTitulo::SacadoAvalista()
+{
+    if (!avalista_)
+        avalista_ = std::make_unique<TbsPessoa>();
+    return *avalista_;
+}
+
+const TbsPessoa& TbsTitulo::SacadoAvalista() const
+{
+    static const TbsPessoa nenhum;
+    return avalista_ ? *avalista_ : nenhum;
+}
+
 TEmissaoQrCode& TbsTitulo::EmissaoQrCode()
 {
     if (!emissaoQrCode_)
@@ -246,7 +259,9 @@ void TbsTitulo::Assign(const TbsTitulo& Source)
     MotivoRejeicaoComando = Source.MotivoRejeicaoComando;
     cedente_.Assign(Source.cedente_);
     sacado_.Assign(Source.sacado_);
-    avalista_.Assign(Source.avalista_);
+    // A guarantor never made reads as a blank one.
+    if (Source.avalista_ || avalista_)
+        SacadoAvalista().Assign(Source.SacadoAvalista());
     LocalPagamento = Source.LocalPagamento;
     SeuNumero = Source.SeuNumero;
     NossoNumero = Source.NossoNumero;

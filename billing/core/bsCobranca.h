@@ -267,8 +267,9 @@ public:
     const TbsCedente& Cedente() const { return cedente_; }
     TbsPessoa& Sacado() { return sacado_; }
     const TbsPessoa& Sacado() const { return sacado_; }
-    TbsPessoa& SacadoAvalista() { return avalista_; }
-    const TbsPessoa& SacadoAvalista() const { return avalista_; }
+    // Made on the first change, as the PIX data: few titles name a guarantor.
+    TbsPessoa& SacadoAvalista();
+    const TbsPessoa& SacadoAvalista() const;
 
     std::string SeuNumero;
     std::string NossoNumero;
@@ -347,7 +348,7 @@ public:
 private:
     TbsCedente cedente_;
     TbsPessoa sacado_;
-    TbsPessoa avalista_;
+    std::unique_ptr<TbsPessoa> avalista_;
     std::vector<std::string> instrucoes_;
     std::unique_ptr<TEmissaoQrCode> emissaoQrCode_;
     std::unique_ptr<TQrCodePIX> qrCodePix_;
