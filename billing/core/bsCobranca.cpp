@@ -168,45 +168,6 @@ TbsTitulo::TbsTitulo(QObject* AOwner)
 {
 }
 
-TbsPessoa& TbsTitulo::SacadoAvalista()
-{
-    if (!avalista_)
-        avalista_ = std::make_unique<TbsPessoa>();
-    return *avalista_;
-}
-
-const TbsPessoa& TbsTitulo::SacadoAvalista() const
-{
-    static const TbsPessoa nenhum;
-    return avalista_ ? *avalista_ : nenhum;
-}
-
-TEmissaoQrCode& TbsTitulo::EmissaoQrCode()
-{
-    if (!emissaoQrCode_)
-        emissaoQrCode_ = std::make_unique<TEmissaoQrCode>();
-    return *emissaoQrCode_;
-}
-
-const TEmissaoQrCode& TbsTitulo::EmissaoQrCode() const
-{
-    static const TEmissaoQrCode nenhum;
-    return emissaoQrCode_ ? *emissaoQrCode_ : nenhum;
-}
-
-TQrCodePIX& TbsTitulo::QRCodePix()
-{
-    if (!qrCodePix_)
-        qrCodePix_ = std::make_unique<TQrCodePIX>();
-    return *qrCodePix_;
-}
-
-const TQrCodePIX& TbsTitulo::QRCodePix() const
-{
-    static const TQrCodePIX nenhum;
-    return qrCodePix_ ? *qrCodePix_ : nenhum;
-}
-
 TbsTitulo::~TbsTitulo() = default;
 
 void TbsTitulo::SetInstrucoes(const std::vector<std::string>& Linhas)
@@ -259,9 +220,7 @@ void TbsTitulo::Assign(const TbsTitulo& Source)
     MotivoRejeicaoComando = Source.MotivoRejeicaoComando;
     cedente_.Assign(Source.cedente_);
     sacado_.Assign(Source.sacado_);
-    // A guarantor never made reads as a blank one.
-    if (Source.avalista_ || avalista_)
-        SacadoAvalista().Assign(Source.SacadoAvalista());
+    avalista_.Assign(Source.avalista_);
     LocalPagamento = Source.LocalPagamento;
     SeuNumero = Source.SeuNumero;
     NossoNumero = Source.NossoNumero;
