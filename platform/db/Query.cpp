@@ -341,7 +341,7 @@ void TQuery::Close()
         AfterClose(*this);
 }
 
-TField* TQuery::FindField(const std::string& name)
+TField* TQuery::FindField(std::string_view name)
 {
     for (auto& f : Fields.items_)
         if (SameText(f->name_, name))
@@ -349,11 +349,11 @@ TField* TQuery::FindField(const std::string& name)
     return nullptr;
 }
 
-TField& TQuery::FieldByName(const std::string& name)
+TField& TQuery::FieldByName(std::string_view name)
 {
     if (TField* f = FindField(name))
         return *f;
-    throw EDatabaseError("Field '" + name + "' not found");
+    throw EDatabaseError("Field '" + std::string(name) + "' not found");
 }
 
 // --- Record access -------------------------------------------------------------------

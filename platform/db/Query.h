@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/DBError.h"
@@ -232,9 +233,10 @@ public:
 
     TFields Fields;
     int FieldCount() const { return Fields.Count(); }
-    TField* FindField(const std::string& name);
+    // By a view: a layout reads its fields by literal names, many times a document.
+    TField* FindField(std::string_view name);
     // Raises "Field 'X' not found".
-    TField& FieldByName(const std::string& name);
+    TField& FieldByName(std::string_view name);
 
     // Navigation; moving while editing posts first.
     void First();
