@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rtl {
@@ -471,14 +473,49 @@ private:
 
 namespace {
 
+// A mask's sections and their pictures: a layout prints thousands of
+// numbers through a few masks, so each mask is read once.
+struct MaskPlan {
+    std::string mask;
+    std::array<std::pair<std::size_t, std::size_t>, 3> bounds{};   // offset and length in mask
+    std::size_t count = 0;
+    std::array<Picture, 3> pictures{};
+
+    std::string_view Section(std::size_t k) const
+    {
+        return std::string_view(mask).substr(bounds[k].first, bounds[k].second);
+    }
+};
+
+const MaskPlan& PlanOf(const std::string& mask)
+{
+    constexpr std::size_t kKept = 64;
+    thread_local std::vector<std::unique_ptr<MaskPlan>> plans;
+    for (const auto& p : plans)
+        if (p->mask == mask)
+            return *p;
+    if (plans.size() >= kKept)
+        plans.clear();
+    auto plan = std::make_unique<MaskPlan>();
+    plan->mask = mask;
+    const SectionList sections = Sections(plan->mask);
+    plan->count = sections.size();
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        plan->bounds[k] = {std::size_t(sections[k].data() - plan->mask.data()), sections[k].size()};
+        plan->pictures[k] = Scan(sections[k]);
+    }
+    plans.push_back(std::move(plan));
+    return *plans.back();
+}
+
 // The section for the value's sign, its digits for that section's picture,
 // and the picture written.
 template <class Value, class Fallback>
 std::string FormatValue(const std::string& mask, Value value, int sign, Fallback general,
                         const FormatSettings& settings)
 {
-    const SectionList sections = Sections(mask);
-    auto present = [&](std::size_t k) { return k < sections.size() && !sections[k].empty(); };
+    const MaskPlan& plan = PlanOf(mask);
+    auto present = [&](std::size_t k) { return k < plan.count && !plan.Section(k).empty(); };
 
     std::size_t k = sign > 0 ? 0 : sign < 0 ? 1 : 2;
     if (!present(k))
@@ -486,9 +523,9 @@ std::string FormatValue(const std::string& mask, Value value, int sign, Fallback
     if (!present(k))
         return general();
 
-    Picture picture = Scan(sections[k]);
-    FloatRec rec = Convert(value, picture);
-    if (!picture.Scientific && rec.Exponent >= 18)
+    const Picture* picture = &plan.pictures[k];
+    FloatRec rec = Convert(value, *picture);
+    if (!picture->Scientific && rec.Exponent >= 18)
         return general();
     if (rec.Digits.empty() && sign != 0) {
         // Shown as zero, so formatted as zero, and without a minus.
@@ -496,10 +533,10 @@ std::string FormatValue(const std::string& mask, Value value, int sign, Fallback
             k = 2;
         else if (present(0))
             k = 0;
-        picture = Scan(sections[k]);
+        picture = &plan.pictures[k];
     }
-    Writer writer(picture, rec, settings);
-    return writer.Write(sections[k], rec.Negative && k == 0);
+    Writer writer(*picture, rec, settings);
+    return writer.Write(plan.Section(k), rec.Negative && k == 0);
 }
 
 } // namespace
