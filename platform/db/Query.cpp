@@ -249,6 +249,14 @@ void TQuery::Open()
             f->index_ = i;
             Fields.items_.push_back(std::move(f));
         }
+        fieldIndex_.clear();
+        for (int i = 0; i < nf; ++i) {
+            std::string folded = names[std::size_t(i)];
+            for (char& c : folded)
+                if (c >= 'A' && c <= 'Z')
+                    c = char(c | 0x20);
+            fieldIndex_.emplace(std::move(folded), i);
+        }
     }
     for (int i = 0; i < nf; ++i) {
         TField& f = Fields[i];
@@ -343,6 +351,13 @@ void TQuery::Close()
 
 TField* TQuery::FindField(std::string_view name)
 {
+    char folded[64];
+    if (name.size() <= sizeof folded) {
+        for (std::size_t i = 0; i < name.size(); ++i)
+            folded[i] = name[i] >= 'A' && name[i] <= 'Z' ? char(name[i] | 0x20) : name[i];
+        const auto it = fieldIndex_.find(std::string_view(folded, name.size()));
+        return it == fieldIndex_.end() ? nullptr : Fields.items_[std::size_t(it->second)].get();
+    }
     for (auto& f : Fields.items_)
         if (SameText(f->name_, name))
             return f.get();

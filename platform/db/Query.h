@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/DBError.h"
@@ -352,6 +353,14 @@ private:
     std::string parsedFrom_;             // the last text parsed, and what it gave
     std::string parsedText_;
     std::vector<std::string> parsedNames_;
+    // Each field's index by its name folded to lower-case letters (names
+    // compare as SameText does), the first of equal names: a layout reads
+    // a hundred-column document by name.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> fieldIndex_;
     TDataSetState state_ = dsInactive;
     pg_result* result_ = nullptr;
     int encoding_ = -1;                  // of result_'s texts, -1: UTF-8 already
