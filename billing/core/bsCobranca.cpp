@@ -168,32 +168,6 @@ TbsTitulo::TbsTitulo(QObject* AOwner)
 {
 }
 
-TEmissaoQrCode& TbsTitulo::EmissaoQrCode()
-{
-    if (!emissaoQrCode_)
-        emissaoQrCode_ = std::make_unique<TEmissaoQrCode>();
-    return *emissaoQrCode_;
-}
-
-const TEmissaoQrCode& TbsTitulo::EmissaoQrCode() const
-{
-    static const TEmissaoQrCode nenhum;
-    return emissaoQrCode_ ? *emissaoQrCode_ : nenhum;
-}
-
-TQrCodePIX& TbsTitulo::QRCodePix()
-{
-    if (!qrCodePix_)
-        qrCodePix_ = std::make_unique<TQrCodePIX>();
-    return *qrCodePix_;
-}
-
-const TQrCodePIX& TbsTitulo::QRCodePix() const
-{
-    static const TQrCodePIX nenhum;
-    return qrCodePix_ ? *qrCodePix_ : nenhum;
-}
-
 TbsTitulo::~TbsTitulo() = default;
 
 void TbsTitulo::SetInstrucoes(const std::vector<std::string>& Linhas)

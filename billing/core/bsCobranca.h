@@ -86,6 +86,33 @@ private:
     TGuarda* guarda_ = nullptr;
 };
 
+// A part most titles leave blank, made on its first change: a file holds
+// thousands of titles. Read before that, it is a blank one.
+template <class T>
+class TbsSobDemanda {
+public:
+    T& operator()()
+    {
+        if (!parte_)
+            parte_ = std::make_unique<T>();
+        return *parte_;
+    }
+    const T& operator()() const
+    {
+        static const T nenhum;
+        return parte_ ? *parte_ : nenhum;
+    }
+    // T's Assign from Source's part; nothing when neither was made.
+    void Assign(const TbsSobDemanda& Source)
+    {
+        if (Source.parte_ || parte_)
+            (*this)().Assign(Source());
+    }
+
+private:
+    std::unique_ptr<T> parte_;
+};
+
 class TbsEndereco {
 public:
     std::string Rua;
@@ -181,14 +208,15 @@ public:
 
     TbsEndereco& Endereco() { return endereco_; }
     const TbsEndereco& Endereco() const { return endereco_; }
-    TbsContaBancaria& ContaBancaria() { return conta_; }
-    const TbsContaBancaria& ContaBancaria() const { return conta_; }
+    // The payer's and the guarantor's are seldom filled.
+    TbsContaBancaria& ContaBancaria() { return conta_(); }
+    const TbsContaBancaria& ContaBancaria() const { return conta_(); }
 
     void Assign(const TbsPessoa& Source);
 
 private:
     TbsEndereco endereco_;
-    TbsContaBancaria conta_;
+    TbsSobDemanda<TbsContaBancaria> conta_;
 };
 
 class TbsCedente : public TbsPessoa {
@@ -267,8 +295,9 @@ public:
     const TbsCedente& Cedente() const { return cedente_; }
     TbsPessoa& Sacado() { return sacado_; }
     const TbsPessoa& Sacado() const { return sacado_; }
-    TbsPessoa& SacadoAvalista() { return avalista_; }
-    const TbsPessoa& SacadoAvalista() const { return avalista_; }
+    // Few titles name a guarantor.
+    TbsPessoa& SacadoAvalista() { return avalista_(); }
+    const TbsPessoa& SacadoAvalista() const { return avalista_(); }
 
     std::string SeuNumero;
     std::string NossoNumero;
@@ -317,12 +346,11 @@ public:
     // 1: the slip adds the standard notes built from the title's values.
     int GeraObsevacaoPadraoVariaveis = 0;
 
-    // Made on the first change: most titles carry no PIX data, and a file
-    // holds thousands of titles.
-    TEmissaoQrCode& EmissaoQrCode();
-    const TEmissaoQrCode& EmissaoQrCode() const;
-    TQrCodePIX& QRCodePix();
-    const TQrCodePIX& QRCodePix() const;
+    // Most titles carry no PIX data.
+    TEmissaoQrCode& EmissaoQrCode() { return emissaoQrCode_(); }
+    const TEmissaoQrCode& EmissaoQrCode() const { return emissaoQrCode_(); }
+    TQrCodePIX& QRCodePix() { return qrCodePix_(); }
+    const TQrCodePIX& QRCodePix() const { return qrCodePix_(); }
     // Read by the rule of bank 336.
     int TipoImpressaoBoleto = 0;
 
@@ -347,10 +375,10 @@ public:
 private:
     TbsCedente cedente_;
     TbsPessoa sacado_;
-    TbsPessoa avalista_;
+    TbsSobDemanda<TbsPessoa> avalista_;
     std::vector<std::string> instrucoes_;
-    std::unique_ptr<TEmissaoQrCode> emissaoQrCode_;
-    std::unique_ptr<TQrCodePIX> qrCodePix_;
+    TbsSobDemanda<TEmissaoQrCode> emissaoQrCode_;
+    TbsSobDemanda<TQrCodePIX> qrCodePix_;
 };
 
 // An ordered list that owns its titles: removing, replacing or clearing

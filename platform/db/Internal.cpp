@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "platform/rtl/DateUtils.h"
 
@@ -163,7 +164,9 @@ bool IsTransactionControl(const std::string& sql)
            word == "prepare";
 }
 
-ParsedSql ParseSql(const std::string& sql)
+namespace {
+
+ParsedSql Parse(const std::string& sql)
 {
     ParsedSql out;
     out.text.reserve(sql.size() + 8);
@@ -251,6 +254,28 @@ ParsedSql ParseSql(const std::string& sql)
             ++i;
         }
     }
+    return out;
+}
+
+} // namespace
+
+ParsedSql ParseSql(const std::string& sql)
+{
+    // A block built per document parses the same few statements each time:
+    // each text is parsed once.
+    constexpr std::size_t kKept = 512;
+    static std::mutex guard;
+    static std::unordered_map<std::string, ParsedSql> parsed;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (auto it = parsed.find(sql); it != parsed.end())
+            return it->second;
+    }
+    ParsedSql out = Parse(sql);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (parsed.size() >= kKept)
+        parsed.clear();
+    parsed.emplace(sql, out);
     return out;
 }
 

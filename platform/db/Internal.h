@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,7 +22,7 @@ using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
 // Letter case ignored, a..z only (names of fields, parameters, aliases).
 // Inline: a field lookup runs it on every column name.
-inline bool SameText(const std::string& a, const std::string& b)
+inline bool SameText(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;

@@ -249,6 +249,14 @@ void TQuery::Open()
             f->index_ = i;
             Fields.items_.push_back(std::move(f));
         }
+        fieldIndex_.clear();
+        for (int i = 0; i < nf; ++i) {
+            std::string folded = names[std::size_t(i)];
+            for (char& c : folded)
+                if (c >= 'A' && c <= 'Z')
+                    c = char(c | 0x20);
+            fieldIndex_.emplace(std::move(folded), i);
+        }
     }
     for (int i = 0; i < nf; ++i) {
         TField& f = Fields[i];
@@ -341,19 +349,26 @@ void TQuery::Close()
         AfterClose(*this);
 }
 
-TField* TQuery::FindField(const std::string& name)
+TField* TQuery::FindField(std::string_view name)
 {
+    char folded[64];
+    if (name.size() <= sizeof folded) {
+        for (std::size_t i = 0; i < name.size(); ++i)
+            folded[i] = name[i] >= 'A' && name[i] <= 'Z' ? char(name[i] | 0x20) : name[i];
+        const auto it = fieldIndex_.find(std::string_view(folded, name.size()));
+        return it == fieldIndex_.end() ? nullptr : Fields.items_[std::size_t(it->second)].get();
+    }
     for (auto& f : Fields.items_)
         if (SameText(f->name_, name))
             return f.get();
     return nullptr;
 }
 
-TField& TQuery::FieldByName(const std::string& name)
+TField& TQuery::FieldByName(std::string_view name)
 {
     if (TField* f = FindField(name))
         return *f;
-    throw EDatabaseError("Field '" + name + "' not found");
+    throw EDatabaseError("Field '" + std::string(name) + "' not found");
 }
 
 // --- Record access -------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/DBError.h"
@@ -232,9 +234,10 @@ public:
 
     TFields Fields;
     int FieldCount() const { return Fields.Count(); }
-    TField* FindField(const std::string& name);
+    // By a view: a layout reads its fields by literal names, many times a document.
+    TField* FindField(std::string_view name);
     // Raises "Field 'X' not found".
-    TField& FieldByName(const std::string& name);
+    TField& FieldByName(std::string_view name);
 
     // Navigation; moving while editing posts first.
     void First();
@@ -350,6 +353,14 @@ private:
     std::string parsedFrom_;             // the last text parsed, and what it gave
     std::string parsedText_;
     std::vector<std::string> parsedNames_;
+    // Each field's index by its name folded to lower-case letters (names
+    // compare as SameText does), the first of equal names: a layout reads
+    // a hundred-column document by name.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> fieldIndex_;
     TDataSetState state_ = dsInactive;
     pg_result* result_ = nullptr;
     int encoding_ = -1;                  // of result_'s texts, -1: UTF-8 already

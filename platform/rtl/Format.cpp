@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rtl {
@@ -70,7 +72,7 @@ FloatRec Finish(std::string digits, int exponent, bool negative, int precision, 
         digits.pop_back();
     if (digits.empty())
         return r;
-    r.Digits = digits;
+    r.Digits = std::move(digits);
     r.Exponent = exponent;
     r.Negative = negative;
     return r;
@@ -89,6 +91,20 @@ int ExactDigits(double magnitude)
     return std::max(1, integerDigits + std::max(0, -lowestBit) + 1);
 }
 
+// 10^k as std::pow gives it, looked up: the comparisons below run for
+// every number a layout prints.
+double PowerOfTen(int k)
+{
+    constexpr int kMenor = -350, kMaior = 350;
+    static const std::array<double, kMaior - kMenor + 1> potencias = [] {
+        std::array<double, kMaior - kMenor + 1> p{};
+        for (int i = kMenor; i <= kMaior; ++i)
+            p[std::size_t(i - kMenor)] = std::pow(10.0, i);
+        return p;
+    }();
+    return k >= kMenor && k <= kMaior ? potencias[std::size_t(k - kMenor)] : std::pow(10.0, k);
+}
+
 // Whether the exact value x, within half an ulp of shortest = 0.digits ×
 // 10^exponent, rounds as shortest does on the grid that keeps keep digits of
 // shortest (step 10^(exponent - keep)): no midpoint of the grid may lie
@@ -99,7 +115,7 @@ bool RoundsAsShortest(std::string_view digits, int exponent, double ulp, int kee
     if (keep < 0)
         return true;   // all digits go whatever they are
     if (keep >= n)
-        return ulp < std::pow(10.0, exponent - keep);
+        return ulp < PowerOfTen(exponent - keep);
     std::uint64_t tail = 0;
     for (int i = keep; i < n; ++i)
         tail = tail * 10 + std::uint64_t(digits[static_cast<std::size_t>(i)] - '0');
@@ -107,44 +123,39 @@ bool RoundsAsShortest(std::string_view digits, int exponent, double ulp, int kee
     for (int i = keep + 1; i < n; ++i)
         mid *= 10;
     const std::uint64_t off = tail > mid ? tail - mid : mid - tail;
-    return static_cast<double>(off) * std::pow(10.0, exponent - n) > ulp;
+    return static_cast<double>(off) * PowerOfTen(exponent - n) > ulp;
 }
 
-// The shortest digits that read back as value, when rounding them gives what
-// rounding every digit of the binary value would; empty otherwise. Saves the
-// long exact expansion for the usual values.
-std::string ShortestIfSame(double magnitude, int precision, int decimals)
+// The shortest digits that read back as value, and their exponent, when
+// rounding them gives what rounding every digit of the binary value would;
+// false otherwise. Saves the long exact expansion for the usual values.
+bool ShortestIfSame(double magnitude, int precision, int decimals, std::string& digits, int& exponent)
 {
     if (precision >= AnyPrecision && decimals >= AnyDecimals)
-        return {};
+        return false;
     std::array<char, 40> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific);
     if (res.ec != std::errc())
-        return {};
+        return false;
     const std::string_view text(buf.data(), std::size_t(res.ptr - buf.data()));
     const std::size_t e = text.find('e');
     if (e == std::string_view::npos)
-        return {};
-    std::string digits;
+        return false;
+    digits.clear();
     for (std::size_t i = 0; i < e; ++i)
         if (text[i] != '.')
             digits += text[i];
-    int exponent = 0;
+    exponent = 0;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
     ++exponent;
     const double ulp = std::nextafter(magnitude, HUGE_VAL) - magnitude;
     if (!std::isfinite(ulp))
-        return {};
+        return false;
     // A value just under a power of ten has one digit more before rounding
     // than its shortest form "1": its significant digits sit one place lower.
-    const bool same = precision < AnyPrecision
+    return precision < AnyPrecision
         ? RoundsAsShortest(digits, exponent - (digits == "1" ? 1 : 0), ulp, std::max(precision, 1))
         : RoundsAsShortest(digits, exponent, ulp, exponent + decimals);
-    if (!same)
-        return {};
-    digits += 'e';
-    digits += std::to_string(exponent);
-    return digits;
 }
 
 // precision: significant digits; decimals: digits kept after the point.
@@ -154,12 +165,9 @@ FloatRec FloatToDecimal(double value, int precision, int decimals)
 {
     if (value == 0)
         return {};
-    if (std::string shortest = ShortestIfSame(std::fabs(value), precision, decimals); !shortest.empty()) {
-        const std::size_t e = shortest.find('e');
-        const int exponent = std::atoi(shortest.c_str() + e + 1);
-        shortest.resize(e);
+    std::string shortest;
+    if (int exponent = 0; ShortestIfSame(std::fabs(value), precision, decimals, shortest, exponent))
         return Finish(std::move(shortest), exponent, value < 0, precision, decimals);
-    }
     // Every digit of the binary value: a tie is then a real tie. No double
     // has more than 770 of them.
     const double magnitude = std::fabs(value);
@@ -249,9 +257,17 @@ std::size_t SkipQuoted(std::string_view s, std::size_t i)
 }
 
 // Up to three sections; ';' inside a literal does not split.
-std::vector<std::string_view> Sections(std::string_view mask)
+struct SectionList {
+    std::array<std::string_view, 3> items;
+    std::size_t count = 0;
+    std::size_t size() const { return count; }
+    const std::string_view& operator[](std::size_t k) const { return items[k]; }
+    void push_back(std::string_view v) { items[count++] = v; }
+};
+
+SectionList Sections(std::string_view mask)
 {
-    std::vector<std::string_view> out;
+    SectionList out;
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < mask.size() && out.size() < 2) {
@@ -457,14 +473,49 @@ private:
 
 namespace {
 
+// A mask's sections and their pictures: a layout prints thousands of
+// numbers through a few masks, so each mask is read once.
+struct MaskPlan {
+    std::string mask;
+    std::array<std::pair<std::size_t, std::size_t>, 3> bounds{};   // offset and length in mask
+    std::size_t count = 0;
+    std::array<Picture, 3> pictures{};
+
+    std::string_view Section(std::size_t k) const
+    {
+        return std::string_view(mask).substr(bounds[k].first, bounds[k].second);
+    }
+};
+
+const MaskPlan& PlanOf(const std::string& mask)
+{
+    constexpr std::size_t kKept = 64;
+    thread_local std::vector<std::unique_ptr<MaskPlan>> plans;
+    for (const auto& p : plans)
+        if (p->mask == mask)
+            return *p;
+    if (plans.size() >= kKept)
+        plans.clear();
+    auto plan = std::make_unique<MaskPlan>();
+    plan->mask = mask;
+    const SectionList sections = Sections(plan->mask);
+    plan->count = sections.size();
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        plan->bounds[k] = {std::size_t(sections[k].data() - plan->mask.data()), sections[k].size()};
+        plan->pictures[k] = Scan(sections[k]);
+    }
+    plans.push_back(std::move(plan));
+    return *plans.back();
+}
+
 // The section for the value's sign, its digits for that section's picture,
 // and the picture written.
 template <class Value, class Fallback>
 std::string FormatValue(const std::string& mask, Value value, int sign, Fallback general,
                         const FormatSettings& settings)
 {
-    const std::vector<std::string_view> sections = Sections(mask);
-    auto present = [&](std::size_t k) { return k < sections.size() && !sections[k].empty(); };
+    const MaskPlan& plan = PlanOf(mask);
+    auto present = [&](std::size_t k) { return k < plan.count && !plan.Section(k).empty(); };
 
     std::size_t k = sign > 0 ? 0 : sign < 0 ? 1 : 2;
     if (!present(k))
@@ -472,9 +523,9 @@ std::string FormatValue(const std::string& mask, Value value, int sign, Fallback
     if (!present(k))
         return general();
 
-    Picture picture = Scan(sections[k]);
-    FloatRec rec = Convert(value, picture);
-    if (!picture.Scientific && rec.Exponent >= 18)
+    const Picture* picture = &plan.pictures[k];
+    FloatRec rec = Convert(value, *picture);
+    if (!picture->Scientific && rec.Exponent >= 18)
         return general();
     if (rec.Digits.empty() && sign != 0) {
         // Shown as zero, so formatted as zero, and without a minus.
@@ -482,10 +533,10 @@ std::string FormatValue(const std::string& mask, Value value, int sign, Fallback
             k = 2;
         else if (present(0))
             k = 0;
-        picture = Scan(sections[k]);
+        picture = &plan.pictures[k];
     }
-    Writer writer(picture, rec, settings);
-    return writer.Write(sections[k], rec.Negative && k == 0);
+    Writer writer(*picture, rec, settings);
+    return writer.Write(plan.Section(k), rec.Negative && k == 0);
 }
 
 } // namespace

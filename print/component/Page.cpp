@@ -68,9 +68,10 @@ int Page::UltimaLinha() const
     return ultima;
 }
 
-std::vector<LinhaResolvida> Page::Resolve() const
+void Page::ResolvePorLinha(const std::function<void(int, const std::vector<Celula>&)>& linha) const
 {
     std::vector<const Texto*> ordem;
+    ordem.reserve(textos_.size());
     for (const Texto& t : textos_)
         if (!t.texto.empty())
             ordem.push_back(&t);
@@ -80,11 +81,6 @@ std::vector<LinhaResolvida> Page::Resolve() const
         return a->ordem < b->ordem;
     });
 
-    struct Celula {
-        char32_t c = 0;
-        int estilo = -1;   // -1: no text here
-    };
-    std::vector<LinhaResolvida> linhas;
     std::vector<Celula> celulas;   // one buffer for every line
     for (std::size_t i = 0; i < ordem.size();) {
         const int numero = ordem[i]->linha;
@@ -97,6 +93,14 @@ std::vector<LinhaResolvida> Page::Resolve() const
             for (std::size_t k = 0; k < t.texto.size(); ++k)
                 celulas[inicio + k] = {t.texto[k], t.estilo};
         }
+        linha(numero, celulas);
+    }
+}
+
+std::vector<LinhaResolvida> Page::Resolve() const
+{
+    std::vector<LinhaResolvida> linhas;
+    ResolvePorLinha([&linhas](int numero, const std::vector<Celula>& celulas) {
         LinhaResolvida linha{numero, {}};
         for (std::size_t k = 0; k < celulas.size();) {
             const int estilo = celulas[k].estilo;
@@ -115,7 +119,7 @@ std::vector<LinhaResolvida> Page::Resolve() const
             k = fim;
         }
         linhas.push_back(std::move(linha));
-    }
+    });
     return linhas;
 }
 

@@ -2,6 +2,7 @@
 // The character grid of a print job. A page keeps every text as it was placed;
 // the outputs (page dump, ESC/P bytes, the Qt painter) read it resolved into
 // lines of runs, in line and column order whatever the order of the calls.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ struct Trecho {
     int estilo = 0;
 };
 
+// A cell of a line being resolved.
+struct Celula {
+    char32_t c = 0;
+    int estilo = -1;   // -1: no text here
+};
+
 struct LinhaResolvida {
     int numero = 0;
     std::vector<Trecho> trechos;   // in column order, never overlapping
@@ -61,6 +68,9 @@ public:
     // over the cells it covers: where two texts share cells, the one starting
     // further right (or placed later at the same cell) shows.
     std::vector<LinhaResolvida> Resolve() const;
+    // The same, line by line before the runs are cut: each line holding
+    // text, in order, as its cells from column 1 to its last covered one.
+    void ResolvePorLinha(const std::function<void(int numero, const std::vector<Celula>& celulas)>& linha) const;
 
 private:
     struct Texto {

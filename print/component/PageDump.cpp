@@ -22,15 +22,30 @@ void Numero3(std::string& saida, int valor)
     saida += buffer;
 }
 
-// Appends the line's characters as UTF-8; a line of plain ASCII goes as is.
-void AnexaUtf8(std::string& saida, const std::u32string& texto)
+// Appends the cells up to fim as UTF-8, a cell no text covers as a blank;
+// plain ASCII goes byte for character.
+void AnexaCelulas(std::string& saida, const std::vector<Celula>& celulas, std::size_t fim)
 {
-    if (std::all_of(texto.begin(), texto.end(), [](char32_t c) { return c < 0x80; })) {
-        for (char32_t c : texto)
-            saida += char(c);
-        return;
+    const std::size_t inicio = saida.size();
+    saida.resize(inicio + fim);
+    char* bytes = saida.data() + inicio;
+    std::size_t k = 0;
+    for (; k < fim; ++k) {
+        const char32_t c = celulas[k].estilo < 0 ? U' ' : celulas[k].c;
+        if (c >= 0x80)
+            break;
+        bytes[k] = char(c);
     }
-    saida += rtl::Utf8Encode(texto);
+    if (k == fim)
+        return;
+    saida.resize(inicio + k);
+    for (; k < fim; ++k) {
+        const char32_t c = celulas[k].estilo < 0 ? U' ' : celulas[k].c;
+        if (c < 0x80)
+            saida += char(c);
+        else
+            saida += rtl::Utf8Encode(c);
+    }
 }
 
 std::string Regua(int colunas)
@@ -57,39 +72,50 @@ std::string DespejaDocumento(const Documento& documento)
         + NomeEstilo(g.estiloPadrao) + ")\n";
     saida += Regua(g.colunas);
 
+    const int padrao = NormalizaEstilo(g.estiloPadrao);
     const int total = int(documento.paginas.size());
+    std::string estilos;
     for (int p = 0; p < total; ++p) {
         const std::string numero = std::to_string(p + 1);
         saida += "=== page " + numero + " of " + std::to_string(total) + " ===\n";
-        const std::vector<LinhaResolvida> linhas = documento.paginas[std::size_t(p)].Resolve();
-        const int ultima = std::max(g.linhas, linhas.empty() ? 0 : linhas.back().numero);
-        std::string estilos;
-        std::u32string texto;   // one buffer for every line
-        auto proxima = linhas.begin();
-        for (int l = 1; l <= ultima; ++l) {
-            texto.clear();
-            if (proxima != linhas.end() && proxima->numero == l) {
-                for (const Trecho& t : proxima->trechos) {
-                    texto.resize(std::size_t(t.coluna - 1), U' ');
-                    texto += t.texto;
-                    if (NormalizaEstilo(t.estilo) != NormalizaEstilo(g.estiloPadrao)) {
-                        Numero3(estilos, l);
-                        estilos += ' ';
-                        Numero3(estilos, t.coluna);
-                        estilos += '-';
-                        Numero3(estilos, t.coluna + int(t.texto.size()) - 1);
-                        estilos += " " + std::to_string(t.estilo) + " " + NomeEstilo(t.estilo) + "\n";
-                    }
-                }
-                ++proxima;
+        estilos.clear();
+        int l = 1;   // the next line to write
+        auto margem = [&](int linha) { saida += linha > g.linhas ? '!' : '|'; };
+        auto vaziasAte = [&](int ate) {
+            for (; l < ate; ++l) {
+                Numero3(saida, l);
+                margem(l);
+                saida += '\n';
             }
-            while (!texto.empty() && texto.back() == U' ')
-                texto.pop_back();
-            Numero3(saida, l);
-            saida += l > g.linhas ? '!' : '|';
-            AnexaUtf8(saida, texto);
+        };
+        documento.paginas[std::size_t(p)].ResolvePorLinha([&](int linha, const std::vector<Celula>& celulas) {
+            vaziasAte(linha);
+            // The runs, as Resolve cuts them: those not in the default style are listed.
+            for (std::size_t k = 0; k < celulas.size();) {
+                const int estilo = celulas[k].estilo;
+                std::size_t fim = k + 1;
+                while (fim < celulas.size() && celulas[fim].estilo == estilo)
+                    ++fim;
+                if (estilo >= 0 && NormalizaEstilo(estilo) != padrao) {
+                    Numero3(estilos, linha);
+                    estilos += ' ';
+                    Numero3(estilos, int(k) + 1);
+                    estilos += '-';
+                    Numero3(estilos, int(fim));
+                    estilos += " " + std::to_string(estilo) + " " + NomeEstilo(estilo) + "\n";
+                }
+                k = fim;
+            }
+            std::size_t fim = celulas.size();
+            while (fim > 0 && (celulas[fim - 1].estilo < 0 || celulas[fim - 1].c == U' '))
+                --fim;
+            Numero3(saida, linha);
+            margem(linha);
+            AnexaCelulas(saida, celulas, fim);
             saida += '\n';
-        }
+            l = linha + 1;
+        });
+        vaziasAte(std::max(g.linhas, l - 1) + 1);
         saida += "--- styles of page " + numero + " ---\n" + estilos;
         saida += "=== end of page " + numero + " ===\n";
     }
