@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/rtl/FloatToStrF.h"
 #include "platform/rtl/Format.h"
 
 namespace {
@@ -210,4 +211,34 @@ const GeneralCase kGeneral[] = {
 INSTANTIATE_TEST_SUITE_P(Values, FloatToStrTest, ::testing::ValuesIn(kGeneral),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The fixed formats of FloatToStrF: bank numbers "1.234", amounts in the
+// regional currency format "R$ 1,23".
+TEST(FloatToStrF, FixedNumberAndCurrency)
+{
+    using rtl::TFloatFormat;
+    struct Caso {
+        double valor;
+        TFloatFormat formato;
+        int digitos;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {1500, TFloatFormat::ffNumber, 0, "1.500"},
+        {1234567, TFloatFormat::ffNumber, 0, "1.234.567"},
+        {999, TFloatFormat::ffNumber, 0, "999"},
+        {1234.5, TFloatFormat::ffNumber, 2, "1.234,50"},
+        {1234.5, TFloatFormat::ffFixed, 2, "1234,50"},
+        {1.23, TFloatFormat::ffCurrency, 2, "R$ 1,23"},
+        {1234.5, TFloatFormat::ffCurrency, 2, "R$ 1.234,50"},
+        {0, TFloatFormat::ffCurrency, 2, "R$ 0,00"},
+        {-1.23, TFloatFormat::ffCurrency, 2, "-R$ 1,23"},
+        {-0.001, TFloatFormat::ffCurrency, 2, "R$ 0,00"},
+        {0.125, TFloatFormat::ffNumber, 2, "0,13"},
+        {1e20, TFloatFormat::ffNumber, 0, "1E20"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(rtl::FloatToStrF(c.valor, c.formato, 15, c.digitos), c.esperado) << c.valor;
+}
+
 } // namespace
+
