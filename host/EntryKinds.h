@@ -26,11 +26,23 @@ inline bool IsCertificateOrGuide(std::string_view entry)
     return Has(name, "certificado") || Has(name, "guia");
 }
 
+// The bank slips of outgoing invoices take a titles dataset, though their
+// names hold "nota_saida".
+inline bool IsBankSlip(std::string_view entry)
+{
+    return Has(Lower(entry), "boleto");
+}
+
 // The service invoice takes the stand-alone invoice form but is not a stand-alone layout.
 inline bool IsOutgoingInvoice(std::string_view entry)
 {
     const std::string name = Lower(entry);
-    return (Has(name, "nota_saida") || Has(name, "notasaida")) && !Has(name, "avulsa");
+    return (Has(name, "nota_saida") || Has(name, "notasaida")) && !Has(name, "avulsa") && !IsBankSlip(entry);
+}
+
+inline bool IsTradeBill(std::string_view entry)
+{
+    return Has(Lower(entry), "duplicata");
 }
 
 inline bool IsStandaloneInvoice(std::string_view entry)

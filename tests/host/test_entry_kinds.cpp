@@ -52,4 +52,28 @@ TEST(EntryKinds, TheReturnKindTakesExactlyTheReturnFamily)
     EXPECT_EQ(devolucoes, 20);
 }
 
+// The slips' names hold "nota_saida", yet they take a titles dataset: only
+// the slip kind takes them, and the bill kind exactly the trade bills.
+TEST(EntryKinds, TheSlipAndBillKindsTakeExactlyTheirFamilies)
+{
+    int boletos = 0, duplicatas = 0;
+    for (const auto& e : quarion::print::kEntryPoints) {
+        const bool boleto = e.familia == Familia::Boleto;
+        const bool duplicata = e.familia == Familia::Duplicata;
+        boletos += boleto;
+        duplicatas += duplicata;
+        EXPECT_EQ(host::IsBankSlip(e.nome), boleto) << e.nome;
+        EXPECT_EQ(host::IsTradeBill(e.nome), duplicata) << e.nome;
+        if (boleto || duplicata) {
+            EXPECT_FALSE(host::IsOutgoingInvoice(e.nome)) << e.nome;
+            EXPECT_FALSE(host::IsStandaloneInvoice(e.nome)) << e.nome;
+            EXPECT_FALSE(host::IsReturnInvoice(e.nome)) << e.nome;
+            EXPECT_FALSE(host::IsCertificateOrGuide(e.nome)) << e.nome;
+        }
+    }
+    EXPECT_EQ(boletos, 5);
+    EXPECT_EQ(duplicatas, 5);
+}
+
 } // namespace
+
