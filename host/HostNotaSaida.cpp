@@ -11,10 +11,18 @@
 // PrintDialog1 and Setup (OK or CANCEL: the answer to the form's print dialog
 // and to the print component's set-up dialog, for unattended runs; without
 // them the dialogs are shown).
+//
+// The trade bills take the same form: the text-file bills (written to the
+// form's trade-bill port: --output port:PATH, or the dump's file or
+// standard output) and Pelwick read invoice keys, which the host writes
+// under CHAVE 0 (and 1 for Pelwick's own query); Fennick reads title keys
+// under CHAVE 2, and --set CondicoesEspeciais=TEXT stands for the answer of
+// an earlier run of the host form (the box is then not shown).
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/EntryKinds.h"
 #include "host/Host.h"
@@ -34,7 +42,7 @@ double Number(const std::string& name, const std::string& value)
     return n;
 }
 
-int RunOutgoingInvoice(host::Call& call)
+int RunInvoiceList(host::Call& call, const std::vector<int>& chaves)
 {
     const host::Options& o = call.options;
     if (o.keys.empty())
@@ -48,15 +56,18 @@ int RunOutgoingInvoice(host::Call& call)
         Fail("company " + o.company + " is not a number");
     const double empresa = n;
     double numero = 0, inicial = 0;
+    const bool bill = host::IsTradeBill(o.entry);
     for (const auto& [name, value] : o.settings) {
         if (name == "Q_Nota_Fiscal") apontada = Number(name, value);
+        else if (bill && name == "CondicoesEspeciais") continue;
         else if (name == "NumeroNotaImpressa") numero = Number(name, value);
         else if (name == "NumeroInicialInformado") inicial = Number(name, value);
         else if (name != "PrintDialog1" && name != "Setup") Fail("the invoice list form has no value " + name);
     }
 
     host::SetCompany(call.conn, o.company);
-    host::WriteSelection(call.conn, o.keys, 0);
+    for (int chave : chaves)
+        host::WriteSelection(call.conn, o.keys, chave);
 
     // The form goes before the module is released.
     auto form = std::make_unique<TF_Nota_Faturada>();
@@ -72,6 +83,11 @@ int RunOutgoingInvoice(host::Call& call)
     for (TPrintGrid* grid : {&form->PrintGrid, &form->PrintGrid1, &form->PrintGrid2, &form->PrintGrid3,
                              &form->PrintGrid4, &form->PrintGridDup})
         host::ConfigurePrintOutput(*grid, o);
+    form->PortaDuplicata = host::RawPrintOutput(o);
+    if (const auto it = o.settings.find("CondicoesEspeciais"); bill && it != o.settings.end()) {
+        form->CondicoesEspeciais = it->second;
+        form->CondicoesEspeciaisInformadas = true;
+    }
     std::unique_ptr<host::SetupAnswer> setup;
     if (const auto ok = host::Answer(o, "Setup"))
         setup = std::make_unique<host::SetupAnswer>(*ok);
@@ -87,6 +103,22 @@ int RunOutgoingInvoice(host::Call& call)
     return 0;
 }
 
+int RunOutgoingInvoice(host::Call& call)
+{
+    return RunInvoiceList(call, {0});
+}
+
+int RunTradeBill(host::Call& call)
+{
+    const std::string name = host::Lower(call.options.entry);
+    if (host::Has(name, "fennick"))
+        return RunInvoiceList(call, {2});
+    if (host::Has(name, "pelwick"))
+        return RunInvoiceList(call, {1, 0});
+    return RunInvoiceList(call, {0});
+}
+
 const bool registered = host::RegisterEntryKind({"outgoing invoice", host::IsOutgoingInvoice, RunOutgoingInvoice});
+const bool registeredBills = host::RegisterEntryKind({"trade bill", host::IsTradeBill, RunTradeBill});
 
 } // namespace

@@ -76,4 +76,15 @@ void SetCompany(PGconn* conn, const std::string& company)
         Fail("cannot set the session's company: " + err);
 }
 
+std::shared_ptr<printgrid::Connector> RawPrintOutput(const Options& options)
+{
+    const std::string& out = options.output;
+    if (out == "dump")
+        return std::make_shared<StdoutConnector>();
+    if ((StartsWith(out, "dump:") || StartsWith(out, "port:")) && out.size() > 5)
+        return std::make_shared<printgrid::FileConnector>(out.substr(5), StartsWith(out, "dump:"));
+    return nullptr;
+}
+
 } // namespace host
+

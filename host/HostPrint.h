@@ -6,16 +6,23 @@
 //   port:PATH   ESC/P bytes to a device or file (PortaComunicacao)
 //   spool       the spooler (CUPS)
 // An unknown output ends the run with its one-line failure.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "host/Host.h"
+#include "print/component/Connector.h"
 #include "print/component/PrintDialogs.h"
 #include "print/component/PrintGrid.h"
 
 namespace host {
 
 void ConfigurePrintOutput(TPrintGrid& grid, const Options& options);
+
+// Where bytes written by a layout itself go (the text-file trade bills): the
+// file or standard output of a dump, or the port; none for the preview and
+// the spooler.
+std::shared_ptr<printgrid::Connector> RawPrintOutput(const Options& options);
 
 // The answer a --set NAME=OK|CANCEL gives a dialog; none when not set.
 std::optional<bool> Answer(const Options& o, const std::string& name);

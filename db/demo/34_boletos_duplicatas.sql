@@ -24,7 +24,7 @@ VALUES (34, 'Frigorífico Bexlon Ltda', 'SP', '44.555.666/0001-72')
 ON CONFLICT (codigo_empresa) DO NOTHING;
 
 INSERT INTO zepra_fin.cidade (id_cidade, codigo, descricao, uf)
-VALUES (34001, 3549805, 'São José do Rio Preto', 'SP')
+VALUES (34001, 3549805, 'S. J. do Rio Preto', 'SP')
 ON CONFLICT (id_cidade) DO NOTHING;
 
 INSERT INTO zepra_fin.cliente (id_entidade, codigo_cliente, razao_social, tipo_pessoa, cgc, inscricao_estadual,
@@ -32,7 +32,7 @@ INSERT INTO zepra_fin.cliente (id_entidade, codigo_cliente, razao_social, tipo_p
                                endereco_cobranca, numero_cobranca, bairro_cobranca, cidade_cobranca, cep_cobranca,
                                uf_cobranca)
 VALUES (34001, 34001, 'AÇOUGUE E MERCEARIA SÃO JOÃO LTDA', 'J', '12345678000195', '647.123.456.110',
-        'Rua Bernardino de Campos', '980', 'Centro', 'São José do Rio Preto', 3549805, '15015-300', 'SP',
+        'Rua Bernardino de Campos', '980', 'Centro', 'São José do Rio Preto', 34001, '15015-300', 'SP',
         'Caixa Postal', '77', 'Boa Vista', 'São José do Rio Preto', '15025-970', 'SP'),
        (34002, 34002, 'MARIA APARECIDA DOS SANTOS', 'F', '12345678909', 'ISENTO',
         'Estrada Vicinal', 's/n', 'Zona Rural', 'Mirassol', null, '15130-000', 'SP',
@@ -93,7 +93,7 @@ VALUES (34011, '3401-1', 34, 34001, 'CA', 34002, null, 34011, '2026-03-09', '202
        (34013, '3405-1', 34, 34002, 'CA', 34002, null, 34015, '2026-03-09', '2026-03-09', 320.00, 0, null, 50.00, 0.11, 'G', null),
        (34014, '3406-1', 34, 34003, 'CA', null, null, null, '2026-03-09', '2026-04-23', 460.00, 23.00, '2026-04-13', 0, 0.15, 'G', null),
        (34015, '3404-1', 34, 34002, 'CA', 34002, null, 34014, '2026-03-11', '2026-04-10', 10, 0, null, 0, 1.25, 'G', 34),
-       (34016, '3404-2', 34, 34002, 'CA', 34002, null, 34014, '2026-03-11', '2026-03-11', 10, 0, null, 0, 1.25, 'G', null);
+       (34016, '3404-2', 34, 34002, 'CA', 34002, null, 34014, '2026-03-09', '2026-03-09', 10, 0, null, 0, 1.25, 'G', null);
 INSERT INTO zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido,
                                                      id_venda_pdv)
 VALUES (34011, 34011, 34011, null), (34012, 34011, 34011, null), (34013, 34015, 34015, 34001),

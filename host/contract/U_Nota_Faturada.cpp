@@ -72,7 +72,11 @@ const char* const kColunasCliente =
     "            || CASE WHEN C.CIDADE_COBRANCA IS NOT NULL THEN ' - ' || C.CIDADE_COBRANCA END\n"
     "            || CASE WHEN C.UF_COBRANCA IS NOT NULL THEN '-' || C.UF_COBRANCA END) PRACA_PAGAMENTO,\n"
     "       NVL(C.BAIRRO_COBRANCA, NVL(C.BAIRRO, ' - ')) BAIRRO_COBRANCA,\n"
-    "       TO_CHAR(NF.DATA_SAIDA, 'DD') NOTA_DIA_SAIDA,\n";
+    "       TO_CHAR(NF.DATA_SAIDA, 'DD') NOTA_DIA_SAIDA,\n"
+    "       C.ENDERECO_COBRANCA,\n"
+    "       C.UF_COBRANCA,\n"
+    "       C.CEP_COBRANCA,\n"
+    "       NF.VALOR_TOTAL VALOR_NOTA_SAIDA,\n";
 
 void Linhas(db::TStringList& sql, const std::string& texto)
 {
@@ -182,7 +186,8 @@ std::string TF_Nota_Faturada::SqlDuplicata()
                        "       T.VALOR_DESCONTO DESCONTO,\n"
                        "       T.DATA_DESCONTO,\n"
                        "       T.VALOR_ABATIMENTO ABATIMENTO,\n"
-                       "       T.JUROS_DIA,\n")
+                       "       T.JUROS_DIA,\n"
+                       "       T.JUROS_DIA MORA_DIARIA,\n")
            + kColunasCliente
            + "       EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,\n"
              "       CASE WHEN REP.ID_ENTIDADE IS NOT NULL THEN REP.ID_ENTIDADE || ' - ' || REP.RAZAO_SOCIAL END REPRESENTANTE\n"
@@ -557,7 +562,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : ui::TForm(parent)
                        "       CAST(NULL AS NUMERIC) DESCONTO,\n"
                        "       CAST(NULL AS TIMESTAMP(0)) DATA_DESCONTO,\n"
                        "       CAST(NULL AS NUMERIC) ABATIMENTO,\n"
-                       "       CAST(NULL AS NUMERIC) JUROS_DIA,\n")
+                       "       CAST(NULL AS NUMERIC) JUROS_DIA,\n"
+                       "       CAST(NULL AS NUMERIC) MORA_DIARIA,\n")
                + kColunasCliente
                + "       CAST(NULL AS VARCHAR) DESCRICAO_ESPECIE_COBRANCA,\n"
                  "       CASE WHEN REP.ID_ENTIDADE IS NOT NULL THEN REP.ID_ENTIDADE || ' - ' || REP.RAZAO_SOCIAL END REPRESENTANTE\n"
@@ -607,8 +613,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : ui::TForm(parent)
     Q_Atualiza_Nota.Add(kSequenciaEmpresa);
     Q_Atualiza_Nota.EndsWithCommit = true;
 
-    // PrintGrid and PrintGrid3 as stored in the form; the others keep the
-    // component's own defaults.
+    // PrintGrid, PrintGrid3 and PrintGridDup as stored in the form; the
+    // others keep the component's own defaults.
     PrintGrid.TamanhoQteLinhas = 72;
     PrintGrid.TamanhoQteColunas = 170;
     PrintGrid.TamanhoQteLPP = printgrid::Seis;
@@ -617,6 +623,11 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : ui::TForm(parent)
     PrintGrid.OpcoesPreview.Preview = false;
     PrintGrid.PortaComunicacao = "LPT1";
     PrintGrid3.TamanhoQteLPP = printgrid::Seis;
+    // The trade bills' continuous form: 36 lines of 80 columns, 10 cpi.
+    PrintGridDup.TamanhoQteLinhas = 36;
+    PrintGridDup.TamanhoQteColunas = 80;
+    PrintGridDup.TamanhoQteLPP = printgrid::Seis;
+    PrintGridDup.FonteTamanhoPadrao = printgrid::S10cpp;
     PrintGrid3.UsaGerenciadorImpr = true;
     PrintGrid3.OpcoesPreview.Preview = false;
     PrintGrid3.PortaComunicacao = "LPT1";

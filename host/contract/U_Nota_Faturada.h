@@ -8,6 +8,7 @@
 // their routines give, run the update blocks, print on PrintGrid and leave
 // everything as they left it.
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "host/contract/PrintDialog.h"
@@ -15,6 +16,7 @@
 #include "platform/db/Query.h"
 #include "platform/extenso/Extenso.h"
 #include "platform/ui/Forms.h"
+#include "print/component/Connector.h"
 #include "print/component/PrintGrid.h"
 
 class TF_Nota_Faturada : public ui::TForm {
@@ -94,6 +96,8 @@ public:
     std::string LinhaExtenso2;
     std::string LinhaExtenso3;
     std::ofstream ArquivoDuplicata;
+    // Where the text-file trade bills' bytes go; none: PrintGridDup's port.
+    std::shared_ptr<printgrid::Connector> PortaDuplicata;
     std::string CondicoesEspeciais;
     bool CondicoesEspeciaisInformadas = false;
 

@@ -68,6 +68,11 @@ TEST_F(BoletosTest, EachFormPrintsItsSlips)
         quarion::test::Exec("update zepra_fin.titulo_receber set numero_titulo_banco = null, situacao = null"
                             " where sequencial_titulo_receber between 34001 and 34003");
         memoria->Limpa();
+        // A host's component as it comes: what a form does not set stays so.
+        grid.TamanhoQteLinhas = 66;
+        grid.TamanhoQteColunas = 80;
+        grid.TamanhoQteLPP = printgrid::Seis;
+        grid.FonteTamanhoPadrao = printgrid::S10cpp;
         const std::string dump = Imprime(f.rotina);
         EXPECT_EQ(golden::Paginas(dump), 3);
         EXPECT_TRUE(PaginaConfere(dump, f.golden));
