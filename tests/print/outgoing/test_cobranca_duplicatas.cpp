@@ -202,6 +202,27 @@ TEST_F(DuplicatasTest, NoBillsGiveOnlyTheClosingLine)
 
 // --- On the print component ---------------------------------------------------
 
+// A tax number without digits has nothing to mask: the masks would print zeros.
+TEST(DocumentoDuplicata, MasksOnlyNumbersWithDigits)
+{
+    struct Caso {
+        const char* tipo;
+        const char* cgc;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"J", "12345678000195", "12.345.678/0001-95"},
+        {"F", "12345678909", "123.456.789-09"},
+        {"E", "12345678909", "123.456.789-09"},
+        {"J", "ISENTO", "ISENTO"},
+        {"F", ".", "."},
+        {"J", "", ""},
+        {"F", "", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(duplicata::DocumentoDuplicata(c.tipo, c.cgc), c.esperado) << c.tipo << " " << c.cgc;
+}
+
 TEST_F(DuplicatasTest, FennickPrintsItsBillsAndMarksThem)
 {
     Responde("2%");
