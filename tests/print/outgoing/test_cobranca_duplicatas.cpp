@@ -352,5 +352,16 @@ TEST_F(DuplicatasTest, PelwickValuesTheTitlesInIndexUnits)
     EXPECT_EQ(Situacao(34015), "G");
 }
 
+TEST_F(DuplicatasTest, PelwickTakesTheMarchantSqlWhenItsQueryFindsNoBill)
+{
+    // Invoice 34013 has no titles; its load's agent has commission type 3.
+    Imprime(duplicata::impressao_duplicata_pelwick, {34013});
+    const std::string dump = memoria->Bytes();
+    ASSERT_EQ(golden::Paginas(dump), 1);
+    EXPECT_NE(golden::Linha(dump, 1, 12).find("3403-1"), std::string::npos) << golden::Linha(dump, 1, 12);
+    EXPECT_EQ(golden::Linha(dump, 1, 12).substr(4, 10), "    780,00");
+    EXPECT_EQ(form->Q_Impressao_Duplicata_Pelwick.SQL[0], form->Q_Duplicata_Marchant.SQL[0]);
+}
+
 } // namespace
 } // namespace cobrancatest
