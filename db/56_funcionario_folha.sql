@@ -6,9 +6,6 @@ CREATE SCHEMA IF NOT EXISTS zepra_rh;
 CREATE SCHEMA IF NOT EXISTS zepra_ger;
 CREATE SCHEMA IF NOT EXISTS zepra_fis;
 
--- The row's transport block (the third party's "Situação Atual").
-ALTER TABLE zepra_rh.funcionario ADD COLUMN IF NOT EXISTS situacao_bloqueio varchar(1);
-
 -- Files of a person, by the entity's code: both role forms show them.
 CREATE TABLE IF NOT EXISTS zepra_rh.funcionario_arquivo (
   id_funcionario_arquivo numeric PRIMARY KEY,
