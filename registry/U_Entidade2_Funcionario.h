@@ -5,6 +5,7 @@
 // is also the permission profile of the database user in its USERNAME.
 // Unlike the other role forms, every save of the row commits at once, and
 // so commits whatever the entity edit form still has pending.
+#include <QLabel>
 #include <QTabWidget>
 
 #include <functional>
@@ -23,6 +24,10 @@
 #include "registry/U_Entidade2_Detalhe.h"
 
 class TF_Entidade2_Funcionario;
+struct TCodigoFolha;
+namespace cadastro {
+class TImagemArquivo;
+}
 
 // One column of the employee row: what a new row holds in it, whether only
 // the insert writes it and, for a permission flag, the sub-tab and caption
@@ -85,6 +90,15 @@ public:
     ui::TDataSource* dsSubordinados;
     db::TQuery Q_Dependentes;
     ui::TDataSource* dsDependentes;
+    // The entity's other dismissed rows, and the one row a readmission inserts.
+    db::TQuery Q_RegistroDemissoes;
+    ui::TDataSource* dsRegistroDemissoes;
+    db::TQuery Q_Readimitir_funcionario;
+    db::TUpdateSQL usqlReadimitir;
+    // The entity's digital files.
+    db::TQuery Q_Arquivo;
+    db::TUpdateSQL usqlArquivo;
+    ui::TDataSource* dsArquivo;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -128,8 +142,33 @@ public:
     ui::TDBEdit* DBText_Seguradora;
     ui::TDBEdit* DBEdit_CodigoSeguro;
     ui::TDBEdit* DBEdit_VigenciaSeguro;
-    // "Folha Pagamento", page "Identificação".
+    // "Folha Pagamento": its pages; the code editors of "Identificação" and
+    // "Admissão" are named "DBEdit_" and their buttons "b_" + the column.
+    QWidget *tsAdmissao, *tsDependentes, *tsCalculo, *tsDemissao, *tsArquivosDigitais;
     ui::TDBEdit* DBEdit_CodigoRE;
+    ui::TDBEdit* DBEdit_FuncaoFolha;
+    ui::TSpeedButton* b_FuncaoFolha;
+    ui::TDBEdit* DBEdit_DataAdmissao;
+    ui::TDBComboBox* cbPrimeiroPeriodo;
+    ui::TDBEdit* DBEdit_DiasProrrogacao;
+    ui::TDBEdit* DBEdit_SalarioContratual;
+    ui::TDBCheckBox* cbInsalubridade;
+    QLabel* lblPercentualInsalubridade;
+    ui::TDBEdit* DBEdit_PercentualInsalubridade;
+    // "Copiar os dados do Funcionário".
+    ui::TEdit* edtCopiaFuncionario;
+    ui::TSpeedButton* b_CopiaFuncionario;
+    QLabel* lblCopiaFuncionario;
+    ui::TSpeedButton* B_CopiarDados;
+    // "Demissão".
+    ui::TDBGrid* dbgRegistroDemissoes;
+    ui::TSpeedButton* B_ExibirDetalhes;
+    // The photo ("Documentos"), the signature ("Geral") and "Arquivos Digitais".
+    cadastro::TImagemArquivo* imgFoto;
+    cadastro::TImagemArquivo* imgAssinatura;
+    ui::TDBGrid* dbgArquivos;
+    ui::TSpeedButton* B_AdicionaArquivo;
+    ui::TSpeedButton* B_ExcluiArquivo;
     // "Manutenção Industrial".
     ui::TDBEdit* DBEdit_CustoNormal;
     ui::TDBEdit* DBEdit_CustoExtra;
@@ -158,6 +197,7 @@ public:
     void AtualizaGridSubordinados(int CSeq);
     void AtualizaGridDependente(int CSeq) override;
     bool GravaDetalhe();
+    void CarregaFoto();
 
     db::TQuery& Entidade() const;
     bool Editando() const;
@@ -168,6 +208,11 @@ public:
     ui::TDBRadioGroup* ModoPermissao(const char* coluna) const;
     // The rules between the permission controls, as showing the tab runs them.
     void AplicaRegrasPermissao();
+    ui::TDBEdit* EditFolha(const char* coluna) const;
+    ui::TSpeedButton* BotaoFolha(const char* coluna) const;
+    // The experience contract from the admission date (only the extension
+    // when its days were left).
+    void RecalculaExperiencia(bool soProrrogacao);
 
     // --- Handlers --------------------------------------------------------------
     void FormCreate(QObject* Sender) override;
@@ -184,6 +229,15 @@ public:
     virtual void DBEdit_PISExit(QObject* Sender);
     virtual void DBEdit_SeguradoraExit(QObject* Sender);
     virtual void b_ReferenciaClick(QObject* Sender);
+    virtual void B_CopiarDadosClick(QObject* Sender);
+    virtual void B_ExibirDetalhesClick(QObject* Sender);
+    virtual void B_RetornarPrincipalClick(QObject* Sender);
+    virtual void B_ReadmitirClick(QObject* Sender);
+    virtual void imgFotoDblClick(QObject* Sender);
+    virtual void imgAssinaturaDblClick(QObject* Sender);
+    virtual void B_AdicionaArquivoClick(QObject* Sender);
+    virtual void B_ExcluiArquivoClick(QObject* Sender);
+    virtual void dbgArquivosCellClick(QObject* Sender);
 
     void qryFuncionarioAfterInsert(db::TQuery& DataSet);
     void qryFuncionarioBeforePost(db::TQuery& DataSet);
@@ -206,6 +260,20 @@ private:
     void AtualizaGravar();
     void ReabreLista(db::TQuery& lista, const char* chave, int CSeq);
     void Aplica(const TFalhaFuncionario& falha);
+    void CriaFolha();
+    void LigaPaginas();
+    void SaidaCodigoFolha(const TCodigoFolha& c);
+    void MostraPaginaFolha();
+    void FolhaAtivada();
+    bool FolhaEditavel();
+    void MostraPercentualInsalubridade();
+    bool TeclaFolha(QObject* alvo, QEvent* evento);
+    void CriaDemissao();
+    void AbreHistorico();
+    void CriaArquivos();
+    void AbreArquivos();
+    void MostraAssinatura();
+    double CodigoFuncionario();
 };
 
 // The highest registration number plus 1 (1 when none), of one company or,
