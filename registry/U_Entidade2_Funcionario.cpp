@@ -2,6 +2,7 @@
 #include "registry/ControlesCadastro.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -63,7 +64,7 @@ double ProximoCodigoRE(std::optional<double> codigoEmpresa)
 TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QObject* owner)
     : qryFuncionario(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias), Q_ParametroFolha(kAlias),
       Q_EmpresaFuncionario(kAlias), Q_Subordinados(kAlias), Q_Dependentes(kAlias), Q_RegistroDemissoes(kAlias),
-      Q_Readimitir_funcionario(kAlias), Q_Arquivo(kAlias)
+      Q_Readimitir_funcionario(kAlias), Q_Arquivo(kAlias), Q_ObjetoCusto(kAlias)
 {
     setObjectName("F_Entidade2_Funcionario");
     setWindowTitle("Funcionário");
@@ -197,8 +198,10 @@ void TF_Entidade2_Funcionario::CriaQueries()
             " WHERE S.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO", " ORDER BY F.NOME"});
     Linhas(Q_Dependentes.SQL,
            {"SELECT D.*, N.DESCRICAO DESCRICAO_NACIONALIDADE, EC.DESCRICAO DESCRICAO_ESTADO_CIVIL",
-            "  FROM ZEPRA_RH.DEPENDENTE D", "  JOIN ZEPRA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE",
-            "  JOIN ZEPRA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = D.ID_ESTADO_CIVIL",
+            "  FROM ZEPRA_RH.DEPENDENTE D",
+            // Outer joins: a dependant without nationality or marital status is listed too.
+            "  LEFT JOIN ZEPRA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE",
+            "  LEFT JOIN ZEPRA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = D.ID_ESTADO_CIVIL",
             " WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"});
 }
 
@@ -321,7 +324,7 @@ void TF_Entidade2_Funcionario::CriaComponentes()
                  {{"CODIGO_SUBORDINADO", "Código"}, {"NOME", "Nome"}, {"USERNAME", "User name"}}},
             };
         for (const auto& [pagina, grade, nome, fonte, colunas] : listas) {
-            auto* v = new QVBoxLayout(pagina);
+            auto* v = new QHBoxLayout(pagina);
             *grade = Nomeado(new ui::TDBGrid(pagina), nome);
             (*grade)->ReadOnly = true;
             (*grade)->SetDataSource(fonte);
@@ -344,13 +347,14 @@ void TF_Entidade2_Funcionario::CriaComponentes()
         CriaFolha();
         CriaDemissao();
         CriaArquivos();
-        auto* vd = new QVBoxLayout(tsDependentes);
+        auto* vd = new QHBoxLayout(tsDependentes);
         dbgDependentes = Nomeado(new ui::TDBGrid(tsDependentes), "dbgDependentes");
         dbgDependentes->ReadOnly = true;
         dbgDependentes->SetDataSource(dsDependentes);
         dbgDependentes->AddColumn("ID_DEPENDENTE", "Código");
         dbgDependentes->AddColumn("NOME", "Nome");
         vd->addWidget(dbgDependentes);
+        CriaListas();
     }
     // --- "Manutenção Industrial" ---
     {
@@ -535,7 +539,7 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
     qryFuncionario.ParamByName("CODIGO_RE").AsFloat(codigo_re);
     qryFuncionario.ParamByName("CODIGO_EMPRESA").AsFloat(codigo_empresa);
     qryFuncionario.Open();
-    for (db::TQuery* lista : {&Q_EmpresaFuncionario, &Q_Subordinados, &Q_Dependentes}) {
+    for (db::TQuery* lista : {&Q_EmpresaFuncionario, &Q_Subordinados, &Q_Dependentes, &Q_ObjetoCusto}) {
         lista->Close();
         lista->ParamByName("CODIGO_FUNCIONARIO")
             .AsFloat(qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
@@ -615,6 +619,7 @@ void TF_Entidade2_Funcionario::Habilita()
 {
     const bool ativa = Entidade().FieldByName("ATIVA").AsFloat() != 0;
     HabilitaControles(this, ativa);
+    AtualizaObjetosCusto(ativa);
     B_Grava->setEnabled(false);
     if (!ativa) {
         B_Sair->setEnabled(true);
@@ -630,6 +635,7 @@ void TF_Entidade2_Funcionario::Habilita()
     B_Readmitir->setEnabled(demitido && !historico);
     B_RetornarPrincipal->setEnabled(historico);
     B_ExibirDetalhes->setEnabled(Q_RegistroDemissoes.Active() && !Q_RegistroDemissoes.IsEmpty());
+    HabilitaExclusoes();
     HabilitaUsuario();
 }
 
@@ -780,7 +786,8 @@ void TF_Entidade2_Funcionario::FormClose(QObject*, ui::TCloseAction& Action)
     if (Editando()) q.Cancel();
     q.CancelUpdates();
     PageControl1->setCurrentIndex(0);
-    for (db::TQuery* d : {&Q_Subordinados, &Q_EmpresaFuncionario, &Q_Dependentes, &qryFuncionario}) d->Close();
+    for (db::TQuery* d : {&Q_ObjetoCusto, &Q_Subordinados, &Q_EmpresaFuncionario, &Q_Dependentes, &qryFuncionario})
+        d->Close();
 }
 
 // --- Fields ---------------------------------------------------------------------

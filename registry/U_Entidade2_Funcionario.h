@@ -99,6 +99,9 @@ public:
     db::TQuery Q_Arquivo;
     db::TUpdateSQL usqlArquivo;
     ui::TDataSource* dsArquivo;
+    // The active cost objects, PERMITIDO 1 where the employee may use them.
+    db::TQuery Q_ObjetoCusto;
+    ui::TDataSource* dsObjetoCusto;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -169,6 +172,12 @@ public:
     ui::TDBGrid* dbgArquivos;
     ui::TSpeedButton* B_AdicionaArquivo;
     ui::TSpeedButton* B_ExcluiArquivo;
+    // The lists' commands.
+    ui::TSpeedButton *B_AdicionaEmpresa, *B_ExcluiEmpresa;
+    ui::TSpeedButton *B_AdicionaSubordinado, *B_ExcluiSubordinado;
+    ui::TSpeedButton *B_AdicionaDependente, *B_ModificaDependente, *B_ExcluiDependente;
+    ui::TDBGrid* dbgObjetosCusto;
+    ui::TSpeedButton *B_SelecionarTodos, *B_DesmarcarTodos, *B_InverterSelecao;
     // "Manutenção Industrial".
     ui::TDBEdit* DBEdit_CustoNormal;
     ui::TDBEdit* DBEdit_CustoExtra;
@@ -188,6 +197,8 @@ public:
     rtl::TDateTime oldDataAdmissao = 0;
     // A historical row of the entity is on screen (readmissions).
     bool historico = false;
+    // The cost objects' check column takes ticks.
+    bool objetosCustoAtivos = true;
 
     // --- Interface ---------------------------------------------------------------
     void AbreQuery(double id_entidade, double codigo_re, double codigo_empresa);
@@ -238,6 +249,17 @@ public:
     virtual void B_AdicionaArquivoClick(QObject* Sender);
     virtual void B_ExcluiArquivoClick(QObject* Sender);
     virtual void dbgArquivosCellClick(QObject* Sender);
+    virtual void B_AdicionaEmpresaClick(QObject* Sender);
+    virtual void B_ExcluiEmpresaClick(QObject* Sender);
+    virtual void B_AdicionaSubordinadoClick(QObject* Sender);
+    virtual void B_ExcluiSubordinadoClick(QObject* Sender);
+    virtual void B_ExcluiDependenteClick(QObject* Sender);
+    // One PL/SQL block each, ending in COMMIT.
+    void IncluiObjetoCusto(double funcionario, double objeto);
+    void RemoveObjetoCusto(double funcionario, double objeto);
+    // The current line's tick flipped, and the three commands over every line.
+    void MarcaObjetoCusto();
+    void MarcaTodos(char modo);
 
     void qryFuncionarioAfterInsert(db::TQuery& DataSet);
     void qryFuncionarioBeforePost(db::TQuery& DataSet);
@@ -274,6 +296,14 @@ private:
     void AbreArquivos();
     void MostraAssinatura();
     double CodigoFuncionario();
+    void CriaListas();
+    bool PreparaLinha();
+    void HabilitaExclusoes();
+    void AbreDependente(bool altera);
+    void ExcluiLinha(db::TQuery& lista, const char* nome, const std::string& sql,
+                     const std::vector<const char*>& chaves, const char* chaveLista);
+    void AtualizaObjetosCusto(bool ativa);
+    void PoeObjetoCusto(bool permitido);
 };
 
 // The highest registration number plus 1 (1 when none), of one company or,

@@ -94,6 +94,7 @@ void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa)
         }
     }
     B_ExibirDetalhes->setEnabled(Q_RegistroDemissoes.Active() && !Q_RegistroDemissoes.IsEmpty());
+    AtualizaObjetosCusto(ativa);
 }
 
 void TF_Entidade2_Funcionario::B_ExibirDetalhesClick(QObject*)
