@@ -234,4 +234,29 @@ TEST_F(Entidade2FuncionarioFolha, TheCopyPanelSavesTheRowFirstAndCommits)
     }
 }
 
+// Showing "Admissão" or "Cálculo" on a form without a row starts one, with
+// the new row's defaults.
+TEST_F(Entidade2FuncionarioFolha, ThePagesStartARowOnAnEmptyForm)
+{
+    for (const char* pagina : {"tsAdmissao", "tsCalculo"}) {
+        SCOPED_TRACE(pagina);
+        TFuncionario f = AbreFuncionario();
+        ScriptedAnswers answers;
+        NaFolha(f, answers, [&](QDialog&) {
+            db::TQuery& q = f->qryFuncionario;
+            ASSERT_TRUE(q.IsEmpty());
+            f->pcFolhaPagamento->setCurrentWidget(f->pcFolhaPagamento->findChild<QWidget*>(pagina));
+            EXPECT_EQ(q.State(), db::dsInsert);
+            EXPECT_EQ(q.FieldByName("DIAS_PRIMEIRO_PERIODO").AsString() + " " +
+                          q.FieldByName("PERIODICIDADE_EXAME").AsString() + " " +
+                          q.FieldByName("RECEBE_HORA_EXTRA").AsString() + " " +
+                          q.FieldByName("POSSUI_ADICIONAL_INSALUBRIDADE").AsString(),
+                      "30 6 1 0");
+            EXPECT_TRUE(f->DBEdit_SalarioContratual->isEnabled());
+            q.Cancel();
+            f->B_Sair->click();
+        });
+    }
+}
+
 } // namespace
