@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -18,6 +17,7 @@
 #include "frame/U_ZEPRA_Formulario.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Shell.h"
+#include "registry/ArquivosCadastro.h"
 #include "registry/ControlesCadastro.h"
 #include "registry/U_Entidade2_Cliente.h"
 
@@ -38,14 +38,6 @@ const char* NomeDoTipo(const std::string& tipo)
     for (const auto& [nome, valor] : kTiposConsulta)
         if (tipo == valor) return nome;
     return nullptr;
-}
-
-// The stored name's last part only: no folder of the name reaches the disk.
-QString NomeSeguro(const std::string& nome)
-{
-    QString base = QFileInfo(QString::fromStdString(nome).replace('\\', '/')).fileName();
-    if (base.isEmpty() || base == "." || base == "..") base = "anexo";
-    return base;
 }
 
 } // namespace
@@ -391,20 +383,7 @@ void TF_Entidade2_Cliente::btnArquivoClick(QObject*)
         ui::MessageDlg("Não há aquivo em anexo! Verifique.", ui::mtInformation, {ui::mbOK});
         return;
     }
-    // A folder of its own (only this user may enter it), the stored name's
-    // last part, a file nobody may run: what opens it is the desktop's
-    // program for its type.
-    QTemporaryDir pasta(QString::fromStdString(PastaTemporaria()) + "quarion-anexo-XXXXXX");
-    if (!pasta.isValid()) throw rtl::Exception("Não foi possível criar a pasta do anexo.");
-    pasta.setAutoRemove(false);
-    QFile arquivo(pasta.filePath(NomeSeguro(a.FieldByName("NOME_ARQUIVO").AsString())));
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw rtl::Exception("Não foi possível gravar o anexo " + arquivo.fileName().toStdString() + ".");
-    arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const db::TField& bytes = a.FieldByName("ARQUIVO_OCORRENCIA");
     const std::string conteudo = bytes.IsNull() ? a.FieldByName("ARQUIVO").AsString() : bytes.AsString();
-    if (arquivo.write(conteudo.data(), qint64(conteudo.size())) != qint64(conteudo.size()) || !arquivo.flush())
-        throw rtl::Exception("Não foi possível gravar o anexo " + arquivo.fileName().toStdString() + ".");
-    arquivo.close();
-    ui::Abre(QUrl::fromLocalFile(arquivo.fileName()));
+    ui::Abre(QUrl::fromLocalFile(GravaTemporario(a.FieldByName("NOME_ARQUIVO").AsString(), conteudo)));
 }

@@ -2,6 +2,7 @@
 #include "registry/ControlesCadastro.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -62,7 +63,8 @@ double ProximoCodigoRE(std::optional<double> codigoEmpresa)
 
 TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QObject* owner)
     : qryFuncionario(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias), Q_ParametroFolha(kAlias),
-      Q_EmpresaFuncionario(kAlias), Q_Subordinados(kAlias), Q_Dependentes(kAlias)
+      Q_EmpresaFuncionario(kAlias), Q_Subordinados(kAlias), Q_Dependentes(kAlias), Q_RegistroDemissoes(kAlias),
+      Q_Readimitir_funcionario(kAlias), Q_Arquivo(kAlias), Q_ObjetoCusto(kAlias)
 {
     setObjectName("F_Entidade2_Funcionario");
     setWindowTitle("Funcionário");
@@ -74,6 +76,7 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QObject* owner)
     CriaPermissoes();
     LigaEventos();
     LigaPermissoes();
+    LigaPaginas();
 }
 
 TF_Entidade2_Funcionario::~TF_Entidade2_Funcionario()
@@ -195,8 +198,10 @@ void TF_Entidade2_Funcionario::CriaQueries()
             " WHERE S.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO", " ORDER BY F.NOME"});
     Linhas(Q_Dependentes.SQL,
            {"SELECT D.*, N.DESCRICAO DESCRICAO_NACIONALIDADE, EC.DESCRICAO DESCRICAO_ESTADO_CIVIL",
-            "  FROM ZEPRA_RH.DEPENDENTE D", "  JOIN ZEPRA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE",
-            "  JOIN ZEPRA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = D.ID_ESTADO_CIVIL",
+            "  FROM ZEPRA_RH.DEPENDENTE D",
+            // Outer joins: a dependant without nationality or marital status is listed too.
+            "  LEFT JOIN ZEPRA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE",
+            "  LEFT JOIN ZEPRA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = D.ID_ESTADO_CIVIL",
             " WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"});
 }
 
@@ -319,7 +324,7 @@ void TF_Entidade2_Funcionario::CriaComponentes()
                  {{"CODIGO_SUBORDINADO", "Código"}, {"NOME", "Nome"}, {"USERNAME", "User name"}}},
             };
         for (const auto& [pagina, grade, nome, fonte, colunas] : listas) {
-            auto* v = new QVBoxLayout(pagina);
+            auto* v = new QHBoxLayout(pagina);
             *grade = Nomeado(new ui::TDBGrid(pagina), nome);
             (*grade)->ReadOnly = true;
             (*grade)->SetDataSource(fonte);
@@ -339,19 +344,17 @@ void TF_Entidade2_Funcionario::CriaComponentes()
             auto* pagina = Nomeado(new QWidget(pcFolhaPagamento), nome);
             pcFolhaPagamento->addTab(pagina, QString::fromUtf8(caption));
         }
-        tsIdentificacao = pcFolhaPagamento->widget(0);
-        auto* g = new QGridLayout(tsIdentificacao);
-        g->addWidget(Rotulo(tsIdentificacao, "Número Registro"), 0, 0);
-        DBEdit_CodigoRE = Edit(tsIdentificacao, "DBEdit_CodigoRE", ds, "CODIGO_RE", false);
-        g->addWidget(DBEdit_CodigoRE, 0, 1);
-        g->setRowStretch(1, 1);
-        auto* vd = new QVBoxLayout(pcFolhaPagamento->widget(2));
-        dbgDependentes = Nomeado(new ui::TDBGrid(pcFolhaPagamento->widget(2)), "dbgDependentes");
+        CriaFolha();
+        CriaDemissao();
+        CriaArquivos();
+        auto* vd = new QHBoxLayout(tsDependentes);
+        dbgDependentes = Nomeado(new ui::TDBGrid(tsDependentes), "dbgDependentes");
         dbgDependentes->ReadOnly = true;
         dbgDependentes->SetDataSource(dsDependentes);
         dbgDependentes->AddColumn("ID_DEPENDENTE", "Código");
         dbgDependentes->AddColumn("NOME", "Nome");
         vd->addWidget(dbgDependentes);
+        CriaListas();
     }
     // --- "Manutenção Industrial" ---
     {
@@ -386,8 +389,9 @@ void TF_Entidade2_Funcionario::LigaEventos()
     qryFuncionario.OnUpdateError = [this](db::TQuery& q, db::EDatabaseError& e, db::TUpdateKind k,
                                           db::TUpdateAction& a) { qryFuncionarioUpdateError(q, e, k, a); };
     qryFuncionario.AfterOpen = [this](db::TQuery& q) {
-        for (const char* c : {"CUSTO_HORA_NORMAL", "CUSTO_HORA_EXTRA", "CUSTO_HORA_TERCEIRO"})
+        for (const char* c : {"CUSTO_HORA_NORMAL", "CUSTO_HORA_EXTRA", "CUSTO_HORA_TERCEIRO", "SALARIO", "SALARIO_CONTRATUAL"})
             q.FieldByName(c).DisplayFormat = ",#0.00";
+        q.FieldByName("PERCENTUAL_INSALUBRIDADE").DisplayFormat = ",0.00";
     };
     qryFuncionario.AddObserver([this](const db::TDataEvent& e) {
         if (e.kind == db::TDataEvent::FieldChanged) ui::Guard(this, [this] { AtualizaGravar(); });
@@ -486,6 +490,7 @@ bool TF_Entidade2_Funcionario::eventFilter(QObject* watched, QEvent* event)
                        {DBEdit_Username, b_Username}, {DBEdit_Funcao, b_Funcao}, {DBEdit_UFEmissao, b_UFEmissao},
                        {DBEdit_Seguradora, b_Seguradora}}))
         return true;
+    if (TeclaFolha(watched, event)) return true;
     return TF_DetailGrid2::eventFilter(watched, event);
 }
 
@@ -534,12 +539,14 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
     qryFuncionario.ParamByName("CODIGO_RE").AsFloat(codigo_re);
     qryFuncionario.ParamByName("CODIGO_EMPRESA").AsFloat(codigo_empresa);
     qryFuncionario.Open();
-    for (db::TQuery* lista : {&Q_EmpresaFuncionario, &Q_Subordinados, &Q_Dependentes}) {
+    for (db::TQuery* lista : {&Q_EmpresaFuncionario, &Q_Subordinados, &Q_Dependentes, &Q_ObjetoCusto}) {
         lista->Close();
         lista->ParamByName("CODIGO_FUNCIONARIO")
             .AsFloat(qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
         lista->Open();
     }
+    AbreHistorico();
+    MostraAssinatura();
     const std::string orcamento = Texto(qryFuncionario.FieldByName("APROVACAO_ORCAMENTO"));
     cbPagamentoOrcamento->setChecked(!orcamento.empty() && orcamento != "N");
 }
@@ -582,13 +589,6 @@ void TF_Entidade2_Funcionario::AtualizaParametros()
     }
 }
 
-void TF_Entidade2_Funcionario::AtualizaComponente(bool ativa)
-{
-    // A closed employment is read only; its history comes with readmission.
-    HabilitaControles(Cliente, ativa);
-    if (!ativa) B_Grava->setEnabled(false);
-}
-
 // --- Lifecycle -----------------------------------------------------------------------
 
 void TF_Entidade2_Funcionario::FormCreate(QObject*)
@@ -619,13 +619,23 @@ void TF_Entidade2_Funcionario::Habilita()
 {
     const bool ativa = Entidade().FieldByName("ATIVA").AsFloat() != 0;
     HabilitaControles(this, ativa);
+    AtualizaObjetosCusto(ativa);
     B_Grava->setEnabled(false);
     if (!ativa) {
         B_Sair->setEnabled(true);
         return;
     }
-    B_Readmitir->setEnabled(!qryFuncionario.FieldByName("DATA_DEMISSAO").IsNull());
-    if (!qryFuncionario.FieldByName("DATA_DEMISSAO").IsNull() || historico) AtualizaComponente(false);
+    // A closed employment or a look at one is read only; only a closed
+    // current row may be readmitted.
+    const bool demitido = !qryFuncionario.FieldByName("DATA_DEMISSAO").IsNull();
+    if (demitido || historico) {
+        AtualizaComponente(false);
+        B_Sair->setEnabled(true);
+    }
+    B_Readmitir->setEnabled(demitido && !historico);
+    B_RetornarPrincipal->setEnabled(historico);
+    B_ExibirDetalhes->setEnabled(Q_RegistroDemissoes.Active() && !Q_RegistroDemissoes.IsEmpty());
+    HabilitaExclusoes();
     HabilitaUsuario();
 }
 
@@ -776,7 +786,8 @@ void TF_Entidade2_Funcionario::FormClose(QObject*, ui::TCloseAction& Action)
     if (Editando()) q.Cancel();
     q.CancelUpdates();
     PageControl1->setCurrentIndex(0);
-    for (db::TQuery* d : {&Q_Subordinados, &Q_EmpresaFuncionario, &Q_Dependentes, &qryFuncionario}) d->Close();
+    for (db::TQuery* d : {&Q_ObjetoCusto, &Q_Subordinados, &Q_EmpresaFuncionario, &Q_Dependentes, &qryFuncionario})
+        d->Close();
 }
 
 // --- Fields ---------------------------------------------------------------------

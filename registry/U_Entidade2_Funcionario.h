@@ -5,6 +5,7 @@
 // is also the permission profile of the database user in its USERNAME.
 // Unlike the other role forms, every save of the row commits at once, and
 // so commits whatever the entity edit form still has pending.
+#include <QLabel>
 #include <QTabWidget>
 
 #include <functional>
@@ -23,6 +24,10 @@
 #include "registry/U_Entidade2_Detalhe.h"
 
 class TF_Entidade2_Funcionario;
+struct TCodigoFolha;
+namespace cadastro {
+class TImagemArquivo;
+}
 
 // One column of the employee row: what a new row holds in it, whether only
 // the insert writes it and, for a permission flag, the sub-tab and caption
@@ -85,6 +90,18 @@ public:
     ui::TDataSource* dsSubordinados;
     db::TQuery Q_Dependentes;
     ui::TDataSource* dsDependentes;
+    // The entity's other dismissed rows, and the one row a readmission inserts.
+    db::TQuery Q_RegistroDemissoes;
+    ui::TDataSource* dsRegistroDemissoes;
+    db::TQuery Q_Readimitir_funcionario;
+    db::TUpdateSQL usqlReadimitir;
+    // The entity's digital files.
+    db::TQuery Q_Arquivo;
+    db::TUpdateSQL usqlArquivo;
+    ui::TDataSource* dsArquivo;
+    // The active cost objects, PERMITIDO 1 where the employee may use them.
+    db::TQuery Q_ObjetoCusto;
+    ui::TDataSource* dsObjetoCusto;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -128,8 +145,39 @@ public:
     ui::TDBEdit* DBText_Seguradora;
     ui::TDBEdit* DBEdit_CodigoSeguro;
     ui::TDBEdit* DBEdit_VigenciaSeguro;
-    // "Folha Pagamento", page "Identificação".
+    // "Folha Pagamento": its pages; the code editors of "Identificação" and
+    // "Admissão" are named "DBEdit_" and their buttons "b_" + the column.
+    QWidget *tsAdmissao, *tsDependentes, *tsCalculo, *tsDemissao, *tsArquivosDigitais;
     ui::TDBEdit* DBEdit_CodigoRE;
+    ui::TDBEdit* DBEdit_FuncaoFolha;
+    ui::TSpeedButton* b_FuncaoFolha;
+    ui::TDBEdit* DBEdit_DataAdmissao;
+    ui::TDBComboBox* cbPrimeiroPeriodo;
+    ui::TDBEdit* DBEdit_DiasProrrogacao;
+    ui::TDBEdit* DBEdit_SalarioContratual;
+    ui::TDBCheckBox* cbInsalubridade;
+    QLabel* lblPercentualInsalubridade;
+    ui::TDBEdit* DBEdit_PercentualInsalubridade;
+    // "Copiar os dados do Funcionário".
+    ui::TEdit* edtCopiaFuncionario;
+    ui::TSpeedButton* b_CopiaFuncionario;
+    QLabel* lblCopiaFuncionario;
+    ui::TSpeedButton* B_CopiarDados;
+    // "Demissão".
+    ui::TDBGrid* dbgRegistroDemissoes;
+    ui::TSpeedButton* B_ExibirDetalhes;
+    // The photo ("Documentos"), the signature ("Geral") and "Arquivos Digitais".
+    cadastro::TImagemArquivo* imgFoto;
+    cadastro::TImagemArquivo* imgAssinatura;
+    ui::TDBGrid* dbgArquivos;
+    ui::TSpeedButton* B_AdicionaArquivo;
+    ui::TSpeedButton* B_ExcluiArquivo;
+    // The lists' commands.
+    ui::TSpeedButton *B_AdicionaEmpresa, *B_ExcluiEmpresa;
+    ui::TSpeedButton *B_AdicionaSubordinado, *B_ExcluiSubordinado;
+    ui::TSpeedButton *B_AdicionaDependente, *B_ModificaDependente, *B_ExcluiDependente;
+    ui::TDBGrid* dbgObjetosCusto;
+    ui::TSpeedButton *B_SelecionarTodos, *B_DesmarcarTodos, *B_InverterSelecao;
     // "Manutenção Industrial".
     ui::TDBEdit* DBEdit_CustoNormal;
     ui::TDBEdit* DBEdit_CustoExtra;
@@ -149,6 +197,8 @@ public:
     rtl::TDateTime oldDataAdmissao = 0;
     // A historical row of the entity is on screen (readmissions).
     bool historico = false;
+    // The cost objects' check column takes ticks.
+    bool objetosCustoAtivos = true;
 
     // --- Interface ---------------------------------------------------------------
     void AbreQuery(double id_entidade, double codigo_re, double codigo_empresa);
@@ -158,6 +208,7 @@ public:
     void AtualizaGridSubordinados(int CSeq);
     void AtualizaGridDependente(int CSeq) override;
     bool GravaDetalhe();
+    void CarregaFoto();
 
     db::TQuery& Entidade() const;
     bool Editando() const;
@@ -168,6 +219,11 @@ public:
     ui::TDBRadioGroup* ModoPermissao(const char* coluna) const;
     // The rules between the permission controls, as showing the tab runs them.
     void AplicaRegrasPermissao();
+    ui::TDBEdit* EditFolha(const char* coluna) const;
+    ui::TSpeedButton* BotaoFolha(const char* coluna) const;
+    // The experience contract from the admission date (only the extension
+    // when its days were left).
+    void RecalculaExperiencia(bool soProrrogacao);
 
     // --- Handlers --------------------------------------------------------------
     void FormCreate(QObject* Sender) override;
@@ -184,6 +240,26 @@ public:
     virtual void DBEdit_PISExit(QObject* Sender);
     virtual void DBEdit_SeguradoraExit(QObject* Sender);
     virtual void b_ReferenciaClick(QObject* Sender);
+    virtual void B_CopiarDadosClick(QObject* Sender);
+    virtual void B_ExibirDetalhesClick(QObject* Sender);
+    virtual void B_RetornarPrincipalClick(QObject* Sender);
+    virtual void B_ReadmitirClick(QObject* Sender);
+    virtual void imgFotoDblClick(QObject* Sender);
+    virtual void imgAssinaturaDblClick(QObject* Sender);
+    virtual void B_AdicionaArquivoClick(QObject* Sender);
+    virtual void B_ExcluiArquivoClick(QObject* Sender);
+    virtual void dbgArquivosCellClick(QObject* Sender);
+    virtual void B_AdicionaEmpresaClick(QObject* Sender);
+    virtual void B_ExcluiEmpresaClick(QObject* Sender);
+    virtual void B_AdicionaSubordinadoClick(QObject* Sender);
+    virtual void B_ExcluiSubordinadoClick(QObject* Sender);
+    virtual void B_ExcluiDependenteClick(QObject* Sender);
+    // One PL/SQL block each, ending in COMMIT.
+    void IncluiObjetoCusto(double funcionario, double objeto);
+    void RemoveObjetoCusto(double funcionario, double objeto);
+    // The current line's tick flipped, and the three commands over every line.
+    void MarcaObjetoCusto();
+    void MarcaTodos(char modo);
 
     void qryFuncionarioAfterInsert(db::TQuery& DataSet);
     void qryFuncionarioBeforePost(db::TQuery& DataSet);
@@ -206,6 +282,28 @@ private:
     void AtualizaGravar();
     void ReabreLista(db::TQuery& lista, const char* chave, int CSeq);
     void Aplica(const TFalhaFuncionario& falha);
+    void CriaFolha();
+    void LigaPaginas();
+    void SaidaCodigoFolha(const TCodigoFolha& c);
+    void MostraPaginaFolha();
+    void FolhaAtivada();
+    bool FolhaEditavel();
+    void MostraPercentualInsalubridade();
+    bool TeclaFolha(QObject* alvo, QEvent* evento);
+    void CriaDemissao();
+    void AbreHistorico();
+    void CriaArquivos();
+    void AbreArquivos();
+    void MostraAssinatura();
+    double CodigoFuncionario();
+    void CriaListas();
+    bool PreparaLinha();
+    void HabilitaExclusoes();
+    void AbreDependente(bool altera);
+    void ExcluiLinha(db::TQuery& lista, const char* nome, const std::string& sql,
+                     const std::vector<const char*>& chaves, const char* chaveLista);
+    void AtualizaObjetosCusto(bool ativa);
+    void PoeObjetoCusto(bool permitido);
 };
 
 // The highest registration number plus 1 (1 when none), of one company or,

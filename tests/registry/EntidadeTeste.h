@@ -4,7 +4,10 @@
 // kinds and employee row, postcodes and countries, entities inserted by
 // fixture SQL, and the edit form prepared as the list prepares it.
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <memory>
 #include <string>
@@ -19,6 +22,8 @@
 #include "registry/U_Entidade2_Detalhe.h"
 #include "tests/support/TestDatabase.h"
 
+#include <gtest/gtest.h>
+
 namespace teste {
 
 using quarion::test::Exec;
@@ -29,6 +34,17 @@ inline constexpr int kCliente = 101, kAgente = 102, kFornecedor = 103, kTranspor
                      kAssessor = 106, kFuncionario = 107, kCooperado = 109, kTerceiro = 110;
 
 inline db::TDatabase& Banco() { return DataModule_Library->Database1; }
+
+// Chooses the file in an open-file dialog.
+inline void EscolheArquivo(QDialog& d, const QString& caminho)
+{
+    auto& arquivo = static_cast<QFileDialog&>(d);
+    arquivo.setDirectory(QFileInfo(caminho).path());
+    auto* nome = arquivo.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nome, nullptr);
+    nome->setText(QFileInfo(caminho).fileName());
+    static_cast<QDialog&>(arquivo).accept(); // QFileDialog hides it
+}
 
 // The module loaded once per binary, attached to its database.
 inline void CarregaModulo()

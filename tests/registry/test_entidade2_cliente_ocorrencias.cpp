@@ -36,17 +36,6 @@ protected:
                       " where sequencial_ocorrencia_cliente = " + std::to_string(id));
     }
 
-    // Chooses the file in the open-file dialog.
-    static void Escolhe(QDialog& d, const QString& caminho)
-    {
-        auto& arquivo = static_cast<QFileDialog&>(d);
-        arquivo.setDirectory(QFileInfo(caminho).path());
-        auto* nome = arquivo.findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(nome, nullptr);
-        nome->setText(QFileInfo(caminho).fileName());
-        static_cast<QDialog&>(arquivo).accept(); // QFileDialog hides it
-    }
-
     QTemporaryDir pasta;
 };
 
@@ -235,7 +224,7 @@ TEST_F(Entidade2ClienteOcorrencias, AttachedFilesComeBackByteForByte)
             q.FieldByName("HISTORICO").AsString("COM ANEXO");
             answers.Act([&](QDialog& abrir) {
                 EXPECT_EQ(abrir.objectName().toStdString(), "OpenDialog");
-                Escolhe(abrir, caminho);
+                EscolheArquivo(abrir, caminho);
             });
             EXPECT_TRUE(o.btnArquivo->isEnabled());
             o.btnArquivo->click();

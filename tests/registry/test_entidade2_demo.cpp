@@ -14,6 +14,7 @@
 
 #include "registry/U_Entidade2_Fornecedor.h"
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
+#include "registry/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "registry/U_Entidade2_Funcionario.h"
 #include "registry/U_Entidade2_Transportadora.h"
 #include "registry/U_Entidade2_Transportadora_CND.h"
@@ -165,9 +166,11 @@ TEST_F(Entidade2Demo, ThePackersSupplierRoleAndItsBankAccount)
         if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
 }
 
-// "&Detalhe" on João's employee role opens the employee form on his row,
-// the module's login (ZEPRA) seeing its profile.
-TEST_F(Entidade2Demo, JoaosEmployeeRoleAndHisProfile)
+// "&Detalhe" on João's employee role: payroll is in use, so his rows per
+// company come first; "&Altera" on his plant opens the employee form on his
+// open employment, the module's login (ZEPRA) seeing its profile, with every
+// payroll page and the employment he was dismissed from.
+TEST_F(Entidade2Demo, JoaosEmployeeRoleHisProfileAndHisPayroll)
 {
     TDetalhe d = AbreDetalhe(50003);
     ScriptedAnswers answers;
@@ -175,23 +178,49 @@ TEST_F(Entidade2Demo, JoaosEmployeeRoleAndHisProfile)
     answers.Act([&](QDialog&) {
         d->rbFuncionario->click();
         ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
-        answers.Act([&](QDialog&) {
-            TF_Entidade2_Funcionario& f = *F_Entidade2_Funcionario;
-            abriu = true;
-            EXPECT_EQ(f.windowTitle().toStdString(), "Funcionário: 50003 - JOÃO DE SOUZA ARAÚJO");
-            EXPECT_EQ(f.DBText_Empresa->text().toStdString(), f.qryFuncionario.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString());
-            EXPECT_EQ(f.DBEdit_Username->text().toStdString(), "ZEPRA");
-            EXPECT_TRUE(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.tsPermissoes)));
-            f.PageControl1->setCurrentWidget(f.tsPermissoes);
-            EXPECT_TRUE(f.CaixaPermissao("PERMITE_INCLUIR_AGENTE")->isChecked());
-            answers.Answer(ui::mrNo);
-            f.B_Sair->click();
+        answers.Act([&](QDialog& lista) {
+            auto& l = static_cast<TF_Entidade2_Detalhe_Funcionario_Empresa&>(lista);
+            ASSERT_EQ(l.MainTable->RecordCount(), 2) << "a line per plant";
+            ASSERT_TRUE(l.MainTable->Locate("CODIGO_EMPRESA", {rtl::Variant(1)}));
+            answers.Act([&](QDialog&) {
+                TF_Entidade2_Funcionario& f = *F_Entidade2_Funcionario;
+                abriu = true;
+                EXPECT_EQ(f.windowTitle().toStdString(), "Funcionário: 50003 - JOÃO DE SOUZA ARAÚJO");
+                EXPECT_EQ(f.DBText_Empresa->text().toStdString(),
+                          f.qryFuncionario.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString());
+                EXPECT_EQ(f.DBEdit_Username->text().toStdString(), "ZEPRA");
+                EXPECT_TRUE(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.tsPermissoes)));
+                f.PageControl1->setCurrentWidget(f.tsPermissoes);
+                EXPECT_TRUE(f.CaixaPermissao("PERMITE_INCLUIR_AGENTE")->isChecked());
+
+                ASSERT_TRUE(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.tsFolhaPagamento)));
+                f.PageControl1->setCurrentWidget(f.tsFolhaPagamento);
+                EXPECT_EQ(f.pcFolhaPagamento->count(), 6);
+                for (int i = 0; i < f.pcFolhaPagamento->count(); ++i) {
+                    f.pcFolhaPagamento->setCurrentIndex(i);
+                    EXPECT_TRUE(f.pcFolhaPagamento->currentWidget()->isVisible());
+                }
+                EXPECT_EQ(f.qryFuncionario.FieldByName("DESCRICAO_CARGO").AsString(), "DESOSSADOR");
+                EXPECT_EQ(f.qryFuncionario.FieldByName("CODIGO_FPAS").AsString(), "507") << "the plant's FPAS";
+                EXPECT_FALSE(f.EditFolha("CODIGO_FPAS")->isEnabled()) << "the plant allows no other";
+                EXPECT_EQ(f.Q_RegistroDemissoes.RecordCount(), 1) << "the employment before";
+                EXPECT_TRUE(f.B_ExibirDetalhes->isEnabled());
+                EXPECT_EQ(f.Q_Arquivo.RecordCount(), 1);
+                EXPECT_EQ(f.Q_ObjetoCusto.RecordCount(), 3);
+                answers.Answer(ui::mrNo);
+                f.B_Sair->click();
+            });
+            l.B_Altera->click();
+            l.B_Sair->click();
         });
         d->bbEditTipoEntidadeClick(d->bbEditTipoEntidade);
         d->B_Sair->click();
     });
     ui::ShowModal(*d);
     EXPECT_TRUE(abriu);
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message && s.text != "Deseja gravar os dados?")
+            ADD_FAILURE() << "shown: " << s.text;
 }
 
 // "&Detalhe" on the carrier's role opens the carrier form on its demo row,

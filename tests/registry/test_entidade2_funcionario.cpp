@@ -316,8 +316,9 @@ TEST_F(Entidade2Funcionario, AnInactiveEntityOrADismissedRowIsReadOnlyAndClosesU
         answers.Act([&](QDialog&) {
             EXPECT_TRUE(f->B_Sair->isEnabled());
             EXPECT_FALSE(f->B_Grava->isEnabled());
+            // Read only for the inactive entity, disabled for the closed employment.
             for (ui::TDBEdit* e : {f->DBEdit_CNH, f->DBEdit_Funcao, f->DBEdit_PIS})
-                EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+                EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
             EXPECT_FALSE(f->b_Funcao->isEnabled());
             EXPECT_EQ(f->qryFuncionario.State(), db::dsBrowse);
             if (c.altera) {
