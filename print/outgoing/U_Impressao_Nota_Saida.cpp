@@ -338,6 +338,17 @@ std::string InscricaoCliente(const std::string& tipoPessoa, const std::string& i
     return tipoPessoa == "E" ? "ISENTO" : inscricao;
 }
 
+std::string FormataRgInscricao(const std::string& inscricao, const std::string& tipoPessoa, const std::string& uf)
+{
+    db::TQuery q(kBanco);
+    q.SQL.Add("Select zepra.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL");
+    q.ParamByName("inscricao").AsString(inscricao);
+    q.ParamByName("tipo_pessoa").AsString(tipoPessoa);
+    q.ParamByName("uf").AsString(uf);
+    q.Open();
+    return Texto(q, "INSCRICAO_ESTADUAL_CLIENTE");
+}
+
 std::string DocumentoTransportadora(const std::string& tipoPessoa, const std::string& cgc)
 {
     // A number without digits has none to mask: the masks would print zeros.

@@ -117,6 +117,8 @@ void VerificaLimiteItens(int linhas, int limite);
 std::string CodigoNatureza(const std::string& codigo);       // 5101 -> 5.101
 std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& cgc);
 std::string InscricaoCliente(const std::string& tipoPessoa, const std::string& inscricao);
+// The state registration as the database formats it for the person's kind and state.
+std::string FormataRgInscricao(const std::string& inscricao, const std::string& tipoPessoa, const std::string& uf);
 // The carrier's tax number in the mask of its kind ("J" company, "F"
 // person); "." or a number without digits (an empty one among them) as stored.
 std::string DocumentoTransportadora(const std::string& tipoPessoa, const std::string& cgc);

@@ -31,17 +31,6 @@ std::function<rtl::Variant(const Folha&)> C(const char* campo)
     return [campo](const Folha& f) { return Valor(f.d.cab, campo); };
 }
 
-std::string Inscricao(db::TQuery& cab)
-{
-    db::TQuery q("Data_Base");
-    q.SQL.Add("Select zepra.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL");
-    q.ParamByName("inscricao").AsString(Texto(cab, "INSCRICAO_ESTADUAL_CLIENTE"));
-    q.ParamByName("tipo_pessoa").AsString(Texto(cab, "TIPO_PESSOA"));
-    q.ParamByName("uf").AsString(Texto(cab, "UF_CLIENTE"));
-    q.Open();
-    return Texto(q, "INSCRICAO_ESTADUAL_CLIENTE");
-}
-
 bool MaisDeSeis(const Folha& f)
 {
     return rtl::Length(rtl::FloatToStr(f.d.numero)) > 6;
@@ -206,7 +195,8 @@ void ImprimeNota(Documento& d, const FormularioAlvorin& f, db::TQuery& itens, co
 {
     TPrintGrid& grid = d.grid;
     db::TQuery& cab = d.cab;
-    const std::string inscricao = Inscricao(cab);
+    const std::string inscricao = nota_saida::FormataRgInscricao(
+        Texto(cab, "INSCRICAO_ESTADUAL_CLIENTE"), Texto(cab, "TIPO_PESSOA"), Texto(cab, "UF_CLIENTE"));
     const auto cabecalho = [&] {
         const Folha folha{d, inscricao, f.cabecalho.linhaHora ? rtl::TimeToStr(DataHoraServidor()) : std::string()};
         printgrid::PrintBlock(grid, b.cabecalho, folha);
