@@ -1,6 +1,7 @@
 #include "platform/rtl/Texto.h"
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Utf8.h"
 
 namespace rtl {
 
@@ -35,6 +36,64 @@ std::string PreencheDireita(const std::string& Texto, int Largura)
 std::string CompletaEsquerda(const std::string& Texto, int Largura)
 {
     return GeraEspacos(Largura - Length(Texto)) + Texto;
+}
+
+} // namespace rtl
+
+namespace rtl {
+
+std::vector<std::string> WrapText(const std::string& Texto, int Largura)
+{
+    const std::u32string t = Utf8Decode(Texto);
+    const auto quebra = [](char32_t c) { return c == U' ' || c == U'\t'; };
+    // The words, each with the blanks before it; blanks between quotes belong to the word.
+    struct Palavra {
+        std::u32string antes;
+        std::u32string texto;
+    };
+    std::vector<Palavra> palavras;
+    std::size_t i = 0;
+    // Blanks before the first word stay with it.
+    std::u32string inicio;
+    while (i < t.size() && quebra(t[i]))
+        inicio += t[i++];
+    while (i < t.size()) {
+        Palavra p;
+        while (i < t.size() && quebra(t[i]))
+            p.antes += t[i++];
+        char32_t aspa = 0;
+        while (i < t.size() && (aspa || !quebra(t[i]))) {
+            const char32_t c = t[i++];
+            if (c == U'\'' || c == U'"') {
+                if (c == aspa)
+                    aspa = 0;
+                else if (!aspa)
+                    aspa = c;
+            }
+            p.texto += c;
+        }
+        if (p.texto.empty())
+            break;   // blanks at the end
+        if (palavras.empty())
+            p.texto = inicio + p.texto;
+        palavras.push_back(std::move(p));
+    }
+    std::vector<std::string> linhas;
+    std::u32string linha;
+    for (std::size_t k = 0; k < palavras.size(); ++k) {
+        const Palavra& p = palavras[k];
+        if (k == 0) {
+            linha = p.texto;
+        } else if (static_cast<int>(linha.size() + p.antes.size() + p.texto.size()) <= Largura) {
+            linha += p.antes + p.texto;
+        } else {
+            linhas.push_back(Utf8Encode(linha));
+            linha = p.texto;
+        }
+    }
+    if (!palavras.empty())
+        linhas.push_back(Utf8Encode(linha));
+    return linhas;
 }
 
 } // namespace rtl

@@ -4,6 +4,7 @@
 // field placed through a table pads exactly as one the layout pads itself.
 // Texts are UTF-8; widths count characters, never bytes.
 #include <string>
+#include <vector>
 
 namespace rtl {
 
@@ -23,5 +24,15 @@ std::string PreencheDireita(const std::string& Texto, int Largura);
 
 // Blanks up to Largura, then Texto unchanged (no trimming, never cut).
 std::string CompletaEsquerda(const std::string& Texto, int Largura);
+
+} // namespace rtl
+
+namespace rtl {
+
+// Texto in lines of at most Largura characters, broken at blanks and tabs
+// (the run of them at a break is dropped). A word longer than Largura, or a
+// passage between quotes (' or ") with its blanks, stays whole on a line of
+// its own; a quote left open runs to the end. An empty text has no line.
+std::vector<std::string> WrapText(const std::string& Texto, int Largura);
 
 } // namespace rtl

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/Texto.h"
 
@@ -67,6 +68,41 @@ TEST(Blanks, GeraEspacos)
     EXPECT_EQ(rtl::GeraEspacos(3), "   ");
     EXPECT_EQ(rtl::GeraEspacos(0), "");
     EXPECT_EQ(rtl::GeraEspacos(-1), "");
+}
+
+// Lines of at most the width, broken at blanks and tabs; a long word and a
+// quoted passage stay whole.
+TEST(Wrap, WrapText)
+{
+    using V = std::vector<std::string>;
+    struct Caso {
+        const char* nome;
+        std::string texto;
+        int largura;
+        V linhas;
+    };
+    const std::string a60(60, 'a');
+    const std::string b70(70, 'b');
+    const Caso casos[] = {
+        {"empty", "", 61, {}},
+        {"only blanks", "   ", 61, {}},
+        {"fits", "abc def", 61, {"abc def"}},
+        {"exactly the width", a60 + " b", 62, {a60 + " b"}},
+        {"one past the width breaks at the last blank", a60 + " b", 61, {a60, "b"}},
+        {"the blanks at a break go", "abc   def", 4, {"abc", "def"}},
+        {"a tab breaks too", "abc	def", 4, {"abc", "def"}},
+        {"blanks inside a line stay", "ab  cd ef", 6, {"ab  cd", "ef"}},
+        {"a long word stays whole", "x " + b70 + " y", 61, {"x", b70, "y"}},
+        {"a quoted passage is not broken", "um \"dois tres quatro\" cinco", 10, {"um", "\"dois tres quatro\"", "cinco"}},
+        {"single quotes too", "a 'b c' d", 3, {"a", "'b c'", "d"}},
+        {"an open quote runs to the end", "a d'agua fria e limpa", 8, {"a", "d'agua fria e limpa"}},
+        {"characters, not bytes", "ação ação", 9, {"ação ação"}},
+        {"leading blanks stay on the first line", "  ab cd", 5, {"  ab", "cd"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(rtl::WrapText(c.texto, c.largura), c.linhas);
+    }
 }
 
 } // namespace
