@@ -150,8 +150,9 @@ void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup,
     // The pages first, then the records.
     auto entrega = [&] {
         documentos.Close();
-        if (impressos == 0) {
-            // Nothing was recorded: nothing to wait for.
+        if (impressos == 0 || !transacao.Registrada()) {
+            // Nothing was recorded (a preview among them): the counter's lock
+            // goes before the pages wait for their output or the user.
             transacao.Confirma();
             grid.Fechar();
             return;
@@ -331,6 +332,14 @@ std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& c
         return rtl::Copy(cgc, 1, 2) + "." + rtl::Copy(cgc, 3, 3) + "." + rtl::Copy(cgc, 6, 3) + "/"
                + rtl::Copy(cgc, 9, 4) + "-" + rtl::Copy(cgc, 13, 2);
     return rtl::Copy(cgc, 1, 3) + "." + rtl::Copy(cgc, 4, 3) + "." + rtl::Copy(cgc, 7, 3) + "-" + rtl::Copy(cgc, 10, 2);
+}
+
+std::string DocumentoFatiado(const std::string& tipoPessoa, const std::string& cgc)
+{
+    // Separators around nothing would say a number was there.
+    if (cgc.find_first_of("0123456789") == std::string::npos)
+        return cgc;
+    return DocumentoCliente(tipoPessoa == "J" ? "J" : "F", cgc);
 }
 
 std::string InscricaoCliente(const std::string& tipoPessoa, const std::string& inscricao)

@@ -81,7 +81,8 @@ void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::functi
 // a silent abort with nothing recorded), every document on a new page with
 // none after the last, then the query closed and Fechar. The records of the
 // run are one transaction that commits only once the pages are out; a
-// failing output rolls them all back. A document that fails leaves nothing
+// failing output rolls them all back. A run that recorded nothing (a
+// preview) commits before its pages go, so no lock waits on them. A document that fails leaves nothing
 // on the job: its pages go, the documents before it go out with their
 // records, and the failure reaches the caller. One over its form's item
 // limit (ItensExcedidos, raised before it writes) goes the same way, and the
@@ -117,6 +118,9 @@ void VerificaLimiteItens(int linhas, int limite);
 std::string CodigoNatureza(const std::string& codigo);       // 5101 -> 5.101
 std::string DocumentoCliente(const std::string& tipoPessoa, const std::string& cgc);
 std::string InscricaoCliente(const std::string& tipoPessoa, const std::string& inscricao);
+// The tax number cut into the mask of its kind ("J" a company, any other a
+// person); a number without digits (an empty one among them) as stored.
+std::string DocumentoFatiado(const std::string& tipoPessoa, const std::string& cgc);
 // The state registration as the database formats it for the person's kind and state.
 std::string FormataRgInscricao(const std::string& inscricao, const std::string& tipoPessoa, const std::string& uf);
 // The carrier's tax number in the mask of its kind ("J" company, "F"
