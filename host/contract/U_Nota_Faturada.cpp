@@ -106,6 +106,7 @@ std::string TF_Nota_Faturada::SqlImprimeNota()
            "       ZEPRA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,\n"
            "       NOTA_SAIDA.CODIGO_CLIENTE,\n"
            "       DEST.ID_ENTIDADE || ' - ' || DEST.NOME NOME_CLIENTE,\n"
+           "       DEST.NOME NOME_ENTIDADE_CLIENTE,\n"
            "       DEST.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,\n"
            "       DEST.TIPO_PESSOA,\n"
            "       CASE WHEN DEST.UF = 'EX' THEN NULL ELSE DEST.CGC END CGC_CLIENTE,\n"
@@ -130,6 +131,7 @@ std::string TF_Nota_Faturada::SqlImprimeNota()
            "       NOTA_SAIDA.DESPESAS_ACESSORIAS,\n"
            "       NOTA_SAIDA.SELO_FISCAL,\n"
            "       NOTA_SAIDA.OBSERVACOES,\n"
+           "       NOTA_SAIDA.OBSERVACAO_CORPO OBSERVACOES_CORPO,\n"
            "       CASE WHEN NOTA_SAIDA.TIPO_FRETE = 'C' THEN '1' ELSE '2' END TIPO_FRETE,\n"
            "       NVL(TRANSPORTADORA.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA,\n"
            "       TRIM(NVL(TRANSPORTADORA.ENDERECO, '') || ' ' || NVL(TRANSPORTADORA.NUMERO, '')) ENDERECO_TRANSPORTADORA,\n"
@@ -171,6 +173,34 @@ std::string TF_Nota_Faturada::SqlImprimeNota()
            "  LEFT JOIN ZEPRA_VEN.LOCAL_ENTREGA LOCAL_ENTREGA ON LOCAL_ENTREGA.ID_LOCAL_ENTREGA = PEDIDO.ID_LOCAL_ENTREGA\n"
            "  LEFT JOIN ZEPRA_FIN.REPRESENTANTE REPRESENTANTE ON REPRESENTANTE.ID_ENTIDADE = PEDIDO.CODIGO_REPRESENTANTE\n"
            " WHERE NVL(NOTA_SAIDA.ORIGEM, 'P') <> 'M'";
+}
+
+std::string TF_Nota_Faturada::SqlItemNota()
+{
+    // Product rows only, their weight from the item's batches.
+    return "SELECT P.CODIGO_PRODUTO,\n"
+           "       CASE P.TIPO_FRETE WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END tipo_frete,\n"
+           "       SUBSTR(P.DESCRICAO_FATURAMENTO, 1, 50) DESCRICAO,\n"
+           "       L.PESO PESO_LIQUIDO,\n"
+           "       I.CODIGO_SITUACAO_TRIBUTARIA,\n"
+           "       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n"
+           "       I.QUANTIDADE,\n"
+           "       I.VALOR_UNITARIO,\n"
+           "       ROUND(L.PESO * I.VALOR_UNITARIO, 2) TOTAL_ITEM,\n"
+           "       I.ALIQUOTA_ICMS,\n"
+           "       I.VALOR_IPI,\n"
+           "       I.ALIQUOTA_IPI,\n"
+           "       CF.CODIGO_NCM NBM,\n"
+           "       CF.CODIGO_CLASSIFICACAO Codigo_Classificacao,\n"
+           "       CF.CODIGO_NCM Classificacao_Fiscal\n"
+           "  FROM ZEPRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+           "  JOIN ZEPRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+           "  LEFT JOIN ZEPRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+           "  LEFT JOIN (SELECT ID_ITEM_SAIDA_PRODUTO, SUM(PESO) PESO\n"
+           "               FROM ZEPRA_VEN.ITEM_SAIDA_PRODUTO_LOTE GROUP BY ID_ITEM_SAIDA_PRODUTO) L\n"
+           "         ON L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+           " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+           " ORDER BY P.CODIGO_PRODUTO, I.ID_ITEM_SAIDA_PRODUTO";
 }
 
 std::string TF_Nota_Faturada::SqlDuplicata()
@@ -221,31 +251,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : ui::TForm(parent)
     SQLOriginalImprimeNota = SqlImprimeNota();
     Linhas(Q_Imprime_Nota.SQL, SQLOriginalImprimeNota);
 
-    // Product rows only, their weight from the item's batches.
-    Linhas(Q_Item_Nota.SQL,
-           "SELECT P.CODIGO_PRODUTO,\n"
-           "       CASE P.TIPO_FRETE WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END tipo_frete,\n"
-           "       SUBSTR(P.DESCRICAO_FATURAMENTO, 1, 50) DESCRICAO,\n"
-           "       L.PESO PESO_LIQUIDO,\n"
-           "       I.CODIGO_SITUACAO_TRIBUTARIA,\n"
-           "       NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n"
-           "       I.QUANTIDADE,\n"
-           "       I.VALOR_UNITARIO,\n"
-           "       ROUND(L.PESO * I.VALOR_UNITARIO, 2) TOTAL_ITEM,\n"
-           "       I.ALIQUOTA_ICMS,\n"
-           "       I.VALOR_IPI,\n"
-           "       I.ALIQUOTA_IPI,\n"
-           "       CF.CODIGO_NCM NBM,\n"
-           "       CF.CODIGO_CLASSIFICACAO Codigo_Classificacao,\n"
-           "       CF.CODIGO_NCM Classificacao_Fiscal\n"
-           "  FROM ZEPRA_VEN.ITEM_SAIDA_PRODUTO I\n"
-           "  JOIN ZEPRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-           "  LEFT JOIN ZEPRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
-           "  LEFT JOIN (SELECT ID_ITEM_SAIDA_PRODUTO, SUM(PESO) PESO\n"
-           "               FROM ZEPRA_VEN.ITEM_SAIDA_PRODUTO_LOTE GROUP BY ID_ITEM_SAIDA_PRODUTO) L\n"
-           "         ON L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
-           " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-           " ORDER BY P.CODIGO_PRODUTO, I.ID_ITEM_SAIDA_PRODUTO");
+    Linhas(Q_Item_Nota.SQL, SqlItemNota());
 
     // Thirteen kinds of rows: products first, then the rows without product
     // (discounts and seal with a null OBSERVACAO_CORPO, the body notes,

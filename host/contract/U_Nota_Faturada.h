@@ -108,6 +108,7 @@ public:
 
     // The stored SQL of the host's base queries.
     static std::string SqlImprimeNota();
+    static std::string SqlItemNota();
     static std::string SqlDuplicata();
 };
 

@@ -1,0 +1,73 @@
+#pragma once
+// What the Alvorin and Kestrune outgoing invoice layouts share: one job for
+// the whole selection on the plants' 66-line form with its receipt stub, a
+// page per invoice, each numbered at print time and recorded through the
+// host's older marks block. Each layout (U_Impressao_Nota_Saida_Alvorin,
+// U_Impressao_Nota_Saida_Kestrune) gives its positions as a
+// FormularioSaidaAlvorin; the placements are one table over them.
+#include <array>
+#include <vector>
+
+#include "host/contract/U_Nota_Faturada.h"
+#include "print/outgoing/U_Impressao_Nota_Saida.h"
+
+namespace nota_saida {
+
+struct FormularioSaidaAlvorin {
+    TPrintGrid TF_Nota_Faturada::*componente = nullptr;
+    int colunas = 96;
+    // PrintDialog1 before anything (else the set-up dialog once the job is open).
+    bool dialogo = true;
+    // Header and totals at 10 cpi, items, producer lines and stub at 12 cpi;
+    // false: the job's default pitch.
+    bool passos = true;
+    // The six-zero rule, and past six digits the last six printed.
+    bool seisDigitos = true;
+    // The nature as "code-description" cut to 25; false: the description cut to 28.
+    bool naturezaComCodigo = true;
+    int linhaMarca = 3;                  // "XX" at 60, the number at 86
+    int linhaNatureza = 8;
+    int linhaCliente = 11;
+    int colunaEmissao = 85;
+    int linhaEndereco = 13;
+    int colunaBairro = 53;
+    int colunaSaida = 85;
+    int linhaCidade = 15;
+    int colunaFone = 38;
+    int colunaUf = 57;
+    int linhaSelo = 16;
+    int primeiraLinha = 19;              // the first item line
+    const char* mascaraCodigo = "####";
+    int deslocaItem = 0;                 // the tax situation to the weight, from columns 51 to 65
+    int letrasUnidade = 2;
+    // The body text's first line for up to nine item rows, for 11 or 12 and
+    // for more; ten rows: the line after the last.
+    std::array<int, 3> linhaCorpo{35, 36, 37};
+    int linhaObservacoes = 39;
+    int linhaTotais = 41;                // and two below
+    int linhaTransportador = 46;         // and two and four below
+    int colunaTipoFrete = 56;
+    int colunaUfTransportador = 71;
+    bool documentoTransportadorMascarado = true;   // fourteen characters in the company mask
+    bool cidadeTransportadorInteira = false;       // else its first 18 characters
+    int linhaNotasFiscais = 53;          // four lines
+    int linhaProdutor = 57;              // and the next
+    const char* produtorAlvorin = "GADO ABATIDO NO FRIGOIFICO ALVORIN LTDA ";
+    // The due dates of a collection kind of type "CO", on the line two above
+    // the producer lines when they print, else on their first.
+    bool vencimentos = false;
+    int linhaCanhoto = 62;               // and two below
+};
+
+// The whole run over the host's selection.
+void ImprimeNotasAlvorin(TF_Nota_Faturada& Form, const FormularioSaidaAlvorin& f);
+
+// The line the body text starts on after n item rows.
+int LinhaCorpoAlvorin(const FormularioSaidaAlvorin& f, int itens);
+
+namespace larguras {
+// The form's blocks that run past its page.
+std::vector<printgrid::Overrun> FormularioSaidaAlvorin(const nota_saida::FormularioSaidaAlvorin& f);
+} // namespace larguras
+
+} // namespace nota_saida

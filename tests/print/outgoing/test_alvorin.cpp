@@ -1,0 +1,369 @@
+// The Alvorin and Kestrune layouts on the outgoing fixture and plants 2 and
+// 3: whole pages against golden pages, the body text's first line by the
+// item count, the six-zero rule, the tax-note lines, the producer lines, the
+// due dates, and what is recorded (checked from another connection) for a
+// new, an already printed and a previewed invoice, and for the cancel paths.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "DunmereTeste.h"
+#include "platform/rtl/SysUtils.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Alvorin.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Kestrune.h"
+#include "tests/support/TestDatabase.h"
+
+namespace saidatest {
+namespace {
+
+using nota_saida::impressao_nota_saida_alvorin;
+using nota_saida::impressao_nota_saida_kestrune;
+using quarion::test::Exec;
+using quarion::test::Scalar;
+
+// Plants 2 (Pimaro) and 3; invoices of (key, company, category, products):
+// 3301 the one with everything (each numbered by its key's last digits till it prints), 3302 to 3305 the item counts, 3306 and 3307
+// the producers of companies 2 and 3; the collection kind of type 'CO' on
+// 3301's order with two titles.
+const char* kAlvorin = R"SQL(
+    insert into zepra_fis.empresa (codigo_empresa, razao_social, uf)
+        values (2, 'Frigorífico Pimaro Ltda', 'SP'), (3, 'Entreposto Três', 'SP');
+    insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (1, 999), (2, 4999), (3, 999999);
+    create table public.alvorin_contador as select * from zepra_mat.nota_saida_sequencia;
+    insert into zepra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, serie, especie, valida_suframa)
+        values (209, 'Venda de abate', 1, '1', 'NF', 0), (210, 'Venda de terceiros', 1, '1', 'NF', 0);
+    insert into zepra_fin.especie_cobranca (codigo_especie_cobranca, descricao, id_especie_cobranca, tipo)
+        values ('CO', 'Carteira', 1, 'CO'), ('BC', 'Banco', 2, 'BC');
+    insert into zepra_ven.transportadora (id_entidade, razao_social, endereco, numero, cidade, uf, cgc,
+                                          inscricao_estadual)
+        values (802, 'TRANSPORTADORA SEM CNPJ', 'Estrada Velha', '10', 'São José do Rio Preto', 'SP',
+                'NAO INFORMADO!', 'ISENTO');
+
+    create temporary table alvorin_nota (k int, empresa int, categoria int, itens int);
+    insert into alvorin_nota values
+        (3301, 1, 209, 9), (3302, 1, 210, 10), (3303, 1, 209, 11), (3304, 1, 209, 13), (3305, 3, 209, 1),
+        (3306, 2, 209, 2), (3307, 3, 209, 2);
+    insert into zepra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,
+                                  sequencial_categoria_pedido, sequencial_romaneio, id_especie_cobranca)
+        select 10000 + k, 88000 + k, empresa, 501, categoria, 301, case when k = 3301 then 1 else 2 end
+          from alvorin_nota;
+    insert into zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente,
+                                      sequencial_pedido, sequencial_romaneio, id_transportadora, especie, origem,
+                                      codigo_natureza_operacao, data_emissao, data_saida, selo_fiscal, frete,
+                                      despesas_acessorias, tipo_frete, quantidade_volumes, especie_volumes, marca,
+                                      peso_bruto, peso_liquido, observacoes, observacao_corpo)
+        select k, k - 3300, empresa, 501, 10000 + k, 301, 801, 'NF', 'P', 5101, timestamp '2026-03-09 00:00:00',
+               timestamp '2026-03-10 00:00:00', 'SF-3301', 120.00, 0, 'C', itens * 2, 'CAIXAS', 'ALVORIN',
+               itens * 21.5, itens * 20.25,
+               case when k = 3301 then 'Pedido 3301 conferido.' end,
+               'Corpo ' || k || ': mercadoria inspecionada pelo S.I.F. 2231, transportada em veículo '
+               || 'refrigerado entre 0 e 4 graus; "não fracionar nem revender" conforme contrato de '
+               || 'fornecimento número 2026/3301.'
+          from alvorin_nota;
+    insert into zepra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+                                              quantidade, peso_liquido, valor_unitario, percentual_desconto,
+                                              codigo_situacao_tributaria, aliquota_icms, aliquota_ipi, valor_ipi)
+        select f.k * 100 + n, f.k, 5000 + n, case when n = f.itens and f.k = 3301 then 1 else n end,
+               n * 10.5 + 0.25, 20 + n * 0.5, 0, '020', 12, 0, 0
+          from alvorin_nota f, generate_series(1, 13) n
+         where n <= f.itens;
+    insert into zepra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso)
+        select id_item_saida_produto, id_item_saida_produto, peso_liquido
+          from zepra_ven.item_saida_produto where sequencial_nota_saida between 3301 and 3307;
+    update zepra_mat.nota_saida n
+       set total_produtos = i.total, valor_total = i.total + n.frete
+      from (select sequencial_nota_saida, sum(round(peso_liquido * valor_unitario, 2)) total
+              from zepra_ven.item_saida_produto group by sequencial_nota_saida) i
+     where i.sequencial_nota_saida = n.sequencial_nota_saida and n.sequencial_nota_saida between 3301 and 3307;
+    insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
+                                            codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado,
+                                            observacao, contador)
+        select 330000 + k, k, 1, 1, 5101, 1000.00, 12, 120.00, 'Base', 1 from alvorin_nota;
+    insert into zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, sequencial_pedido,
+                                          codigo_cliente, data_vencimento, data_vencimento_original, valor,
+                                          titulo_adiantamento)
+        values (73301, '000000-1', 1, 13301, 501, timestamp '2026-04-08 00:00:00', timestamp '2026-04-08 00:00:00', 500, 0),
+               (73302, '000000-2', 1, 13301, 501, timestamp '2026-05-08 00:00:00', timestamp '2026-05-08 00:00:00', 500, 0);
+    insert into zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
+        values (73301, 3301), (73302, 3301);
+    create table public.alvorin_titulo as select sequencial_titulo_receber, numero_titulo from zepra_fin.titulo_receber;
+)SQL";
+
+enum NotaAlvorin : int {
+    kCompleta = 3301,
+    kDez = 3302,        // category 210: no producer lines
+    kOnze = 3303,
+    kTreze = 3304,
+    kMilhao = 3305,     // company 3, whose counter stands at 999999
+    kPimaro = 3306,
+    kEmpresa3 = 3307,
+};
+
+// The page dump with the header's time (the server's clock, line 14) as "HH:MM".
+std::string SemHoraCabecalho(const std::string& dump)
+{
+    static const std::regex hora(R"((\n014\|[^\n]*)\b\d{2}:\d{2}\b)");
+    return std::regex_replace(dump, hora, "$1HH:MM");
+}
+
+class AlvorinTest : public NotaSaidaTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        NotaSaidaTest::SetUpTestSuite();
+        static bool pronto = false;
+        if (!pronto) {
+            Exec(kAlvorin);
+            pronto = true;
+        }
+    }
+
+    void SetUp() override
+    {
+        NotaSaidaTest::SetUp();
+        // Every test starts from the counters, numbers and titles as written.
+        Exec("update zepra_mat.nota_saida_sequencia s set sequencia_nota = c.sequencia_nota"
+             "  from public.alvorin_contador c where c.codigo_empresa = s.codigo_empresa;"
+             "update zepra_fin.titulo_receber t set numero_titulo = c.numero_titulo"
+             "  from public.alvorin_titulo c where c.sequencial_titulo_receber = t.sequencial_titulo_receber;"
+             "update zepra_mat.nota_saida set nota_saida = sequencial_nota_saida - 3300"
+             "  where sequencial_nota_saida between 3301 and 3307;"
+             "update zepra.config_zepra set calculo_faturamento = 'METODO_A'");
+        form->PrintDialog1.Resposta = true;
+        janelas->setupAnswer = printgrid::EscolhaSetup{};
+    }
+
+    static std::string Nota(int k)
+    {
+        return Scalar("select nota_saida from zepra_mat.nota_saida where sequencial_nota_saida = " + std::to_string(k));
+    }
+    static std::string Titulos()
+    {
+        return Scalar("select string_agg(numero_titulo, ',' order by sequencial_titulo_receber)"
+                      "  from zepra_fin.titulo_receber where sequencial_titulo_receber in (73301, 73302)");
+    }
+};
+
+TEST_F(AlvorinTest, AlvorinPage)
+{
+    const std::string dump = Imprime(impressao_nota_saida_alvorin, {kCompleta});
+    EXPECT_TRUE(PaginaConfere(SemHoraCabecalho(dump), "alvorin/alvorin.txt"));
+    EXPECT_EQ(form->PrintGrid4.TamanhoQteColunas, 96);
+    EXPECT_EQ(form->PrintGrid4.FonteTamanhoPadrao, printgrid::S12cpp);
+    EXPECT_TRUE(janelas->setupsShown.empty()) << "Alvorin asks its print dialog, not the set-up";
+}
+
+TEST_F(AlvorinTest, KestrunePageWithItsDueDates)
+{
+    const std::string dump = Imprime(impressao_nota_saida_kestrune, {kCompleta});
+    EXPECT_TRUE(PaginaConfere(SemHoraCabecalho(dump), "alvorin/kestrune.txt"));
+    EXPECT_EQ(form->PrintGrid.TamanhoQteColunas, 166);
+    EXPECT_EQ(janelas->setupsShown.size(), 1u);
+}
+
+TEST_F(AlvorinTest, TheBodyTextStartsByTheItemCount)
+{
+    struct Caso {
+        int nota;
+        int itens;
+        int alvorin;
+        int kestrune;
+    };
+    const Caso casos[] = {
+        {kCompleta, 9, 35, 34}, {kDez, 10, 29, 33}, {kOnze, 11, 36, 35}, {kTreze, 13, 37, 36},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        for (const auto& [rotina, linha] : {std::pair<Rotina, int>{impressao_nota_saida_alvorin, c.alvorin},
+                                             std::pair<Rotina, int>{impressao_nota_saida_kestrune, c.kestrune}}) {
+            TearDown();
+            SetUp();
+            const std::string dump = Imprime(rotina, {c.nota});
+            EXPECT_EQ(Coluna(dump, 1, linha, "Corpo " + std::to_string(c.nota) + ":"), 11) << linha;
+            // Wrapped at 61 columns, at blanks, the quoted passage whole.
+            EXPECT_EQ(Coluna(dump, 1, linha + 1, "transportada em veículo refrigerado entre 0 e 4 graus;"), 11);
+            EXPECT_EQ(Coluna(dump, 1, linha + 2, "\"não fracionar nem revender\" conforme contrato de"), 11);
+            EXPECT_EQ(Coluna(dump, 1, linha + 3, "fornecimento número 2026/3301."), 11);
+        }
+    }
+}
+
+// A next number of 1000000 gives way to 1000001, printed "000001"; Kestrune
+// prints 1000000 whole.
+TEST_F(AlvorinTest, TheSixZeroRule)
+{
+    std::string dump = Imprime(impressao_nota_saida_alvorin, {kMilhao});
+    EXPECT_EQ(Coluna(dump, 1, 3, "000001"), 86);
+    EXPECT_EQ(Coluna(dump, 1, 62, "000001"), 86);
+    EXPECT_EQ(Nota(kMilhao), "1000001");
+    EXPECT_EQ(Contador(3), "1000001");
+    TearDown();
+    SetUp();
+    dump = Imprime(impressao_nota_saida_kestrune, {kMilhao});
+    EXPECT_EQ(Coluna(dump, 1, 2, "1000000"), 86);
+    EXPECT_EQ(Coluna(dump, 1, 61, "1000000"), 86);
+    EXPECT_EQ(Nota(kMilhao), "1000000");
+}
+
+TEST_F(AlvorinTest, SixTaxNotesPrintFour)
+{
+    form->Q_Observacao_MetodoC.SQL.SetText(
+        "SELECT 'Nota fiscal ' || n || ': observação do grupo' OBSERVACAO FROM generate_series(1, 6) n"
+        " WHERE CAST(:sequencial_nota_saida AS NUMERIC) IS NOT NULL ORDER BY n");
+    const std::string dump = Imprime(impressao_nota_saida_alvorin, {kEmpresa3});
+    for (int l = 53; l <= 56; ++l)
+        EXPECT_EQ(Coluna(dump, 1, l, "Nota fiscal " + std::to_string(l - 52) + ":"), 2) << l;
+    EXPECT_EQ(Coluna(dump, 1, 57, "Nota fiscal"), 0);
+    EXPECT_EQ(Coluna(dump, 1, 58, "Nota fiscal"), 0);
+}
+
+TEST_F(AlvorinTest, ProducerLinesByCompanyAndCategory)
+{
+    struct Caso {
+        int nota;
+        const char* alvorin;
+        const char* kestrune;
+    };
+    const Caso casos[] = {
+        {kCompleta, "GADO ABATIDO NO FRIGOIFICO ALVORIN LTDA", "GADO ABATIDO NO FRIGORIFICO ALVORIN LTDA"},
+        {kDez, "", ""},
+        {kPimaro, "GADO ABATIDO NO FRIGORIFICO PIMARO LTDA", "GADO ABATIDO NO FRIGORIFICO PIMARO LTDA"},
+        {kEmpresa3, "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        TearDown();
+        SetUp();
+        std::string dump = Imprime(impressao_nota_saida_alvorin, {c.nota});
+        EXPECT_EQ(rtl::Trim(Linha(dump, 1, 57)), c.alvorin);
+        EXPECT_EQ(Linha(dump, 1, 58).empty(), std::string(c.alvorin).empty());
+        TearDown();
+        SetUp();
+        dump = Imprime(impressao_nota_saida_kestrune, {c.nota});
+        EXPECT_EQ(rtl::Trim(Linha(dump, 1, 56)), c.kestrune);
+    }
+}
+
+// Two invoices: one job, a page each, each numbered after the other and recorded.
+TEST_F(AlvorinTest, OneJobNumbersAndRecordsEveryInvoice)
+{
+    const std::string dump = Imprime(impressao_nota_saida_alvorin, {kCompleta, kDez});
+    EXPECT_EQ(Paginas(dump), 2);
+    EXPECT_EQ(Coluna(dump, 1, 3, "001000"), 86);
+    EXPECT_EQ(Coluna(dump, 2, 3, "001001"), 86);
+    EXPECT_EQ(Nota(kCompleta), "1000");
+    EXPECT_EQ(Nota(kDez), "1001");
+    EXPECT_EQ(Contador(1), "1001");
+    EXPECT_EQ(Titulos(), "1000-1,1000-2");
+    EXPECT_EQ(RegistroDe(kCompleta).situacao, "I");
+    EXPECT_EQ(RegistroDe(kCompleta).serie, "1");
+    EXPECT_TRUE(RegistroDe(kDez).dataImpressao);
+    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+}
+
+TEST_F(AlvorinTest, TheHostsFirstNumberCountsOn)
+{
+    form->NumeroInicialInformado = 5000;
+    form->NumeroNotaImpressa = 5000;
+    Imprime(impressao_nota_saida_kestrune, {kCompleta, kDez});
+    EXPECT_EQ(Nota(kCompleta), "5000");
+    EXPECT_EQ(Nota(kDez), "5001");
+    EXPECT_EQ(form->NumeroNotaImpressa, 5002);
+    EXPECT_EQ(Contador(1), "5001");
+}
+
+// An invoice printed before prints the number it was recorded with and
+// writes nothing: no new number, no counter moved, no titles renumbered.
+TEST_F(AlvorinTest, AnInvoicePrintedBeforeIsNotRecordedAgain)
+{
+    Exec("update zepra_mat.nota_saida set situacao = 'I', serie = '1', nota_saida = 777 where sequencial_nota_saida = 3301");
+    for (auto [rotina, linha] : {std::pair<Rotina, int>{impressao_nota_saida_alvorin, 3},
+                                 std::pair<Rotina, int>{impressao_nota_saida_kestrune, 2}}) {
+        const std::string dump = Imprime(rotina, {kCompleta});
+        EXPECT_EQ(Coluna(dump, 1, linha, "000777"), 86);
+        EXPECT_EQ(Nota(kCompleta), "777");
+        EXPECT_EQ(Contador(1), "999");
+        EXPECT_EQ(Titulos(), "000000-1,000000-2");
+        EXPECT_FALSE(RegistroDe(kCompleta).dataImpressao);
+        TearDown();
+        SetUp();
+        Exec("update zepra_mat.nota_saida set situacao = 'I', serie = '1', nota_saida = 777"
+             " where sequencial_nota_saida = 3301");
+    }
+}
+
+TEST_F(AlvorinTest, APreviewRecordsNothingAndCannotPrint)
+{
+    using Grade = std::pair<Rotina, TPrintGrid TF_Nota_Faturada::*>;
+    for (auto [rotina, grid] : {Grade{impressao_nota_saida_alvorin, &TF_Nota_Faturada::PrintGrid4},
+                                Grade{impressao_nota_saida_kestrune, &TF_Nota_Faturada::PrintGrid}}) {
+        TearDown();
+        SetUp();
+        // Alvorin's as the component holds it, Kestrune's as its set-up dialog chooses it.
+        ((*form).*grid).OpcoesPreview.Preview = true;
+        janelas->setupAnswer->preview = true;
+        const std::string dump = Imprime(rotina, {kCompleta, kDez});
+        EXPECT_EQ(Paginas(dump), 2);
+        EXPECT_EQ(((*form).*grid).OpcoesPreview.BotaoImprimir, printgrid::Desabilitado);
+        EXPECT_EQ(Nota(kCompleta), "1");
+        EXPECT_EQ(Contador(1), "999");
+        EXPECT_EQ(Titulos(), "000000-1,000000-2");
+        EXPECT_EQ(RegistroDe(kCompleta).situacao, "");
+        EXPECT_TRUE(ContadorLivre());
+        EXPECT_FALSE(ConexaoOcupada());
+    }
+}
+
+TEST_F(AlvorinTest, ACancelWritesNothingAndLeavesNoJob)
+{
+    form->PrintDialog1.Resposta = false;
+    EXPECT_EQ(Imprime(impressao_nota_saida_alvorin, {kCompleta}), "");
+    janelas->setupAnswer.reset();
+    EXPECT_THROW(Imprime(impressao_nota_saida_kestrune, {kCompleta}), rtl::EAbort);
+    EXPECT_EQ(Impresso(), "");
+    EXPECT_EQ(Nota(kCompleta), "1");
+    EXPECT_EQ(Contador(1), "999");
+    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+}
+
+// The item query: Q_Item_Nota_MetodoC's text under "METODO_E", else the
+// host's own, whatever text an earlier layout left in it.
+TEST_F(AlvorinTest, TheItemQueryTakesTheHostsOwnTextBack)
+{
+    form->Q_Item_Nota.SQL = form->Q_Item_Nota_Frig.SQL;
+    Imprime(impressao_nota_saida_alvorin, {kEmpresa3});
+    db::TStringList propria;
+    propria.SetText(TF_Nota_Faturada::SqlItemNota());
+    EXPECT_EQ(form->Q_Item_Nota.SQL.Text(), propria.Text());
+    TearDown();
+    SetUp();
+    Exec("update zepra.config_zepra set calculo_faturamento = 'METODO_E'");
+    Imprime(impressao_nota_saida_alvorin, {kEmpresa3});
+    EXPECT_EQ(form->Q_Item_Nota.SQL.Text(), form->Q_Item_Nota_MetodoC.SQL.Text());
+}
+
+// A tax number without digits prints as stored, an empty one nothing; the
+// carrier's too.
+TEST_F(AlvorinTest, ANumberWithoutDigitsPrintsAsStored)
+{
+    Exec("update zepra_fin.cliente set cgc = '' where codigo_cliente = 501;"
+         "update zepra_mat.nota_saida set id_transportadora = 802 where sequencial_nota_saida = 3307");
+    const std::string dump = Imprime(impressao_nota_saida_alvorin, {kEmpresa3});
+    Exec("update zepra_fin.cliente set cgc = '12345678000195' where codigo_cliente = 501;"
+         "update zepra_mat.nota_saida set id_transportadora = 801 where sequencial_nota_saida = 3307");
+    EXPECT_EQ(Linha(dump, 1, 11).substr(61, 18), std::string(18, ' ')) << Linha(dump, 1, 11);
+    EXPECT_EQ(Coluna(dump, 1, 46, "NAO INFORMADO!"), 75);
+}
+
+TEST(AlvorinLarguras, BothTablesStayOnTheirPage)
+{
+    for (const auto& o : nota_saida::larguras::impressao_nota_saida_alvorin())
+        ADD_FAILURE() << "Alvorin: " << o.block << " #" << o.index << " to column " << o.lastColumn;
+    for (const auto& o : nota_saida::larguras::impressao_nota_saida_kestrune())
+        ADD_FAILURE() << "Kestrune: " << o.block << " #" << o.index << " to column " << o.lastColumn;
+}
+
+} // namespace
+} // namespace saidatest
