@@ -58,4 +58,10 @@ inline bool IsReturnInvoice(std::string_view entry)
     return Has(name, "nota_devolucao") || Has(name, "notadevolucao");
 }
 
+// The stand-alone service invoice: the stand-alone form, its own selection.
+inline bool IsServiceInvoice(std::string_view entry)
+{
+    return Has(Lower(entry), "avulsa_servico");
+}
+
 } // namespace host

@@ -75,5 +75,24 @@ TEST(EntryKinds, TheSlipAndBillKindsTakeExactlyTheirFamilies)
     EXPECT_EQ(duplicatas, 5);
 }
 
+TEST(EntryKinds, TheServiceKindTakesExactlyTheServiceInvoice)
+{
+    int servicos = 0;
+    for (const auto& e : quarion::print::kEntryPoints) {
+        const bool servico = e.familia == Familia::NotaSaidaServico;
+        servicos += servico;
+        EXPECT_EQ(host::IsServiceInvoice(e.nome), servico) << e.nome;
+        if (servico) {
+            EXPECT_FALSE(host::IsOutgoingInvoice(e.nome)) << e.nome;
+            EXPECT_FALSE(host::IsStandaloneInvoice(e.nome)) << e.nome;
+            EXPECT_FALSE(host::IsReturnInvoice(e.nome)) << e.nome;
+            EXPECT_FALSE(host::IsCertificateOrGuide(e.nome)) << e.nome;
+            EXPECT_FALSE(host::IsBankSlip(e.nome)) << e.nome;
+            EXPECT_FALSE(host::IsTradeBill(e.nome)) << e.nome;
+        }
+    }
+    EXPECT_EQ(servicos, 1);
+}
+
 } // namespace
 
