@@ -6,9 +6,9 @@
 //
 //   zepra-host --key 33101 --set Setup=OK --output dump ex_impressao_nota_saida_avulsa_servico_Tornabys
 //
-// Form values (--set NAME=VALUE): Setup (OK or CANCEL: the answer to the
-// print component's set-up dialog, for unattended runs; without it the
-// dialog is shown).
+// Form values (--set NAME=VALUE): PrintDialog1 and Setup (OK or CANCEL: the
+// answers to the form's print dialog and to the print component's set-up
+// dialog, for unattended runs; without them the dialogs are shown).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -33,8 +33,8 @@ int RunServiceInvoice(host::Call& call)
     if (!rtl::TryStrToFloat(o.company, n))
         Fail("company " + o.company + " is not a number");
     for (const auto& [name, value] : o.settings)
-        if (name != "Setup")
-            Fail("the stand-alone invoice form has no value " + name + " for the service invoice");
+        if (name != "PrintDialog1" && name != "Setup")
+            Fail("the stand-alone invoice form has no value " + name);
 
     host::SetCompany(call.conn, o.company);
     host::WriteSelection(call.conn, o.keys, 3);
@@ -42,6 +42,7 @@ int RunServiceInvoice(host::Call& call)
     // The form goes before the module is released.
     auto form = std::make_unique<TF_Nota_Avulsa>();
     F_Nota_Avulsa = form.get();
+    form->PrintDialog1.Resposta = host::Answer(o, "PrintDialog1");
     host::ConfigurePrintOutput(form->PrintGrid, o);
     std::unique_ptr<host::SetupAnswer> setup;
     if (const auto ok = host::Answer(o, "Setup"))

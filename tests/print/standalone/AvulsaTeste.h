@@ -44,6 +44,10 @@ enum Nota : int {
     kSorbelCatorze = 31063,   // company 6, natural person, 14 items
     kQuinze = 31071,          // company 1, 15 items
     kVinteSete = 31072,       // company 1, 27 items
+    // Service invoices of company 4, each with its electronic invoice in state 'P'.
+    kServicoPropriedade = 33101,   // company customer on a rural property, two items, ISS and ICMS rows
+    kServicoDuasPaginas = 33102,   // natural person, 24 items, a body text over three lines
+    kServicoSemImposto = 33103,    // one item without quantity, no tax row
 };
 
 class AvulsaTest : public ::testing::Test {

@@ -22,54 +22,6 @@ using nota_avulsa::impressao_nota_saida_avulsa_servico_Tornabys;
 using quarion::test::Exec;
 using quarion::test::Scalar;
 
-// Service invoices (key, number, customer, property, items): 33101 a company
-// customer on a rural property, two items (the second of weight and 169
-// characters); 33102 a natural person, 24 one-line items, a body text with
-// carriage returns; 33103 one item, no tax row. Each has its electronic
-// invoice 9331nn in state 'P'.
-const char* kServico = R"SQL(
-    update zepra_ven.entidade set tipo_entidade = 'J' where id_entidade = 501;
-    update zepra_ven.entidade set tipo_entidade = 'F' where id_entidade = 502;
-    insert into zepra_fin.cidade (id_cidade, descricao, uf) values (3301, 'Tornabys do Sul', 'MS');
-    insert into zepra_fin.cep (cep, codigo_cidade) values ('79990-000', 3301);
-    insert into zepra_agr.propriedade_rural (id_propriedade_rural, nome, endereco, numero, cep, inscricao_produtor)
-        values (3301, 'Fazenda Boa Vista', 'Rodovia MS-040 km 12', 's/n', '79990-000', '28.123.456-7');
-    insert into zepra_fis.natureza_operacao (codigo_natureza_operacao, descricao)
-        values (5933, 'PRESTAÇÃO DE SERVIÇO TRIBUTADO PELO ISSQN') on conflict do nothing;
-    insert into zepra_nfe.nota_fiscal (id_nota_fiscal, situacao) values (933101, 'P'), (933102, 'P'), (933103, 'P');
-    insert into zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
-                                      codigo_natureza_operacao, data_emissao, data_saida, id_propriedade_rural,
-                                      id_nota_fiscal, observacoes_corpo, total_produtos, valor_total)
-        values (33101, 4101, 4, 501, 'M', 5933, timestamp '2026-03-09 00:00:00', timestamp '2026-03-09 00:00:00',
-                3301, 933101, 'Serviço de abate e desossa conforme contrato 12/2026.', 1530.00, 1530.00),
-               (33102, 4102, 4, 502, 'M', 5933, timestamp '2026-03-10 00:00:00', timestamp '2026-03-10 00:00:00',
-                null, 933102,
-                'Primeira linha do corpo' || chr(13) || chr(10) || 'Segunda linha' || chr(13) || chr(10)
-                || 'Terceira e última', 2400.00, 2400.00),
-               (33103, 4103, 4, 501, 'M', 5933, timestamp '2026-03-11 00:00:00', timestamp '2026-03-11 00:00:00',
-                null, 933103, null, 80.00, 80.00);
-    insert into zepra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,
-                                             descricao, codigo_unidade_medida, quantidade, peso, valor_unitario,
-                                             valor_total)
-        values (3310101, 33101, 901, 'Serviço de abate bovino - cabeça', 'UN', 12, null, 90.00, 1080.00),
-               (3310102, 33101, 902,
-                rpad('Desossa e embalagem a vácuo de cortes nobres, com etiquetagem por lote e rastreabilidade ', 169, 'x'),
-                'KG', 0, 450.5, 1.00, 450.00),
-               (3310301, 33103, 903, 'Armazenagem frigorificada', 'UN', 0, null, 80.00, 80.00);
-    insert into zepra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,
-                                             descricao, codigo_unidade_medida, quantidade, peso, valor_unitario,
-                                             valor_total)
-        select 3310200 + n, 33102, 900 + n, 'Serviço ' || n || case when n = 24 then ' com descrição que passa de '
-               || 'oitenta e quatro caracteres e continua na página seguinte do mesmo documento' else '' end,
-               'UN', n, null, 100.00, n * 100.00
-          from generate_series(1, 24) n;
-    insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
-                                            codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado,
-                                            observacao, contador)
-        values (3390011, 33101, 11, 1, 5933, 1530.00, 5, 76.50, 'ISS retido', 1),
-               (3390012, 33101, 1, 1, 5933, 9999.00, 12, 999.00, 'ICMS nao lido', 1),
-               (3390021, 33102, 11, 1, 5933, 2400.00, 2, 48.00, 'ISS', 1);
-)SQL";
 
 // The 1-based column where texto starts on a page line, 0 when it is not there.
 int Coluna(const std::string& linha, const std::string& texto)
@@ -80,16 +32,6 @@ int Coluna(const std::string& linha, const std::string& texto)
 
 class TornabysTest : public AvulsaTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        AvulsaTest::SetUpTestSuite();
-        static bool pronto = false;
-        if (!pronto) {
-            Exec(kServico);
-            pronto = true;
-        }
-    }
-
     void SetUp() override
     {
         AvulsaTest::SetUp();
@@ -116,7 +58,7 @@ protected:
 
 TEST_F(TornabysTest, ACompanyOnARuralProperty)
 {
-    const std::string dump = ImprimeServico({33101});
+    const std::string dump = ImprimeServico({kServicoPropriedade});
     EXPECT_TRUE(PaginaConfere(dump, "tornabys_servico/propriedade.txt"));
     EXPECT_EQ(form->PrintGrid.TamanhoQteLinhas, 64);
     EXPECT_EQ(form->PrintGrid.TamanhoQteColunas, 165);
@@ -128,7 +70,7 @@ TEST_F(TornabysTest, ACompanyOnARuralProperty)
 // line 22 of a new page under the header, its amounts there.
 TEST_F(TornabysTest, ItemsPastLine45GoOnUnderANewHeader)
 {
-    const std::string dump = ImprimeServico({33102});
+    const std::string dump = ImprimeServico({kServicoDuasPaginas});
     EXPECT_TRUE(PaginaConfere(dump, "tornabys_servico/duas_paginas.txt"));
     ASSERT_EQ(Paginas(dump), 2);
     EXPECT_EQ(Coluna(Linha(dump, 1, 45), "Servico 24 com"), 31);
@@ -139,7 +81,7 @@ TEST_F(TornabysTest, ItemsPastLine45GoOnUnderANewHeader)
 
 TEST_F(TornabysTest, DescriptionPiecesBodyLinesAndTaxLine)
 {
-    std::string dump = ImprimeServico({33101});
+    std::string dump = ImprimeServico({kServicoPropriedade});
     // 169 characters: 84, 84 and 1.
     EXPECT_EQ(rtl::Length(rtl::TrimRight(Linha(dump, 1, 23).substr(30, 84))), 84);
     EXPECT_EQ(rtl::Length(rtl::TrimRight(Linha(dump, 1, 24).substr(30))), 84);
@@ -153,7 +95,7 @@ TEST_F(TornabysTest, DescriptionPiecesBodyLinesAndTaxLine)
 
     TearDown();
     SetUp();
-    dump = ImprimeServico({33103});
+    dump = ImprimeServico({kServicoSemImposto});
     EXPECT_EQ(rtl::Trim(Linha(dump, 1, 22).substr(0, 30)), "000903") << "a zero quantity leaves column 20 empty";
     EXPECT_EQ(Coluna(Linha(dump, 1, 54), "0,00"), 33) << "no tax row: zeros";
     EXPECT_EQ(Coluna(Linha(dump, 1, 54), "000"), 52);
@@ -161,7 +103,7 @@ TEST_F(TornabysTest, DescriptionPiecesBodyLinesAndTaxLine)
 
 TEST_F(TornabysTest, ABodyTextWithCarriageReturnsTakesALineEach)
 {
-    const std::string dump = ImprimeServico({33102});
+    const std::string dump = ImprimeServico({kServicoDuasPaginas});
     EXPECT_EQ(Coluna(Linha(dump, 2, 47), "Primeira linha do corpo"), 2);
     EXPECT_EQ(Coluna(Linha(dump, 2, 48), "Segunda linha"), 2);
     EXPECT_EQ(Coluna(Linha(dump, 2, 49), "Terceira e ultima"), 2);
@@ -169,7 +111,7 @@ TEST_F(TornabysTest, ABodyTextWithCarriageReturnsTakesALineEach)
 
 TEST_F(TornabysTest, SeveralInvoicesInOneJobEachOnItsPages)
 {
-    const std::string dump = ImprimeServico({33101, 33103});
+    const std::string dump = ImprimeServico({kServicoPropriedade, kServicoSemImposto});
     EXPECT_EQ(Paginas(dump), 2);
     EXPECT_EQ(Coluna(Linha(dump, 2, 13), "4103"), 140);
     EXPECT_EQ(Marcas(), "APA");
@@ -181,14 +123,14 @@ TEST_F(TornabysTest, PreviewCancelAndFailureMarkNothing)
 {
     // Preview as the set-up dialog chose it.
     janelas->setupAnswer->preview = true;
-    EXPECT_EQ(Paginas(ImprimeServico({33101})), 1);
+    EXPECT_EQ(Paginas(ImprimeServico({kServicoPropriedade})), 1);
     EXPECT_EQ(form->PrintGrid.OpcoesPreview.BotaoImprimir, printgrid::Desabilitado);
     EXPECT_EQ(Marcas(), "PPP");
 
     TearDown();
     SetUp();
     janelas->setupAnswer.reset();
-    EXPECT_THROW(ImprimeServico({33101}), rtl::EAbort);
+    EXPECT_THROW(ImprimeServico({kServicoPropriedade}), rtl::EAbort);
     EXPECT_EQ(Impresso(), "");
     EXPECT_EQ(Marcas(), "PPP");
     EXPECT_FALSE(TPrintGrid::RelatorioAberto());
@@ -196,7 +138,7 @@ TEST_F(TornabysTest, PreviewCancelAndFailureMarkNothing)
     TearDown();
     SetUp();
     form->Q_Tributacao.SQL.SetText("SELECT * FROM ZEPRA_FIS.NAO_EXISTE WHERE 1 = :SEQUENCIAL_NOTA_SAIDA");
-    EXPECT_ANY_THROW(ImprimeServico({33101}));
+    EXPECT_ANY_THROW(ImprimeServico({kServicoPropriedade}));
     EXPECT_EQ(Marcas(), "PPP");
     EXPECT_FALSE(TPrintGrid::RelatorioAberto());
 }

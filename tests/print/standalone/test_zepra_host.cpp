@@ -103,5 +103,23 @@ TEST_F(AvulsaTest, ARefusedSetUpEndsInASilentAbort)
     EXPECT_EQ(Contador(4), "3999");
 }
 
+// The service invoice takes its own selection (CHAVE 3) and marks its
+// electronic invoice; a refused set-up marks nothing.
+TEST_F(AvulsaTest, TheServiceInvoicePrintsItsGoldenPageAndMarks)
+{
+    const std::string marca =
+        "select situacao from zepra_nfe.nota_fiscal where id_nota_fiscal = 933101";
+    quarion::test::Exec("update zepra_nfe.nota_fiscal set situacao = 'P'");
+    Execucao e = Executa("ex_impressao_nota_saida_avulsa_servico_Tornabys", kServicoPropriedade, 4, "CANCEL");
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_EQ(e.paginas, "");
+    EXPECT_EQ(quarion::test::Scalar(marca), "P");
+    e = Executa("ex_impressao_nota_saida_avulsa_servico_Tornabys", kServicoPropriedade, 4);
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_TRUE(PaginaConfere(e.paginas, "tornabys_servico/propriedade.txt"));
+    EXPECT_EQ(quarion::test::Scalar(marca), "A");
+    quarion::test::Exec("update zepra_nfe.nota_fiscal set situacao = 'P'");
+}
+
 } // namespace
 } // namespace avulsatest
