@@ -5,7 +5,14 @@
 --   30003  a foreign customer: contract, order note, exchange quotation
 --   30004  a domestic customer whose products the fiscal price table prices higher
 --   30005  company 6 (Sorbel), two titles due on different days
+--   33001  Alvorin and Kestrune, company 1: nine products, a body text over four lines, the order's collection
+--          kind of type CO with two titles (Kestrune's due dates)
+--   33002  Alvorin and Kestrune, company 2: twelve products (Pimaro's producer lines)
+--   33011  the Tornabys service invoice (origin 'M'): three services, the ISS line, its electronic invoice
 --   zepra-host --key 30001 --key 30002 --output dump ex_impressao_nota_saida_harvel
+--   zepra-host --key 33001 --key 33002 --set PrintDialog1=OK --output dump ex_impressao_nota_saida_alvorin
+--   zepra-host --key 33001 --set Setup=OK --output dump ex_impressao_nota_saida_kestrune
+--   zepra-host --key 33011 --set Setup=OK --output dump ex_impressao_nota_saida_avulsa_servico_Tornabys
 INSERT INTO zepra.config_zepra (calculo_faturamento, tabela_pauta)
 SELECT 'METODO_A', 930 WHERE NOT EXISTS (SELECT 1 FROM zepra.config_zepra);
 UPDATE zepra.config_zepra SET tabela_pauta = 930;
@@ -113,7 +120,9 @@ INSERT INTO demo_nota VALUES
   (30002, 3002, 1, 30001, 18, 5101),
   (30003, 3003, 1, 30002, 3, 7101),
   (30004, 3004, 1, 30001, 2, 5101),
-  (30005, 3005, 6, 30001, 3, 5101);
+  (30005, 3005, 6, 30001, 3, 5101),
+  (33001, 1, 1, 30001, 9, 5101),
+  (33002, 2, 2, 30001, 12, 5101);
 
 INSERT INTO zepra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,
                               sequencial_categoria_pedido, sequencial_romaneio, numero_contrato,
@@ -152,7 +161,7 @@ UPDATE zepra_mat.nota_saida n
   FROM (SELECT sequencial_nota_saida, sum(round(peso_liquido * valor_unitario, 2)) total
           FROM zepra_ven.item_saida_produto GROUP BY sequencial_nota_saida) i
  WHERE i.sequencial_nota_saida = n.sequencial_nota_saida
-   AND n.sequencial_nota_saida BETWEEN 30001 AND 30005;
+   AND n.sequencial_nota_saida IN (SELECT k FROM demo_nota);
 
 INSERT INTO zepra_ven.desconto_nota_saida (id_desconto_nota_saida, sequencial_nota_saida, tipo_desconto, percentual, valor)
 VALUES (30001, 30001, 'CO', 3, 38.90)
@@ -165,7 +174,7 @@ SELECT n.sequencial_nota_saida, n.sequencial_nota_saida, 1, 1, n.codigo_natureza
        round(n.total_produtos * 0.6667, 2), 12, round(round(n.total_produtos * 0.6667, 2) * 0.12, 2),
        'Base reduzida', 1
   FROM zepra_mat.nota_saida n
- WHERE n.sequencial_nota_saida BETWEEN 30001 AND 30005
+ WHERE n.sequencial_nota_saida IN (SELECT k FROM demo_nota)
 ON CONFLICT (id_tributacao_saida) DO NOTHING;
 
 INSERT INTO zepra_ven.container_produto (id_container_produto, id_container, sequencial_pedido)
@@ -179,3 +188,54 @@ ON CONFLICT (sequencial_titulo_receber) DO NOTHING;
 INSERT INTO zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
 VALUES (30001, 30005), (30002, 30005)
 ON CONFLICT (sequencial_titulo_receber, sequencial_nota_saida) DO NOTHING;
+
+-- Alvorin and Kestrune read the items' weight from their batches, and
+-- Kestrune prints 33001's due dates: its order's collection kind is of type CO.
+INSERT INTO zepra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso)
+SELECT id_item_saida_produto, id_item_saida_produto, peso_liquido
+  FROM zepra_ven.item_saida_produto WHERE sequencial_nota_saida IN (33001, 33002)
+ON CONFLICT (id_item_saida_produto_lote) DO NOTHING;
+INSERT INTO zepra_fin.especie_cobranca (codigo_especie_cobranca, descricao, id_especie_cobranca, tipo)
+VALUES ('CT', 'Carteira', 33001, 'CO')
+ON CONFLICT (codigo_especie_cobranca) DO NOTHING;
+UPDATE zepra_ven.pedido SET id_especie_cobranca = 33001 WHERE sequencial_pedido = 34001;
+UPDATE zepra_mat.nota_saida
+   SET observacoes = 'Pedido conferido na expedição.', data_saida = timestamp '2026-03-10 00:00:00',
+       observacao_corpo = 'Mercadoria inspecionada pelo S.I.F., transportada em veículo refrigerado entre 0 e 4 '
+                          || 'graus; "não fracionar nem revender" conforme o contrato de fornecimento 2026/'
+                          || sequencial_nota_saida || '.'
+ WHERE sequencial_nota_saida IN (33001, 33002);
+INSERT INTO zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, sequencial_pedido,
+                                      codigo_cliente, data_vencimento, data_vencimento_original, valor,
+                                      titulo_adiantamento)
+VALUES (33001, '000001-1', 1, 34001, 30001, timestamp '2026-04-08 00:00:00', timestamp '2026-04-08 00:00:00', 1500, 0),
+       (33002, '000001-2', 1, 34001, 30001, timestamp '2026-05-08 00:00:00', timestamp '2026-05-08 00:00:00', 1500, 0)
+ON CONFLICT (sequencial_titulo_receber) DO NOTHING;
+INSERT INTO zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
+VALUES (33001, 33001), (33002, 33001)
+ON CONFLICT (sequencial_titulo_receber, sequencial_nota_saida) DO NOTHING;
+
+-- The service invoice and its electronic invoice.
+INSERT INTO zepra_fis.natureza_operacao (codigo_natureza_operacao, descricao)
+VALUES (5933, 'PRESTAÇÃO DE SERVIÇO')
+ON CONFLICT (codigo_natureza_operacao) DO NOTHING;
+INSERT INTO zepra_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (33011, 'P')
+ON CONFLICT (id_nota_fiscal) DO NOTHING;
+INSERT INTO zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
+                                  codigo_natureza_operacao, data_emissao, data_saida, id_nota_fiscal,
+                                  observacoes_corpo, total_produtos, valor_total)
+VALUES (33011, 3311, 1, 30001, 'M', 5933, timestamp '2026-03-09 00:00:00', timestamp '2026-03-09 00:00:00', 33011,
+        'Serviços de abate e desossa prestados conforme o contrato 12/2026.', 2430.00, 2430.00)
+ON CONFLICT (sequencial_nota_saida) DO NOTHING;
+INSERT INTO zepra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao,
+                                         codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total)
+VALUES (3301101, 33011, 901, 'Serviço de abate bovino por cabeça', 'UN', 20, NULL, 90.00, 1800.00),
+       (3301102, 33011, 902, 'Desossa e embalagem a vácuo de cortes nobres, com etiquetagem por lote e '
+                             || 'rastreabilidade individual de cada peça até o cliente final', 'KG', 0, 500, 1.00, 500.00),
+       (3301103, 33011, 903, 'Armazenagem frigorificada', 'UN', 0, NULL, 130.00, 130.00)
+ON CONFLICT (sequencial_item_nota_servico) DO NOTHING;
+INSERT INTO zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
+                                        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao,
+                                        contador)
+VALUES (33011, 33011, 11, 1, 5933, 2430.00, 5, 121.50, 'ISS', 1)
+ON CONFLICT (id_tributacao_saida) DO NOTHING;
