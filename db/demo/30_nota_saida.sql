@@ -5,13 +5,14 @@
 --   30003  a foreign customer: contract, order note, exchange quotation
 --   30004  a domestic customer whose products the fiscal price table prices higher
 --   30005  company 6 (Sorbel), two titles due on different days
---   33001  Alvorin and Kestrune, company 1: nine products, a body text over four lines, the order's collection
+--   33001  Alvorin, Kestrune and Galdrin, company 1: nine products, a body text over four lines, the order's collection
 --          kind of type CO with two titles (Kestrune's due dates)
 --   33002  Alvorin and Kestrune, company 2: twelve products (Pimaro's producer lines)
 --   33011  the Tornabys service invoice (origin 'M'): three services, the ISS line, its electronic invoice
 --   zepra-host --key 30001 --key 30002 --output dump ex_impressao_nota_saida_harvel
 --   zepra-host --key 33001 --key 33002 --set PrintDialog1=OK --output dump ex_impressao_nota_saida_alvorin
 --   zepra-host --key 33001 --set Setup=OK --output dump ex_impressao_nota_saida_kestrune
+--   zepra-host --key 33001 --key 33002 --set PrintDialog1=OK --output dump ex_impressao_nota_saida_galdrin
 --   zepra-host --key 33011 --set Setup=OK --output dump ex_impressao_nota_saida_avulsa_servico_Tornabys
 INSERT INTO zepra.config_zepra (calculo_faturamento, tabela_pauta)
 SELECT 'METODO_A', 930 WHERE NOT EXISTS (SELECT 1 FROM zepra.config_zepra);

@@ -94,13 +94,16 @@ Blocos Monta(const FormularioSaidaAlvorin& f)
     const int doze = f.passos ? printgrid::Cpi12 : 0;
     auto& h = b.cabecalho.placements;
     h = {
-        {.line = f.linhaMarca, .column = 60, .content = "XX", .style = dez},
-        {.line = f.linhaMarca, .column = 86, .content = NumeroImpresso(f), .style = dez},
-        {.line = f.linhaNatureza, .column = 30, .content = C("CODIGO_NATUREZA_OPERACAO"), .style = dez},
+        {.line = f.linhaMarca, .column = f.colunaMarca, .content = "XX", .style = dez},
+        {.line = f.linhaMarca, .column = f.colunaNumero, .content = NumeroImpresso(f), .style = dez},
+        {.line = f.linhaNatureza, .column = f.colunaCodigo, .content = C("CODIGO_NATUREZA_OPERACAO"), .style = dez},
         {.line = f.linhaCliente, .column = 2, .content = C("NOME_ENTIDADE_CLIENTE"), .style = dez},
         {.line = f.linhaCliente, .column = 62,
-         .content = [](const Folha& x) {
-             return rtl::Variant(DocumentoFatiado(Texto(x.cab, "tipo_pessoa"), Texto(x.cab, "CGC_CLIENTE")));
+         .content = [separadores = f.documentoComSeparadores](const Folha& x) {
+             const std::string tipo = Texto(x.cab, "tipo_pessoa");
+             const std::string cgc = Texto(x.cab, "CGC_CLIENTE");
+             return rtl::Variant(separadores ? DocumentoCliente(tipo == "J" ? "J" : "F", cgc)
+                                             : DocumentoFatiado(tipo, cgc));
          },
          .style = dez},
         {.line = f.linhaCliente, .column = f.colunaEmissao, .content = D("DATA_EMISSAO"), .style = dez},
@@ -108,7 +111,8 @@ Blocos Monta(const FormularioSaidaAlvorin& f)
         {.line = f.linhaEndereco, .column = f.colunaBairro, .content = C("BAIRRO_CLIENTE"), .style = dez},
         {.line = f.linhaEndereco, .column = 73, .content = C("CEP_CLIENTE"), .style = dez},
         {.line = f.linhaEndereco, .column = f.colunaSaida, .content = D("DATA_SAIDA"), .style = dez},
-        {.line = 14, .column = 86, .content = [](const Folha& x) { return rtl::Variant(x.hora); }, .format = {First(5)}},
+        {.line = f.linhaHora, .column = 86, .content = [](const Folha& x) { return rtl::Variant(x.hora); },
+         .format = {First(5)}, .condition = [](const Folha& x) { return !x.hora.empty(); }},
         {.line = f.linhaCidade, .column = 2, .content = C("CIDADE_CLIENTE"), .style = dez},
         {.line = f.linhaCidade, .column = f.colunaFone, .content = C("FONE_CLIENTE"), .style = dez},
         {.line = f.linhaCidade, .column = f.colunaUf, .content = C("UF_CLIENTE"), .style = dez},
@@ -150,6 +154,7 @@ Blocos Monta(const FormularioSaidaAlvorin& f)
         {.line = Base(), .column = 94, .content = I("ALIQUOTA_ICMS"), .format = {Mask("#0")}, .style = doze},
     };
 
+    const std::array<int, 5>& k = f.colunasTotais;
     const int l1 = f.linhaTotais;
     const int l2 = f.linhaTotais + 2;
     const int n1 = f.linhaTransportador;
@@ -162,17 +167,17 @@ Blocos Monta(const FormularioSaidaAlvorin& f)
     b.fechamento.placements = {
         {.line = f.linhaObservacoes, .column = 40, .content = C("observacoes"),
          .condition = [](const Folha& x) { return !Nulo(x.cab, "observacoes"); }},
-        {.line = l1, .column = 8, .content = C("BASE_ICMS"), .format = {Mask(kValor)}, .style = dez},
-        {.line = l1, .column = 24, .content = C("IMPOSTO_ICMS"), .format = {Mask(kValor)}, .style = dez},
-        {.line = l1, .column = 50, .content = "0,00", .style = dez},
-        {.line = l1, .column = 70, .content = "0,00", .style = dez},
-        {.line = l1, .column = 82, .content = C("total_produtos"), .format = {Mask(kValor)}, .style = dez},
-        {.line = l2, .column = 8,
+        {.line = l1, .column = k[0], .content = C("BASE_ICMS"), .format = {Mask(kValor)}, .style = dez},
+        {.line = l1, .column = k[1], .content = C("IMPOSTO_ICMS"), .format = {Mask(kValor)}, .style = dez},
+        {.line = l1, .column = k[2], .content = "0,00", .style = dez},
+        {.line = l1, .column = k[3], .content = "0,00", .style = dez},
+        {.line = l1, .column = k[4], .content = C("total_produtos"), .format = {Mask(kValor)}, .style = dez},
+        {.line = l2, .column = k[0],
          .content = [](const Folha& x) { return Frete(Nota{x.form, x.cab}); }, .style = dez},
-        {.line = l2, .column = 24, .content = "0,00", .style = dez},
-        {.line = l2, .column = 50, .content = C("despesas_acessorias"), .format = {Mask(kValor)}, .style = dez},
-        {.line = l2, .column = 70, .content = C("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}, .style = dez},
-        {.line = l2, .column = 82, .content = C("valor_total"), .format = {Mask(kValor)}, .style = dez},
+        {.line = l2, .column = k[1], .content = "0,00", .style = dez},
+        {.line = l2, .column = k[2], .content = C("despesas_acessorias"), .format = {Mask(kValor)}, .style = dez},
+        {.line = l2, .column = k[3], .content = C("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}, .style = dez},
+        {.line = l2, .column = k[4], .content = C("valor_total"), .format = {Mask(kValor)}, .style = dez},
         {.line = n1, .column = 2, .content = C("razao_social_transportadora"), .style = dez},
         {.line = n1, .column = f.colunaTipoFrete, .content = C("tipo_frete"), .style = dez},
         {.line = n1, .column = 59, .content = C("PLACA_VEICULO"), .style = dez},
@@ -193,20 +198,13 @@ Blocos Monta(const FormularioSaidaAlvorin& f)
          },
          .style = dez},
         {.line = n3, .column = 67,
-         .content = [](const Folha& x) { return Valor(x.form.Q_PesoNota, "peso_bruto"); }, .format = {Mask("###.000")},
-         .style = dez},
+         .content = [daNota = f.pesoBrutoDaNota](const Folha& x) {
+             return daNota ? Valor(x.cab, "PESO_BRUTO") : Valor(x.form.Q_PesoNota, "peso_bruto");
+         },
+         .format = {Mask("###.000")}, .style = dez},
         {.line = n3, .column = 84,
          .content = [](const Folha& x) { return Valor(x.form.Q_PesoNota, "peso_liquido"); }, .format = {Mask("###.000")},
          .style = dez},
-        {.line = p1, .column = 1, .content = alvorin, .style = doze,
-         .condition = [](const Folha& x) { return Produtor(x.cab, 1); }},
-        {.line = p1 + 1, .column = 1, .content = "QUESSARA/SP - CNPJ 31.740.285/0001-96", .style = doze,
-         .condition = [](const Folha& x) { return Produtor(x.cab, 1); }},
-        {.line = p1, .column = 1, .content = "GADO ABATIDO NO FRIGORIFICO PIMARO LTDA ", .style = doze,
-         .condition = [](const Folha& x) { return Produtor(x.cab, 2); }},
-        {.line = p1 + 1, .column = 1, .content = "TOLMARSH/SP - CNPJ 47.192.638/0002-05", .style = doze,
-         .condition = [](const Folha& x) { return Produtor(x.cab, 2); }},
-        {.line = r1, .column = 54, .content = "RG:", .style = doze},
         {.line = r1, .column = 86, .content = NumeroImpresso(f), .style = doze},
         {.line = r2, .column = 20, .content = C("NOME_CLIENTE"), .style = doze},
         {.line = r2, .column = 75,
@@ -215,6 +213,20 @@ Blocos Monta(const FormularioSaidaAlvorin& f)
          },
          .style = doze},
     };
+    if (f.produtores) {
+        const auto empresa = [](int codigo) { return [codigo](const Folha& x) { return Produtor(x.cab, codigo); }; };
+        b.fechamento.placements.insert(b.fechamento.placements.end(), {
+            {.line = p1, .column = 1, .content = alvorin, .style = doze, .condition = empresa(1)},
+            {.line = p1 + 1, .column = 1, .content = "QUESSARA/SP - CNPJ 31.740.285/0001-96", .style = doze,
+             .condition = empresa(1)},
+            {.line = p1, .column = 1, .content = "GADO ABATIDO NO FRIGORIFICO PIMARO LTDA ", .style = doze,
+             .condition = empresa(2)},
+            {.line = p1 + 1, .column = 1, .content = "TOLMARSH/SP - CNPJ 47.192.638/0002-05", .style = doze,
+             .condition = empresa(2)},
+        });
+    }
+    if (f.rotuloCanhoto)
+        b.fechamento.placements.push_back({.line = r1, .column = 54, .content = "RG:", .style = doze});
     return b;
 }
 
@@ -228,13 +240,13 @@ void Quebrado(TPrintGrid& grid, const std::string& texto, int& linha, int coluna
     }
 }
 
-// The item query: Q_Item_Nota_MetodoC's text under "METODO_E", else the host's own.
-void AbreItensAlvorin(TF_Nota_Faturada& Form, const rtl::Variant& calculo, double sequencialNotaSaida)
+// The item query: Q_Item_Nota_MetodoC's text under the form's billing method, else the host's own.
+void AbreItensAlvorin(TF_Nota_Faturada& Form, const rtl::Variant& calculo, const char* metodo, double sequencialNotaSaida)
 {
     db::TQuery& q = Form.Q_Item_Nota;
     q.Close();
     q.SQL.Clear();
-    if (!calculo.IsNull() && calculo.AsString() == "METODO_E")
+    if (!calculo.IsNull() && calculo.AsString() == metodo)
         q.SQL = Form.Q_Item_Nota_MetodoC.SQL;
     else
         q.SQL.SetText(TF_Nota_Faturada::SqlItemNota());
@@ -276,10 +288,10 @@ void ImprimeNota(TF_Nota_Faturada& Form, TPrintGrid& grid, const FormularioSaida
     Folha folha{Form, cab, numero,
                 FormataRgInscricao(Texto(cab, "INSCRICAO_ESTADUAL_CLIENTE"), Texto(cab, "TIPO_PESSOA"),
                                    Texto(cab, "UF_CLIENTE")),
-                rtl::TimeToStr(DataHoraServidor())};
+                f.linhaHora ? rtl::TimeToStr(DataHoraServidor()) : std::string()};
     printgrid::PrintBlock(grid, b.cabecalho, folha);
 
-    AbreItensAlvorin(Form, calculo, sequencial);
+    AbreItensAlvorin(Form, calculo, f.metodoItens, sequencial);
     db::TQuery& itens = Form.Q_Item_Nota;
     int linha = f.primeiraLinha;
     int n = 0;
@@ -292,15 +304,23 @@ void ImprimeNota(TF_Nota_Faturada& Form, TPrintGrid& grid, const FormularioSaida
     if (!Nulo(cab, "OBSERVACOES_CORPO"))
         Quebrado(grid, Texto(cab, "OBSERVACOES_CORPO"), linha, 11, 0);
 
+    db::TQuery& obs = Form.Q_Observacao;
+    if (!f.linhaNotasFiscais)
+        for (obs.First(); !obs.Eof(); obs.Next())
+            Quebrado(grid, Texto(obs, "observacao"), linha, 11, 0);
+
     AbreParametrosEFrete(Form, sequencial);
     Form.Q_PesoNota.Close();
     Form.Q_PesoNota.ParamByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(sequencial);
     Form.Q_PesoNota.Open();
-    linha = f.linhaNotasFiscais;
-    db::TQuery& obs = Form.Q_Observacao;
-    for (obs.First(); !obs.Eof(); obs.Next())
-        Quebrado(grid, Texto(obs, "observacao"), linha, 2, printgrid::Cpi17, f.linhaNotasFiscais + 3);
+    if (f.linhaNotasFiscais) {
+        linha = f.linhaNotasFiscais;
+        for (obs.First(); !obs.Eof(); obs.Next())
+            Quebrado(grid, Texto(obs, "observacao"), linha, 2, printgrid::Cpi17, f.linhaNotasFiscais + 3);
+    }
     printgrid::PrintBlock(grid, b.fechamento, folha);
+    if (f.rodape)
+        f.rodape(Form, grid);
     if (f.vencimentos)
         ImprimeVencimentos(Form, grid, ComProdutor(cab) ? f.linhaProdutor - 1 : f.linhaProdutor + 1);
 }
@@ -335,7 +355,8 @@ void ImprimeNotasAlvorin(TF_Nota_Faturada& Form, const FormularioSaidaAlvorin& f
     PercorreNoTrabalho(grid, cab, !f.dialogo, [&](TransacaoNumeracao& transacao) {
         // A preview is only looked at: nothing of it is recorded, and it cannot be printed.
         const bool preview = grid.OpcoesPreview.Preview;
-        grid.OpcoesPreview.BotaoImprimir = preview ? printgrid::Desabilitado : printgrid::Ativo;
+        if (!f.registraEmPreview)
+            grid.OpcoesPreview.BotaoImprimir = preview ? printgrid::Desabilitado : printgrid::Ativo;
         // An invoice printed before prints the number it was recorded with,
         // and nothing is written of it again.
         const bool impressa = Texto(cab, "SITUACAO") == "I";
@@ -349,7 +370,7 @@ void ImprimeNotasAlvorin(TF_Nota_Faturada& Form, const FormularioSaidaAlvorin& f
             Form.NumeroNotaImpressa = numero;
         }
         ImprimeNota(Form, grid, f, blocos, calculo, numero);
-        if (impressa || preview)
+        if (impressa || (preview && !f.registraEmPreview))
             return;
         db::TBlock& marcas = Form.Q_Atualiza_Nota;
         marcas.ParamByName("nota").AsFloat(numero);

@@ -1,11 +1,13 @@
 #pragma once
-// What the Alvorin and Kestrune outgoing invoice layouts share: one job for
-// the whole selection on the plants' 66-line form with its receipt stub, a
-// page per invoice, each numbered at print time and recorded through the
-// host's older marks block. Each layout (U_Impressao_Nota_Saida_Alvorin,
-// U_Impressao_Nota_Saida_Kestrune) gives its positions as a
-// FormularioSaidaAlvorin; the placements are one table over them.
+// What the Alvorin, Kestrune and Galdrin outgoing invoice layouts share: one
+// job for the whole selection on the plants' 66-line form with its receipt
+// stub, a page per invoice, each numbered at print time and recorded through
+// the host's older marks block. Each layout (U_Impressao_Nota_Saida_Alvorin,
+// U_Impressao_Nota_Saida_Kestrune, U_Impressao_Nota_Saida_Galdrin) gives its
+// positions as a FormularioSaidaAlvorin; the placements are one table over
+// them.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "host/contract/U_Nota_Faturada.h"
@@ -25,18 +27,25 @@ struct FormularioSaidaAlvorin {
     bool seisDigitos = true;
     // The nature as "code-description" cut to 25; false: the description cut to 28.
     bool naturezaComCodigo = true;
-    int linhaMarca = 3;                  // "XX" at 60, the number at 86
+    int linhaMarca = 3;                  // "XX" and the number
+    int colunaMarca = 60;
+    int colunaNumero = 86;
     int linhaNatureza = 8;
+    int colunaCodigo = 30;               // CODIGO_NATUREZA_OPERACAO
     int linhaCliente = 11;
     int colunaEmissao = 85;
     int linhaEndereco = 13;
     int colunaBairro = 53;
     int colunaSaida = 85;
+    int linhaHora = 14;                  // the time at 86; 0: none
     int linhaCidade = 15;
     int colunaFone = 38;
     int colunaUf = 57;
     int linhaSelo = 16;
     int primeiraLinha = 19;              // the first item line
+    // The configuration's billing method under which the items are
+    // Q_Item_Nota_MetodoC's; else the host's own item query.
+    const char* metodoItens = "METODO_E";
     const char* mascaraCodigo = "####";
     int deslocaItem = 0;                 // the tax situation to the weight, from columns 51 to 65
     int letrasUnidade = 2;
@@ -45,18 +54,33 @@ struct FormularioSaidaAlvorin {
     std::array<int, 3> linhaCorpo{35, 36, 37};
     int linhaObservacoes = 39;
     int linhaTotais = 41;                // and two below
+    std::array<int, 5> colunasTotais{8, 24, 50, 70, 82};
     int linhaTransportador = 46;         // and two and four below
     int colunaTipoFrete = 56;
     int colunaUfTransportador = 71;
     bool documentoTransportadorMascarado = true;   // fourteen characters in the company mask
     bool cidadeTransportadorInteira = false;       // else its first 18 characters
-    int linhaNotasFiscais = 53;          // four lines
+    bool pesoBrutoDaNota = false;        // the invoice's gross weight, else Q_PesoNota's
+    // A customer's number without digits between the mask's separators, as
+    // the form always printed it; else as stored.
+    bool documentoComSeparadores = false;
+    // The tax notes: four lines from this one at column 2 in 17 cpi; 0: they
+    // follow the body text, wrapped as it is.
+    int linhaNotasFiscais = 53;
+    bool produtores = true;
     int linhaProdutor = 57;              // and the next
     const char* produtorAlvorin = "GADO ABATIDO NO FRIGOIFICO ALVORIN LTDA ";
     // The due dates of a collection kind of type "CO", on the line two above
     // the producer lines when they print, else on their first.
     bool vencimentos = false;
     int linhaCanhoto = 62;               // and two below
+    bool rotuloCanhoto = true;           // "RG:" before the stub's number
+    // A preview is recorded too (as the form's run always did); else nothing
+    // of it is recorded and it cannot be printed.
+    bool registraEmPreview = false;
+    // What the form prints between the carrier and the stub, Q_Parametros
+    // and Q_Frete open on the invoice.
+    std::function<void(TF_Nota_Faturada&, TPrintGrid&)> rodape = {};
 };
 
 // The whole run over the host's selection.

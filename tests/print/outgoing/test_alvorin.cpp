@@ -1,8 +1,9 @@
-// The Alvorin and Kestrune layouts on the outgoing fixture and plants 2 and
-// 3: whole pages against golden pages, the body text's first line by the
-// item count, the six-zero rule, the tax-note lines, the producer lines, the
-// due dates, and what is recorded (checked from another connection) for a
-// new, an already printed and a previewed invoice, and for the cancel paths.
+// The Alvorin, Kestrune and Galdrin layouts on the outgoing fixture and
+// plants 2 and 3: whole pages against golden pages, the body text's first
+// line by the item count, the six-zero rule, the tax-note lines, the
+// producer lines, the due dates, Galdrin's fiscal blocks, and what is
+// recorded (checked from another connection) for a new, an already printed
+// and a previewed invoice, and for the cancel paths.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -12,6 +13,7 @@
 #include "DunmereTeste.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Alvorin.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Galdrin.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Kestrune.h"
 #include "tests/support/TestDatabase.h"
 
@@ -19,6 +21,7 @@ namespace saidatest {
 namespace {
 
 using nota_saida::impressao_nota_saida_alvorin;
+using nota_saida::impressao_nota_saida_galdrin;
 using nota_saida::impressao_nota_saida_kestrune;
 using quarion::test::Exec;
 using quarion::test::Scalar;
@@ -130,7 +133,9 @@ protected:
              "  from public.alvorin_titulo c where c.sequencial_titulo_receber = t.sequencial_titulo_receber;"
              "update zepra_mat.nota_saida set nota_saida = sequencial_nota_saida - 3300"
              "  where sequencial_nota_saida between 3301 and 3307;"
-             "update zepra.config_zepra set calculo_faturamento = 'METODO_A'");
+             "update zepra.config_zepra set calculo_faturamento = 'METODO_A';"
+             "update zepra_mat.nota_saida set frete = 120 where sequencial_nota_saida between 3301 and 3307;"
+             "update zepra_ven.parametros set percentual_base = 0, imprime_frete_nota = 0 where codigo_empresa = 1");
         form->PrintDialog1.Resposta = true;
         janelas->setupAnswer = printgrid::EscolhaSetup{};
     }
@@ -163,6 +168,14 @@ TEST_F(AlvorinTest, KestrunePageWithItsDueDates)
     EXPECT_EQ(janelas->setupsShown.size(), 1u);
 }
 
+TEST_F(AlvorinTest, GaldrinPage)
+{
+    const std::string dump = Imprime(impressao_nota_saida_galdrin, {kCompleta});
+    EXPECT_TRUE(PaginaConfere(dump, "alvorin/galdrin.txt"));
+    EXPECT_EQ(form->PrintGrid.TamanhoQteColunas, 166);
+    EXPECT_TRUE(janelas->setupsShown.empty());
+}
+
 TEST_F(AlvorinTest, TheBodyTextStartsByTheItemCount)
 {
     struct Caso {
@@ -170,14 +183,16 @@ TEST_F(AlvorinTest, TheBodyTextStartsByTheItemCount)
         int itens;
         int alvorin;
         int kestrune;
+        int galdrin;
     };
     const Caso casos[] = {
-        {kCompleta, 9, 35, 34}, {kDez, 10, 29, 33}, {kOnze, 11, 36, 35}, {kTreze, 13, 37, 36},
+        {kCompleta, 9, 35, 34, 34}, {kDez, 10, 29, 33, 33}, {kOnze, 11, 36, 35, 35}, {kTreze, 13, 37, 36, 36},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.itens);
         for (const auto& [rotina, linha] : {std::pair<Rotina, int>{impressao_nota_saida_alvorin, c.alvorin},
-                                             std::pair<Rotina, int>{impressao_nota_saida_kestrune, c.kestrune}}) {
+                                             std::pair<Rotina, int>{impressao_nota_saida_kestrune, c.kestrune},
+                                             std::pair<Rotina, int>{impressao_nota_saida_galdrin, c.galdrin}}) {
             TearDown();
             SetUp();
             const std::string dump = Imprime(rotina, {c.nota});
@@ -279,10 +294,15 @@ TEST_F(AlvorinTest, TheHostsFirstNumberCountsOn)
 TEST_F(AlvorinTest, AnInvoicePrintedBeforeIsNotRecordedAgain)
 {
     Exec("update zepra_mat.nota_saida set situacao = 'I', serie = '1', nota_saida = 777 where sequencial_nota_saida = 3301");
-    for (auto [rotina, linha] : {std::pair<Rotina, int>{impressao_nota_saida_alvorin, 3},
-                                 std::pair<Rotina, int>{impressao_nota_saida_kestrune, 2}}) {
-        const std::string dump = Imprime(rotina, {kCompleta});
-        EXPECT_EQ(Coluna(dump, 1, linha, "000777"), 86);
+    struct Caso {
+        Rotina rotina;
+        int linha;
+        int coluna;
+    };
+    for (const Caso& c : {Caso{impressao_nota_saida_alvorin, 3, 86}, Caso{impressao_nota_saida_kestrune, 2, 86},
+                          Caso{impressao_nota_saida_galdrin, 2, 88}}) {
+        const std::string dump = Imprime(c.rotina, {kCompleta});
+        EXPECT_EQ(Coluna(dump, 1, c.linha, "000777"), c.coluna);
         EXPECT_EQ(Nota(kCompleta), "777");
         EXPECT_EQ(Contador(1), "999");
         EXPECT_EQ(Titulos(), "000000-1,000000-2");
@@ -314,6 +334,48 @@ TEST_F(AlvorinTest, APreviewRecordsNothingAndCannotPrint)
         EXPECT_TRUE(ContadorLivre());
         EXPECT_FALSE(ConexaoOcupada());
     }
+}
+
+// Galdrin's run records a preview as it always did.
+TEST_F(AlvorinTest, GaldrinRecordsAPreview)
+{
+    form->PrintGrid.OpcoesPreview.Preview = true;
+    const std::string dump = Imprime(impressao_nota_saida_galdrin, {kCompleta});
+    EXPECT_EQ(Paginas(dump), 1);
+    EXPECT_EQ(Nota(kCompleta), "1000");
+    EXPECT_EQ(Contador(1), "1000");
+    EXPECT_EQ(RegistroDe(kCompleta).situacao, "I");
+}
+
+// The transport-service block, or the ICMS summary net of the freight
+// printed on the invoice, by the company's sales parameters.
+TEST_F(AlvorinTest, GaldrinsFiscalBlock)
+{
+    Exec("update zepra_mat.nota_saida set frete = 100 where sequencial_nota_saida = 3301;"
+         "update zepra_ven.parametros set percentual_base = 10, imprime_frete_nota = 1 where codigo_empresa = 1");
+    std::string dump = Imprime(impressao_nota_saida_galdrin, {kCompleta});
+    EXPECT_EQ(Coluna(dump, 1, 52, "SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)"), 2);
+    EXPECT_EQ(rtl::Trim(Linha(dump, 1, 53)), "VALOR DA PRESTACAO R$              100,00");
+    EXPECT_EQ(rtl::Trim(Linha(dump, 1, 54)), "BASE DE CALCULO    R$               10,00");
+    EXPECT_EQ(rtl::Trim(Linha(dump, 1, 55)), "ICMS A SER RETIDO  R$                1,20");
+    EXPECT_EQ(Coluna(dump, 1, 51, "Pedido No. - 91301"), 20);
+
+    TearDown();
+    SetUp();
+    Exec("update zepra_mat.nota_saida set frete = 100 where sequencial_nota_saida = 3301;"
+         "update zepra_ven.parametros set percentual_base = 0, imprime_frete_nota = 1 where codigo_empresa = 1");
+    dump = Imprime(impressao_nota_saida_galdrin, {kCompleta});
+    EXPECT_EQ(Coluna(dump, 1, 52, "Nat Op Base Calc ICMS  Valor do ICMS Aliq"), 2);
+    EXPECT_EQ(Coluna(dump, 1, 53, "900,00"), 17);
+    EXPECT_EQ(Coluna(dump, 1, 53, "108,00"), 55);
+    EXPECT_EQ(Coluna(dump, 1, 54, "Base de Cálculo do Frete: "), 2);
+    EXPECT_EQ(Coluna(dump, 1, 54, "12,00"), 73);
+
+    TearDown();
+    SetUp();
+    dump = Imprime(impressao_nota_saida_galdrin, {kCompleta});
+    EXPECT_EQ(Coluna(dump, 1, 53, "1.000,00"), 14) << "the summary as stored without freight on the invoice";
+    EXPECT_EQ(Linha(dump, 1, 54), "");
 }
 
 TEST_F(AlvorinTest, ACancelWritesNothingAndLeavesNoJob)
@@ -357,12 +419,23 @@ TEST_F(AlvorinTest, ANumberWithoutDigitsPrintsAsStored)
     EXPECT_EQ(Coluna(dump, 1, 46, "NAO INFORMADO!"), 75);
 }
 
-TEST(AlvorinLarguras, BothTablesStayOnTheirPage)
+// Galdrin's form prints the person mask's separators around an empty number, as it always did.
+TEST_F(AlvorinTest, GaldrinKeepsTheSeparatorsOfAnEmptyNumber)
+{
+    Exec("update zepra_fin.cliente set cgc = '' where codigo_cliente = 501");
+    const std::string dump = Imprime(impressao_nota_saida_galdrin, {kEmpresa3});
+    Exec("update zepra_fin.cliente set cgc = '12345678000195' where codigo_cliente = 501");
+    EXPECT_EQ(Coluna(dump, 1, 10, "../-"), 62) << "a company's mask";
+}
+
+TEST(AlvorinLarguras, TheTablesStayOnTheirPage)
 {
     for (const auto& o : nota_saida::larguras::impressao_nota_saida_alvorin())
         ADD_FAILURE() << "Alvorin: " << o.block << " #" << o.index << " to column " << o.lastColumn;
     for (const auto& o : nota_saida::larguras::impressao_nota_saida_kestrune())
         ADD_FAILURE() << "Kestrune: " << o.block << " #" << o.index << " to column " << o.lastColumn;
+    for (const auto& o : nota_saida::larguras::impressao_nota_saida_galdrin())
+        ADD_FAILURE() << "Galdrin: " << o.block << " #" << o.index << " to column " << o.lastColumn;
 }
 
 } // namespace

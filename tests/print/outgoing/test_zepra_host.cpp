@@ -134,5 +134,35 @@ TEST_F(ZepraHostTest, MistakesOnTheCommandLineAreOneLine)
     }
 }
 
+// Alvorin and Galdrin confirm their print dialog, Kestrune its set-up; they
+// count on from the host's number and record the invoice with it.
+TEST_F(ZepraHostTest, PrintsTheAlvorinKestruneAndGaldrinInvoices)
+{
+    struct Caso {
+        const char* entrada;
+        const char* dialogo;
+        int linha;
+        int coluna;
+    };
+    const Caso casos[] = {
+        {"ex_impressao_nota_saida_alvorin", "PrintDialog1=OK", 3, 86},
+        {"ex_impressao_nota_saida_kestrune", "Setup=OK", 2, 86},
+        {"ex_impressao_nota_saida_galdrin", "PrintDialog1=OK", 2, 88},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        quarion::test::Exec("update zepra_mat.nota_saida set situacao = null, serie = null");
+        const Execucao e = Roda({"--key", "1001", "--set", c.dialogo, "--set", "NumeroInicialInformado=1", "--set",
+                                 "NumeroNotaImpressa=5000", c.entrada});
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_EQ(Paginas(e.paginas), 1);
+        EXPECT_EQ(Coluna(e.paginas, 1, c.linha, "005000"), c.coluna);
+        EXPECT_EQ(quarion::test::Scalar("select nota_saida from zepra_mat.nota_saida where sequencial_nota_saida = 1001"),
+                  "5000");
+        EXPECT_EQ(RegistroDe(kUmaFolha).situacao, "I");
+        quarion::test::Exec("update zepra_mat.nota_saida set nota_saida = 1201 where sequencial_nota_saida = 1001");
+    }
+}
+
 } // namespace
 } // namespace saidatest
