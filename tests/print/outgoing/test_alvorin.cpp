@@ -382,6 +382,7 @@ TEST_F(AlvorinTest, ACancelWritesNothingAndLeavesNoJob)
 {
     form->PrintDialog1.Resposta = false;
     EXPECT_EQ(Imprime(impressao_nota_saida_alvorin, {kCompleta}), "");
+    EXPECT_EQ(Imprime(impressao_nota_saida_galdrin, {kCompleta}), "");
     janelas->setupAnswer.reset();
     EXPECT_THROW(Imprime(impressao_nota_saida_kestrune, {kCompleta}), rtl::EAbort);
     EXPECT_EQ(Impresso(), "");
