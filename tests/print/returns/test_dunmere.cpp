@@ -187,6 +187,38 @@ TEST_F(DunmereTest, ACancelledSetUpPrintsAndRecordsNothing)
     Exec(outra, "rollback");
 }
 
+// Only Lostara switches the spooler on; the others leave it as the host set it.
+TEST_F(DunmereTest, OnlyLostaraTouchesTheSpooler)
+{
+    for (Rotina rotina : {impressao_nota_devolucao_dunmere, ImpressaoNotaDevolucaoLostara,
+                          impressao_nota_devolucao_dunmere_tessaly}) {
+        SetUp();
+        grid->UsaGerenciadorImpr = false;
+        Imprime(rotina, {kUmaFolha});
+        // As the set-up dialog is offered it.
+        ASSERT_EQ(janelas->setupsShown.size(), 1u);
+        EXPECT_EQ(janelas->setupsShown.front().usaGerenciador, rotina == ImpressaoNotaDevolucaoLostara);
+    }
+}
+
+// A return that fails leaves nothing of itself: the job is closed, the ones
+// before it go out recorded, the error reaches the host.
+TEST_F(DunmereTest, AnErrorClosesTheBranchFormsJob)
+{
+    PGconn* outra = quarion::test::Connect();
+    Exec(outra, "begin; select 1 from zepra_ven.devolucao_cliente where id_devolucao_cliente = "
+                    + std::to_string(kTreze) + " for update");
+    Exec(Conexao(), "set lock_timeout = '300ms'");
+    EXPECT_ANY_THROW(Imprime(impressao_nota_devolucao_dunmere_vornhem, {kUmaFolha, kTreze, kCatorze}));
+    Exec(Conexao(), "set lock_timeout = 0");
+    Exec(outra, "rollback");
+    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    EXPECT_EQ(Paginas(Impresso()), 1);
+    EXPECT_EQ(Registro(kUmaFolha), "I/5101");
+    EXPECT_EQ(Registro(kTreze), "/");
+    EXPECT_EQ(Registro(kCatorze), "/");
+}
+
 // Rows and observation pieces count; over the limit the return stops before
 // anything of it is written, the ones before it go out recorded.
 TEST_F(DunmereTest, TheItemLimitCountsRowsAndObservationPieces)
