@@ -170,3 +170,18 @@ LANGUAGE sql STABLE AS $$
   SELECT coalesce(max(valor_icms_substituicao), 0) FROM zepra_mat.nota_entrada
    WHERE sequencial_nota_entrada = p_nota_entrada
 $$;
+
+-- What the Viranda and Orlanth item query reads besides: the order's items
+-- (the billed product, its unit and description), the reverse operation of
+-- an ICMS rule's nature.
+CREATE TABLE IF NOT EXISTS zepra_ven.item_pedido (
+  id_item_pedido numeric PRIMARY KEY
+);
+ALTER TABLE zepra_ven.item_pedido ADD COLUMN IF NOT EXISTS sequencial_pedido              numeric;
+ALTER TABLE zepra_ven.item_pedido ADD COLUMN IF NOT EXISTS sequencial_produto             numeric;
+ALTER TABLE zepra_ven.item_pedido ADD COLUMN IF NOT EXISTS sequencial_produto_faturamento numeric;
+ALTER TABLE zepra_ven.item_pedido ADD COLUMN IF NOT EXISTS unidade_medida_faturamento     varchar(6);
+ALTER TABLE zepra_ven.item_pedido ADD COLUMN IF NOT EXISTS descricao_faturamento          varchar(100);
+CREATE INDEX IF NOT EXISTS item_pedido_pedido ON zepra_ven.item_pedido (sequencial_pedido);
+ALTER TABLE zepra_mat.natureza_operacao ADD COLUMN IF NOT EXISTS codigo_natureza_reversa numeric;
+ALTER TABLE zepra_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric;

@@ -6,6 +6,8 @@
 --   zepra-host --key 60005 --set PrintDialog1=OK --output dump ex_impressao_nota_devolucao_harvel
 --   zepra-host --key 60002 --set PrintDialog1=OK --output dump ex_impressao_nota_devolucao_tamberly
 --   zepra-host --key 60001 --set PrintDialog1=OK --output dump ex_impressao_nota_devolucao_quintaro
+--   zepra-host --key 60001 --key 60002 --set PrintDialog1=OK --set Setup=OK --output dump ex_impressao_nota_devolucao_viranda
+--   zepra-host --key 60002 --set Setup=OK --output dump ex_impressao_nota_devolucao_orlanth  (into the preview)
 -- The Dunmere family's (the set-up dialog answered with --set Setup=OK):
 --   60101  company 4's invoice 31004: four products, a promotional discount, two lines of remarks
 --   60102  company 5's invoice 31005: three products

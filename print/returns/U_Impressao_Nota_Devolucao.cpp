@@ -87,7 +87,8 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
     cab.SQL.Add("       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.ENDERECO_COBRANCA,");
     cab.SQL.Add("       CLIENTE.NUMERO_COBRANCA, CLIENTE.BAIRRO_COBRANCA, CLIENTE.CIDADE_COBRANCA, CLIENTE.CEP_COBRANCA,");
     cab.SQL.Add("       CLIENTE.UF_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ, CLIENTE.CODIGO_CONTA_CONTABIL,");
-    cab.SQL.Add("       CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE, CLIENTE.PONTO_REFERENCIA,");
+    cab.SQL.Add("       CLIENTE.SUFRAMA, CLIENTE.DATA_VALIDADE_SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,");
+    cab.SQL.Add("       CLIENTE.PONTO_REFERENCIA,");
     cab.SQL.Add("       ENTIDADE.CODIGO_ENTIDADE ||' - '|| NVL(ENTIDADE.NOME, '') RAZAO_SOCIAL_CLIENTE,");
     if (p.existe) {
         // The property's texts are values, never statement text.
@@ -313,12 +314,14 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Ro
     if (roteiro.dialogo && !Form.PrintDialog1.Execute())
         return;
 
-    grid.FonteTamanhoPadrao = printgrid::S20cpp;
+    grid.FonteTamanhoPadrao = roteiro.fonte;
     grid.TamanhoQteLPP = roteiro.lpp;
     grid.TamanhoQteLinhas = roteiro.linhas;
     grid.TamanhoQteColunas = roteiro.colunas;
     if (roteiro.gerenciador)
         grid.UsaGerenciadorImpr = true;
+    if (roteiro.preview)
+        grid.OpcoesPreview.Preview = true;
 
     // The property and header queries once the set-up dialog has been answered.
     db::TQuery cab(kBanco);

@@ -121,7 +121,9 @@ struct Roteiro {
     int linhas = 66;
     int colunas = 166;
     printgrid::TTamanhoLPP lpp = printgrid::Seis;
+    printgrid::TFonteTamanho fonte = printgrid::S20cpp;
     bool gerenciador = false;
+    bool preview = false;   // switched on; otherwise left as the host set it
     // The record's state test on the return's own SITUACAO_DEVOLUCAO, not
     // on the entry invoice's SITUACAO.
     bool situacaoDevolucao = false;

@@ -97,7 +97,12 @@ const char* kCadastros = R"SQL(
         (1012, 1, 601, 1, 20, 5012, '1', null, null, 81, null, null),
         (1019, 1, 601, 19, 20, 5019, '1', null, null, 81, null, null),
         (1020, 1, 601, 20, 20, 5020, '1', null, null, 81, null, null),
-        (1030, 1, 601, 30, 20, 5030, '1', null, null, 81, null, null);
+        (1030, 1, 601, 30, 20, 5030, '1', null, null, 81, null, null),
+        (1111, 1, 601, 11, 20, 5111, '1', null, null, 81, null, null),
+        (1112, 1, 601, 11, 20, 5112, '1', null, null, 81, null, null),
+        (1116, 1, 601, 16, 20, 5116, '1', null, null, 81, null, null),
+        (1122, 1, 601, 22, 20, 5122, '1', null, null, 81, null, null),
+        (1123, 1, 601, 23, 20, 5123, '1', null, null, 81, null, null);
     -- The entry invoice's own remarks, which the Dunmere forms print under the rows.
     alter table public.devolucao add column obs_entrada varchar;
     update public.devolucao set obs_entrada = 'Devolução conferida na doca 3.' || chr(13) || chr(10) || 'Recebida por Ana.'
@@ -125,7 +130,7 @@ const char* kCadastros = R"SQL(
          where n <= d.itens;
     insert into zepra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
         values (1, 51001, 'PR', 5, 12.30), (2, 51001, 'ES', 2, 99.00), (3, 53401, 'PR', 10, 0),
-               (4, 53701, 'PR', 2.5, 7.75);
+               (4, 53701, 'PR', 2.5, 7.75), (5, 51112, 'SF', 7, 9.80);
     -- Eleven more outgoing invoices that return 1012 takes back, without items.
     insert into zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, serie, especie,
                                       sequencial_categoria_pedido, data_emissao)
@@ -141,6 +146,18 @@ const char* kCadastros = R"SQL(
                timestamp '2026-03-01 00:00:00', 15.00, 2.50, 0, 'CAIXAS', situacao, 'C', itens * 21.5,
                itens * 20.25, transportadora, 1202, obs_entrada, 123.45, 14.81
           from public.devolucao;
+    -- Every returned invoice's order, of category 10 (which validates the free-trade zone); the ICMS rule's
+    -- nature reverses to 1202; the customer abroad is registered in the free-trade zone.
+    insert into zepra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, valida_suframa)
+        values (10, 'Venda', 1, 1);
+    insert into zepra_ven.pedido (sequencial_pedido, sequencial_categoria_pedido) select 90000 + k, 10 from public.devolucao;
+    update zepra_mat.nota_saida set sequencial_pedido = sequencial_nota_saida + 40000
+     where sequencial_nota_saida in (select 50000 + k from public.devolucao);
+    insert into zepra_mat.natureza_operacao (codigo_natureza_operacao, nome, codigo_natureza_reversa)
+        values (5202, 'VENDA', 1202);
+    update zepra_ven.item_grupo_icms set codigo_natureza_operacao = 5202;
+    update zepra_fin.cliente set suframa = 'SF-77812', data_validade_suframa = timestamp '2027-12-31 00:00:00'
+     where codigo_cliente = 603;
     insert into zepra_ven.devolucao_cliente (id_devolucao_cliente, situacao, observacao, sequencial_nota_entrada)
         select k, situacao_dc, observacao, 60000 + k from public.devolucao;
     insert into zepra_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)

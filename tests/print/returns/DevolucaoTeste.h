@@ -47,6 +47,12 @@ enum Devolucao : int {
     kDezenove = 1019,     // 19 rows and 200 characters of remarks
     kVinte = 1020,        // 20 rows, 600 characters of remarks
     kTrinta = 1030,       // 30 rows
+    // The Viranda and Orlanth forms' (kExterior's customer is in the free-trade zone):
+    kOnze = 1111,         // 11 rows
+    kDoze = 1112,         // 11 products and an 'SF' discount of 7 %
+    kDezesseis = 1116,    // 16 rows
+    kVinteDuas = 1122,    // 22 rows
+    kVinteTres = 1123,    // 23 rows
 };
 // kUmaFolha's remark is two lines; kTamberly18's 200 characters.
 // The rural property of the fixture: O'Brien's, without district or postcode.
