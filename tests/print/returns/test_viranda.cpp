@@ -130,6 +130,34 @@ TEST_F(VirandaTest, DiscountsTheFreeTradeZoneAndACustomerAbroad)
     EXPECT_EQ(Linha(dump, 1, 56).substr(55, 10), std::string(10, ' '));
 }
 
+// A company's number masked, one without digits as stored, none nothing.
+TEST_F(VirandaTest, TheCarriersNumberByItsDigits)
+{
+    struct Caso {
+        Rotina rotina;
+        int devolucao;
+        int linha, coluna;
+        std::string numero;
+    };
+    const Caso casos[] = {
+        {impressao_nota_devolucao_viranda, kUmaFolha, 52, 65, "98.765.432/0001-10"},
+        {impressao_nota_devolucao_viranda, kSemDigitos, 52, 65, "ISENTO"},
+        {impressao_nota_devolucao_viranda, kPessoa, 52, 65, ""},
+        {impressao_nota_devolucao_orlanth, kUmaFolha, 67, 135, "98.765.432/0001-10"},
+        {impressao_nota_devolucao_orlanth, kSemDigitos, 67, 135, "ISENTO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.devolucao);
+        SetUp();
+        // The number ends the line (the carrier's name may hold letters of two bytes).
+        const std::string l = Linha(Imprime(c.rotina, {c.devolucao}), 1, c.linha);
+        if (c.numero.empty())
+            EXPECT_LT(l.find_last_not_of(' '), std::size_t(c.coluna - 1)) << l;
+        else
+            EXPECT_EQ(l.substr(l.size() - c.numero.size() - 2), "  " + c.numero) << l;
+    }
+}
+
 // Only when the products total differs from the ICMS base, each rule's
 // observation in pieces of 70 from the line after the references.
 TEST_F(VirandaTest, TheIcmsObservationsWhenTheBaseIsReduced)
