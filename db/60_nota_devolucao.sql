@@ -33,6 +33,10 @@ ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS peso_liquido        
 ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric;
 -- The operation a return takes the goods back under.
 ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS codigo_natureza_operacao  numeric;
+-- Its remarks, and the tax substitution's base and value the Dunmere return forms print.
+ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS observacoes               varchar(4000);
+ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS base_icms_substituicao    numeric(15,2);
+ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS valor_icms_substituicao   numeric(15,2);
 CREATE INDEX IF NOT EXISTS nota_entrada_empresa ON zepra_mat.nota_entrada (codigo_empresa, serie);
 
 -- Returns. SITUACAO 'I' once the entry invoice is printed, NUMERO_NOTA_ENTRADA
@@ -152,3 +156,32 @@ CREATE OR REPLACE FUNCTION zepra_mat.f_valor_ipi(p_nota_entrada numeric) RETURNS
 LANGUAGE sql STABLE AS $$
   SELECT coalesce(sum(round(valor * aliquota_ipi / 100, 2)), 0) FROM zepra_mat.itens_devolvidos(p_nota_entrada)
 $$;
+
+-- The tax substitution of an entry invoice: its base and its value, 0 when it has none.
+CREATE SCHEMA IF NOT EXISTS zepra_fis;
+CREATE OR REPLACE FUNCTION zepra_fis.base_icms_substituicao_entr(p_nota_entrada numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(max(base_icms_substituicao), 0) FROM zepra_mat.nota_entrada
+   WHERE sequencial_nota_entrada = p_nota_entrada
+$$;
+
+CREATE OR REPLACE FUNCTION zepra_fis.valor_icms_substituicao_entr(p_nota_entrada numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(max(valor_icms_substituicao), 0) FROM zepra_mat.nota_entrada
+   WHERE sequencial_nota_entrada = p_nota_entrada
+$$;
+
+-- What the Viranda and Orlanth item query reads besides: the order's items
+-- (the billed product, its unit and description), the reverse operation of
+-- an ICMS rule's nature.
+CREATE TABLE IF NOT EXISTS zepra_ven.item_pedido (
+  id_item_pedido numeric PRIMARY KEY
+);
+ALTER TABLE zepra_ven.item_pedido ADD COLUMN IF NOT EXISTS sequencial_pedido              numeric;
+ALTER TABLE zepra_ven.item_pedido ADD COLUMN IF NOT EXISTS sequencial_produto             numeric;
+ALTER TABLE zepra_ven.item_pedido ADD COLUMN IF NOT EXISTS sequencial_produto_faturamento numeric;
+ALTER TABLE zepra_ven.item_pedido ADD COLUMN IF NOT EXISTS unidade_medida_faturamento     varchar(6);
+ALTER TABLE zepra_ven.item_pedido ADD COLUMN IF NOT EXISTS descricao_faturamento          varchar(100);
+CREATE INDEX IF NOT EXISTS item_pedido_pedido ON zepra_ven.item_pedido (sequencial_pedido);
+ALTER TABLE zepra_mat.natureza_operacao ADD COLUMN IF NOT EXISTS codigo_natureza_reversa numeric;
+ALTER TABLE zepra_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric;

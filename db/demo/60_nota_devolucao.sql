@@ -6,6 +6,23 @@
 --   zepra-host --key 60005 --set PrintDialog1=OK --output dump ex_impressao_nota_devolucao_harvel
 --   zepra-host --key 60002 --set PrintDialog1=OK --output dump ex_impressao_nota_devolucao_tamberly
 --   zepra-host --key 60001 --set PrintDialog1=OK --output dump ex_impressao_nota_devolucao_quintaro
+--   zepra-host --key 60001 --key 60002 --set PrintDialog1=OK --set Setup=OK --output dump ex_impressao_nota_devolucao_viranda
+--   zepra-host --key 60002 --set Setup=OK --output dump ex_impressao_nota_devolucao_orlanth  (into the preview)
+-- The Dunmere family's (the set-up dialog answered with --set Setup=OK):
+--   60101  company 4's invoice 31004: four products, a promotional discount, two lines of remarks
+--   60102  company 5's invoice 31005: three products
+--   60103  company 7's invoice 31006: thirty products over two sheets of the branch forms
+--   60104  company 2's invoice 31001: fifteen products and 250 characters of remarks
+--   zepra-host --key 60104 --set Setup=OK --output dump ex_impressao_nota_devolucao_dunmere
+--   zepra-host --key 60101 --key 60104 --set Setup=OK --output dump ex_impressao_nota_devolucao_dunmere
+--   zepra-host --key 60102 --set Setup=OK --output dump ex_impressao_nota_devolucao_dunmere_continuo
+--   zepra-host --key 60104 --set Setup=OK --output dump ex_impressao_nota_devolucao_dunmere_fardel
+--   zepra-host --key 60104 --set Setup=OK --output dump ex_impressao_nota_devolucao_dunmere_kelrbin
+--   zepra-host --key 60101 --set Setup=OK --output dump ex_ImpressaoNotaDevolucaoLostara  (60104 is over its 13 lines)
+--   zepra-host --key 60104 --set Setup=OK --output dump ex_impressao_nota_devolucao_colvane
+--   zepra-host --key 60104 --set Setup=OK --output dump ex_ImpressaoNotaDevolucaoDresk
+--   zepra-host --key 60103 --set Setup=OK --output dump ex_impressao_nota_devolucao_dunmere_tessaly
+--   zepra-host --key 60103 --set Setup=OK --output dump ex_impressao_nota_devolucao_dunmere_vornhem
 INSERT INTO zepra_mat.natureza_operacao (codigo_natureza_operacao, nome)
 VALUES (1201, 'DEVOLUÇÃO DE VENDA DE PRODUÇÃO DO ESTABELECIMENTO')
 ON CONFLICT (codigo_natureza_operacao) DO NOTHING;
@@ -57,3 +74,48 @@ UPDATE zepra_mat.nota_entrada e
          GROUP BY c.sequencial_nota_entrada) t
  WHERE t.sequencial_nota_entrada = e.sequencial_nota_entrada
    AND e.sequencial_nota_entrada BETWEEN 61001 AND 61005;
+
+-- The Dunmere family's returns (return, outgoing invoice, products, entry number, company, remarks).
+INSERT INTO zepra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+VALUES (60101, 31004, 'PR', 2.5, 41.30)
+ON CONFLICT (id_nota_saida_desconto) DO NOTHING;
+
+CREATE TEMPORARY TABLE demo_devolucao_dunmere (k int, nota int, itens int, numero int, empresa int, obs varchar);
+INSERT INTO demo_devolucao_dunmere VALUES
+  (60101, 31004, 4, 3101, 4, 'Devolução conferida na doca 2.' || chr(13) || chr(10) || 'Caixas avariadas no transporte.'),
+  (60102, 31005, 3, 4102, 5, NULL),
+  (60103, 31006, 30, 5103, 7, 'Carga recusada integralmente pelo importador.'),
+  (60104, 31001, 15, 2104, 2, rpad('Temperatura de recebimento acima do contratado; devolução parcial aceita pelo '
+                                   || 'comercial conforme ocorrência registrada na portaria', 250, '.'));
+
+INSERT INTO zepra_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente, especie,
+                                    serie, data_entrada, data_emissao, frete, despesas_acessorias, descontos,
+                                    especie_volumes, tipo_frete, peso_bruto, peso_liquido, sequencial_transportadora,
+                                    codigo_natureza_operacao, observacoes, base_icms_substituicao,
+                                    valor_icms_substituicao)
+SELECT k + 1000, numero, empresa, 30001, 'NF', '1', timestamp '2026-03-18 00:00:00', timestamp '2026-03-18 00:00:00',
+       0, 0, 0, 'CAIXAS', 'C', itens * 14.2, itens * 13.1, 30801, 1201, obs, 0, 0
+  FROM demo_devolucao_dunmere
+ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
+INSERT INTO zepra_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada)
+SELECT k, k + 1000 FROM demo_devolucao_dunmere
+ON CONFLICT (id_devolucao_cliente) DO NOTHING;
+INSERT INTO zepra_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
+SELECT k, k, nota FROM demo_devolucao_dunmere
+ON CONFLICT (id_devolucao_cliente_nota) DO NOTHING;
+INSERT INTO zepra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto,
+                                              quantidade, peso, valor_unitario)
+SELECT d.k * 100 + n, d.k, 30100 + (n - 1) % 20 + 1, n, n * 12.5 + 0.3, 28 + n * 0.75
+  FROM demo_devolucao_dunmere d, generate_series(1, 40) n
+ WHERE n <= d.itens
+ON CONFLICT (id_devolucao_cliente_item) DO NOTHING;
+
+UPDATE zepra_mat.nota_entrada e
+   SET total_produtos = t.total, valor_total = t.total
+  FROM (SELECT c.sequencial_nota_entrada, sum(round(i.quantidade * i.valor_unitario, 2)) total
+          FROM zepra_ven.devolucao_cliente c
+          JOIN zepra_ven.devolucao_cliente_nota n ON n.id_devolucao_cliente = c.id_devolucao_cliente
+          JOIN zepra_ven.devolucao_cliente_item i ON i.id_devolucao_cliente_nota = n.id_devolucao_cliente_nota
+         WHERE c.id_devolucao_cliente BETWEEN 60101 AND 60104
+         GROUP BY c.sequencial_nota_entrada) t
+ WHERE t.sequencial_nota_entrada = e.sequencial_nota_entrada;

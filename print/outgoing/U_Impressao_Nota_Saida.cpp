@@ -138,12 +138,27 @@ void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::functi
 void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup,
                         const std::function<void(TransacaoNumeracao&)>& imprime)
 {
+    PercorreNoTrabalho(grid, documentos, setup, {}, imprime);
+}
+
+void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup, const std::function<void()>& abre,
+                        const std::function<void(TransacaoNumeracao&)>& imprime)
+{
     if (!grid.Abrir())
         rtl::Abort();   // the component has said that a job is open
     if (setup && !grid.Setup()) {
         grid.Descarta();
         documentos.Close();
         rtl::Abort();
+    }
+    if (abre) {
+        try {
+            abre();
+        } catch (...) {
+            grid.Descarta();
+            documentos.Close();
+            throw;
+        }
     }
     TransacaoNumeracao transacao;
     int impressos = 0;
@@ -530,9 +545,9 @@ void TransporteContinuo::ReprintInvoiceHeader()
     contadas_ = 0;
 }
 
-void TransporteContinuo::BreakInvoicePage()
+void TransporteContinuo::BreakInvoicePage(int reserva)
 {
-    if (contadas_ <= limite_)
+    if (contadas_ + reserva <= limite_)
         return;
     const std::string brancos(11, ' ');
     grid_.Imp(Linha, coluna_, "A TRANSPORTAR...." + brancos + rtl::FormatFloat("##,###,##0.00", total_));
@@ -545,11 +560,16 @@ void TransporteContinuo::BreakInvoicePage()
     ++Linha;
 }
 
-void TransporteContinuo::Avanca()
+void TransporteContinuo::Avanca(int reserva)
 {
     ++Linha;
+    Conta(reserva);
+}
+
+void TransporteContinuo::Conta(int reserva)
+{
     ++contadas_;
-    BreakInvoicePage();
+    BreakInvoicePage(reserva);
 }
 
 int ContaFolhas(const RegraTransporte& regra, int linhas, const std::vector<double>& totais)

@@ -89,6 +89,10 @@ void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::functi
 // run then stops with the limit's message.
 void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup,
                         const std::function<void(TransacaoNumeracao&)>& imprime);
+// The same, the documents opened by abre on the open job once the set-up
+// dialog has been answered (a cancel runs no query of them).
+void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup, const std::function<void()>& abre,
+                        const std::function<void(TransacaoNumeracao&)>& imprime);
 
 // The page geometry on the component, before the first job.
 void ConfiguraPagina(TPrintGrid& grid, const Geometria& g);
@@ -234,12 +238,16 @@ public:
     void ReprintInvoiceHeader();
     // The boxes of the page being left: anula.
     void StrikeTotalsBoxes() { anula_(); }
-    // The carry when the line just counted is past the page's limit.
-    void BreakInvoicePage();
+    // The carry when the line just counted, with reserva lines that must
+    // still follow it on the page, is past the page's limit.
+    void BreakInvoicePage(int reserva = 0);
     // One more line of the area: counted, then the break.
-    void Avanca();
+    void Avanca(int reserva = 0);
+    // A line the caller has moved Linha to itself: counted, then the break.
+    void Conta(int reserva = 0);
     // An item's amount, once it is written.
     void Soma(double total) { total_ += total; }
+    double Total() const { return total_; }
 
     int Linha = 0;   // the line of the next placement
 

@@ -64,7 +64,14 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
     cab.Close();
     cab.SQL.Clear();
     cab.SQL.Add(Marca("SELECT", c.tag) + " DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,");
-    cab.SQL.Add("       DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO, DEVOLUCAO_CLIENTE.OBSERVACAO,");
+    cab.SQL.Add(std::string("       DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO, ")
+                + (c.observacoesEntrada ? "NOTA_ENTRADA.OBSERVACOES," : "DEVOLUCAO_CLIENTE.OBSERVACAO,"));
+    if (c.horaEntrada)
+        cab.SQL.Add("       TO_CHAR(LOCALTIMESTAMP(0),'HH24:MI:SS') HORA_ENTRADA,");
+    if (c.substituicao) {
+        cab.SQL.Add("       ZEPRA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO,");
+        cab.SQL.Add("       ZEPRA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO,");
+    }
     cab.SQL.Add("       NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA, NOTA_ENTRADA.CODIGO_EMPRESA,");
     cab.SQL.Add("       NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.CODIGO_CLIENTE, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,");
     cab.SQL.Add("       NOTA_ENTRADA.DATA_ENTRADA, NOTA_ENTRADA.DATA_EMISSAO, NOTA_ENTRADA.TOTAL_PRODUTOS,");
@@ -80,7 +87,8 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
     cab.SQL.Add("       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.ENDERECO_COBRANCA,");
     cab.SQL.Add("       CLIENTE.NUMERO_COBRANCA, CLIENTE.BAIRRO_COBRANCA, CLIENTE.CIDADE_COBRANCA, CLIENTE.CEP_COBRANCA,");
     cab.SQL.Add("       CLIENTE.UF_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ, CLIENTE.CODIGO_CONTA_CONTABIL,");
-    cab.SQL.Add("       CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE, CLIENTE.PONTO_REFERENCIA,");
+    cab.SQL.Add("       CLIENTE.SUFRAMA, CLIENTE.DATA_VALIDADE_SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,");
+    cab.SQL.Add("       CLIENTE.PONTO_REFERENCIA,");
     cab.SQL.Add("       ENTIDADE.CODIGO_ENTIDADE ||' - '|| NVL(ENTIDADE.NOME, '') RAZAO_SOCIAL_CLIENTE,");
     if (p.existe) {
         // The property's texts are values, never statement text.
@@ -164,6 +172,8 @@ void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens)
     // remark in their order after the rows the product code sorts.
     const std::string ipiZero = itens.ipi ? ", 0 VALOR_IPI, 0 ALIQUOTA_IPI" : "";
     q.SQL.Clear();
+    if (itens.porDescricao)
+        q.SQL.Add("SELECT I.*,        COUNT(1) Over() QTD_ITENS   FROM(");
     q.SQL.Add(Marca("SELECT", tag) + " DCI.ID_DEVOLUCAO_CLIENTE_ITEM, DCI.ID_DEVOLUCAO_CLIENTE_NOTA,");
     q.SQL.Add("       DCI.SEQUENCIAL_PRODUTO, DCI.QUANTIDADE, DCI.VALOR_UNITARIO, DCI.CODIGO_ALMOXARIFADO,");
     q.SQL.Add("       DCI.SEQUENCIAL_CONTA_CORRENTE, DCI.PESO, DCI.SEQUENCIAL_CONTA_CORRENTE_CANC,");
@@ -220,7 +230,11 @@ void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens)
             q.SQL.Add("   AND " + std::string(p.condicao));
         }
     }
-    q.SQL.Add(" ORDER BY 11, 1, " + std::to_string(itens.ipi ? 24 : 22));
+    // The item key last: rows of one description keep the order they were returned in.
+    if (itens.porDescricao)
+        q.SQL.Add(") I  ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE_ITEM");
+    else
+        q.SQL.Add(" ORDER BY 11, 1, " + std::to_string(itens.ipi ? 24 : 22));
 }
 
 void Abre(db::TQuery& q, double idDevolucaoCliente)
@@ -248,7 +262,7 @@ void RegistraDevolucao(double nota, double empresa, double idDevolucaoCliente, c
           "       NUMERO_NOTA_ENTRADA = :nota\n"
           " WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE");
     // The counter never moves back: an older entry invoice's number leaves it as it is.
-    b.Add("UPDATE ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA\n"
+    b.Add("UPDATE" + std::string(c.marcaContador ? " " + c.tag : "") + " ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA\n"
           "   SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), CAST(:nota AS NUMERIC))\n"
           " WHERE CODIGO_EMPRESA = :empresa");
     // Its COMMIT is the run's, once the pages are out.
@@ -259,7 +273,8 @@ void RegistraDevolucao(double nota, double empresa, double idDevolucaoCliente, c
     b.Execute();
 }
 
-void PrintTextLines(TPrintGrid& grid, const std::string& Text, int& Line, int column)
+void PrintTextLines(TPrintGrid& grid, const std::string& Text, int& Line, int column,
+                    const std::function<void()>& novaLinha)
 {
     std::string resto = RemoveAcentos(Text);
     if (resto.find('\r') == std::string::npos) {
@@ -276,6 +291,8 @@ void PrintTextLines(TPrintGrid& grid, const std::string& Text, int& Line, int co
         grid.Imp(Line, column, resto.substr(0, cr));
         resto.erase(0, cr + 1);
         ++Line;
+        if (novaLinha)
+            novaLinha();
     }
 }
 
@@ -297,21 +314,28 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Ro
     if (roteiro.dialogo && !Form.PrintDialog1.Execute())
         return;
 
-    grid.FonteTamanhoPadrao = printgrid::S20cpp;
-    grid.TamanhoQteLPP = printgrid::Seis;
-    grid.TamanhoQteLinhas = 66;
-    grid.TamanhoQteColunas = 166;
+    grid.FonteTamanhoPadrao = roteiro.fonte;
+    grid.TamanhoQteLPP = roteiro.lpp;
+    grid.TamanhoQteLinhas = roteiro.linhas;
+    grid.TamanhoQteColunas = roteiro.colunas;
+    if (roteiro.gerenciador)
+        grid.UsaGerenciadorImpr = true;
+    if (roteiro.preview)
+        grid.OpcoesPreview.Preview = true;
 
+    // The property and header queries once the set-up dialog has been answered.
     db::TQuery cab(kBanco);
-    MontaCabecalho(cab, Form, c);
-    cab.Open();
-    cab.First();
-    nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, [&](nota_saida::TransacaoNumeracao& transacao) {
+    const auto abre = [&] {
+        MontaCabecalho(cab, Form, c);
+        cab.Open();
+        cab.First();
+    };
+    nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, abre, [&](nota_saida::TransacaoNumeracao& transacao) {
         Devolucao d{grid, cab, 0};
         d.numero = roteiro.numero ? roteiro.numero(d) : Numero(cab, "NOTA_ENTRADA");
         Abre(referencias, Numero(cab, "ID_DEVOLUCAO_CLIENTE"));
         roteiro.imprime(d, referencias);
-        const std::string situacao = Texto(cab, "SITUACAO");
+        const std::string situacao = Texto(cab, roteiro.situacaoDevolucao ? "SITUACAO_DEVOLUCAO" : "SITUACAO");
         if (situacao != "I" && situacao != "C") {
             RegistraDevolucao(d.numero, Numero(cab, "CODIGO_EMPRESA"), Numero(cab, "ID_DEVOLUCAO_CLIENTE"), c);
             transacao.Registra(d.numero);
@@ -342,10 +366,9 @@ Block<Devolucao> BlocoCabecalho(const PosicoesCabecalho& p)
         return printgrid::Placement<Devolucao>{.line = pos.linha, .column = pos.coluna, .content = std::move(conteudo),
                                                .format = std::move(formato), .style = estilo};
     };
-    return {"cabeçalho", {
-        em(p.marca, "XX"),
+    Block<Devolucao> b{"cabeçalho", {
         em(p.numero, NumeroImpresso, {Mask("000000")}, printgrid::Expandido),
-        em(p.natureza, Campo("DESCRICAO_NATUREZA_OPERACAO"), {First(40)}, printgrid::Cpi17),
+        em(p.natureza, Campo("DESCRICAO_NATUREZA_OPERACAO"), {First(40)}, p.estiloNatureza),
         em(p.codigoNatureza, Campo("CODIGO_NATUREZA_OPERACAO")),
         em(p.cliente, Campo("RAZAO_SOCIAL_CLIENTE")),
         em(p.documento, [](const Devolucao& d) {
@@ -361,6 +384,13 @@ Block<Devolucao> BlocoCabecalho(const PosicoesCabecalho& p)
         em(p.uf, Campo("UF_CLIENTE")),
         em(p.inscricao, Campo("INSCRICAO_ESTADUAL_CLIENTE")),
     }};
+    if (p.marca.linha)
+        b.placements.insert(b.placements.begin(), em(p.marca, "XX"));
+    if (p.hora.linha)
+        b.placements.push_back(em(p.hora, Campo("HORA_ENTRADA")));
+    if (p.canhoto.linha)
+        b.placements.push_back(em(p.canhoto, NumeroImpresso, {Mask("000000")}, printgrid::Expandido));
+    return b;
 }
 
 Block<Devolucao> BlocoTotais(int linha)

@@ -41,11 +41,18 @@ double EmpresaDevolucaoApontada(TF_Devolucao_Nota_Saida& Form, const std::string
 // Where a layout's statements carry its marker, "/*PRG#6214*/", after their
 // first keyword: the header, item and referenced-invoice queries always.
 struct Consulta {
-    std::string tag;
+    std::string tag{};
     bool marcaPropriedade = false;   // the rural-property query too
     bool marcaRegistro = false;      // the record's first UPDATE too
+    bool marcaContador = false;      // and its second
     // The carrier's kind of person, TIPO_PESSOA_TRANSP ('J' company, 'F' person).
     bool tipoTransportadora = false;
+    // The entry invoice's OBSERVACOES in place of the return's OBSERVACAO.
+    bool observacoesEntrada = false;
+    // HORA_ENTRADA, the server's time as the query opens ("HH24:MI:SS").
+    bool horaEntrada = false;
+    // BASE_ICMS_SUBSTITUICAO and IMPOSTO_ICMS_SUBSTITUICAO of the entry invoice.
+    bool substituicao = false;
 };
 
 // The header query over the host's selection, one row per return; the
@@ -63,6 +70,9 @@ void MontaReferencias(db::TQuery& q, const std::string& tag);
 struct Itens {
     bool observacoes = true;
     bool ipi = false;
+    // Every row with QTD_ITENS, the rows' count, and the rows by description
+    // instead (so the discounts sort among the products by their text).
+    bool porDescricao = false;
 };
 void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens);
 // Opens a per-return query on the return, first row.
@@ -77,7 +87,10 @@ void RegistraDevolucao(double nota, double empresa, double idDevolucaoCliente, c
 
 // A text of several lines from (Line, column): the line feeds go, each
 // carriage return ends a line and is not printed; Line stays on the last.
-void PrintTextLines(TPrintGrid& grid, const std::string& Text, int& Line, int column);
+// novaLinha runs for every further line once Line has moved to it, before
+// it is written (a page test may move Line again).
+void PrintTextLines(TPrintGrid& grid, const std::string& Text, int& Line, int column,
+                    const std::function<void()>& novaLinha = {});
 
 // A return's number as the forms print it: "000000".
 std::string NumeroDocumento(double numero);
@@ -103,6 +116,17 @@ struct Roteiro {
     // abort, nothing printed or recorded); either, both or neither.
     bool dialogo = true;
     bool setup = false;
+    // The page, set before the job opens; the spooler is switched on only
+    // where the layout says so, and otherwise left as the host set it.
+    int linhas = 66;
+    int colunas = 166;
+    printgrid::TTamanhoLPP lpp = printgrid::Seis;
+    printgrid::TFonteTamanho fonte = printgrid::S20cpp;
+    bool gerenciador = false;
+    bool preview = false;   // switched on; otherwise left as the host set it
+    // The record's state test on the return's own SITUACAO_DEVOLUCAO, not
+    // on the entry invoice's SITUACAO.
+    bool situacaoDevolucao = false;
     // The number printed and recorded; NOTA_ENTRADA when not given. Run
     // inside the run's transaction, before anything of the return is written.
     std::function<double(Devolucao&)> numero;
@@ -122,7 +146,7 @@ struct Posicao {
 
 // The header, Harvel's positions unless given.
 struct PosicoesCabecalho {
-    Posicao marca{4, 123};    // "XX", the entry mark
+    Posicao marca{4, 123};    // "XX", the entry mark; line 0: none
     Posicao numero{4, 144};
     Posicao natureza{9, 2};
     Posicao codigoNatureza{9, 49};
@@ -137,6 +161,10 @@ struct PosicoesCabecalho {
     Posicao fone{16, 66};
     Posicao uf{16, 95};
     Posicao inscricao{16, 106};
+    int estiloNatureza = printgrid::Cpi17;
+    // Line 0: not printed.
+    Posicao hora{};       // HORA_ENTRADA
+    Posicao canhoto{};    // the number once more, in the stub
 };
 printgrid::Block<Devolucao> BlocoCabecalho(const PosicoesCabecalho& p);
 

@@ -1,5 +1,7 @@
 #include "DevolucaoTeste.h"
 
+#include <regex>
+
 #include "frame/Quarion.h"
 #include "frame/U_Datamodule_Library.h"
 #include "tests/support/Golden.h"
@@ -16,8 +18,10 @@ namespace {
 const char* kCadastros = R"SQL(
     insert into zepra.config_zepra (calculo_faturamento, controla_formulario) values ('METODO_A', 1);
     insert into zepra_fis.empresa (codigo_empresa, razao_social, uf)
-        values (1, 'Frigorífico Harvel Ltda', 'SP'), (6, 'Sorbel Alimentos S.A.', 'SP'), (9, 'Quintaro Carnes', 'SP');
-    insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (1, 4999), (6, 5999), (9, 100);
+        values (1, 'Frigorífico Harvel Ltda', 'SP'), (6, 'Sorbel Alimentos S.A.', 'SP'), (9, 'Quintaro Carnes', 'SP'),
+               (4, 'Dunmere Fardel', 'SP'), (5, 'Dunmere Kelrbin', 'SP'), (7, 'Dunmere Tessaly', 'SP');
+    insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
+        values (1, 4999), (6, 5999), (9, 100), (4, 2999), (5, 3999), (7, 4999);
     create table public.devolucao_contador as select * from zepra_mat.nota_saida_sequencia;
 
     insert into zepra_mat.estado (uf, descricao, regiao)
@@ -85,7 +89,28 @@ const char* kCadastros = R"SQL(
         (1735, 1, 601, 1, 20, 7735, '1', null, null, 82, null, null),
         (2001, 9, 601, 2, 20, 0, '6', null, null, 81, null, null),
         (2002, 9, 601, 1, 20, 0, '6', null, null, 81, null, null),
-        (2003, 9, 601, 1, 20, 9003, '6', null, 'I', 81, null, null);
+        (2003, 9, 601, 1, 20, 9003, '6', null, 'I', 81, null, null),
+        (3401, 4, 601, 2, 20, 3401, '1', null, null, 81, null, null),
+        (3501, 5, 601, 2, 20, 3501, '1', null, null, 81, null, null),
+        (3701, 7, 601, 2, 20, 3701, '1', null, null, 81, null, null),
+        (1000, 1, 601, 0, 20, 5000, '1', null, null, 81, null, null),
+        (1012, 1, 601, 1, 20, 5012, '1', null, null, 81, null, null),
+        (1019, 1, 601, 19, 20, 5019, '1', null, null, 81, null, null),
+        (1020, 1, 601, 20, 20, 5020, '1', null, null, 81, null, null),
+        (1030, 1, 601, 30, 20, 5030, '1', null, null, 81, null, null),
+        (1111, 1, 601, 11, 20, 5111, '1', null, null, 81, null, null),
+        (1112, 1, 601, 11, 20, 5112, '1', null, null, 81, null, null),
+        (1116, 1, 601, 16, 20, 5116, '1', null, null, 81, null, null),
+        (1122, 1, 601, 22, 20, 5122, '1', null, null, 81, null, null),
+        (1123, 1, 601, 23, 20, 5123, '1', null, null, 81, null, null);
+    -- The entry invoice's own remarks, which the Dunmere forms print under the rows.
+    alter table public.devolucao add column obs_entrada varchar;
+    update public.devolucao set obs_entrada = 'Devolução conferida na doca 3.' || chr(13) || chr(10) || 'Recebida por Ana.'
+     where k = 1001;
+    update public.devolucao set obs_entrada = rpad('Produto devolvido por avaria na embalagem secundária.', 200, '.')
+     where k in (1718, 1019);
+    update public.devolucao set obs_entrada = rpad('Devolução integral da carga recusada pelo cliente.', 600, '.') where k = 1020;
+    update public.devolucao set obs_entrada = 'Devolução sem itens: somente a observação.' where k = 1000;
 
     -- The company's own series-6 invoices the Quintaro numbering starts from.
     insert into zepra_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, serie, especie)
@@ -104,20 +129,41 @@ const char* kCadastros = R"SQL(
           from public.devolucao d, generate_series(1, 20) n
          where n <= d.itens;
     insert into zepra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
-        values (1, 51001, 'PR', 5, 12.30), (2, 51001, 'ES', 2, 99.00);
+        values (1, 51001, 'PR', 5, 12.30), (2, 51001, 'ES', 2, 99.00), (3, 53401, 'PR', 10, 0),
+               (4, 53701, 'PR', 2.5, 7.75), (5, 51112, 'SF', 7, 9.80);
+    -- Eleven more outgoing invoices that return 1012 takes back, without items.
+    insert into zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, serie, especie,
+                                      sequencial_categoria_pedido, data_emissao)
+        select 5101200 + n, 81200 + n, 1, 601, '1', 'NF', 10, timestamp '2026-02-01 00:00:00' + n * interval '1 day'
+          from generate_series(1, 11) n;
 
     insert into zepra_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente,
                                         especie, serie, data_entrada, data_emissao, frete, despesas_acessorias,
                                         descontos, especie_volumes, situacao, tipo_frete, peso_bruto, peso_liquido,
-                                        sequencial_transportadora, codigo_natureza_operacao)
+                                        sequencial_transportadora, codigo_natureza_operacao, observacoes,
+                                        base_icms_substituicao, valor_icms_substituicao)
         select 60000 + k, numero, empresa, cliente, 'NF', serie, timestamp '2026-03-02 00:00:00',
                timestamp '2026-03-01 00:00:00', 15.00, 2.50, 0, 'CAIXAS', situacao, 'C', itens * 21.5,
-               itens * 20.25, transportadora, 1202
+               itens * 20.25, transportadora, 1202, obs_entrada, 123.45, 14.81
           from public.devolucao;
+    -- Every returned invoice's order, of category 10 (which validates the free-trade zone); the ICMS rule's
+    -- nature reverses to 1202; the customer abroad is registered in the free-trade zone.
+    insert into zepra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, valida_suframa)
+        values (10, 'Venda', 1, 1);
+    insert into zepra_ven.pedido (sequencial_pedido, sequencial_categoria_pedido) select 90000 + k, 10 from public.devolucao;
+    update zepra_mat.nota_saida set sequencial_pedido = sequencial_nota_saida + 40000
+     where sequencial_nota_saida in (select 50000 + k from public.devolucao);
+    insert into zepra_mat.natureza_operacao (codigo_natureza_operacao, nome, codigo_natureza_reversa)
+        values (5202, 'VENDA', 1202);
+    update zepra_ven.item_grupo_icms set codigo_natureza_operacao = 5202;
+    update zepra_fin.cliente set suframa = 'SF-77812', data_validade_suframa = timestamp '2027-12-31 00:00:00'
+     where codigo_cliente = 603;
     insert into zepra_ven.devolucao_cliente (id_devolucao_cliente, situacao, observacao, sequencial_nota_entrada)
         select k, situacao_dc, observacao, 60000 + k from public.devolucao;
     insert into zepra_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
-        select k * 10 + 1, k, 50000 + k from public.devolucao;
+        select k * 10 + 1, k, 50000 + k from public.devolucao
+        union all
+        select 10120000 + n, 1012, 5101200 + n from generate_series(1, 11) n;
     insert into zepra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota,
                                                   sequencial_produto, quantidade, peso, valor_unitario)
         select d.k * 100 + n, d.k * 10 + 1, 7000 + (n - 1) % 20 + 1,
@@ -166,6 +212,8 @@ void DevolucaoTest::SetUp()
         "  from public.devolucao d where d.k = c.id_devolucao_cliente;"
         "update zepra_mat.nota_saida_sequencia s set sequencia_nota = o.sequencia_nota"
         "  from public.devolucao_contador o where o.codigo_empresa = s.codigo_empresa;"
+        "update zepra_mat.nota_entrada e set observacoes = d.obs_entrada"
+        "  from public.devolucao d where e.sequencial_nota_entrada = 60000 + d.k;"
         "update zepra.config_zepra set controla_formulario = 1");
     quarion::test::Exec(Conexao(), "delete from zepra.clausula_in");
     // The answerers of a test that starts afresh go first: each takes the
@@ -215,7 +263,9 @@ std::string DevolucaoTest::Preparados()
 
 ::testing::AssertionResult PaginaConfere(const std::string& dump, const std::string& nome)
 {
-    return golden::TextMatches(dump, "print/returns/" + nome);
+    // The entry time is the server's at the print.
+    static const std::regex hora(R"(\b\d{2}:\d{2}:\d{2}\b)");
+    return golden::TextMatches(std::regex_replace(dump, hora, "HH:MM:SS"), "print/returns/" + nome);
 }
 
 std::string Registro(int devolucao)

@@ -38,7 +38,23 @@ enum Devolucao : int {
     kQuintaro = 2001,     // company 9, series 6, new
     kQuintaro2 = 2002,    // company 9, new
     kQuintaroImpressa = 2003,  // company 9, printed before ('I' on the return)
+    // The Dunmere family's (the entry invoices' remarks; substitution 123,45 and 14,81):
+    kFardel = 3401,       // company 4: two products and a 'PR' discount of value 0
+    kKelrbin = 3501,      // company 5
+    kTessaly = 3701,      // company 7: two products and a 'PR' discount of 2.5 %
+    kSemItens = 1000,     // no rows, a remark of one line
+    kDozeNotas = 1012,    // one product over twelve returned invoices
+    kDezenove = 1019,     // 19 rows and 200 characters of remarks
+    kVinte = 1020,        // 20 rows, 600 characters of remarks
+    kTrinta = 1030,       // 30 rows
+    // The Viranda and Orlanth forms' (kExterior's customer is in the free-trade zone):
+    kOnze = 1111,         // 11 rows
+    kDoze = 1112,         // 11 products and an 'SF' discount of 7 %
+    kDezesseis = 1116,    // 16 rows
+    kVinteDuas = 1122,    // 22 rows
+    kVinteTres = 1123,    // 23 rows
 };
+// kUmaFolha's remark is two lines; kTamberly18's 200 characters.
 // The rural property of the fixture: O'Brien's, without district or postcode.
 constexpr double kPropriedade = 900;
 

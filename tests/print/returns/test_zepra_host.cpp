@@ -85,6 +85,29 @@ TEST_F(DevolucaoTest, TheHostsCancelsAndHandOvers)
     EXPECT_EQ(Registro(kEmpresa6), "I/6600");
 }
 
+// The Dunmere family starts with the set-up dialog: answered, the page and
+// its record; refused, a silent abort with nothing printed.
+TEST_F(DevolucaoTest, TheHostPrintsTheDunmereFamily)
+{
+    Execucao e = Executa({"--key", "1030", "--set", "Setup=OK", "ex_impressao_nota_devolucao_dunmere_tessaly"});
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_TRUE(PaginaConfere(e.paginas, "dunmere/tessaly_trinta.txt"));
+    EXPECT_EQ(Registro(kTrinta), "I/5030");
+
+    e = Executa({"--key", "1001", "--set", "Setup=CANCEL", "ex_impressao_nota_devolucao_dunmere"});
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_NE(e.erros.find("ex_impressao_nota_devolucao_dunmere ended in a silent abort"), std::string::npos) << e.erros;
+    EXPECT_EQ(e.paginas, "");
+    EXPECT_EQ(Registro(kUmaFolha), "/");
+
+    // The continuous-form entry chooses Fardel for company 4 and returns normally.
+    e = Executa({"--key", "3401", "--set", "Setup=OK", "ex_impressao_nota_devolucao_dunmere_continuo"});
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_EQ(e.erros.find("silent abort"), std::string::npos) << e.erros;
+    EXPECT_TRUE(PaginaConfere(e.paginas, "dunmere/fardel.txt"));
+    EXPECT_EQ(Registro(kFardel), "I/3401");
+}
+
 TEST_F(DevolucaoTest, TheHostRefusesWhatTheFormDoesNotHave)
 {
     struct Caso {
