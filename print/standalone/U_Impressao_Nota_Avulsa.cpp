@@ -127,6 +127,8 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     }
     if (c.regimeEspecial)
         q.SQL.Add("     , CLIENTE.REGIME_RICMS_DECRETO_49113");
+    if (c.tipoTransportadora)
+        q.SQL.Add("     , ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP");
     if (!c.substituicao.empty()) {
         q.SQL.Add("     , ZEPRA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,");
         q.SQL.Add("       ZEPRA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) " + c.substituicao);
@@ -140,6 +142,10 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
         q.SQL.Add("  JOIN ZEPRA_FIS.EMPRESA EMPRESA ON EMPRESA.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA");
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.TRANSPORTADORA TRANSPORTADORA");
     q.SQL.Add("    ON TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA");
+    if (c.tipoTransportadora) {
+        q.SQL.Add("  LEFT JOIN ZEPRA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA");
+        q.SQL.Add("    ON ENTIDADE_TRANSPORTADORA.ID_ENTIDADE = TRANSPORTADORA.ID_ENTIDADE");
+    }
     q.SQL.Add("  LEFT JOIN ZEPRA_FIN.TIPO_CLIENTE TIPO_CLIENTE");
     q.SQL.Add("    ON TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE = CLIENTE.SEQUENCIAL_TIPO_CLIENTE");
     q.SQL.Add("  LEFT JOIN ZEPRA_AGR.PROPRIEDADE_RURAL PROPRIEDADE");
@@ -256,6 +262,16 @@ void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida)
     q.ParamByName(parametro).AsFloat(sequencialNotaSaida);
     q.Open();
     q.First();
+}
+
+nota_saida::Ncm LeClassificacoes(db::TQuery& classificacoes, double sequencialNotaSaida)
+{
+    Abre(classificacoes, "SEQ_NOTA", sequencialNotaSaida);
+    nota_saida::Ncm ncm;
+    for (; !classificacoes.Eof(); classificacoes.Next())
+        ncm.pares.push_back(Texto(classificacoes, "Codigo_Classificacao") + "-"
+                            + Texto(classificacoes, "Classificacao_Fiscal"));
+    return ncm;
 }
 
 void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta,

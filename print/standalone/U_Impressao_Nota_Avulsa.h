@@ -57,6 +57,8 @@ struct Consulta {
     // The address line from the rural property's description and district
     // where it has them, else the entity's.
     bool descricaoPropriedade = false;
+    // TIPO_PESSOA_TRANSP: the kind of the carrier's entity.
+    bool tipoTransportadora = false;
 };
 
 // The company hand-over: the selection's highest company code (the
@@ -109,6 +111,9 @@ struct ConsultasDocumento {
 
 // Opens a per-document query on the document.
 void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida);
+
+// The classification query opened on the document: its "code-NCM" pairs.
+nota_saida::Ncm LeClassificacoes(db::TQuery& classificacoes, double sequencialNotaSaida);
 
 // R1: the document printed, its titles renumbered to the number in plain
 // digits followed by their old number from the first "-", and the company's

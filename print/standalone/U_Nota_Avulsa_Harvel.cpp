@@ -120,12 +120,7 @@ void ImprimeNota(Documento& d, const FormularioHarvel& f, ConsultasDocumento& c,
         grid.Imp(56, 5, rtl::Copy(vencimentos, 1, 60));
     }
 
-    Abre(c.classificacoes, "SEQ_NOTA", seq);
-    nota_saida::Ncm ncm;
-    for (; !c.classificacoes.Eof(); c.classificacoes.Next())
-        ncm.pares.push_back(Texto(c.classificacoes, "Codigo_Classificacao") + "-"
-                            + Texto(c.classificacoes, "Classificacao_Fiscal"));
-    printgrid::PrintBlock(grid, b.legenda, ncm, 57);
+    printgrid::PrintBlock(grid, b.legenda, LeClassificacoes(c.classificacoes, seq), 57);
     printgrid::PrintBlock(grid, b.rodape, d);
 }
 
