@@ -14,6 +14,7 @@
 --   32011  Pimaro (company 1): fifteen items over two pages
 --   32012  Tamberly (company 1): sixteen items, one by the kilogram, and a body observation of two rows
 --          written at its line breaks, over two pages
+--   32013  Wolmer (company 3): eight goods and four services, one with income tax withheld, in the preview
 --   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_fardel
 --   zepra-host --company 5 --key 32002 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_kelbrin
 --   zepra-host --company 7 --key 32003 --set Setup=OK --output dump ex_ImpressaoNotaAvulsaLostara
@@ -27,6 +28,7 @@
 --   zepra-host --company 1 --key 32010 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_kestrune
 --   zepra-host --company 1 --key 32011 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_pimaro
 --   zepra-host --company 1 --key 32012 --set PrintDialog1=OK --set Setup=OK --output dump ex_impressao_nota_avulsa_tamberly
+--   zepra-host --company 3 --key 32013 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_wolmer
 -- The Harvel entry point hands company 6 invoices to Sorbel (no set-up dialog there):
 --   zepra-host --company 6 --key 32005 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_harvel
 -- The Dunmere entry point hands company 4 and 5 invoices to Fardel and Kelbrin:
@@ -35,10 +37,10 @@ INSERT INTO zepra_fis.empresa (codigo_empresa, razao_social, uf, sif)
 VALUES (2, 'Frigorífico Dunmere Krastel S.A.', 'SP', '2231'), (4, 'Dunmere Fardel Alimentos Ltda', 'SP', '1187'), (5, 'Dunmere Kelbrin Frigorífico Ltda', 'SP', '0912'),
        (7, 'Frigorífico Lostara Ltda', 'MT', '3305'), (1, 'Frigorífico Harvel Ltda', 'SP', '1044'),
        (6, 'Sorbel Alimentos S.A.', 'SP', '4410'), (9, 'Entreposto Omberly', 'SP', '3305'),
-       (15, 'Dunmere Quinze Carnes Ltda', 'SP', '1515')
+       (15, 'Dunmere Quinze Carnes Ltda', 'SP', '1515'), (3, 'Wolmer Alimentos Ltda', 'SP', '3303')
 ON CONFLICT (codigo_empresa) DO NOTHING;
 INSERT INTO zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
-VALUES (1, 999), (2, 1999), (4, 2999), (5, 3999), (6, 5999), (7, 4999), (9, 5999), (15, 1499)
+VALUES (1, 999), (2, 1999), (4, 2999), (5, 3999), (6, 5999), (7, 4999), (9, 5999), (15, 1499), (3, 2499)
 ON CONFLICT (codigo_empresa) DO NOTHING;
 
 INSERT INTO zepra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa)
@@ -75,7 +77,8 @@ INSERT INTO demo_avulsa VALUES
   (32009, 3109, 1, 30001, 15, 2, 0),
   (32010, 3110, 1, 30001, 12, 2, 0),
   (32011, 3111, 1, 31003, 15, 3, 0),
-  (32012, 3112, 1, 30001, 16, 2, 0);
+  (32012, 3112, 1, 30001, 16, 2, 0),
+  (32013, 3113, 3, 30001, 12, 4, 0);
 
 INSERT INTO zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
                                   sequencial_categoria_pedido, sequencial_transportadora, codigo_natureza_operacao,
@@ -105,12 +108,15 @@ SELECT d.k * 100 + i, d.k, p.codigo_produto,
                  || 'paletização em madeira tratada e filme estirável.'
             ELSE p.descricao END,
        CASE WHEN d.k = 32012 AND i = 2 THEN 'KG' ELSE 'CX' END, i * 5, 200.5 + i * 12.25, 21.40 + i * 0.5, round((200.5 + i * 12.25) * (21.40 + i * 0.5), 2), 12, '000',
-       CASE WHEN d.k = 32008 AND i = 5 THEN 'S' ELSE 'P' END
+       CASE WHEN d.k = 32008 AND i = 5 OR d.k = 32013 AND i > 8 THEN 'S' ELSE 'P' END
   FROM demo_avulsa d
   JOIN generate_series(1, 20) i ON i <= d.itens
   JOIN LATERAL (SELECT codigo_produto, descricao FROM zepra_ven.produto ORDER BY codigo_produto OFFSET i - 1 LIMIT 1) p
     ON TRUE
 ON CONFLICT (sequencial_item_nota_servico) DO NOTHING;
+
+UPDATE zepra_mat.item_nota_servico SET irrf = 1.5, iss = 5 WHERE sequencial_item_nota_servico = 3201309;
+UPDATE zepra_mat.item_nota_servico SET iss = 5 WHERE sequencial_nota_saida = 32013 AND tipo = 'S';
 
 UPDATE zepra_mat.nota_saida n
    SET total_produtos = i.total, valor_total = i.total + n.despesas_acessorias

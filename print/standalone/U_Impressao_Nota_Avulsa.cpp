@@ -160,7 +160,7 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add(" ORDER BY NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA");
 }
 
-void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, ColunasItem colunas)
+void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, ColunasItem colunas, const char* tipo)
 {
     q.SQL.Clear();
     q.SQL.Add(Select(tag));
@@ -183,7 +183,11 @@ void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, Colunas
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = I.CODIGO_PRODUTO");
     q.SQL.Add("  LEFT JOIN ZEPRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL");
     q.SQL.Add(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA");
+    if (tipo)
+        q.SQL.Add("   AND I.TIPO = :TIPO");
     q.SQL.Add(" ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO");
+    if (tipo)
+        q.ParamByName("TIPO").AsString(tipo);
 }
 
 void MontaParcelas(db::TQuery& q, const std::string& tag)
@@ -337,6 +341,8 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
     grid.FonteTamanhoPadrao = g.fonte;
     if (g.escreveGerenciador)
         grid.UsaGerenciadorImpr = g.gerenciador;
+    if (g.preview)
+        grid.OpcoesPreview.Preview = true;
 
     nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, [&](nota_saida::TransacaoNumeracao& transacao) {
         Documento d{grid, cab, Numero(cab, "NOTA_SAIDA")};

@@ -86,7 +86,9 @@ enum class ColunasItem {
 // The per-document queries, each built once for the run.
 // Items (parameter SEQ_NOTA), with the product's fiscal classification; the
 // unit is the product's weight unit when it has one.
-void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, ColunasItem colunas = ColunasItem::Comum);
+// tipo: only the items of that TIPO ('P' goods, 'S' services).
+void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, ColunasItem colunas = ColunasItem::Comum,
+                const char* tipo = nullptr);
 // The installments (parameter SEQUENCIAL_NOTA_SAIDA), by due date.
 void MontaParcelas(db::TQuery& q, const std::string& tag);
 // The tax-group observations (parameter sequencial_nota); regimeEspecial:
@@ -136,6 +138,7 @@ struct Geometria {
     bool escreveGerenciador = false;  // UsaGerenciadorImpr written (else the host's)
     bool gerenciador = false;
     bool escreveLpp = true;           // TamanhoQteLPP written (else the host's)
+    bool preview = false;             // OpcoesPreview.Preview set (else the host's)
 };
 
 // The document being composed.

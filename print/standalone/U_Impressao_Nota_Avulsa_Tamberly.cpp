@@ -4,6 +4,7 @@
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
+#include "print/standalone/U_Impressao_Nota_Avulsa.h"
 #include "print/standalone/U_Nota_Avulsa_Harvel.h"
 
 namespace nota_avulsa {
