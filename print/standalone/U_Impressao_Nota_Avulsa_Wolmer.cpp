@@ -188,10 +188,12 @@ class Areas {
 public:
     Areas(Documento& d, Consultas& c) : d_(d), bens_(c.documento.itens), servicos_(c.servicos)
     {
-        // The goods rows and their pieces past the first (at most four
-        // lines a row), and every further piece of a service row.
-        for (bens_.First(); !bens_.Eof(); bens_.Next())
-            estimativa_ += 1 + std::min(3, Pedacos(Texto(bens_, "DESCRICAO")) - 1);
+        // The goods rows, and the pieces (at most four) of every goods and
+        // (all of them) of every service description longer than one piece.
+        for (bens_.First(); !bens_.Eof(); bens_.Next()) {
+            const int pedacos = Pedacos(Texto(bens_, "DESCRICAO"));
+            estimativa_ += 1 + (pedacos > 1 ? std::min(4, pedacos) : 0);
+        }
         bens_.First();
         for (; !servicos_.Eof(); servicos_.Next()) {
             const int pedacos = Pedacos(Texto(servicos_, "DESCRICAO"));
