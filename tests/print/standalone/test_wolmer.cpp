@@ -4,6 +4,8 @@
 // for the services, the observation limit, the preview and the dialog.
 #include <gtest/gtest.h>
 
+#include <QObject>
+
 #include <string>
 
 #include "AvulsaTeste.h"
@@ -191,6 +193,33 @@ TEST_F(WolmerTest, AHeldBackGoodsRowLetsTheServicesGoOn)
     for (int i = 1; i <= 14; ++i)
         EXPECT_EQ(Ocorrencias(dump, "Corte bovino no " + std::to_string(i) + " "), 1) << i;
     EXPECT_EQ(Linha(dump, 1, 30).find("Corte bovino no 1 "), std::string::npos) << "held back on the first page";
+}
+
+// No goods amount yet at the change: no goods carry lines, the next page's
+// goods from line 26; the services still carry theirs.
+TEST_F(WolmerTest, NothingCarriedInTheGoodsArea)
+{
+    Itens(kVinte, 11, 6);
+    Exec("update zepra_mat.item_nota_servico set valor_total = 0 where sequencial_nota_saida = "
+         + std::to_string(kVinte) + " and sequencial_item_nota_servico <= " + Item(kVinte, 10));
+    const std::string dump = Imprime(impressao_nota_avulsa_wolmer, {kVinte});
+    ASSERT_EQ(Paginas(dump), 2);
+    EXPECT_EQ(Linha(dump, 1, 40).find("A TRANSPORTAR"), std::string::npos) << Linha(dump, 1, 40);
+    EXPECT_NE(Linha(dump, 2, 26).find("Corte bovino no 11 "), std::string::npos) << Linha(dump, 2, 26);
+    EXPECT_EQ(Ocorrencias(dump, "A TRANSPORTAR"), 1) << "the services' only";
+    EXPECT_EQ(rtl::Trim(Linha(dump, 2, 52)).substr(0, 13), "DE TRANSPORTE");
+}
+
+// Another plant's layout hands company 3 over with its own owner: the run
+// is the same, the owner only owning its queries.
+TEST_F(WolmerTest, AnyCallerGetsTheSameRun)
+{
+    QObject dono;
+    Exec(Conexao(), "delete from zepra.clausula_in where chave = 0;"
+                    "insert into zepra.clausula_in (numero, chave) values (" + std::to_string(kFardel) + ", 0)");
+    impressao_nota_avulsa_wolmer(&dono, &form->PrintGrid);
+    EXPECT_TRUE(PaginaConfere(Impresso(), "wolmer/empresa_4.txt"));
+    EXPECT_EQ(EstadoDe(kFardel).situacao, "I");
 }
 
 // Twenty observation lines print; twenty-one stop the document with the limit's message.
