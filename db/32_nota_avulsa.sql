@@ -31,6 +31,7 @@ ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS valor_unitario 
 ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS valor_total                numeric(15,2);
 ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS inss                       numeric(15,2);
 ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS irrf                       numeric(15,2);
+ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS iss                        numeric;
 ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS ipi                        numeric;
 ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS ipi_valor                  numeric(15,2);
 ALTER TABLE zepra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS icms                       numeric;

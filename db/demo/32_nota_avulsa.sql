@@ -12,6 +12,9 @@
 --   32009  Alvorin (company 1): fifteen items over two pages, numbered at print time when controla_formulario is 0
 --   32010  Kestrune (company 1): twelve items over two pages
 --   32011  Pimaro (company 1): fifteen items over two pages
+--   32012  Tamberly (company 1): sixteen items, one by the kilogram, and a body observation of two rows
+--          written at its line breaks, over two pages
+--   32013  Wolmer (company 3): eight goods and four services, one with income tax withheld, in the preview
 --   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_fardel
 --   zepra-host --company 5 --key 32002 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_kelbrin
 --   zepra-host --company 7 --key 32003 --set Setup=OK --output dump ex_ImpressaoNotaAvulsaLostara
@@ -24,6 +27,8 @@
 --   zepra-host --company 1 --key 32009 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_alvorin
 --   zepra-host --company 1 --key 32010 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_kestrune
 --   zepra-host --company 1 --key 32011 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_pimaro
+--   zepra-host --company 1 --key 32012 --set PrintDialog1=OK --set Setup=OK --output dump ex_impressao_nota_avulsa_tamberly
+--   zepra-host --company 3 --key 32013 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_wolmer
 -- The Harvel entry point hands company 6 invoices to Sorbel (no set-up dialog there):
 --   zepra-host --company 6 --key 32005 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_harvel
 -- The Dunmere entry point hands company 4 and 5 invoices to Fardel and Kelbrin:
@@ -32,10 +37,10 @@ INSERT INTO zepra_fis.empresa (codigo_empresa, razao_social, uf, sif)
 VALUES (2, 'Frigorífico Dunmere Krastel S.A.', 'SP', '2231'), (4, 'Dunmere Fardel Alimentos Ltda', 'SP', '1187'), (5, 'Dunmere Kelbrin Frigorífico Ltda', 'SP', '0912'),
        (7, 'Frigorífico Lostara Ltda', 'MT', '3305'), (1, 'Frigorífico Harvel Ltda', 'SP', '1044'),
        (6, 'Sorbel Alimentos S.A.', 'SP', '4410'), (9, 'Entreposto Omberly', 'SP', '3305'),
-       (15, 'Dunmere Quinze Carnes Ltda', 'SP', '1515')
+       (15, 'Dunmere Quinze Carnes Ltda', 'SP', '1515'), (3, 'Wolmer Alimentos Ltda', 'SP', '3303')
 ON CONFLICT (codigo_empresa) DO NOTHING;
 INSERT INTO zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
-VALUES (1, 999), (2, 1999), (4, 2999), (5, 3999), (6, 5999), (7, 4999), (9, 5999), (15, 1499)
+VALUES (1, 999), (2, 1999), (4, 2999), (5, 3999), (6, 5999), (7, 4999), (9, 5999), (15, 1499), (3, 2499)
 ON CONFLICT (codigo_empresa) DO NOTHING;
 
 INSERT INTO zepra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa)
@@ -71,7 +76,9 @@ INSERT INTO demo_avulsa VALUES
   (32008, 3108, 1, 30001, 14, 2, 0),
   (32009, 3109, 1, 30001, 15, 2, 0),
   (32010, 3110, 1, 30001, 12, 2, 0),
-  (32011, 3111, 1, 31003, 15, 3, 0);
+  (32011, 3111, 1, 31003, 15, 3, 0),
+  (32012, 3112, 1, 30001, 16, 2, 0),
+  (32013, 3113, 3, 30001, 12, 4, 0);
 
 INSERT INTO zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
                                   sequencial_categoria_pedido, sequencial_transportadora, codigo_natureza_operacao,
@@ -81,7 +88,10 @@ INSERT INTO zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
 SELECT k, numero, empresa, cliente, 'M', 32, CASE WHEN k <> 32002 THEN 32801 END, 5101,
        timestamp '2026-03-09 00:00:00', timestamp '2026-03-10 08:00:00', frete, 0,
        CASE WHEN frete > 0 THEN 'C' ELSE 'F' END, itens * 10, 'CAIXAS', itens * 310.5, itens * 300.25, 'CPS2B45', 0,
-       CASE WHEN k = 32001 THEN 'Entrega na doca 2, das 7h às 11h.' END,
+       CASE WHEN k = 32001 THEN 'Entrega na doca 2, das 7h às 11h.'
+            WHEN k = 32012 THEN 'Carga paletizada e filmada, conferir o lacre na descarga.' || chr(13) || chr(10)
+                                || 'Entrega na doca 4, das 6h às 10h, com agendamento prévio pelo telefone do cliente.'
+                                || chr(13) || chr(10) || 'Temperatura de expedição entre 0 e 4 graus.' END,
        CASE WHEN k = 32001 THEN 'Documento emitido em substituição à nota de produtor rural número 5521.' END
   FROM demo_avulsa
 ON CONFLICT (sequencial_nota_saida) DO NOTHING;
@@ -97,13 +107,16 @@ SELECT d.k * 100 + i, d.k, p.codigo_produto,
                  || 'cliente, com etiquetas de rastreabilidade por lote e temperatura de expedição entre 0 e 4 graus; '
                  || 'paletização em madeira tratada e filme estirável.'
             ELSE p.descricao END,
-       'CX', i * 5, 200.5 + i * 12.25, 21.40 + i * 0.5, round((200.5 + i * 12.25) * (21.40 + i * 0.5), 2), 12, '000',
-       CASE WHEN d.k = 32008 AND i = 5 THEN 'S' ELSE 'P' END
+       CASE WHEN d.k = 32012 AND i = 2 THEN 'KG' ELSE 'CX' END, i * 5, 200.5 + i * 12.25, 21.40 + i * 0.5, round((200.5 + i * 12.25) * (21.40 + i * 0.5), 2), 12, '000',
+       CASE WHEN d.k = 32008 AND i = 5 OR d.k = 32013 AND i > 8 THEN 'S' ELSE 'P' END
   FROM demo_avulsa d
   JOIN generate_series(1, 20) i ON i <= d.itens
   JOIN LATERAL (SELECT codigo_produto, descricao FROM zepra_ven.produto ORDER BY codigo_produto OFFSET i - 1 LIMIT 1) p
     ON TRUE
 ON CONFLICT (sequencial_item_nota_servico) DO NOTHING;
+
+UPDATE zepra_mat.item_nota_servico SET irrf = 1.5, iss = 5 WHERE sequencial_item_nota_servico = 3201309;
+UPDATE zepra_mat.item_nota_servico SET iss = 5 WHERE sequencial_nota_saida = 32013 AND tipo = 'S';
 
 UPDATE zepra_mat.nota_saida n
    SET total_produtos = i.total, valor_total = i.total + n.despesas_acessorias

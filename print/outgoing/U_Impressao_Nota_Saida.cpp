@@ -531,6 +531,34 @@ void Transporte::QuebraSeCheia(TPrintGrid* grid, const std::function<void(int fo
     }
 }
 
+void ImprimeTextoPorRetorno(TPrintGrid* grid, const std::string& texto, int coluna, Transporte& t,
+                            const std::function<void(int folha)>& quebra, bool testaUltima)
+{
+    --t.Linha;
+    std::string juntos;
+    for (char c : texto) {
+        if (c == '\r') {
+            t.BreakInvoicePage(grid, quebra);
+            t.ContaLinhas(1);
+            t.CresceLinhas(1);
+            if (grid && !juntos.empty())
+                grid->Imp(t.Linha, coluna, juntos);
+            juntos.clear();
+        } else if (c != '\n') {
+            juntos += c;
+        }
+    }
+    if (!juntos.empty()) {
+        if (testaUltima)
+            t.BreakInvoicePage(grid, quebra);
+        else
+            ++t.Linha;
+        t.ContaLinhas(1);
+        if (grid)
+            grid->Imp(t.Linha, coluna, juntos);
+    }
+}
+
 TransporteContinuo::TransporteContinuo(TPrintGrid& grid, int linhaItens, int limite, std::function<void()> anula,
                                        std::function<void()> cabecalho, int coluna)
     : grid_(grid), linhaItens_(linhaItens), limite_(limite), anula_(std::move(anula)), cabecalho_(std::move(cabecalho)),

@@ -223,6 +223,14 @@ private:
     int trazido_ = 0;
 };
 
+// A text of several lines written line by line at coluna, from the line
+// after t.Linha - 1: each carriage return ends a line, the sheet checked
+// first (BreakInvoicePage), counted, and the invoice one line longer; line
+// feeds are skipped. What follows the last carriage return goes on the next
+// line, checked first as well when testaUltima. grid null: counts only.
+void ImprimeTextoPorRetorno(TPrintGrid* grid, const std::string& texto, int coluna, Transporte& t,
+                            const std::function<void(int folha)>& quebra, bool testaUltima = false);
+
 // The carry-forward of the continuous forms (the three-routine form): every
 // further line of the item area is counted first; past the page's limit the
 // running total closes the page on that line ("A TRANSPORTAR...."), anula

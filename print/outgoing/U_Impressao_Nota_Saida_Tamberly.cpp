@@ -155,32 +155,6 @@ const Block<Nota> kTotais{"totais, transportador e volumes", {
 
 const printgrid::Block<Ncm> kNcm = RodapeNcm(1, 18, 34, 50);
 
-// A text of several lines written line by line: each carriage return ends
-// a line, checks the sheet first and makes the invoice one line longer.
-void ImprimeTexto(TPrintGrid* grid, const std::string& texto, Transporte& t, const std::function<void()>& verifica)
-{
-    --t.Linha;
-    std::string juntos;
-    for (char c : texto) {
-        if (c == '\r') {
-            verifica();
-            t.ContaLinhas(1);
-            t.CresceLinhas(1);
-            if (grid && !juntos.empty())
-                grid->Imp(t.Linha, 1, juntos);
-            juntos.clear();
-        } else if (c != '\n') {
-            juntos += c;
-        }
-    }
-    if (!juntos.empty()) {
-        t.ContaLinhas(1);
-        ++t.Linha;
-        if (grid)
-            grid->Imp(t.Linha, 1, juntos);
-    }
-}
-
 // The item rows from line 19, the sheet checked before every line. Without
 // a grid nothing is written: the dry run that counts the sheets the rows
 // take, so that every break has its sheet. Returns the sheets.
@@ -215,7 +189,7 @@ int PercorreItens(Nota& nota, TPrintGrid* grid)
                 PrintBlock(*grid, kDescricao, item, t.Linha);
             break;
         case TipoLinha::Observacao:
-            ImprimeTexto(grid, Texto(itens, "OBSERVACAO_CORPO"), t, verifica);
+            ImprimeTextoPorRetorno(grid, Texto(itens, "OBSERVACAO_CORPO"), 1, t, quebra);
             break;
         }
         t.Soma(Numero(itens, "TOTAL_ITEM"));

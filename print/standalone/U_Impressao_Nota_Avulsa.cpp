@@ -127,6 +127,8 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     }
     if (c.regimeEspecial)
         q.SQL.Add("     , CLIENTE.REGIME_RICMS_DECRETO_49113");
+    if (c.tipoTransportadora)
+        q.SQL.Add("     , ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP");
     if (!c.substituicao.empty()) {
         q.SQL.Add("     , ZEPRA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,");
         q.SQL.Add("       ZEPRA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) " + c.substituicao);
@@ -140,6 +142,10 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
         q.SQL.Add("  JOIN ZEPRA_FIS.EMPRESA EMPRESA ON EMPRESA.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA");
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.TRANSPORTADORA TRANSPORTADORA");
     q.SQL.Add("    ON TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA");
+    if (c.tipoTransportadora) {
+        q.SQL.Add("  LEFT JOIN ZEPRA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA");
+        q.SQL.Add("    ON ENTIDADE_TRANSPORTADORA.ID_ENTIDADE = TRANSPORTADORA.ID_ENTIDADE");
+    }
     q.SQL.Add("  LEFT JOIN ZEPRA_FIN.TIPO_CLIENTE TIPO_CLIENTE");
     q.SQL.Add("    ON TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE = CLIENTE.SEQUENCIAL_TIPO_CLIENTE");
     q.SQL.Add("  LEFT JOIN ZEPRA_AGR.PROPRIEDADE_RURAL PROPRIEDADE");
@@ -154,7 +160,7 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add(" ORDER BY NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA");
 }
 
-void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, ColunasItem colunas)
+void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, ColunasItem colunas, const char* tipo)
 {
     q.SQL.Clear();
     q.SQL.Add(Select(tag));
@@ -177,7 +183,11 @@ void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, Colunas
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = I.CODIGO_PRODUTO");
     q.SQL.Add("  LEFT JOIN ZEPRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL");
     q.SQL.Add(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA");
+    if (tipo)
+        q.SQL.Add("   AND I.TIPO = :TIPO");
     q.SQL.Add(" ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO");
+    if (tipo)
+        q.ParamByName("TIPO").AsString(tipo);
 }
 
 void MontaParcelas(db::TQuery& q, const std::string& tag)
@@ -258,6 +268,16 @@ void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida)
     q.First();
 }
 
+nota_saida::Ncm LeClassificacoes(db::TQuery& classificacoes, double sequencialNotaSaida)
+{
+    Abre(classificacoes, "SEQ_NOTA", sequencialNotaSaida);
+    nota_saida::Ncm ncm;
+    for (; !classificacoes.Eof(); classificacoes.Next())
+        ncm.pares.push_back(Texto(classificacoes, "Codigo_Classificacao") + "-"
+                            + Texto(classificacoes, "Classificacao_Fiscal"));
+    return ncm;
+}
+
 void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta,
                        bool numera)
 {
@@ -321,6 +341,8 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
     grid.FonteTamanhoPadrao = g.fonte;
     if (g.escreveGerenciador)
         grid.UsaGerenciadorImpr = g.gerenciador;
+    if (g.preview)
+        grid.OpcoesPreview.Preview = true;
 
     nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, [&](nota_saida::TransacaoNumeracao& transacao) {
         Documento d{grid, cab, Numero(cab, "NOTA_SAIDA")};

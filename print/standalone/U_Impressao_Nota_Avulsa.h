@@ -57,6 +57,8 @@ struct Consulta {
     // The address line from the rural property's description and district
     // where it has them, else the entity's.
     bool descricaoPropriedade = false;
+    // TIPO_PESSOA_TRANSP: the kind of the carrier's entity.
+    bool tipoTransportadora = false;
 };
 
 // The company hand-over: the selection's highest company code (the
@@ -84,7 +86,9 @@ enum class ColunasItem {
 // The per-document queries, each built once for the run.
 // Items (parameter SEQ_NOTA), with the product's fiscal classification; the
 // unit is the product's weight unit when it has one.
-void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, ColunasItem colunas = ColunasItem::Comum);
+// tipo: only the items of that TIPO ('P' goods, 'S' services).
+void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, ColunasItem colunas = ColunasItem::Comum,
+                const char* tipo = nullptr);
 // The installments (parameter SEQUENCIAL_NOTA_SAIDA), by due date.
 void MontaParcelas(db::TQuery& q, const std::string& tag);
 // The tax-group observations (parameter sequencial_nota); regimeEspecial:
@@ -110,6 +114,9 @@ struct ConsultasDocumento {
 // Opens a per-document query on the document.
 void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida);
 
+// The classification query opened on the document: its "code-NCM" pairs.
+nota_saida::Ncm LeClassificacoes(db::TQuery& classificacoes, double sequencialNotaSaida);
+
 // R1: the document printed, its titles renumbered to the number in plain
 // digits followed by their old number from the first "-", and the company's
 // counter at least the number; in the run's transaction. numera (R2): the
@@ -131,6 +138,7 @@ struct Geometria {
     bool escreveGerenciador = false;  // UsaGerenciadorImpr written (else the host's)
     bool gerenciador = false;
     bool escreveLpp = true;           // TamanhoQteLPP written (else the host's)
+    bool preview = false;             // OpcoesPreview.Preview set (else the host's)
 };
 
 // The document being composed.

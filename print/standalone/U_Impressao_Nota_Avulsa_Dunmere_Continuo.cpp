@@ -18,7 +18,6 @@ using printgrid::PadLeft;
 using printgrid::PadRight;
 
 constexpr const char* kValor = "###,###,##0.00";
-constexpr const char* kRiscado = "********";
 
 // Every page of the invoice.
 const Block<Documento> kCabecalho = CabecalhoContinuo({
@@ -29,13 +28,15 @@ const Block<Documento> kCabecalho = CabecalhoContinuo({
     {.line = 10, .column = 55, .content = NaturezaOperacao},
 }, 13, 15, 17);
 
-// The totals, carrier and volume boxes of a page that continues.
-const Block<Documento> kRiscos = RiscosContinuos(57, {
-    {.line = 67, .column = 5, .content = kRiscado},
-    {.line = 67, .column = 23, .content = kRiscado},
-    {.line = 67, .column = 128, .content = kRiscado},
-    {.line = 67, .column = 151, .content = kRiscado},
-});
+// The totals, carrier and volume boxes of a page that continues: the
+// address row's state and registration boxes and the volume boxes start
+// elsewhere than their values.
+const Block<Documento> kRiscos = RiscosContinuos(57, [] {
+    CaixasContinuas c = kCaixasContinuas;
+    c.endereco = {3, 96, 126, 133};
+    c.volumes = {5, 23, 128, 151};
+    return c;
+}());
 
 // The last page's producer line and stub.
 const Block<Documento> kRodape{"produtor e canhoto", {

@@ -16,7 +16,6 @@ using printgrid::PadLeft;
 using printgrid::PadRight;
 
 constexpr const char* kValor = "###,###,##0.00";
-constexpr const char* kRiscado = "********";
 
 const Block<Documento> kCabecalho = CabecalhoContinuo({
     {.line = 3, .column = 104, .content = "XX"},
@@ -47,55 +46,24 @@ const Block<Linha> kItem{"linha de item", {
     {.line = Base(), .column = 136, .content = CampoLinha("IPI"), .format = {Mask("#0.0")}},
 }};
 
-const Block<Documento> kRiscos{"totais riscados", {
-    {.line = 53, .column = 18, .content = kRiscado},
-    {.line = 53, .column = 45, .content = kRiscado},
-    {.line = 53, .column = 80, .content = kRiscado},
-    {.line = 53, .column = 110, .content = kRiscado},
-    {.line = 53, .column = 145, .content = kRiscado},
-    {.line = 56, .column = 19, .content = kRiscado},
-    {.line = 56, .column = 45, .content = kRiscado},
-    {.line = 56, .column = 80, .content = kRiscado},
-    {.line = 56, .column = 110, .content = kRiscado},
-    {.line = 56, .column = 145, .content = kRiscado},
-    {.line = 60, .column = 2, .content = kRiscado},
-    {.line = 60, .column = 92, .content = "*"},
-    {.line = 60, .column = 98, .content = kRiscado},
-    {.line = 60, .column = 133, .content = kRiscado},
-    {.line = 62, .column = 3, .content = kRiscado},
-    {.line = 62, .column = 80, .content = kRiscado},
-    {.line = 62, .column = 119, .content = "**"},
-    {.line = 62, .column = 133, .content = kRiscado},
-    {.line = 65, .column = 5, .content = kRiscado},
-    {.line = 65, .column = 23, .content = kRiscado},
-    {.line = 65, .column = 117, .content = kRiscado},
-    {.line = 65, .column = 145, .content = kRiscado},
-}};
+constexpr CaixasContinuas kCaixas{
+    .icms = {18, 45, 80, 110, 145},
+    .frete = {19, 45, 80, 110, 145},
+    .transportador = {3, 92, 98, 133},
+    .endereco = {3, 80, 119, 133},
+    .volumes = {11, 23, 117, 145},
+    .abaixo = {3, 7, 9, 12},
+};
 
-const Block<Documento> kTotais{"totais, transportador e volumes", {
-    {.line = Base(), .column = 18, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = Base(), .column = 45, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = Base(), .column = 80, .content = Campo("BASE_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
-    {.line = Base(), .column = 110, .content = Campo("VALOR_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
-    {.line = Base(), .column = 145, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = Base(3), .column = 19, .content = FreteNaoCif},
-    {.line = Base(3), .column = 45, .content = "0,00"},
-    {.line = Base(3), .column = 80, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = Base(3), .column = 110, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = Base(3), .column = 145, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
-    {.line = Base(7), .column = 3, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = Base(7), .column = 92, .content = Campo("TIPO_FRETE")},
-    {.line = Base(7), .column = 98, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
-    {.line = Base(7), .column = 133, .content = Campo("CGC_TRANSPORTADORA")},
-    {.line = Base(9), .column = 3, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = Base(9), .column = 80, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = Base(9), .column = 119, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = Base(9), .column = 133, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = Base(12), .column = 11, .content = TextoCampo("QUANTIDADE_VOLUMES")},
-    {.line = Base(12), .column = 23, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = Base(12), .column = 117, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00"), PadLeft(10)}},
-    {.line = Base(12), .column = 145, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00"), PadLeft(10)}},
-}};
+const Block<Documento> kTotais = TotaisContinuos(kCaixas);
+
+// The carrier's name and the volumes' boxes start left of their values.
+const Block<Documento> kRiscos = RiscosContinuos(53, [] {
+    CaixasContinuas c = kCaixas;
+    c.transportador[0] = 2;
+    c.volumes[0] = 5;
+    return c;
+}());
 
 const Block<Documento> kRodape{"produtor e canhoto", {
     {.line = 68, .column = 3, .content = LinhaProdutorDunmere, .condition = TemProdutorDunmere},

@@ -14,8 +14,6 @@ using printgrid::Mask;
 using printgrid::PadLeft;
 using printgrid::PadRight;
 
-constexpr const char* kRiscado = "********";
-
 const Block<Documento> kCabecalho = CabecalhoContinuo({
     {.line = 2, .column = 102, .content = "XX"},
     {.line = 3, .column = 147, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Cpi12},
@@ -24,12 +22,12 @@ const Block<Documento> kCabecalho = CabecalhoContinuo({
     {.line = 9, .column = 55, .content = NaturezaOperacao},
 }, 12, 14, 16);
 
-const Block<Documento> kRiscos = RiscosContinuos(52, {
-    {.line = 62, .column = 11, .content = kRiscado},
-    {.line = 62, .column = 23, .content = kRiscado},
-    {.line = 62, .column = 125, .content = kRiscado},
-    {.line = 62, .column = 149, .content = kRiscado},
-});
+// The address row's state and registration boxes start elsewhere than their values.
+const Block<Documento> kRiscos = RiscosContinuos(52, [] {
+    CaixasContinuas c = kCaixasContinuas;
+    c.endereco = {3, 96, 126, 133};
+    return c;
+}());
 
 // The producer line, the stub and the number once more, on the last page.
 const Block<Documento> kRodape{"produtor e canhoto", {

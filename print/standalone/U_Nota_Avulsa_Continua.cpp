@@ -116,76 +116,85 @@ const printgrid::Block<Linha> kItemContinuo{"linha de item", {
     {.line = Base(), .column = 153, .content = CampoLinha("ICMS"), .format = {Mask("#0.0")}},
 }};
 
-const printgrid::Block<Documento> kTotaisContinuos{"totais, transportador e volumes", {
-    {.line = Base(), .column = 19, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = Base(), .column = 50, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = Base(), .column = 85, .content = Campo("BASE_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
-    {.line = Base(), .column = 115, .content = Campo("VALOR_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
-    {.line = Base(), .column = 145, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = Base(2), .column = 19, .content = FreteNaoCif},
-    {.line = Base(2), .column = 50, .content = "0,00"},
-    {.line = Base(2), .column = 85, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = Base(2), .column = 115, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = Base(2), .column = 145, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
-    {.line = Base(6), .column = 3, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = Base(6), .column = 99, .content = Campo("TIPO_FRETE")},
-    {.line = Base(6), .column = 107, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
-    {.line = Base(6), .column = 133, .content = Campo("CGC_TRANSPORTADORA")},
-    {.line = Base(8), .column = 3, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = Base(8), .column = 96, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = Base(8), .column = 127, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = Base(8), .column = 130, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = Base(10), .column = 11, .content = TextoCampo("QUANTIDADE_VOLUMES")},
-    {.line = Base(10), .column = 23, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = Base(10), .column = 125, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00"), PadLeft(10)}},
-    {.line = Base(10), .column = 149, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00"), PadLeft(10)}},
-}};
+printgrid::Block<Documento> TotaisContinuos(const CaixasContinuas& c)
+{
+    const int frete = c.abaixo[0];
+    const int transportador = c.abaixo[1];
+    const int endereco = c.abaixo[2];
+    const int volumes = c.abaixo[3];
+    printgrid::Block<Documento> b{"totais, transportador e volumes", {}};
+    b.placements = {
+        {.line = Base(), .column = c.icms[0], .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
+        {.line = Base(), .column = c.icms[1], .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
+        {.line = Base(), .column = c.icms[2], .content = Campo("BASE_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
+        {.line = Base(), .column = c.icms[3], .content = Campo("VALOR_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
+        {.line = Base(), .column = c.icms[4], .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
+        {.line = Base(frete), .column = c.frete[0], .content = FreteNaoCif},
+        {.line = Base(frete), .column = c.frete[1], .content = "0,00"},
+        {.line = Base(frete), .column = c.frete[2], .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
+        {.line = Base(frete), .column = c.frete[3], .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
+        {.line = Base(frete), .column = c.frete[4], .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
+        {.line = Base(transportador), .column = c.transportador[0], .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+        {.line = Base(transportador), .column = c.transportador[1], .content = Campo("TIPO_FRETE")},
+        {.line = Base(transportador), .column = c.transportador[2], .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
+        {.line = Base(transportador), .column = c.transportador[3], .content = Campo("CGC_TRANSPORTADORA")},
+        {.line = Base(endereco), .column = c.endereco[0], .content = Campo("ENDERECO_TRANSPORTADORA")},
+        {.line = Base(endereco), .column = c.endereco[1], .content = Campo("CIDADE_TRANSPORTADORA")},
+        {.line = Base(endereco), .column = c.endereco[2], .content = Campo("UF_TRANSPORTADORA")},
+        {.line = Base(endereco), .column = c.endereco[3], .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
+        {.line = Base(volumes), .column = c.volumes[0], .content = TextoCampo("QUANTIDADE_VOLUMES")},
+        {.line = Base(volumes), .column = c.volumes[1], .content = Campo("ESPECIE_VOLUMES")},
+        {.line = Base(volumes), .column = c.volumes[2], .content = Campo("PESO_BRUTO"), .format = {Mask("###.00"), PadLeft(10)}},
+        {.line = Base(volumes), .column = c.volumes[3], .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00"), PadLeft(10)}},
+    };
+    return b;
+}
+
+const printgrid::Block<Documento> kTotaisContinuos = TotaisContinuos(kCaixasContinuas);
 
 printgrid::Block<Documento> CabecalhoContinuo(std::initializer_list<printgrid::Placement<Documento>> proprios,
-                                              int linhaNome, int linhaEndereco, int linhaCidade)
+                                              int linhaNome, int linhaEndereco, int linhaCidade,
+                                              const ColunasCliente& c)
 {
     printgrid::Block<Documento> b{"cabeçalho", proprios};
     b.placements.insert(b.placements.end(), {
-        {.line = linhaNome, .column = 3, .content = Campo("NOME_CLIENTE")},
-        {.line = linhaNome, .column = 104, .content = DocumentoDoCliente},
-        {.line = linhaNome, .column = 150, .content = TextoCampo("DATA_EMISSAO")},
-        {.line = linhaEndereco, .column = 150, .content = TextoCampo("DATA_SAIDA")},
-        {.line = linhaEndereco, .column = 3, .content = Campo("ENDERECO_CLIENTE")},
-        {.line = linhaEndereco, .column = 90, .content = Campo("BAIRRO_CLIENTE")},
-        {.line = linhaEndereco, .column = 119, .content = Campo("CEP_CLIENTE")},
-        {.line = linhaCidade, .column = 3, .content = Campo("CIDADE_CLIENTE")},
-        {.line = linhaCidade, .column = 66, .content = Campo("FONE_CLIENTE")},
-        {.line = linhaCidade, .column = 95, .content = Campo("UF_CLIENTE")},
-        {.line = linhaCidade, .column = 150, .content = Campo("HORA_SAIDA")},
-        {.line = linhaCidade, .column = 103, .content = InscricaoDoCliente},
+        {.line = linhaNome, .column = c.margem, .content = Campo("NOME_CLIENTE")},
+        {.line = linhaNome, .column = c.documento, .content = DocumentoDoCliente},
+        {.line = linhaNome, .column = c.datas, .content = TextoCampo("DATA_EMISSAO")},
+        {.line = linhaEndereco, .column = c.datas, .content = TextoCampo("DATA_SAIDA")},
+        {.line = linhaEndereco, .column = c.margem, .content = Campo("ENDERECO_CLIENTE")},
+        {.line = linhaEndereco, .column = c.bairro, .content = Campo("BAIRRO_CLIENTE")},
+        {.line = linhaEndereco, .column = c.cep, .content = Campo("CEP_CLIENTE")},
+        {.line = linhaCidade, .column = c.margem, .content = Campo("CIDADE_CLIENTE")},
+        {.line = linhaCidade, .column = c.fone, .content = Campo("FONE_CLIENTE")},
+        {.line = linhaCidade, .column = c.uf, .content = Campo("UF_CLIENTE")},
+        {.line = linhaCidade, .column = c.datas, .content = Campo("HORA_SAIDA")},
+        {.line = linhaCidade, .column = c.inscricao, .content = InscricaoDoCliente},
     });
     return b;
 }
 
-printgrid::Block<Documento> RiscosContinuos(int linha, std::initializer_list<printgrid::Placement<Documento>> volumes)
+printgrid::Block<Documento> RiscosContinuos(int linha, const CaixasContinuas& c)
 {
+    const std::array<int, 4>& d = c.abaixo;
+    printgrid::Block<Documento> b{"totais riscados", {}};
+    const auto risca = [&](int l, int coluna, const char* riscado) {
+        printgrid::Placement<Documento> p{.line = l, .column = coluna, .content = riscado};
+        b.placements.push_back(std::move(p));
+    };
     constexpr const char* kRiscado = "********";
-    printgrid::Block<Documento> b{"totais riscados", {
-        {.line = linha, .column = 19, .content = kRiscado},
-        {.line = linha, .column = 50, .content = kRiscado},
-        {.line = linha, .column = 85, .content = kRiscado},
-        {.line = linha, .column = 115, .content = kRiscado},
-        {.line = linha, .column = 145, .content = kRiscado},
-        {.line = linha + 2, .column = 19, .content = kRiscado},
-        {.line = linha + 2, .column = 50, .content = kRiscado},
-        {.line = linha + 2, .column = 85, .content = kRiscado},
-        {.line = linha + 2, .column = 115, .content = kRiscado},
-        {.line = linha + 2, .column = 145, .content = kRiscado},
-        {.line = linha + 6, .column = 3, .content = kRiscado},
-        {.line = linha + 6, .column = 99, .content = "*"},
-        {.line = linha + 6, .column = 107, .content = kRiscado},
-        {.line = linha + 6, .column = 133, .content = kRiscado},
-        {.line = linha + 8, .column = 3, .content = kRiscado},
-        {.line = linha + 8, .column = 96, .content = kRiscado},
-        {.line = linha + 8, .column = 126, .content = "**"},
-        {.line = linha + 8, .column = 133, .content = kRiscado},
-    }};
-    b.placements.insert(b.placements.end(), volumes);
+    for (int coluna : c.icms)
+        risca(linha, coluna, kRiscado);
+    for (int coluna : c.frete)
+        risca(linha + d[0], coluna, kRiscado);
+    const char* transportador[] = {kRiscado, "*", kRiscado, kRiscado};
+    const char* endereco[] = {kRiscado, kRiscado, "**", kRiscado};
+    for (std::size_t i = 0; i < 4; ++i)
+        risca(linha + d[1], c.transportador[i], transportador[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        risca(linha + d[2], c.endereco[i], endereco[i]);
+    for (int coluna : c.volumes)
+        risca(linha + d[3], coluna, kRiscado);
     return b;
 }
 

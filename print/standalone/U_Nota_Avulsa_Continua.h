@@ -7,6 +7,7 @@
 // and stub, the additional observation, and on the Dunmere forms the tax
 // summary and every classification. The Dunmere forms hand companies 4 and 5
 // over to the Fardel and Kelbrin layouts.
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -47,19 +48,57 @@ struct FormularioContinuo {
     bool entregaDunmere = true;                     // companies 4 and 5 to the Fardel and Kelbrin layouts
 };
 
-// The installments, the item line and the totals, carrier and volume rows
-// (from their first line) as the continuous forms place them.
+// The installments and the item line as the continuous forms place them.
 extern const printgrid::Block<Linha> kParcelaContinua;
 extern const printgrid::Block<Linha> kItemContinuo;
-extern const printgrid::Block<Documento> kTotaisContinuos;
 
-// A header: the form's own rows, then the customer's three lines (name,
-// address, city), at the columns all three forms share.
+// Where a header puts the customer's three lines: name, address and city at
+// one margin, the tax number, the dates and the time, the district,
+// postcode, phone, state and registration at their own columns.
+struct ColunasCliente {
+    int margem = 3;
+    int documento = 104;
+    int datas = 150;
+    int bairro = 90;
+    int cep = 119;
+    int fone = 66;
+    int uf = 95;
+    int inscricao = 103;
+};
+
+// A header: the form's own rows, then the customer's three lines.
 printgrid::Block<Documento> CabecalhoContinuo(std::initializer_list<printgrid::Placement<Documento>> proprios,
-                                              int linhaNome, int linhaEndereco, int linhaCidade);
-// A continued page's struck totals and carrier boxes from linha, as the
-// continuous and Vornhem forms have them, then the form's own volume boxes.
-printgrid::Block<Documento> RiscosContinuos(int linha, std::initializer_list<printgrid::Placement<Documento>> volumes);
+                                              int linhaNome, int linhaEndereco, int linhaCidade,
+                                              const ColunasCliente& colunas = {});
+
+// The columns of a form's totals, carrier and volume boxes: the ICMS and the
+// freight rows' five, the carrier's (name, freight kind, plate, tax number),
+// its address' (address, city, state, registration) and the volumes'
+// (quantity, kind, gross and net weight) four, and how far below the ICMS
+// row the other four rows are.
+struct CaixasContinuas {
+    std::array<int, 5> icms;
+    std::array<int, 5> frete;
+    std::array<int, 4> transportador;
+    std::array<int, 4> endereco;
+    std::array<int, 4> volumes;
+    std::array<int, 4> abaixo;
+};
+// The boxes of the continuous and Vornhem forms.
+inline constexpr CaixasContinuas kCaixasContinuas{
+    .icms = {19, 50, 85, 115, 145},
+    .frete = {19, 50, 85, 115, 145},
+    .transportador = {3, 99, 107, 133},
+    .endereco = {3, 96, 127, 130},
+    .volumes = {11, 23, 125, 149},
+    .abaixo = {2, 6, 8, 10},
+};
+
+// The last page's totals, carrier and volumes in their boxes, from the ICMS row.
+printgrid::Block<Documento> TotaisContinuos(const CaixasContinuas& c);
+extern const printgrid::Block<Documento> kTotaisContinuos;
+// A continued page's boxes struck through, the ICMS row on linha.
+printgrid::Block<Documento> RiscosContinuos(int linha, const CaixasContinuas& c);
 
 // The whole run on one of the forms.
 void ImprimeNotasContinuas(QObject* Owner, TPrintGrid* Printer, const FormularioContinuo& f);

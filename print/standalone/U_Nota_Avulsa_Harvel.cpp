@@ -79,10 +79,12 @@ void ImprimeNota(Documento& d, const FormularioHarvel& f, ConsultasDocumento& c,
         }
         const int largura = produto ? 40 : f.larguraOutros;
         grid.Imp(t.Linha, f.colunaDescricao, rtl::Copy(descricao, 1, largura));
+        // A piece is counted on the sheet it is written on: counted before
+        // a break, the sheet after it would hold a line more than it has.
         for (int pedaco = 1; pedaco < f.pedacos && rtl::Length(descricao) > largura * pedaco; ++pedaco) {
-            t.ContaLinhas(1);
             t.CresceLinhas(1);
             passo();
+            t.ContaLinhas(1);
             grid.Imp(t.Linha, f.colunaDescricao, rtl::Copy(descricao, largura * pedaco + 1, largura));
         }
         passo();
@@ -118,12 +120,7 @@ void ImprimeNota(Documento& d, const FormularioHarvel& f, ConsultasDocumento& c,
         grid.Imp(56, 5, rtl::Copy(vencimentos, 1, 60));
     }
 
-    Abre(c.classificacoes, "SEQ_NOTA", seq);
-    nota_saida::Ncm ncm;
-    for (; !c.classificacoes.Eof(); c.classificacoes.Next())
-        ncm.pares.push_back(Texto(c.classificacoes, "Codigo_Classificacao") + "-"
-                            + Texto(c.classificacoes, "Classificacao_Fiscal"));
-    printgrid::PrintBlock(grid, b.legenda, ncm, 57);
+    printgrid::PrintBlock(grid, b.legenda, LeClassificacoes(c.classificacoes, seq), 57);
     printgrid::PrintBlock(grid, b.rodape, d);
 }
 

@@ -111,6 +111,32 @@ TEST_F(ContinuoTest, ABreakInsideADescriptionCarriesThatItem)
     }
 }
 
+// A page left and the last one of each form whose boxes the golden pages
+// above do not strike: the carry lines, the struck totals, carrier and
+// volume boxes, and the totals where they belong.
+TEST_F(ContinuoTest, StruckBoxesOfEachForm)
+{
+    struct Caso {
+        const char* golden;
+        Rotina rotina;
+        int itens;
+    };
+    const Caso casos[] = {
+        {"tornabys/duas_paginas.txt", ImpressaoNotaAvulsaTornabysQuillan, 33},
+        {"tessaly/duas_paginas.txt", impressao_nota_avulsa_dunmere_tessaly, 25},
+        {"vornhem/duas_paginas.txt", impressao_nota_avulsa_dunmere_vornhem, 26},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        TearDown();
+        SetUp();
+        Itens(c.itens);
+        const std::string dump = Imprime(c.rotina, {kVinte});
+        ASSERT_EQ(Paginas(dump), 2);
+        EXPECT_TRUE(PaginaConfere(dump, c.golden));
+    }
+}
+
 TEST_F(ContinuoTest, OnePageWithWordsTitlesAndClassifications)
 {
     EXPECT_TRUE(PaginaConfere(Imprime(impressao_nota_avulsa_dunmere_continuo, {kEmpresa2}), "continuo/empresa_2.txt"));

@@ -430,12 +430,12 @@ TEST_F(HarvelTest, AFullSheetAlwaysChangesSheet)
         {"Harvel", kNoveClassificacoes,
          "update zepra_mat.item_nota_servico set tipo = 'S', descricao = repeat('Longa ', 250)"
          " where sequencial_nota_saida = 31006 and sequencial_item_nota_servico > 3100601",
-         8, 33},
+         8, 32},
         // Fourteen items of five pieces: 70 lines, 13 and then 12 a sheet.
         {"Sorbel", kSorbelCatorze,
          "update zepra_mat.item_nota_servico set descricao = repeat('Longa ', 34)"
          " where sequencial_nota_saida = 31063",
-         6, 33},
+         6, 32},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -454,6 +454,36 @@ TEST_F(HarvelTest, AFullSheetAlwaysChangesSheet)
                 EXPECT_EQ(Linha(dump, pagina, linha).find("Longa"), std::string::npos) << pagina << "/" << linha;
             EXPECT_EQ(Coluna(dump, pagina, 39, "******") != 0, pagina < c.folhas) << pagina;
         }
+    }
+}
+
+// A description piece written after a break is a line of the new sheet:
+// the sheet holds as many lines as any other and is closed on its own
+// carry-out line, never one lower.
+TEST_F(HarvelTest, APieceAfterABreakCountsOnItsSheet)
+{
+    struct Caso {
+        const char* nome;
+        int empresa;
+        int item;            // the last item of the first sheet, with a second piece
+        int entrada;         // the second sheet's carry-in line
+        int saida;           // its carry-out line
+    };
+    const Caso casos[] = {{"Harvel", 1, 12, 21, 33}, {"Sorbel", 6, 13, 20, 33}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        Exec("update zepra_mat.nota_saida set codigo_empresa = " + std::to_string(c.empresa)
+             + " where sequencial_nota_saida = 31072;"
+               "update zepra_mat.item_nota_servico set descricao = 'Costela bovina janela em pecas resfriadas, '"
+               " || 'segundo pedaco' where sequencial_item_nota_servico = " + std::to_string(3107200 + c.item));
+        const std::string dump = ImprimeHarvel({kVinteSete});
+        ASSERT_EQ(Paginas(dump), 3);
+        EXPECT_NE(Linha(dump, 2, c.entrada).find("DE TRANSPORTE"), std::string::npos) << Linha(dump, 2, c.entrada);
+        EXPECT_NE(Linha(dump, 2, c.entrada + 1).find("segundo pedaco"), std::string::npos);
+        EXPECT_NE(Linha(dump, 2, c.saida).find("A TRANSPORTAR"), std::string::npos) << Linha(dump, 2, c.saida);
+        EXPECT_EQ(rtl::Trim(Linha(dump, 2, c.saida + 1)), "") << "below the item area";
     }
 }
 

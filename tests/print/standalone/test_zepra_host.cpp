@@ -76,6 +76,8 @@ TEST_F(AvulsaTest, EachEntryPointPrintsItsGoldenPageAndRecords)
         {"ex_impressao_nota_avulsa_alvorin", kFardel, 4, "alvorin/empresa_4.txt"},
         {"ex_impressao_nota_avulsa_kestrune", kFardel, 4, "kestrune/empresa_4.txt"},
         {"ex_impressao_nota_avulsa_pimaro", kFardel, 4, "pimaro/empresa_4.txt"},
+        {"ex_impressao_nota_avulsa_tamberly", kFardel, 4, "tamberly/empresa_4.txt"},
+        {"ex_impressao_nota_avulsa_wolmer", kFardel, 4, "wolmer/empresa_4.txt"},
         // Company 6 goes to the Sorbel layout, which asks the print dialog and shows no set-up.
         {"ex_impressao_nota_avulsa_harvel", kEmpresa6, 6, "sorbel/empresa_6.txt"},
         // Company 4 goes to the Fardel layout, then the run ends in a silent abort.
