@@ -65,7 +65,6 @@ constexpr const char* kTipoEmitente = "NULLIF(:TIPO_EMITENTE::numeric, 0)";
 // The columns the card lists (type, phone operator, property) write.
 const char* const kColunasCartao[] = {"TIPO_CARTAO", "OPERADORA_CELULAR", "TIPO_PROPRIEDADE"};
 
-bool NuloOuZero(const db::TField& f) { return f.IsNull() || f.AsString().empty() || f.AsFloat() == 0; }
 
 TFalhaEntidade Falha(const char* regra, std::string mensagem, ui::TMsgDlgType icone, std::string foco = {})
 {
