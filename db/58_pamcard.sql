@@ -50,3 +50,7 @@ ALTER TABLE zepra.config_zepra ADD COLUMN IF NOT EXISTS cte_empresa_titulo_cf   
 ALTER TABLE zepra.config_zepra ADD COLUMN IF NOT EXISTS cte_especie_titulo_cf        numeric;
 ALTER TABLE zepra.config_zepra ADD COLUMN IF NOT EXISTS cte_empresa_titulo_ciot      numeric;
 ALTER TABLE zepra.config_zepra ADD COLUMN IF NOT EXISTS cte_especie_titulo_ciot      numeric;
+
+-- The card's status as the look-up writes it: the service's text, " - ",
+-- the date and time of the look-up.
+ALTER TABLE zepra_ven.transportadora ALTER COLUMN status TYPE varchar(100);
