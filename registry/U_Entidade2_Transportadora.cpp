@@ -432,15 +432,16 @@ void TF_Entidade2_Transportadora::CriaComponentes()
 
 bool TF_Entidade2_Transportadora::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched == grdRateio) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        ui::Guard(this, [this, tecla] { grdRateioKeyDown(tecla); });
+        if (tecla == Qt::Key_F3) return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        if (watched == edtVendaEmpresa || watched == edtVendaCalculo || watched == edtVendaTransbordo) {
-            auto* campo = static_cast<ui::TDBEdit*>(watched);
+        if (watched == grdFreteVenda) {
+            ui::TColumn* coluna = grdFreteVenda->ColumnAt(grdFreteVenda->SelectedIndex());
+            const std::string campo = coluna ? coluna->FieldName : std::string();
             ui::Guard(this, [this, campo] { PesquisaFreteVenda(campo); });
-            return true;
-        }
-        if (watched == edtRateioEspecie1 || watched == edtRateioEspecie2) {
-            auto* campo = static_cast<ui::TDBEdit*>(watched);
-            ui::Guard(this, [this, campo] { PesquisaEspecieRateio(campo); });
             return true;
         }
         ui::TSpeedButton* botao = watched == edtCodigoGerente        ? btnGerente

@@ -125,9 +125,6 @@ public:
     ui::TDBEdit* txtNaturezaFE;
     ui::TcxGridTableView* grdRateio;
     ui::TSpeedButton *btnAdicionaRateio, *btnExcluiRateio;
-    // The current apportionment row's fields, typed beside the list.
-    ui::TDBEdit *edtRateioEmpresa, *edtRateioPercentual1, *edtRateioEspecie1, *edtRateioPercentual2,
-        *edtRateioEspecie2;
     // "Frete Venda" / "Frete".
     QTabWidget* pcFreteVenda;
     QWidget* tsFrete;
@@ -143,9 +140,8 @@ public:
     ui::TDBEdit* txtAutoTexto;
     ui::TcxGridTableView* grdFreteVenda;
     ui::TSpeedButton *btnAdicionaFreteVenda, *btnModificaFreteVenda, *btnExcluiFreteVenda;
-    // The current sale freight row's codes, typed beside the list, each
-    // with its ellipsis button; the label names the F3 search.
-    ui::TDBEdit *edtVendaEmpresa, *edtVendaCalculo, *edtVendaTransbordo;
+    // The ellipsis of each code column, under the list; the label names the
+    // F3 search of the current column.
     ui::TSpeedButton *btnVendaEmpresa, *btnVendaCalculo, *btnVendaTransbordo;
     QLabel* lblStatusFreteVenda;
     // "Frete Venda" / "Subcontratação".
@@ -276,16 +272,20 @@ public:
     virtual void btnExcluiRateioClick(QObject* Sender);
     // Leaving a species code: the code of a chosen species shown; the
     // second one posts the row, which writes it.
-    virtual void edtRateioEspecieExit(QObject* Sender);
-    void PesquisaEspecieRateio(ui::TDBEdit* campo);
+    virtual void grdRateioColExit(ui::TColumn& Column);
+    // A key in the list: the row put into edit first; F3 in a species code
+    // column, its lookup.
+    void grdRateioKeyDown(int Key);
+    void PesquisaEspecieRateio(const std::string& coluna);
     virtual void btnAdicionaFreteVendaClick(QObject* Sender);
     virtual void btnModificaFreteVendaClick(QObject* Sender);
     virtual void btnExcluiFreteVendaClick(QObject* Sender);
-    // The ellipsis of a code: its lookup, then the code's leave rule.
-    void PesquisaFreteVenda(ui::TDBEdit* campo);
-    // Leaving a code: its description refreshed; the last one posts the
-    // row, which writes it.
-    virtual void edtFreteVendaExit(QObject* Sender);
+    // The ellipsis of a code column: its lookup and the code's description.
+    void PesquisaFreteVenda(const std::string& coluna);
+    // Leaving a column: the row into edit, the description of a code left
+    // refreshed.
+    virtual void grdFreteVendaColExit(ui::TColumn& Column);
+    void grdFreteVendaFocusedItemChanged();
     void Q_Transportadora_Frete_VendaAfterInsert(db::TQuery& DataSet);
     void Q_Transportadora_Frete_VendaBeforePost(db::TQuery& DataSet);
     void Q_Rateio_Frete_CompraAfterInsert(db::TQuery& DataSet);

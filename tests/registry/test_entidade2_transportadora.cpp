@@ -1002,7 +1002,7 @@ TEST_F(Entidade2Transportadora, TheApportionmentOfPurchaseFreight)
         ASSERT_EQ(q.State(), db::dsInsert);
         EXPECT_EQ(q.FieldByName("PERCENTUAL1").AsString() + "/" + q.FieldByName("PERCENTUAL2").AsString(), "100/0");
         for (const auto& [campo, valor] : c.campos) q.FieldByName(campo).AsVariant(valor);
-        const bool recusada = Aborta([&] { f->edtRateioEspecieExit(f->edtRateioEspecie2); });
+        const bool recusada = Aborta([&] { f->grdRateioColExit(*f->grdRateio->ColumnAt(4)); });
         EXPECT_EQ(recusada, *c.mensagem != 0);
         if (*c.mensagem) {
             ASSERT_EQ(answers.Shown().size(), 1u);
@@ -1023,12 +1023,47 @@ TEST_F(Entidade2Transportadora, TheApportionmentOfPurchaseFreight)
     Exec("insert into zepra_ven.rateio_valor_frete_compra values (5001, 700, 1, 100, 9001, 0, null)");
     TFormularios f = Abre();
     f->FormShow(f.transportadora.get());
+    // In the list: leaving the first species shows the code of the one
+    // chosen and moves on to the second percentage.
+    f->grdRateio->SetSelectedIndex(2);
+    f->DS_Rateio_Frete_Compra->Edit();
+    f->Q_Rateio_Frete_Compra.FieldByName("ESPECIE1").AsInteger(9002);
+    f->grdRateio->SetSelectedIndex(1);
+    EXPECT_EQ(f->Q_Rateio_Frete_Compra.FieldByName("CODIGO_ESPECIE1").AsString(), "NP");
+    EXPECT_EQ(f->grdRateio->SelectedIndex(), 3);
+    f->Q_Rateio_Frete_Compra.Cancel();
     ASSERT_EQ(f->Q_Rateio_Frete_Compra.RecordCount(), 1);
     EXPECT_EQ(f->Q_Rateio_Frete_Compra.FieldByName("CODIGO_ESPECIE1").AsString(), "DM");
     ScriptedAnswers answers;
     f->btnExcluiRateio->click();
     EXPECT_TRUE(answers.Shown().empty());
     EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.rateio_valor_frete_compra"), "0");
+}
+
+TEST_F(Entidade2Transportadora, TheListsTakeKeysInPlaceAndNameTheirSearches)
+{
+    Guardada();
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    // A key in the empty apportionment list starts a row.
+    ASSERT_TRUE(f->Q_Rateio_Frete_Compra.IsEmpty());
+    QTest::keyClick(f->grdRateio, Qt::Key_1);
+    EXPECT_EQ(f->Q_Rateio_Frete_Compra.State(), db::dsInsert);
+    EXPECT_EQ(f->Q_Rateio_Frete_Compra.FieldByName("PERCENTUAL1").AsString(), "100");
+    f->Q_Rateio_Frete_Compra.Cancel();
+    const std::pair<int, const char*> colunas[] = {
+        {0, "F3 - Pesquisa Empresa "}, {1, " "}, {2, "F3 - Pesquisa Método Cálculo "}, {3, " "},
+        {4, "F3 - Pesquisa Método Cálculo "}};
+    f->btnAdicionaFreteVenda->click();
+    for (const auto& [coluna, texto] : colunas) {
+        f->grdFreteVenda->SetSelectedIndex(coluna);
+        EXPECT_EQ(f->lblStatusFreteVenda->text().toStdString(), texto) << coluna;
+    }
+    // Leaving a code column shows its description.
+    f->grdFreteVenda->SetSelectedIndex(0);
+    f->Q_Transportadora_Frete_Venda.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+    f->grdFreteVenda->SetSelectedIndex(1);
+    EXPECT_EQ(f->Q_Transportadora_Frete_Venda.FieldByName("NOME_EMPRESA").AsString(), "FRIGORÍFICO MATRIZ");
 }
 
 TEST_F(Entidade2Transportadora, TheSaleFreightMethodsPerCompany)
@@ -1057,7 +1092,10 @@ TEST_F(Entidade2Transportadora, TheSaleFreightMethodsPerCompany)
         db::TQuery& q = f->Q_Transportadora_Frete_Venda;
         ASSERT_EQ(q.State(), db::dsInsert);
         for (const auto& [campo, valor] : c.campos) q.FieldByName(campo).AsVariant(valor);
-        const bool abortou = Aborta([&] { f->edtFreteVendaExit(f->edtVendaTransbordo); });
+        const bool abortou = Aborta([&] {
+            f->grdFreteVendaColExit(*f->grdFreteVenda->ColumnAt(4));
+            q.Post();
+        });
         EXPECT_EQ(abortou, *c.gravada == 0);
         if (*c.mensagem) {
             ASSERT_EQ(answers.Shown().size(), 1u);
