@@ -123,3 +123,16 @@ CREATE TABLE IF NOT EXISTS zepra_fin.conta_corrente_entidade (
   tipo_chave varchar(2),
   chave_pix varchar(77)
 );
+
+-- Units of measure, and the units of the electronic transport documents a
+-- unit may stand for (one unit each at most, which the form checks).
+CREATE TABLE IF NOT EXISTS zepra_mat.unidade_medida (
+  codigo_unidade_medida varchar(6) PRIMARY KEY,
+  descricao             varchar(60),
+  fator                 varchar(1),
+  unidade_medida_cte    varchar(2)
+);
+CREATE OR REPLACE VIEW zepra_fis.v_cte_unidade_medida AS
+  SELECT * FROM (VALUES ('00', 'M3'), ('01', 'KG'), ('02', 'TON'), ('03', 'UNIDADE'), ('04', 'LITROS'),
+                        ('05', 'MMBTU'))
+         AS t (codigo_unidade_medida, descricao);
