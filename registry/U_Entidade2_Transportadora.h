@@ -161,7 +161,7 @@ public:
     ui::TDBEdit *edtNumeroCartao, *edtNumeroControle, *edtStatus;
     ui::TSpeedButton *btnConsultar, *btnIncluirCartao;
     ui::TDBEdit *edtPortadorNome, *edtPortadorRG, *edtPortadorCPF;
-    ui::TDBEdit *edtResideDesde, *edtPortadorNascimento;
+    ui::TcxDBDateEdit *edtResideDesde, *edtPortadorNascimento;
     // Card type, phone operator, property type: not bound to the row (their
     // keys go through ChavesCartao).
     QComboBox *cbTipoCartao, *cbOperadora, *cbTipoPropriedade;

@@ -165,10 +165,17 @@ void TF_Entidade2_Transportadora::CriaSubcontrato()
         edtPortadorNome = Edit(d, "edtPortadorNome", ds, "PORTADOR_NOME");
         cbOperadora = Nomeado(new TListaCartao(d, abrindo), "cbOperadora");
         cbTipoPropriedade = Nomeado(new TListaCartao(d, abrindo), "cbTipoPropriedade");
-        edtResideDesde = Edit(d, "edtResideDesde", ds, "RESIDE_DESDE", false);
+        auto data = [d, ds](const char* nome, const char* campo) {
+            auto* e = Nomeado(new ui::TcxDBDateEdit(d), nome);
+            e->setDisplayFormat("dd/MM/yyyy");
+            e->SetDataSource(ds);
+            e->SetDataField(campo);
+            return e;
+        };
+        edtResideDesde = data("edtResideDesde", "RESIDE_DESDE");
         edtPortadorRG = Edit(d, "edtPortadorRG", ds, "PORTADOR_RG");
         edtPortadorCPF = Edit(d, "edtPortadorCPF", ds, "PORTADOR_CPF");
-        edtPortadorNascimento = Edit(d, "edtPortadorNascimento", ds, "PORTADOR_DATA_NASCIMENTO", false);
+        edtPortadorNascimento = data("edtPortadorNascimento", "PORTADOR_DATA_NASCIMENTO");
         const std::pair<const char*, QWidget*> linhas[] = {
             {"Portador Nome", edtPortadorNome}, {"Operadora Celular", cbOperadora},
             {"Tipo Propriedade", cbTipoPropriedade}, {"Reside desde", edtResideDesde}, {"RG", edtPortadorRG},
