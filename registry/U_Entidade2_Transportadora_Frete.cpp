@@ -291,6 +291,13 @@ void TF_Entidade2_Transportadora::LigaFrete()
     // Entering a column names its F3 search.
     connect(grdFreteVenda->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { ui::Guard(this, [this] { grdFreteVendaFocusedItemChanged(); }); });
+    // Coming to "Frete Venda": its list, at the first column.
+    ui::Connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() != tsFreteVenda) return;
+        pcFreteVenda->setCurrentWidget(tsFrete);
+        if (grdFreteVenda->isVisible()) grdFreteVenda->setFocus();
+        grdFreteVenda->SetSelectedIndex(0);
+    });
     // Each row posted is written at once.
     for (db::TQuery* q : {&Q_Rateio_Frete_Compra, &Q_Transportadora_Frete_Venda})
         q->AfterPost = [](db::TQuery& linha) { AplicaLinha(linha, [] {}); };

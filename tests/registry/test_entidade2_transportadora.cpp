@@ -1051,6 +1051,9 @@ TEST_F(Entidade2Transportadora, TheListsTakeKeysInPlaceAndNameTheirSearches)
     EXPECT_EQ(f->Q_Rateio_Frete_Compra.State(), db::dsInsert);
     EXPECT_EQ(f->Q_Rateio_Frete_Compra.FieldByName("PERCENTUAL1").AsString(), "100");
     f->Q_Rateio_Frete_Compra.Cancel();
+    f->pcFreteVenda->setCurrentWidget(f->tsSubcontratacao);
+    f->PageControl1->setCurrentWidget(f->tsFreteVenda);
+    EXPECT_EQ(f->pcFreteVenda->currentWidget(), f->tsFrete) << "the sale freight list first";
     const std::pair<int, const char*> colunas[] = {
         {0, "F3 - Pesquisa Empresa "}, {1, " "}, {2, "F3 - Pesquisa Método Cálculo "}, {3, " "},
         {4, "F3 - Pesquisa Método Cálculo "}};
