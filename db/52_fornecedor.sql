@@ -136,3 +136,15 @@ CREATE OR REPLACE VIEW zepra_fis.v_cte_unidade_medida AS
   SELECT * FROM (VALUES ('00', 'M3'), ('01', 'KG'), ('02', 'TON'), ('03', 'UNIDADE'), ('04', 'LITROS'),
                         ('05', 'MMBTU'))
          AS t (codigo_unidade_medida, descricao);
+
+-- The purchase block's history: the database numbers, dates and signs each
+-- entry; the form writes the reason, the type and the supplier.
+CREATE SEQUENCE IF NOT EXISTS zepra_mat.sq_historico_bloqueio_fornecedor START 1000;
+CREATE TABLE IF NOT EXISTS zepra_mat.historico_bloqueio_fornecedor (
+  sequencial_historico_bloqueio numeric PRIMARY KEY DEFAULT nextval('zepra_mat.sq_historico_bloqueio_fornecedor'),
+  data                          timestamp(0) DEFAULT localtimestamp(0),
+  motivo                        varchar(255),
+  tipo                          varchar(1),
+  usuario                       varchar(30) DEFAULT current_user,
+  codigo_fornecedor             numeric NOT NULL
+);

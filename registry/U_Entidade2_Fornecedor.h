@@ -65,6 +65,10 @@ public:
     db::TQuery Q_NaturezaEstabelecimento;
     ui::TDataSource* dsNaturezaEstabelecimento;
     db::TQuery Q_ContaCorrenteEntidade;
+    // The purchase block: its history, its latest state, a new entry.
+    db::TQuery qryBloqueio, Q_Verifica, Q_Bloquear;
+    ui::TDataSource* dsBloqueio;
+    ui::TDBGrid* grdBloqueio;
     db::TUpdateSQL UPD_ContaCorrenteEntidade;
     ui::TDataSource* DsContaCorrenteEntidade;
 
@@ -184,6 +188,9 @@ public:
     void qryFornecedorBeforePost(db::TQuery& DataSet);
     void qryFornecedorUpdateError(db::TQuery& DataSet, db::EDatabaseError& E, db::TUpdateKind UpdateKind,
                                   db::TUpdateAction& UpdateAction);
+    virtual void b_bloquearClick(QObject* Sender);
+    // The latest state read again: the button's caption from it.
+    void LeBloqueio();
     void Q_ContaCorrenteEntidadeAfterInsert(db::TQuery& DataSet);
     void Q_ContaCorrenteEntidadeBeforePost(db::TQuery& DataSet);
 
@@ -194,6 +201,7 @@ private:
     void CriaQueries();
     void CriaComponentes();
     void LigaEventos();
+    void CriaBloqueio();
     void Aplica(const TFalhaFornecedor& falha);
     void AbreContas();
     // A code field's lookup: the dialog's rows, the chosen column into the

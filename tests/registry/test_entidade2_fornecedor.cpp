@@ -896,3 +896,63 @@ TEST_F(Entidade2Fornecedor, ARefusedAccountSaveKeepsTheSupplierRowAndTheEntitysE
 }
 
 } // namespace
+
+namespace {
+
+// The reason box answered: OK with the text, or cancelled with some typed.
+void Motivo(ScriptedAnswers& a, const char* texto, bool ok = true)
+{
+    a.Act([texto, ok](QDialog& d) {
+        d.findChild<QLineEdit*>("Edit")->setText(QString::fromUtf8(texto));
+        EXPECT_TRUE(ui::testing::ClickButton(d, ok ? "OK" : "Cancela"));
+    });
+}
+
+TEST_F(Entidade2Fornecedor, ThePurchaseBlockTogglesWithAReasonEachTime)
+{
+    Exec("delete from zepra_mat.historico_bloqueio_fornecedor");
+    FornecedorExistente();
+    TFormularios f = Abre();
+    EXPECT_EQ(f->b_bloquear->text().toStdString(), "&Bloquear Compra");
+    EXPECT_EQ(f->qryBloqueio.RecordCount(), 0);
+    ScriptedAnswers a;
+    Motivo(a, "PREÇO", false);
+    f->b_bloquear->click();
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_mat.historico_bloqueio_fornecedor"), "0") << "cancelled";
+    const struct {
+        const char* motivo;
+        const char* tipo;
+        const char* botao;
+    } passos[] = {{"ATRASO NA ENTREGA", "Bloqueado", "Des&bloquear Compra"},
+                  {"ENTREGA REGULARIZADA", "Desbloqueado", "&Bloquear Compra"}};
+    int n = 0;
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.motivo);
+        Motivo(a, p.motivo);
+        f->b_bloquear->click();
+        EXPECT_EQ(f->b_bloquear->text().toStdString(), p.botao);
+        ASSERT_EQ(f->qryBloqueio.RecordCount(), ++n) << "the history read again";
+        f->qryBloqueio.Last();
+        EXPECT_EQ(f->qryBloqueio.FieldByName("TIPO").AsString(), p.tipo);
+        EXPECT_EQ(f->qryBloqueio.FieldByName("MOTIVO").AsString(), p.motivo);
+        EXPECT_FALSE(f->qryBloqueio.FieldByName("USUARIO").IsNull()) << "signed by the database";
+    }
+    EXPECT_EQ(NaTransacao("select string_agg(tipo || ' ' || codigo_fornecedor, ',' order by"
+                          " sequencial_historico_bloqueio) from zepra_mat.historico_bloqueio_fornecedor"),
+              "B 600,D 600");
+}
+
+TEST_F(Entidade2Fornecedor, BlockingANewSupplierSavesItFirst)
+{
+    Exec("delete from zepra_mat.historico_bloqueio_fornecedor");
+    TFormularios f = Abre();
+    ASSERT_TRUE(f->qryFornecedor.IsEmpty());
+    ScriptedAnswers a;
+    Motivo(a, "CADASTRO EM ANÁLISE");
+    f->b_bloquear->click();
+    EXPECT_EQ(NaTransacao("select tipo || ' ' || codigo_fornecedor from zepra_mat.historico_bloqueio_fornecedor"),
+              NaTransacao("select 'B ' || codigo_fornecedor from zepra_mat.fornecedor where id_entidade = 600"));
+    EXPECT_EQ(f->b_bloquear->text().toStdString(), "Des&bloquear Compra");
+}
+
+} // namespace
