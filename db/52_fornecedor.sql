@@ -148,3 +148,15 @@ CREATE TABLE IF NOT EXISTS zepra_mat.historico_bloqueio_fornecedor (
   usuario                       varchar(30) DEFAULT current_user,
   codigo_fornecedor             numeric NOT NULL
 );
+
+-- The supplier's occurrences.
+CREATE SEQUENCE IF NOT EXISTS zepra_mat.sq_ocorrencia_fornecedor START 1000;
+CREATE TABLE IF NOT EXISTS zepra_mat.ocorrencia_fornecedor (
+  id_ocorrencia_fornecedor numeric PRIMARY KEY,
+  codigo_fornecedor        numeric NOT NULL,
+  usuario                  varchar(30),
+  data_criacao             timestamp(0),
+  usuario_leitura          varchar(30),
+  data_leitura             timestamp(0),
+  historico                text
+);

@@ -278,7 +278,7 @@ std::optional<TFalhaConta> VerificaContaCorrente(TF_Entidade2_Fornecedor& f)
 TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     : qryFornecedor(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias), Q_Orgao_Sanitario(kAlias),
       Qry_FormaRecepcao(kAlias), Q_NaturezaEstabelecimento(kAlias), Q_ContaCorrenteEntidade(kAlias),
-      qryBloqueio(kAlias), Q_Verifica(kAlias), Q_Bloquear(kAlias)
+      qryBloqueio(kAlias), Q_Verifica(kAlias), Q_Bloquear(kAlias), Q_Ocorrencia(kAlias)
 {
     setObjectName("F_Entidade2_Fornecedor");
     setWindowTitle("Fornecedor");
@@ -287,6 +287,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     CriaQueries();
     CriaComponentes();
     CriaBloqueio();
+    CriaOcorrencias();
     LigaEventos();
 }
 
@@ -875,6 +876,10 @@ void TF_Entidade2_Fornecedor::qryFornecedorAfterOpen(db::TQuery& q)
     q.FieldByName("CBO").EditMask = "9999-99;0;_";
     for (ui::TDBEdit* e : {DBEdit_CGCMatriz, DBEdit_INSS, DBEdit_CBO}) e->Reload();
     LeBloqueio();
+    Q_Ocorrencia.Close();
+    Q_Ocorrencia.ParamByName("codigo_fornecedor")
+        .AsFloat(q.IsEmpty() ? 0 : q.FieldByName("CODIGO_FORNECEDOR").AsFloat());
+    Q_Ocorrencia.Open();
 }
 
 void TF_Entidade2_Fornecedor::FormShow(QObject*)
