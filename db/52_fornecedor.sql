@@ -123,3 +123,40 @@ CREATE TABLE IF NOT EXISTS zepra_fin.conta_corrente_entidade (
   tipo_chave varchar(2),
   chave_pix varchar(77)
 );
+
+-- Units of measure, and the units of the electronic transport documents a
+-- unit may stand for (one unit each at most, which the form checks).
+CREATE TABLE IF NOT EXISTS zepra_mat.unidade_medida (
+  codigo_unidade_medida varchar(6) PRIMARY KEY,
+  descricao             varchar(60),
+  fator                 varchar(1),
+  unidade_medida_cte    varchar(2)
+);
+CREATE OR REPLACE VIEW zepra_fis.v_cte_unidade_medida AS
+  SELECT * FROM (VALUES ('00', 'M3'), ('01', 'KG'), ('02', 'TON'), ('03', 'UNIDADE'), ('04', 'LITROS'),
+                        ('05', 'MMBTU'))
+         AS t (codigo_unidade_medida, descricao);
+
+-- The purchase block's history: the database numbers, dates and signs each
+-- entry; the form writes the reason, the type and the supplier.
+CREATE SEQUENCE IF NOT EXISTS zepra_mat.sq_historico_bloqueio_fornecedor START 1000;
+CREATE TABLE IF NOT EXISTS zepra_mat.historico_bloqueio_fornecedor (
+  sequencial_historico_bloqueio numeric PRIMARY KEY DEFAULT nextval('zepra_mat.sq_historico_bloqueio_fornecedor'),
+  data                          timestamp(0) DEFAULT localtimestamp(0),
+  motivo                        varchar(255),
+  tipo                          varchar(1),
+  usuario                       varchar(30) DEFAULT current_user,
+  codigo_fornecedor             numeric NOT NULL
+);
+
+-- The supplier's occurrences.
+CREATE SEQUENCE IF NOT EXISTS zepra_mat.sq_ocorrencia_fornecedor START 1000;
+CREATE TABLE IF NOT EXISTS zepra_mat.ocorrencia_fornecedor (
+  id_ocorrencia_fornecedor numeric PRIMARY KEY,
+  codigo_fornecedor        numeric NOT NULL,
+  usuario                  varchar(30),
+  data_criacao             timestamp(0),
+  usuario_leitura          varchar(30),
+  data_leitura             timestamp(0),
+  historico                text
+);

@@ -9,6 +9,7 @@ enum OrdemRegistroSoap {
     ordemRegistroNFe = 50,
     ordemRegistroCTe = 60,
     ordemRegistroMDFe = 70,
+    ordemRegistroPamCard = 80,
     // The second copy of the cargo-risk client registers last of all.
     ordemRegistroApisulLog = 1000,
 };

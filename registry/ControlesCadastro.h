@@ -171,6 +171,8 @@ private:
 
 // Null, or blanks only.
 inline bool Vazio(const db::TField& f) { return f.IsNull() || rtl::Trim(f.AsString()).empty(); }
+// Null, blanks only or zero.
+inline bool NuloOuZero(const db::TField& f) { return Vazio(f) || f.AsFloat() == 0; }
 
 // One action of a list: its button beside the list and its item in the
 // list's menu, which clicks the button.

@@ -87,7 +87,6 @@ std::string Valor(const std::string& coluna, bool insercao)
 
 using namespace cadastro;
 
-bool NuloOuZero(const db::TField& f) { return f.IsNull() || f.AsFloat() == 0; }
 
 TFalhaCliente Falha(const char* regra, std::string mensagem, ui::TMsgDlgType icone, std::string foco = {},
                     std::string aba = {}, bool aborta = true)

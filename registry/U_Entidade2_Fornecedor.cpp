@@ -277,7 +277,8 @@ std::optional<TFalhaConta> VerificaContaCorrente(TF_Entidade2_Fornecedor& f)
 
 TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     : qryFornecedor(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias), Q_Orgao_Sanitario(kAlias),
-      Qry_FormaRecepcao(kAlias), Q_NaturezaEstabelecimento(kAlias), Q_ContaCorrenteEntidade(kAlias)
+      Qry_FormaRecepcao(kAlias), Q_NaturezaEstabelecimento(kAlias), Q_ContaCorrenteEntidade(kAlias),
+      qryBloqueio(kAlias), Q_Verifica(kAlias), Q_Bloquear(kAlias), Q_Ocorrencia(kAlias)
 {
     setObjectName("F_Entidade2_Fornecedor");
     setWindowTitle("Fornecedor");
@@ -285,6 +286,8 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     F_Entidade2_Fornecedor = this;
     CriaQueries();
     CriaComponentes();
+    CriaBloqueio();
+    CriaOcorrencias();
     LigaEventos();
 }
 
@@ -410,7 +413,6 @@ void TF_Entidade2_Fornecedor::CriaComponentes()
         auto* barra = static_cast<QHBoxLayout*>(ToolBar1->layout());
         barra->insertWidget(barra->indexOf(B_Sair), b_bloquear);
     }
-    b_bloquear->setEnabled(false); // the blocking history comes with its own tab
 
     auto* raiz = new QVBoxLayout(Cliente);
     raiz->setContentsMargins(4, 4, 4, 4);
@@ -873,6 +875,11 @@ void TF_Entidade2_Fornecedor::qryFornecedorAfterOpen(db::TQuery& q)
     q.FieldByName("NUMERO_INSCRICAO_INSS").EditMask = "999.99999.99-9;0;_";
     q.FieldByName("CBO").EditMask = "9999-99;0;_";
     for (ui::TDBEdit* e : {DBEdit_CGCMatriz, DBEdit_INSS, DBEdit_CBO}) e->Reload();
+    LeBloqueio();
+    Q_Ocorrencia.Close();
+    Q_Ocorrencia.ParamByName("codigo_fornecedor")
+        .AsFloat(q.IsEmpty() ? 0 : q.FieldByName("CODIGO_FORNECEDOR").AsFloat());
+    Q_Ocorrencia.Open();
 }
 
 void TF_Entidade2_Fornecedor::FormShow(QObject*)
@@ -896,7 +903,6 @@ void TF_Entidade2_Fornecedor::FormShow(QObject*)
         B_Sair->setEnabled(true);
     }
     DBEdit_Total->setEnabled(false);
-    b_bloquear->setEnabled(false);
     if (ativa) {
         HabilitaInspecao();
         HabilitaDadosBancarios();

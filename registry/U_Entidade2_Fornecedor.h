@@ -65,6 +65,16 @@ public:
     db::TQuery Q_NaturezaEstabelecimento;
     ui::TDataSource* dsNaturezaEstabelecimento;
     db::TQuery Q_ContaCorrenteEntidade;
+    // The purchase block: its history, its latest state, a new entry.
+    db::TQuery qryBloqueio, Q_Verifica, Q_Bloquear;
+    ui::TDataSource* dsBloqueio;
+    ui::TDBGrid* grdBloqueio;
+    // The supplier's occurrences, each edited in its own dialog.
+    db::TQuery Q_Ocorrencia;
+    db::TUpdateSQL pd_Ocorrencia;
+    ui::TDataSource* dsOcorrencia;
+    ui::TDBGrid* grdOcorrencia;
+    ui::TSpeedButton *btnAdicionaOcorrencia, *btnModificaOcorrencia, *btnExcluiOcorrencia;
     db::TUpdateSQL UPD_ContaCorrenteEntidade;
     ui::TDataSource* DsContaCorrenteEntidade;
 
@@ -184,6 +194,13 @@ public:
     void qryFornecedorBeforePost(db::TQuery& DataSet);
     void qryFornecedorUpdateError(db::TQuery& DataSet, db::EDatabaseError& E, db::TUpdateKind UpdateKind,
                                   db::TUpdateAction& UpdateAction);
+    virtual void b_bloquearClick(QObject* Sender);
+    // "Adiciona", "Modifica", "Exclui": the supplier row secured, then the
+    // dialog on the occurrence, released after.
+    void Ocorrencia(int acao);
+    void Q_OcorrenciaAfterInsert(db::TQuery& DataSet);
+    // The latest state read again: the button's caption from it.
+    void LeBloqueio();
     void Q_ContaCorrenteEntidadeAfterInsert(db::TQuery& DataSet);
     void Q_ContaCorrenteEntidadeBeforePost(db::TQuery& DataSet);
 
@@ -194,6 +211,8 @@ private:
     void CriaQueries();
     void CriaComponentes();
     void LigaEventos();
+    void CriaBloqueio();
+    void CriaOcorrencias();
     void Aplica(const TFalhaFornecedor& falha);
     void AbreContas();
     // A code field's lookup: the dialog's rows, the chosen column into the

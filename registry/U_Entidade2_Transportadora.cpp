@@ -65,7 +65,6 @@ constexpr const char* kTipoEmitente = "NULLIF(:TIPO_EMITENTE::numeric, 0)";
 // The columns the card lists (type, phone operator, property) write.
 const char* const kColunasCartao[] = {"TIPO_CARTAO", "OPERADORA_CELULAR", "TIPO_PROPRIEDADE"};
 
-bool NuloOuZero(const db::TField& f) { return f.IsNull() || f.AsString().empty() || f.AsFloat() == 0; }
 
 TFalhaEntidade Falha(const char* regra, std::string mensagem, ui::TMsgDlgType icone, std::string foco = {})
 {
@@ -157,22 +156,10 @@ std::vector<TRegraTransportadora> MontaCadeia()
                               "ATENÇÃO! É necessário informar a \"Conta Contábil\" na aba Frete Venda, por favor "
                               "verifique.",
                               ui::mtWarning);
-             db::TQuery e(kAlias);
-             e.SQL.Add("SELECT /*PRG # 6003*/ E.DESCRICAO FROM ZEPRA_GER.EMPENHO E, ZEPRA_GER.GRUPO_EMPENHO G,");
-             e.SQL.Add("       ZEPRA_FIS.CONTA_CONTABIL CC");
-             e.SQL.Add(" WHERE E.CODIGO_EMPENHO::varchar = CC.CONTA");
-             e.SQL.Add("   AND E.CODIGO_GRUPO_EMPENHO = G.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I')");
-             e.SQL.Add("   AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1");
-             e.SQL.Add("   AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0");
-             e.SQL.Add("   AND E.CODIGO_EMPENHO::varchar = :CodigoEmpenho");
-             e.SQL.Add(" ORDER BY E.DESCRICAO");
-             e.ParamByName("CodigoEmpenho").AsString(t.FieldByName("CODIGO_EMPENHO_PAGAR").AsString());
-             e.Open();
-             if (e.IsEmpty()) {
-                 t.FieldByName("DESCRICAO_EMPENHO").Clear();
+             const rtl::Variant conta = DescricaoEmpenhoPagar(t.FieldByName("CODIGO_EMPENHO_PAGAR").AsString());
+             t.FieldByName("DESCRICAO_EMPENHO").AsVariant(conta);
+             if (conta.IsNull())
                  return Falha(regra, "ATENÇÃO! Conta Contábil não localizada, por favor verifique!", ui::mtWarning);
-             }
-             t.FieldByName("DESCRICAO_EMPENHO").AsVariant(e.FieldByName("DESCRICAO").AsVariant());
              t.FieldByName("ESPECIE_TITULO_PAGAR")
                  .AsVariant(BuscaCampo("ZEPRA_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE", "",
                                        t.FieldByName("CODIGO_ESPECIE").AsVariant()));
@@ -252,6 +239,21 @@ std::vector<TRegraTransportadora> MontaCadeia()
 
 } // namespace
 
+rtl::Variant DescricaoEmpenhoPagar(const std::string& codigo)
+{
+    db::TQuery e(kAlias);
+    for (const char* l : {"SELECT /*PRG # 6003*/ E.DESCRICAO FROM ZEPRA_GER.EMPENHO E, ZEPRA_GER.GRUPO_EMPENHO G,",
+                          "       ZEPRA_FIS.CONTA_CONTABIL CC", " WHERE E.CODIGO_EMPENHO::varchar = CC.CONTA",
+                          "   AND E.CODIGO_GRUPO_EMPENHO = G.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I')",
+                          "   AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1",
+                          "   AND PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
+                          "   AND E.CODIGO_EMPENHO::varchar = :CodigoEmpenho", " ORDER BY E.DESCRICAO"})
+        e.SQL.Add(l);
+    e.ParamByName("CodigoEmpenho").AsString(codigo);
+    e.Open();
+    return e.IsEmpty() ? rtl::Variant() : e.FieldByName("DESCRICAO").AsVariant();
+}
+
 const std::vector<TRegraTransportadora>& CadeiaGravacaoTransportadora()
 {
     static const std::vector<TRegraTransportadora> cadeia = MontaCadeia();
@@ -261,7 +263,9 @@ const std::vector<TRegraTransportadora>& CadeiaGravacaoTransportadora()
 TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QObject* owner)
     : QryTransportadora(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias),
       Q_Rateio_Frete_Compra(kAlias), Q_Transportadora_Frete_Venda(kAlias), qryTransportadora_Serie(kAlias), Q_SerieEmpresa(kAlias), qryTipoEmitente(kAlias), Q_tipoTransportador(kAlias),
-      qryTransportadora_Seguro(kAlias), Q_PermissaoFuncionario(kAlias), qryCND(kAlias)
+      qryTransportadora_Seguro(kAlias), Q_PermissaoFuncionario(kAlias), qryCND(kAlias), Q_ConfigZepra(kAlias),
+      Q_TipoCartao(kAlias), Q_Operadora(kAlias), Q_TipoPropriedade(kAlias), QueryIncluirCartao(kAlias),
+      Q_VerificaAPI(kAlias), Q_VerificaRecurso(kAlias), Q_InsertLog(kAlias)
 {
     setObjectName("F_Entidade2_Transportadora");
     setWindowTitle("Detalhes Transportadora");
@@ -272,6 +276,8 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QObject* owner)
     CriaComponentes();
     CriaFrete();
     LigaFrete();
+    CriaSubcontrato();
+    LigaSubcontrato();
     CriaDocumentos();
     LigaDocumentos();
     QryTransportadora.AfterInsert = [this](db::TQuery& q) { QryTransportadoraAfterInsert(q); };
@@ -281,6 +287,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QObject* owner)
             q.FieldByName(c).DisplayFormat = "##,###,##0.00";
         for (std::size_t i = 0; i < ChavesCartao.size(); ++i)
             ChavesCartao[i] = q.IsEmpty() ? 0 : q.FieldByName(kColunasCartao[i]).AsFloat();
+        MostraListasCartao();
     };
     QryTransportadora.AfterEdit = [this](db::TQuery&) { AcionaEventoChkBox = AcionaEventoCbxManifesto = true; };
     QryTransportadora.AfterPost = [this](db::TQuery&) { AcionaEventoChkBox = AcionaEventoCbxManifesto = false; };
@@ -425,15 +432,16 @@ void TF_Entidade2_Transportadora::CriaComponentes()
 
 bool TF_Entidade2_Transportadora::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched == grdRateio) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        ui::Guard(this, [this, tecla] { grdRateioKeyDown(tecla); });
+        if (tecla == Qt::Key_F3) return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        if (watched == edtVendaEmpresa || watched == edtVendaCalculo || watched == edtVendaTransbordo) {
-            auto* campo = static_cast<ui::TDBEdit*>(watched);
+        if (watched == grdFreteVenda) {
+            ui::TColumn* coluna = grdFreteVenda->ColumnAt(grdFreteVenda->SelectedIndex());
+            const std::string campo = coluna ? coluna->FieldName : std::string();
             ui::Guard(this, [this, campo] { PesquisaFreteVenda(campo); });
-            return true;
-        }
-        if (watched == edtRateioEspecie1 || watched == edtRateioEspecie2) {
-            auto* campo = static_cast<ui::TDBEdit*>(watched);
-            ui::Guard(this, [this, campo] { PesquisaEspecieRateio(campo); });
             return true;
         }
         ui::TSpeedButton* botao = watched == edtCodigoGerente        ? btnGerente
@@ -444,7 +452,14 @@ bool TF_Entidade2_Transportadora::eventFilter(QObject* watched, QEvent* event)
                                   : watched == edtNaturezaDE         ? btnNaturezaDE
                                   : watched == edtNaturezaFE         ? btnNaturezaFE
                                   : watched == edtAutoTexto          ? btnAutoTexto
-                                                                     : nullptr;
+                                  : watched == edtEspecieTitulo      ? btnEspecieTitulo
+                                  : watched == edtContaContabil      ? btnContaContabil
+                                  : watched == edtBanco              ? btnBanco
+                                  : watched == edtEmpresaLocal || watched == edtNumeroCartao ||
+                                          watched == edtNumeroControle || watched == edtPortadorNome ||
+                                          watched == edtPortadorRG || watched == edtPortadorCPF
+                                      ? btnEmpresaLocal
+                                      : nullptr;
         if (botao) {
             if (botao->isEnabled()) botao->click();
             return true;
@@ -470,6 +485,20 @@ bool TF_Entidade2_Transportadora::Editando() const { return edicao::Editando(Qry
 
 void TF_Entidade2_Transportadora::FormCreate(QObject*)
 {
+    for (db::TQuery* q : {&Q_ConfigZepra, &Q_Operadora, &Q_TipoCartao, &Q_TipoPropriedade}) {
+        q->Close();
+        q->Open();
+    }
+    const std::tuple<QComboBox*, db::TQuery*, const char*> listas[] = {
+        {cbTipoCartao, &Q_TipoCartao, "Código"}, {cbOperadora, &Q_Operadora, "ID"},
+        {cbTipoPropriedade, &Q_TipoPropriedade, "ID"}};
+    for (const auto& [lista, q, chave] : listas) {
+        lista->clear();
+        lista->addItem(QString(), 0.0);
+        for (q->First(); !q->Eof(); q->Next())
+            lista->addItem(QString::fromStdString(q->FieldByName("Descrição").AsString()),
+                           q->FieldByName(chave).AsFloat());
+    }
     AcionaEventoChkBox = AcionaEventoCbxManifesto = false;
     QryTransportadora.Close();
     QryTransportadora.ParamByName("ID_ENTIDADE").AsFloat(Entidade().FieldByName("ID_ENTIDADE").AsFloat());
@@ -492,6 +521,7 @@ void TF_Entidade2_Transportadora::FormCreate(QObject*)
     F_Serie = ui::CreateForm<TF_Entidade2_Transportadora_Serie>(this);
     F_CND = ui::CreateForm<TF_Entidade2_Transportadora_CND>(this);
     PageControl1->setCurrentWidget(tsFreteCompra);
+    rgTipoSubcontratacaoClick(rgTipoSubcontratacao);
 }
 
 void TF_Entidade2_Transportadora::FormShow(QObject*)
@@ -521,6 +551,7 @@ void TF_Entidade2_Transportadora::FormShow(QObject*)
         // The controls follow the stored switches.
         HabilitaCTRC(t.FieldByName("GERA_CTRC").AsFloat() == 1);
         HabilitaTaxa(t.FieldByName("DESCONTAR_TAXA_MONITORAMENTO").AsFloat() == 1);
+        chkSubcontratadoClick(chkSubcontratado);
         controlaCheckEnvEmail();
         HabilitaCTe(chkGerarCTe->isChecked());
         HabilitaMDFe(chkGerarMDFe->isChecked());

@@ -5,6 +5,8 @@
 // its electronic-document settings, its series per company, insurance
 // policies and debt-clearance certificates. The form never starts, commits
 // or rolls back the shared transaction; its three dialogs' saves commit it.
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -22,6 +24,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/GridViews.h"
 #include "platform/ui/StdCtrls.h"
+#include "registry/U_ComunicacaoPamCard.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
 class TF_Entidade2_Transportadora;
@@ -32,6 +35,10 @@ struct TRegraTransportadora {
     std::function<std::optional<TFalhaEntidade>(TF_Entidade2_Transportadora&)> verifica;
 };
 const std::vector<TRegraTransportadora>& CadeiaGravacaoTransportadora();
+
+// The description of a payable account (an active, last-level commitment of
+// a revenue or investment group); null when the code is none of them.
+rtl::Variant DescricaoEmpenhoPagar(const std::string& codigo);
 
 // The checks of a policy before it is posted, in order: the first failure,
 // its focus a control of the insurance dialog.
@@ -79,6 +86,11 @@ public:
     db::TQuery qryCND;
     db::TUpdateSQL updCND;
     ui::TDataSource* dsCND;
+    // Subcontracting: its settings, the card and bearer lists, the card
+    // service's registry and log, the bearer data it registers.
+    db::TQuery Q_ConfigZepra;
+    db::TQuery Q_TipoCartao, Q_Operadora, Q_TipoPropriedade;
+    db::TQuery QueryIncluirCartao, Q_VerificaAPI, Q_VerificaRecurso, Q_InsertLog;
 
     // Header panel.
     ui::TDBEdit* DBEdit_CodigoEntidade;
@@ -113,9 +125,6 @@ public:
     ui::TDBEdit* txtNaturezaFE;
     ui::TcxGridTableView* grdRateio;
     ui::TSpeedButton *btnAdicionaRateio, *btnExcluiRateio;
-    // The current apportionment row's fields, typed beside the list.
-    ui::TDBEdit *edtRateioEmpresa, *edtRateioPercentual1, *edtRateioEspecie1, *edtRateioPercentual2,
-        *edtRateioEspecie2;
     // "Frete Venda" / "Frete".
     QTabWidget* pcFreteVenda;
     QWidget* tsFrete;
@@ -131,11 +140,31 @@ public:
     ui::TDBEdit* txtAutoTexto;
     ui::TcxGridTableView* grdFreteVenda;
     ui::TSpeedButton *btnAdicionaFreteVenda, *btnModificaFreteVenda, *btnExcluiFreteVenda;
-    // The current sale freight row's codes, typed beside the list, each
-    // with its ellipsis button; the label names the F3 search.
-    ui::TDBEdit *edtVendaEmpresa, *edtVendaCalculo, *edtVendaTransbordo;
+    // The ellipsis of each code column, under the list; the label names the
+    // F3 search of the current column.
     ui::TSpeedButton *btnVendaEmpresa, *btnVendaCalculo, *btnVendaTransbordo;
     QLabel* lblStatusFreteVenda;
+    // "Frete Venda" / "Subcontratação".
+    QWidget* tsSubcontratacao;
+    ui::TDBCheckBox* chkSubcontratado;
+    ui::TDBRadioGroup* rgTipoSubcontratacao;
+    ui::TDBEdit *edtEmpresaLocal, *edtEspecieTitulo, *edtContaContabil;
+    ui::TSpeedButton *btnEmpresaLocal, *btnEspecieTitulo, *btnContaContabil;
+    ui::TDBEdit *txtEmpresaLocal, *txtEspecieTitulo, *txtContaContabil;
+    // "Cartão": "Dados do Cartão" and "Portador".
+    QGroupBox* gbCartao;
+    QTabWidget* pcCartao;
+    QWidget *tsDadosCartao, *tsPortador;
+    ui::TDBEdit* edtBanco;
+    ui::TSpeedButton* btnBanco;
+    ui::TDBEdit* txtBanco;
+    ui::TDBEdit *edtNumeroCartao, *edtNumeroControle, *edtStatus;
+    ui::TSpeedButton *btnConsultar, *btnIncluirCartao;
+    ui::TDBEdit *edtPortadorNome, *edtPortadorRG, *edtPortadorCPF;
+    ui::TcxDBDateEdit *edtResideDesde, *edtPortadorNascimento;
+    // Card type, phone operator, property type: not bound to the row (their
+    // keys go through ChavesCartao).
+    QComboBox *cbTipoCartao, *cbOperadora, *cbTipoPropriedade;
 
     // "Documentos Eletrônicos": "CT-e" ("Geral" with "Geral" and
     // "Configuração por Empresa", "Seguro", "CND"), "MDF-e", "Configurações".
@@ -243,22 +272,41 @@ public:
     virtual void btnExcluiRateioClick(QObject* Sender);
     // Leaving a species code: the code of a chosen species shown; the
     // second one posts the row, which writes it.
-    virtual void edtRateioEspecieExit(QObject* Sender);
-    void PesquisaEspecieRateio(ui::TDBEdit* campo);
+    virtual void grdRateioColExit(ui::TColumn& Column);
+    // A key in the list: the row put into edit first; F3 in a species code
+    // column, its lookup.
+    void grdRateioKeyDown(int Key);
+    void PesquisaEspecieRateio(const std::string& coluna);
     virtual void btnAdicionaFreteVendaClick(QObject* Sender);
     virtual void btnModificaFreteVendaClick(QObject* Sender);
     virtual void btnExcluiFreteVendaClick(QObject* Sender);
-    // The ellipsis of a code: its lookup, then the code's leave rule.
-    void PesquisaFreteVenda(ui::TDBEdit* campo);
-    // Leaving a code: its description refreshed; the last one posts the
-    // row, which writes it.
-    virtual void edtFreteVendaExit(QObject* Sender);
+    // The ellipsis of a code column: its lookup and the code's description.
+    void PesquisaFreteVenda(const std::string& coluna);
+    // Leaving a column: the row into edit, the description of a code left
+    // refreshed.
+    virtual void grdFreteVendaColExit(ui::TColumn& Column);
+    void grdFreteVendaFocusedItemChanged();
     void Q_Transportadora_Frete_VendaAfterInsert(db::TQuery& DataSet);
     void Q_Transportadora_Frete_VendaBeforePost(db::TQuery& DataSet);
     void Q_Rateio_Frete_CompraAfterInsert(db::TQuery& DataSet);
     void Q_Rateio_Frete_CompraBeforePost(db::TQuery& DataSet);
     virtual void edtAutoTextoExit(QObject* Sender);
     virtual void btnAutoTextoClick(QObject* Sender);
+    virtual void chkSubcontratadoClick(QObject* Sender);
+    virtual void rgTipoSubcontratacaoClick(QObject* Sender);
+    bool ValidaTipoSubcontratacao(int indice);
+    void PreencheDadosPagamento(int indice);
+    // Leaving the paying company (A), the title species (B), the account (C).
+    virtual void edtEmpresaLocalExit(QObject* Sender);
+    virtual void edtEspecieTituloExit(QObject* Sender);
+    virtual void edtContaContabilExit(QObject* Sender);
+    virtual void edtBancoExit(QObject* Sender);
+    virtual void btnBancoClick(QObject* Sender);
+    virtual void pcCartaoChange(QObject* Sender);
+    virtual void btnConsultarClick(QObject* Sender);
+    virtual void btnIncluirCartaoClick(QObject* Sender);
+    // The three card lists show the keys the row gave them.
+    void MostraListasCartao();
 
     void QryTransportadoraAfterInsert(db::TQuery& DataSet);
     void QryTransportadoraBeforePost(db::TQuery& DataSet);
@@ -282,6 +330,12 @@ private:
     // The freight tabs' controls and handlers.
     void CriaFrete();
     void LigaFrete();
+    void CriaSubcontrato();
+    void LigaSubcontrato();
+    // The API row and its resource; a message and a silent abort without them.
+    void VerificaIntegracao();
+    void GravaLog(const std::string& identificador, const ARFields& campos, const TReturnPamCard& retorno,
+                  const std::string& situacao, rtl::TDateTime momento);
     void HabilitaCTRC(bool gera);
     void HabilitaTaxa(bool desconta);
     // The CT-e and MDF-e controls as the switches leave them, writing nothing.

@@ -30,7 +30,6 @@ constexpr const char* kAlias = "Data_Base";
 constexpr const char* kPontoLinha = "transportadora_linha";
 constexpr const char* kMarca = "/*PRG # 6003*/";
 
-bool NuloOuZero(const db::TField& f) { return f.IsNull() || rtl::Trim(f.AsString()).empty() || f.AsFloat() == 0; }
 
 // The columns of a series row, in the order both statements write them.
 const char* const kColunasSerie[] = {"SEQUENCIAL_TRANSPORTADORA_CTE", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPRESA",

@@ -73,6 +73,15 @@ void Recusa(const char* mensagem, QWidget* foco)
     rtl::Abort();
 }
 
+// A refused row: its message, the list focused on the column to mend.
+void Recusa(const char* mensagem, ui::TDataGridView* grade, int coluna)
+{
+    ui::MessageDlg(mensagem, ui::mtWarning, {ui::mbOK});
+    if (grade->isEnabled() && grade->isVisible()) grade->setFocus();
+    grade->SetSelectedIndex(coluna);
+    rtl::Abort();
+}
+
 } // namespace
 
 void TF_Entidade2_Transportadora::CriaFrete()
@@ -148,7 +157,9 @@ void TF_Entidade2_Transportadora::CriaFrete()
             {"grdRateioCODIGO_ESPECIE2", "CODIGO_ESPECIE2", "Espécie", 60}};
         for (const auto& [coluna, campo, titulo, largura] : colunas)
             grdRateio->AddColumn(coluna, campo, QString::fromUtf8(titulo).toStdString(), largura);
-        grdRateio->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grdRateio->SetEditable(true);
+        grdRateio->OnColExit = [this](ui::TColumn& c) { grdRateioColExit(c); };
+        grdRateio->installEventFilter(this);
         gr->addWidget(grdRateio, 0, 0, 1, 5);
         const TLista botoes = CriaAcoesLista(
             rateio, grdRateio, "pnlBotoesRateio", "popRateio",
@@ -157,14 +168,6 @@ void TF_Entidade2_Transportadora::CriaFrete()
              {&btnExcluiRateio, "btnExcluiRateio", "Exclui", "&Exclui", "Exclui3", "&Exclui",
               QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
         gr->addWidget(botoes.botoes, 0, 5);
-        ui::TDBEdit** campos[] = {&edtRateioEmpresa, &edtRateioPercentual1, &edtRateioEspecie1, &edtRateioPercentual2,
-                                  &edtRateioEspecie2};
-        const char* const nomes[] = {"edtRateioEmpresa", "edtRateioPercentual1", "edtRateioEspecie1",
-                                     "edtRateioPercentual2", "edtRateioEspecie2"};
-        for (int i = 0; i < 5; ++i) {
-            *campos[i] = Edit(rateio, nomes[i], DS_Rateio_Frete_Compra, std::get<1>(colunas[i]), i == 2 || i == 4);
-            gr->addWidget(*campos[i], 1, i);
-        }
         g->addWidget(rateio, l++, 0, 1, 4);
         g->setRowStretch(l, 1);
     }
@@ -217,7 +220,9 @@ void TF_Entidade2_Transportadora::CriaFrete()
              160}};
         for (const auto& [coluna, campo, titulo, largura] : colunas)
             grdFreteVenda->AddColumn(coluna, campo, QString::fromUtf8(titulo).toStdString(), largura);
-        grdFreteVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grdFreteVenda->SetEditable(true);
+        grdFreteVenda->OnColExit = [this](ui::TColumn& c) { grdFreteVendaColExit(c); };
+        grdFreteVenda->installEventFilter(this);
         g->addWidget(grdFreteVenda, 6, 0, 1, 4);
         const TLista botoes = CriaAcoesLista(
             p, grdFreteVenda, "pnlBotoesFreteVenda", "popFreteVenda",
@@ -229,17 +234,15 @@ void TF_Entidade2_Transportadora::CriaFrete()
               QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
         g->addWidget(botoes.botoes, 6, 4);
         auto* codigos = new QHBoxLayout;
-        const std::tuple<ui::TDBEdit**, ui::TSpeedButton**, const char*, const char*, const char*> edits[] = {
-            {&edtVendaEmpresa, &btnVendaEmpresa, "edtVendaEmpresa", "btnVendaEmpresa", "CODIGO_EMPRESA"},
-            {&edtVendaCalculo, &btnVendaCalculo, "edtVendaCalculo", "btnVendaCalculo", "ID_CALCULO_FRETE"},
-            {&edtVendaTransbordo, &btnVendaTransbordo, "edtVendaTransbordo", "btnVendaTransbordo",
-             "ID_CALCULO_TRANSBORDO"}};
-        for (const auto& [edit, botao, nomeEdit, nomeBotao, campo] : edits) {
-            *edit = Edit(p, nomeEdit, fv, campo, false);
-            *botao = Botao(p, nomeBotao);
-            codigos->addWidget(*edit);
+        const std::tuple<ui::TSpeedButton**, const char*, const char*> ellipses[] = {
+            {&btnVendaEmpresa, "btnVendaEmpresa", "Empresa..."},
+            {&btnVendaCalculo, "btnVendaCalculo", "Método Cálculo..."},
+            {&btnVendaTransbordo, "btnVendaTransbordo", "Método Transbordo..."}};
+        for (const auto& [botao, nome, texto] : ellipses) {
+            *botao = Botao(p, nome, texto);
             codigos->addWidget(*botao);
         }
+        codigos->addStretch(1);
         g->addLayout(codigos, 7, 0, 1, 4);
         lblStatusFreteVenda = Rotulo(p, " ", "lblStatusFreteVenda");
         g->addWidget(lblStatusFreteVenda, 8, 0, 1, 4);
@@ -278,29 +281,30 @@ void TF_Entidade2_Transportadora::LigaFrete()
                 [this] { btnModificaFreteVendaClick(btnModificaFreteVenda); });
     ui::Connect(btnExcluiFreteVenda, &QToolButton::clicked, this,
                 [this] { btnExcluiFreteVendaClick(btnExcluiFreteVenda); });
-    const std::pair<ui::TDBEdit*, ui::TSpeedButton*> codigos[] = {
-        {edtVendaEmpresa, btnVendaEmpresa}, {edtVendaCalculo, btnVendaCalculo}, {edtVendaTransbordo, btnVendaTransbordo}};
-    for (const auto& [e, b] : codigos) {
-        ui::TDBEdit* edit = e;
-        edit->OnExit = [this](QObject* s) { edtFreteVendaExit(s); };
-        edit->installEventFilter(this);
-        ui::Connect(b, &QToolButton::clicked, this, [this, edit] { PesquisaFreteVenda(edit); });
+    const std::pair<ui::TSpeedButton*, const char*> ellipses[] = {
+        {btnVendaEmpresa, "CODIGO_EMPRESA"}, {btnVendaCalculo, "ID_CALCULO_FRETE"},
+        {btnVendaTransbordo, "ID_CALCULO_TRANSBORDO"}};
+    for (const auto& [b, c] : ellipses) {
+        const std::string campo = c;
+        ui::Connect(b, &QToolButton::clicked, this, [this, campo] { PesquisaFreteVenda(campo); });
     }
-    // Entering a code names its F3 search.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
-        if (agora == edtVendaEmpresa) lblStatusFreteVenda->setText("F3 - Pesquisa Empresa ");
-        else if (agora == edtVendaCalculo || agora == edtVendaTransbordo)
-            lblStatusFreteVenda->setText(QString::fromUtf8("F3 - Pesquisa Método Cálculo "));
-        else if (agora && agora->parentWidget() == tsFrete) lblStatusFreteVenda->setText(" ");
+    // Entering a column names its F3 search.
+    connect(grdFreteVenda->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { ui::Guard(this, [this] { grdFreteVendaFocusedItemChanged(); }); });
+    // Coming to "Frete Venda": its list, at the first column.
+    ui::Connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() != tsFreteVenda) return;
+        pcFreteVenda->setCurrentWidget(tsFrete);
+        if (grdFreteVenda->isVisible()) grdFreteVenda->setFocus();
+        grdFreteVenda->SetSelectedIndex(0);
     });
+    // Each row posted is written at once.
+    for (db::TQuery* q : {&Q_Rateio_Frete_Compra, &Q_Transportadora_Frete_Venda})
+        q->AfterPost = [](db::TQuery& linha) { AplicaLinha(linha, [] {}); };
     Q_Rateio_Frete_Compra.AfterInsert = [this](db::TQuery& q) { Q_Rateio_Frete_CompraAfterInsert(q); };
     Q_Rateio_Frete_Compra.BeforePost = [this](db::TQuery& q) { Q_Rateio_Frete_CompraBeforePost(q); };
     ui::Connect(btnAdicionaRateio, &QToolButton::clicked, this, [this] { btnAdicionaRateioClick(btnAdicionaRateio); });
     ui::Connect(btnExcluiRateio, &QToolButton::clicked, this, [this] { btnExcluiRateioClick(btnExcluiRateio); });
-    for (ui::TDBEdit* e : {edtRateioEspecie1, edtRateioEspecie2}) {
-        e->OnExit = [this](QObject* s) { edtRateioEspecieExit(s); };
-        e->installEventFilter(this);
-    }
     edtAutoTexto->OnExit = [this](QObject* s) { edtAutoTextoExit(s); };
     edtAutoTexto->installEventFilter(this);
     ui::Connect(btnAutoTexto, &QToolButton::clicked, this, [this] { btnAutoTextoClick(btnAutoTexto); });
@@ -421,15 +425,15 @@ void TF_Entidade2_Transportadora::Q_Rateio_Frete_CompraBeforePost(db::TQuery& q)
         ui::MessageDlg("Atenção! O percentual não pode ultrapassar 100%", ui::mtInformation, {ui::mbOK});
         rtl::Abort();
     }
-    if (q.FieldByName("CODIGO_EMPRESA").IsNull()) Recusa("É necessário informar a empresa !", edtRateioEmpresa);
+    if (q.FieldByName("CODIGO_EMPRESA").IsNull()) Recusa("É necessário informar a empresa !", grdRateio, 0);
     // A code typed in takes its species' sequence.
-    const std::tuple<const char*, const char*, ui::TDBEdit*> especies[] = {
-        {"CODIGO_ESPECIE1", "ESPECIE1", edtRateioEspecie1}, {"CODIGO_ESPECIE2", "ESPECIE2", edtRateioEspecie2}};
-    for (const auto& [codigo, especie, edit] : especies) {
+    const std::tuple<const char*, const char*, int> especies[] = {{"CODIGO_ESPECIE1", "ESPECIE1", 2},
+                                                                  {"CODIGO_ESPECIE2", "ESPECIE2", 4}};
+    for (const auto& [codigo, especie, coluna] : especies) {
         if (q.FieldByName(codigo).IsNull() || !q.FieldByName(especie).IsNull()) continue;
         const rtl::Variant sequencia = BuscaCampo("ZEPRA_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO",
                                                   "CODIGO_ESPECIE", "", rtl::Variant(q.FieldByName(codigo).AsString()));
-        if (sequencia.IsNull()) Recusa("Espécie não encontrada !", edit);
+        if (sequencia.IsNull()) Recusa("Espécie não encontrada !", grdRateio, coluna);
         q.FieldByName(especie).AsVariant(sequencia);
     }
 }
@@ -443,8 +447,9 @@ void TF_Entidade2_Transportadora::btnAdicionaRateioClick(QObject*)
     }
     db::TQuery& q = Q_Rateio_Frete_Compra;
     if (edicao::Editando(q)) AplicaLinha(q, [&q] { q.Post(); });
-    q.Insert();
-    if (edtRateioEmpresa->isVisible()) edtRateioEmpresa->setFocus();
+    q.Append();
+    if (grdRateio->isVisible()) grdRateio->setFocus();
+    grdRateio->SetSelectedIndex(0);
 }
 
 void TF_Entidade2_Transportadora::btnExcluiRateioClick(QObject*)
@@ -461,23 +466,42 @@ void TF_Entidade2_Transportadora::btnExcluiRateioClick(QObject*)
     });
 }
 
-void TF_Entidade2_Transportadora::edtRateioEspecieExit(QObject* Sender)
+void TF_Entidade2_Transportadora::grdRateioColExit(ui::TColumn& Column)
 {
     db::TQuery& q = Q_Rateio_Frete_Compra;
-    if (!edicao::Editando(q)) return;
-    const bool segunda = Sender == edtRateioEspecie2;
+    // What the exit does to the current column (a refusal selects the one to
+    // mend) is no exit of its own.
+    static bool saindo = false;
+    if (saindo || !edicao::Editando(q)) return;
+    saindo = true;
+    struct TFim {
+        ~TFim() { saindo = false; }
+    } fim;
+    const bool segunda = Column.FieldName == "CODIGO_ESPECIE2";
+    if (!segunda && Column.FieldName != "CODIGO_ESPECIE1") return;
     const char* especie = segunda ? "ESPECIE2" : "ESPECIE1";
     if (!q.FieldByName(especie).IsNull())
-        q.FieldByName(segunda ? "CODIGO_ESPECIE2" : "CODIGO_ESPECIE1")
+        q.FieldByName(Column.FieldName)
             .AsVariant(BuscaCampo("ZEPRA_FIN.ESPECIE_TITULO", "CODIGO_ESPECIE", "SEQUENCIAL_ESPECIE_TITULO", "",
                                   q.FieldByName(especie).AsVariant()));
+    grdRateio->SetSelectedIndex(segunda ? 4 : 3);
     if (segunda) AplicaLinha(q, [&q] { q.Post(); });
 }
 
-void TF_Entidade2_Transportadora::PesquisaEspecieRateio(ui::TDBEdit* campo)
+void TF_Entidade2_Transportadora::grdRateioKeyDown(int Key)
 {
     db::TQuery& q = Q_Rateio_Frete_Compra;
-    if (!edicao::Editando(q)) return;
+    if (!q.Active()) return;
+    if (!edicao::Editando(q)) DS_Rateio_Frete_Compra->Edit();
+    ui::TColumn* coluna = grdRateio->ColumnAt(grdRateio->SelectedIndex());
+    if (Key == Qt::Key_F3 && coluna) PesquisaEspecieRateio(coluna->FieldName);
+}
+
+void TF_Entidade2_Transportadora::PesquisaEspecieRateio(const std::string& coluna)
+{
+    db::TQuery& q = Q_Rateio_Frete_Compra;
+    const bool segunda = coluna == "CODIGO_ESPECIE2";
+    if (!edicao::Editando(q) || (!segunda && coluna != "CODIGO_ESPECIE1")) return;
     TF_PesquisaGlobal& p = *F_PesquisaGlobal;
     p.Query->Close();
     Linhas(p.Query->SQL, {" SELECT /*PRG # 6003*/ SEQUENCIAL_ESPECIE_TITULO \"Código\", CODIGO_ESPECIE \"Sigla\","
@@ -486,11 +510,8 @@ void TF_Entidade2_Transportadora::PesquisaEspecieRateio(ui::TDBEdit* campo)
     p.WordSearch = false;
     const rtl::Variant escolhida = p.Open();
     if (escolhida.IsNull()) return;
-    const bool segunda = campo == edtRateioEspecie2;
     q.FieldByName(segunda ? "ESPECIE2" : "ESPECIE1").AsVariant(escolhida);
-    // The code shown goes with the species chosen.
-    q.FieldByName(segunda ? "CODIGO_ESPECIE2" : "CODIGO_ESPECIE1").Clear();
-    edtRateioEspecieExit(campo);
+    if (ui::TColumn* c = grdRateio->ColumnAt(segunda ? 4 : 2)) grdRateioColExit(*c);
 }
 
 // --- Sale freight methods per company ---------------------------------------------------------
@@ -534,7 +555,8 @@ void TF_Entidade2_Transportadora::btnAdicionaFreteVendaClick(QObject*)
     db::TQuery& q = Q_Transportadora_Frete_Venda;
     if (edicao::Editando(q)) AplicaLinha(q, [&q] { q.Post(); });
     q.Insert();
-    if (edtVendaEmpresa->isVisible()) edtVendaEmpresa->setFocus();
+    if (grdFreteVenda->isVisible()) grdFreteVenda->setFocus();
+    grdFreteVenda->SetSelectedIndex(0);
 }
 
 void TF_Entidade2_Transportadora::btnModificaFreteVendaClick(QObject*)
@@ -546,7 +568,8 @@ void TF_Entidade2_Transportadora::btnModificaFreteVendaClick(QObject*)
         DsqryTransportadora->Edit();
     }
     if (!edicao::Editando(q)) q.Edit();
-    if (edtVendaEmpresa->isVisible()) edtVendaEmpresa->setFocus();
+    if (grdFreteVenda->isVisible()) grdFreteVenda->setFocus();
+    grdFreteVenda->SetSelectedIndex(0);
 }
 
 void TF_Entidade2_Transportadora::btnExcluiFreteVendaClick(QObject*)
@@ -560,7 +583,7 @@ void TF_Entidade2_Transportadora::btnExcluiFreteVendaClick(QObject*)
     });
 }
 
-void TF_Entidade2_Transportadora::edtFreteVendaExit(QObject* Sender)
+void TF_Entidade2_Transportadora::grdFreteVendaColExit(ui::TColumn& Column)
 {
     db::TQuery& q = Q_Transportadora_Frete_Venda;
     if (!q.Active()) return;
@@ -570,33 +593,44 @@ void TF_Entidade2_Transportadora::edtFreteVendaExit(QObject* Sender)
         if (!Vazio(q.FieldByName(codigo)))
             q.FieldByName(campo).AsVariant(BuscaCampo(tabela, coluna, chave, "", q.FieldByName(codigo).AsVariant()));
     };
-    if (Sender == edtVendaEmpresa)
+    if (Column.FieldName == "CODIGO_EMPRESA")
         descricao("CODIGO_EMPRESA", "NOME_EMPRESA", "ZEPRA_FIS.EMPRESA", "Razao_Social", "Codigo_Empresa");
-    else if (Sender == edtVendaCalculo)
-        descricao("ID_CALCULO_FRETE", "DESCRICAO_CALCULO_FRETE", "ZEPRA_VEN.CALCULO_FRETE", "DESCRICAO",
-                  "ID_CALCULO_FRETE");
-    else {
+    else if (Column.FieldName == "ID_CALCULO_TRANSBORDO")
         descricao("ID_CALCULO_TRANSBORDO", "DESCRICAO_CALCULO_TRANSBORDO", "ZEPRA_VEN.CALCULO_FRETE", "DESCRICAO",
                   "ID_CALCULO_FRETE");
-        AplicaLinha(q, [&q] { q.Post(); });
-    }
+    else if (Column.FieldName == "ID_CALCULO_FRETE")
+        descricao("ID_CALCULO_FRETE", "DESCRICAO_CALCULO_FRETE", "ZEPRA_VEN.CALCULO_FRETE", "DESCRICAO",
+                  "ID_CALCULO_FRETE");
 }
 
-void TF_Entidade2_Transportadora::PesquisaFreteVenda(ui::TDBEdit* campo)
+void TF_Entidade2_Transportadora::grdFreteVendaFocusedItemChanged()
+{
+    ui::TColumn* c = grdFreteVenda->ColumnAt(grdFreteVenda->SelectedIndex());
+    const std::string campo = c ? c->FieldName : std::string();
+    lblStatusFreteVenda->setText(campo == "CODIGO_EMPRESA" ? QString("F3 - Pesquisa Empresa ")
+                                 : campo == "ID_CALCULO_FRETE" || campo == "ID_CALCULO_TRANSBORDO"
+                                     ? QString::fromUtf8("F3 - Pesquisa Método Cálculo ")
+                                     : QString(" "));
+}
+
+void TF_Entidade2_Transportadora::PesquisaFreteVenda(const std::string& coluna)
 {
     db::TQuery& q = Q_Transportadora_Frete_Venda;
     if (!q.Active()) return;
     if (!edicao::Editando(q)) DS_Transportadora_Frete_Venda->Edit();
-    const bool empresa = campo == edtVendaEmpresa;
+    const bool empresa = coluna == "CODIGO_EMPRESA";
+    if (!empresa && coluna != "ID_CALCULO_FRETE" && coluna != "ID_CALCULO_TRANSBORDO") return;
     const rtl::Variant codigo = F_PesquisaGlobal5->Open(
         empresa ? "SELECT codigo_empresa \"Código\", razao_social \"Nome\" FROM zepra_fis.empresa ORDER BY CODIGO_EMPRESA"
                 : "SELECT id_calculo_frete \"Código\", descricao \"Descrição\" FROM zepra_ven.calculo_frete ORDER BY "
                   "id_calculo_frete",
         1, 1, 1, pgWordSearch, "");
     if (codigo.IsNull()) return;
-    q.FieldByName(campo->DataField()).AsVariant(codigo);
-    if (campo != edtVendaTransbordo) edtFreteVendaExit(campo);
+    q.FieldByName(coluna).AsVariant(codigo);
+    if (empresa)
+        q.FieldByName("NOME_EMPRESA")
+            .AsVariant(BuscaCampo("ZEPRA_FIS.EMPRESA", "Razao_Social", "Codigo_Empresa", "", codigo));
     else
-        q.FieldByName("DESCRICAO_CALCULO_TRANSBORDO")
+        q.FieldByName(coluna == "ID_CALCULO_FRETE" ? "DESCRICAO_CALCULO_FRETE" : "DESCRICAO_CALCULO_TRANSBORDO")
             .AsVariant(BuscaCampo("ZEPRA_VEN.CALCULO_FRETE", "DESCRICAO", "ID_CALCULO_FRETE", "", codigo));
 }

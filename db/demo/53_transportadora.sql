@@ -38,3 +38,19 @@ VALUES (50001, 50002, '0412.9930.2026', '771204', '2027-03-31')
 ON CONFLICT (id_transportadora_cnd) DO NOTHING;
 UPDATE zepra_rh.funcionario SET permite_alterar_dados_seguro = 1
  WHERE id_entidade = 50003 AND permite_alterar_dados_seguro IS NULL;
+-- Its freight grids: purchase freight of company 1 split 60/40 over two
+-- title species, and company 1's sale freight method with a transhipment.
+INSERT INTO zepra_ven.calculo_frete (id_calculo_frete, descricao)
+VALUES (50001, 'FRETE POR PESO'), (50002, 'FRETE POR VALOR DA CARGA')
+ON CONFLICT DO NOTHING;
+INSERT INTO zepra_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)
+VALUES (50001, 'DMF', 'DUPLICATA DE FRETE'), (50002, 'RCF', 'RECIBO DE FRETE')
+ON CONFLICT DO NOTHING;
+INSERT INTO zepra_ven.rateio_valor_frete_compra (id_rateio_valor_frete_compra, sequencial_transportadora,
+                                                 codigo_empresa, percentual1, especie1, percentual2, especie2)
+VALUES (50001, 50002, 1, 60, 50001, 40, 50002)
+ON CONFLICT DO NOTHING;
+INSERT INTO zepra_ven.transportadora_frete_venda (id_transportadora_frete_venda, sequencial_transportadora,
+                                                  codigo_empresa, id_calculo_frete, id_calculo_transbordo)
+VALUES (50001, 50002, 1, 50001, 50002)
+ON CONFLICT DO NOTHING;

@@ -48,6 +48,12 @@ const TParamInfo* TInterfaceInfo::Param(const std::string& operation, const std:
     return it == method->Params.end() ? nullptr : &it->second;
 }
 
+bool TInterfaceInfo::Unqualified(const std::string& operation) const
+{
+    const TMethodInfo* method = Method(operation);
+    return method && method->ElementForm == TElementForm::Unqualified;
+}
+
 TInterfaceInfo& TInvRegistry::Known(const std::string& name)
 {
     const auto it = interfaces_.find(name);
@@ -96,6 +102,17 @@ void TInvRegistry::RegisterMethodInfo(const std::string& name, const std::string
         Keep(method.ReturnName, returnName, name, "result name");
     method.ReturnName = returnName;
     method.Flags |= flags;
+}
+
+void TInvRegistry::RegisterElementForm(const std::string& name, const std::string& operation, TElementForm form)
+{
+    const std::lock_guard lock(mutex_);
+    TInterfaceInfo& info = Known(name);
+    const bool known = info.Methods.count(operation) != 0;
+    TMethodInfo& method = info.Methods[operation];
+    if (known && method.ElementForm != TElementForm::Qualified)
+        Keep(method.ElementForm, form, name, "element form");
+    method.ElementForm = form;
 }
 
 void TInvRegistry::RegisterParamInfo(const std::string& name, const std::string& operation, const std::string& param,

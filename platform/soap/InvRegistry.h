@@ -10,6 +10,7 @@
 //   r.RegisterInvokeOptions("ISMP", soap::ioDocument);
 //   r.RegisterMethodInfo("ISMP", "InsereSMP", "InsereSMPResult", soap::pfOptional | soap::pfNillable);
 //   r.RegisterParamInfo("ISMP", "InsereSMP", "smp", ns, "", soap::pfNillable);
+//   r.RegisterElementForm("WSTransacional", "execute", soap::TElementForm::Unqualified);
 //
 // Registering the same thing again changes nothing; registering an interface
 // again with other values is a fault of the program and raises ESOAPError.
@@ -43,10 +44,16 @@ struct TParamInfo {
     bool operator==(const TParamInfo&) const = default;
 };
 
+// Where the local elements of an operation's messages (its parameters, its
+// result and every member inside them) live: in the namespaces of the
+// interface and of the classes (qualified), or in none (unqualified).
+enum class TElementForm { Qualified, Unqualified };
+
 struct TMethodInfo {
     // The element the result travels in; empty where none is registered.
     std::string ReturnName;
     unsigned Flags = pfNone;
+    TElementForm ElementForm = TElementForm::Qualified;
     std::map<std::string, TParamInfo> Params;
     bool operator==(const TMethodInfo&) const = default;
 };
@@ -65,6 +72,7 @@ struct TInterfaceInfo {
     std::string ActionOf(const std::string& operation) const;
     const TMethodInfo* Method(const std::string& operation) const;
     const TParamInfo* Param(const std::string& operation, const std::string& param) const;
+    bool Unqualified(const std::string& operation) const;
     bool operator==(const TInterfaceInfo&) const = default;
 };
 
@@ -75,6 +83,7 @@ public:
     void RegisterInvokeOptions(const std::string& name, unsigned options);
     void RegisterMethodInfo(const std::string& name, const std::string& operation, const std::string& returnName,
                             unsigned flags);
+    void RegisterElementForm(const std::string& name, const std::string& operation, TElementForm form);
     // Flags add to those the parameter already has.
     void RegisterParamInfo(const std::string& name, const std::string& operation, const std::string& param,
                            const TUri& ns, const std::string& arrayItemName, unsigned flags);

@@ -240,8 +240,8 @@ bool TClassInfo::SameAs(const TTypeInfo& other) const
         return false;
     for (std::size_t i = 0; i < own_.size(); ++i) {
         const TMemberInfo &a = own_[i], &b = c->own_[i];
-        if (a.Name != b.Name || a.Optional != b.Optional || a.Nillable != b.Nillable || a.ItemName != b.ItemName ||
-            a.Type->Type() != b.Type->Type())
+        if (a.Name != b.Name || a.Optional != b.Optional || a.Nillable != b.Nillable || a.Inline != b.Inline ||
+            a.ItemName != b.ItemName || a.Type->Type() != b.Type->Type())
             return false;
     }
     return true;
@@ -250,7 +250,7 @@ bool TClassInfo::SameAs(const TTypeInfo& other) const
 bool TListInfo::SameAs(const TTypeInfo& other) const
 {
     const auto* l = dynamic_cast<const TListInfo*>(&other);
-    return l && TTypeInfo::SameAs(other) && item_.Type() == l->item_.Type();
+    return l && TTypeInfo::SameAs(other) && item_.Type() == l->item_.Type() && itemName_ == l->itemName_;
 }
 
 TVariantInfo::TVariantInfo()

@@ -25,8 +25,9 @@
 // (std::unique_ptr<TXSDecimal>) and anyType (rtl::Variant, written with its
 // xsi:type). A class derived from another registered class writes the base's
 // members first. A list member's items are named by the item name given to
-// the member, else by the XML name of the item type, and are in the list
-// type's namespace.
+// the member, else by the item name the list was registered with, else by
+// the XML name of the item type, and are in the list type's namespace; an
+// inline member (xsInline) writes its items without a wrapper.
 //
 // Registering the same thing again changes nothing; registering a type again
 // with other content is a fault of the program and raises ESOAPError.
@@ -123,6 +124,9 @@ enum TMemberFlags : unsigned {
     xsNone = 0,
     // The element may travel marked nil.
     xsNillable = 1,
+    // A list member without a wrapper: each item stands in the member's
+    // place, an element of the member's name.
+    xsInline = 2,
 };
 
 struct TMemberInfo {
@@ -130,6 +134,7 @@ struct TMemberInfo {
     QString WireName;
     bool Optional = false;
     bool Nillable = false;
+    bool Inline = false;
     // For a list member: the name of its item elements; empty for the item
     // type's XML name.
     std::string ItemName;
@@ -189,6 +194,7 @@ TMemberInfo Member(std::string name, F C::*field, unsigned flags = xsNone)
     m.Name = std::move(name);
     m.Optional = detail::IsOptional<F>::value;
     m.Nillable = (flags & xsNillable) != 0;
+    m.Inline = (flags & xsInline) != 0;
     m.Access = std::make_shared<detail::TFieldAccess<C, F>>(field);
     m.Type = std::make_shared<detail::TTypeRef>(detail::RefOf<Value>());
     return m;
@@ -279,11 +285,15 @@ private:
 
 class TListInfo : public TTypeInfo {
 public:
-    TListInfo(std::type_index type, TUri ns, std::string className, std::string xmlName, detail::TTypeRef item)
+    TListInfo(std::type_index type, TUri ns, std::string className, std::string xmlName, detail::TTypeRef item,
+              std::string itemName = {})
         : TTypeInfo(TTypeKind::List, type, std::move(ns), std::move(className), std::move(xmlName)),
-          item_(std::move(item)) {}
+          item_(std::move(item)), itemName_(std::move(itemName)) {}
 
     const TTypeInfo& ItemType() const { return item_.Get(); }
+    // The name its items travel under wherever no parameter or member names
+    // them; empty for the item type's XML name.
+    const std::string& ItemName() const { return itemName_; }
     virtual std::size_t Size(const void* slot) const = 0;
     virtual const void* Item(const void* slot, std::size_t index) const = 0;
     virtual void* Append(void* slot) const = 0;
@@ -292,6 +302,7 @@ public:
 
 private:
     detail::TTypeRef item_;
+    std::string itemName_;
 };
 
 namespace detail {
@@ -400,12 +411,13 @@ public:
     }
 
     // A list type: std::vector of items (records as std::unique_ptr), or a
-    // type derived from one where two lists would have the same items.
+    // type derived from one where two lists would have the same items. The
+    // item name, when given, names its item elements.
     template <class L>
-    void RegisterXSList(const TUri& ns, std::string className, std::string xmlName)
+    void RegisterXSList(const TUri& ns, std::string className, std::string xmlName, std::string itemName = {})
     {
         Register(std::make_unique<detail::TListOf<L>>(typeid(L), ns, std::move(className), std::move(xmlName),
-                                                      detail::RefOf<typename L::value_type>()));
+                                                      detail::RefOf<typename L::value_type>(), std::move(itemName)));
     }
 
     // An enum class whose values 0, 1, ... have these names.

@@ -51,7 +51,8 @@ struct TItems {
 
 class TWriter {
 public:
-    explicit TWriter(bool encoded) : encoded_(encoded) {}
+    // unqualified: the local elements in no namespace.
+    TWriter(bool encoded, bool unqualified) : encoded_(encoded), bare_(encoded || unqualified) {}
 
     detail::TXmlWriter& Xml() { return xml_; }
 
@@ -93,10 +94,11 @@ public:
                 xml_.QNameAttribute(kSoapEnc, "arrayType", NsOf(item), item.XmlName(),
                                     "[" + std::to_string(size) + "]");
             }
-            const std::string& itemNs = encoded_ ? kNoNamespace : items.ns ? *items.ns : NsOf(l);
-            const std::string_view itemName = !items.name.empty() ? items.name
-                                              : encoded_          ? std::string_view("item")
-                                                                  : std::string_view(item.XmlName());
+            const std::string& itemNs = bare_ ? kNoNamespace : items.ns ? *items.ns : NsOf(l);
+            const std::string_view itemName = !items.name.empty()     ? items.name
+                                              : encoded_              ? std::string_view("item")
+                                              : !l.ItemName().empty() ? std::string_view(l.ItemName())
+                                                                      : std::string_view(item.XmlName());
             for (std::size_t i = 0; i < size; ++i)
                 Element(itemNs, itemName, item, l.Item(slot, i), nullptr, {}, TPath{&path, {}, long(i)});
             break;
@@ -135,9 +137,16 @@ private:
             const TMemberInfo& m = *members[i];
             if (m.Optional && !m.Access->Specified(o))
                 continue;
-            const std::string& ns = encoded_ ? kNoNamespace : NsOf(c.DeclaredBy(i));
-            Element(ns, m.Name, m.Type->Get(), m.Access->Slot(o), nullptr, {nullptr, m.ItemName},
-                    TPath{&path, m.Name});
+            const std::string& ns = bare_ ? kNoNamespace : NsOf(c.DeclaredBy(i));
+            const TTypeInfo& type = m.Type->Get();
+            if (m.Inline && type.Kind() == TTypeKind::List) {
+                const auto& l = static_cast<const TListInfo&>(type);
+                const void* slot = m.Access->Slot(o);
+                for (std::size_t k = 0; k < l.Size(slot); ++k)
+                    Element(ns, m.Name, l.ItemType(), l.Item(slot, k), nullptr, {}, TPath{&path, m.Name, long(k)});
+                continue;
+            }
+            Element(ns, m.Name, type, m.Access->Slot(o), nullptr, {nullptr, m.ItemName}, TPath{&path, m.Name});
         }
     }
 
@@ -158,6 +167,7 @@ private:
 
     detail::TXmlWriter xml_;
     bool encoded_;
+    bool bare_;
     int depth_ = 0;
     // A deque: NsOf hands out references that callers hold while the
     // children they write add namespaces of their own.
@@ -243,6 +253,18 @@ private:
                 continue; // a member this client does not know
             const TMemberInfo& m = *members[i];
             const TPath here{&path, m.Name};
+            const TTypeInfo& type = m.Type->Get();
+            if (m.Inline && type.Kind() == TTypeKind::List) {
+                const auto& l = static_cast<const TListInfo&>(type);
+                void* slot = m.Access->Slot(object);
+                if (!seen[i])
+                    l.SetNull(slot);
+                seen[i] = true;
+                Element(*child, l.ItemType(), l.Append(slot), here);
+                m.Access->MarkSpecified(object);
+                expected = i;
+                continue;
+            }
             if (seen[i])
                 Refuse("the element occurs twice", here);
             seen[i] = true;
@@ -340,7 +362,8 @@ bool IsFault(const TXmlNode& node) { return node.name == QLatin1String("Fault") 
 std::string WriteRequest(const TInterfaceInfo& interface, const std::string& operation, std::span<const TArg> args)
 {
     const bool encoded = !interface.Document();
-    TWriter writer(encoded);
+    const bool unqualified = interface.Unqualified(operation);
+    TWriter writer(encoded, unqualified);
     detail::TXmlWriter& xml = writer.Xml();
     xml.Start(kSoapEnv, "Envelope", "SOAP-ENV");
     xml.Declare(kXsd, "xsd");
@@ -367,13 +390,13 @@ std::string WriteRequest(const TInterfaceInfo& interface, const std::string& ope
             throw ESOAPError("The parameter " + arg.Name + " of " + operation +
                              " has no value and cannot travel nil; the request was not sent");
         if (param) {
-            if (!param->Namespace.Empty() && !encoded) {
+            if (!param->Namespace.Empty() && !encoded && !unqualified) {
                 itemNamespaces[i] = param->Namespace.Full();
                 items.ns = &itemNamespaces[i];
             }
             items.name = param->ArrayItemName;
         }
-        writer.Element(encoded ? kNoNamespace : ns, arg.Name, arg.Type.Get(), arg.In, arg.Object, items,
+        writer.Element(encoded || unqualified ? kNoNamespace : ns, arg.Name, arg.Type.Get(), arg.In, arg.Object, items,
                        TPath{nullptr, arg.Name});
     }
     xml.End();

@@ -28,10 +28,15 @@ TEST(ModuleSoapRegistrations, LoadingTheModuleFillsTheRegistries)
     ASSERT_NE(libExit, nullptr);
 
     EXPECT_EQ(soap::RanRegistrations(),
-              (std::vector<std::string>{"WS_CEP", "SiviraFullWebService", "ICargas", "INFe", "ICTe", "IMDFe"}));
+              (std::vector<std::string>{"WS_CEP", "SiviraFullWebService", "ICargas", "INFe", "ICTe", "IMDFe",
+                                        "WS_PamCard"}));
     const auto cep = soap::InvRegistry().Find("IQELMCep");
     ASSERT_TRUE(cep);
     EXPECT_EQ(cep->ActionOf("ConsultaCep"), "urn:U_QELM-IQELMCep#ConsultaCep");
+    const auto pamcard = soap::InvRegistry().Find("WSTransacional");
+    ASSERT_TRUE(pamcard);
+    EXPECT_EQ(pamcard->ActionOf("execute"), "");
+    EXPECT_TRUE(pamcard->Unqualified("execute"));
 
     auto& tipos = soap::RemClassRegistry();
     std::map<std::string, int> enumeracoes; // per namespace

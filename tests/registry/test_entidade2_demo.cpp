@@ -244,6 +244,14 @@ TEST_F(Entidade2Demo, TheCarrierRoleAndItsThreeDialogs)
             EXPECT_EQ(f.qryTransportadora_Serie.RecordCount(), 1);
             EXPECT_EQ(f.qryTransportadora_Seguro.RecordCount(), 1);
             EXPECT_EQ(f.qryCND.RecordCount(), 1);
+            ASSERT_EQ(f.Q_Rateio_Frete_Compra.RecordCount(), 1);
+            EXPECT_EQ(f.Q_Rateio_Frete_Compra.FieldByName("CODIGO_ESPECIE2").AsString(), "RCF");
+            ASSERT_EQ(f.Q_Transportadora_Frete_Venda.RecordCount(), 1);
+            EXPECT_EQ(f.Q_Transportadora_Frete_Venda.FieldByName("DESCRICAO_CALCULO_TRANSBORDO").AsString(),
+                      "FRETE POR VALOR DA CARGA");
+            EXPECT_FALSE(f.chkSubcontratado->isChecked());
+            EXPECT_FALSE(f.rgTipoSubcontratacao->isEnabled());
+            EXPECT_EQ(f.cbOperadora->count(), 7) << "the empty choice and the six operators";
             auto consulta = [&](const char* campo, const char* valor) {
                 return [&abertos, campo, valor](QDialog& dialogo) {
                     abertos.push_back(dialogo.objectName().toStdString());

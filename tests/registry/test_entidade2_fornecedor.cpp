@@ -11,6 +11,7 @@
 
 #include "registry/ChavePix.h"
 #include "registry/U_Entidade2_Fornecedor.h"
+#include "registry/U_Entidade2_Fornecedor_Ocorrencia.h"
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
 
 namespace {
@@ -893,6 +894,112 @@ TEST_F(Entidade2Fornecedor, ARefusedAccountSaveKeepsTheSupplierRowAndTheEntitysE
         }
         Exec("delete from zepra_ven.relacionamento_entidade; delete from zepra_mat.fornecedor");
     }
+}
+
+} // namespace
+
+namespace {
+
+// The reason box answered: OK with the text, or cancelled with some typed.
+void Motivo(ScriptedAnswers& a, const char* texto, bool ok = true)
+{
+    a.Act([texto, ok](QDialog& d) {
+        d.findChild<QLineEdit*>("Edit")->setText(QString::fromUtf8(texto));
+        EXPECT_TRUE(ui::testing::ClickButton(d, ok ? "OK" : "Cancela"));
+    });
+}
+
+TEST_F(Entidade2Fornecedor, ThePurchaseBlockTogglesWithAReasonEachTime)
+{
+    Exec("delete from zepra_mat.historico_bloqueio_fornecedor");
+    FornecedorExistente();
+    TFormularios f = Abre();
+    EXPECT_EQ(f->b_bloquear->text().toStdString(), "&Bloquear Compra");
+    EXPECT_EQ(f->qryBloqueio.RecordCount(), 0);
+    ScriptedAnswers a;
+    Motivo(a, "PREÇO", false);
+    f->b_bloquear->click();
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_mat.historico_bloqueio_fornecedor"), "0") << "cancelled";
+    const struct {
+        const char* motivo;
+        const char* tipo;
+        const char* botao;
+    } passos[] = {{"ATRASO NA ENTREGA", "Bloqueado", "Des&bloquear Compra"},
+                  {"ENTREGA REGULARIZADA", "Desbloqueado", "&Bloquear Compra"}};
+    int n = 0;
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.motivo);
+        Motivo(a, p.motivo);
+        f->b_bloquear->click();
+        EXPECT_EQ(f->b_bloquear->text().toStdString(), p.botao);
+        ASSERT_EQ(f->qryBloqueio.RecordCount(), ++n) << "the history read again";
+        f->qryBloqueio.Last();
+        EXPECT_EQ(f->qryBloqueio.FieldByName("TIPO").AsString(), p.tipo);
+        EXPECT_EQ(f->qryBloqueio.FieldByName("MOTIVO").AsString(), p.motivo);
+        EXPECT_FALSE(f->qryBloqueio.FieldByName("USUARIO").IsNull()) << "signed by the database";
+    }
+    EXPECT_EQ(NaTransacao("select string_agg(tipo || ' ' || codigo_fornecedor, ',' order by"
+                          " sequencial_historico_bloqueio) from zepra_mat.historico_bloqueio_fornecedor"),
+              "B 600,D 600");
+}
+
+TEST_F(Entidade2Fornecedor, BlockingANewSupplierSavesItFirst)
+{
+    Exec("delete from zepra_mat.historico_bloqueio_fornecedor");
+    TFormularios f = Abre();
+    ASSERT_TRUE(f->qryFornecedor.IsEmpty());
+    ScriptedAnswers a;
+    Motivo(a, "CADASTRO EM ANÁLISE");
+    f->b_bloquear->click();
+    EXPECT_EQ(NaTransacao("select tipo || ' ' || codigo_fornecedor from zepra_mat.historico_bloqueio_fornecedor"),
+              NaTransacao("select 'B ' || codigo_fornecedor from zepra_mat.fornecedor where id_entidade = 600"));
+    EXPECT_EQ(f->b_bloquear->text().toStdString(), "Des&bloquear Compra");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Entidade2Fornecedor, OccurrencesAddedChangedUnlessClosedAndDeleted)
+{
+    Exec("delete from zepra_mat.ocorrencia_fornecedor");
+    FornecedorExistente();
+    Exec("insert into zepra_mat.ocorrencia_fornecedor values (50, 600, 'ANA', '2026-01-05', 'BRUNO', '2026-01-06',"
+         " 'ENTREGA COM ATRASO')");
+    TFormularios f = Abre();
+    f->FormShow(f.fornecedor.get());
+    ASSERT_EQ(f->Q_Ocorrencia.RecordCount(), 1);
+    ScriptedAnswers a;
+    a.Act([&](QDialog& d) {
+        auto& o = static_cast<TF_Entidade2_Fornecedor_Ocorrencia&>(d);
+        EXPECT_EQ(d.windowTitle().toStdString(), "Fornecedor Ocorrência");
+        EXPECT_TRUE(o.DBMemo1->isEnabled());
+        EXPECT_EQ(o.DBText2->text().toStdString(), NaTransacao("select current_user"));
+        f->Q_Ocorrencia.FieldByName("HISTORICO").AsString("NOTA FISCAL SEM PEDIDO");
+        o.B_Grava->click();
+    });
+    f->btnAdicionaOcorrencia->click();
+    EXPECT_EQ(Scalar("select concat_ws('|', codigo_fornecedor, usuario = current_user,"
+                     " data_criacao = current_date, historico) from zepra_mat.ocorrencia_fornecedor"
+                     " where id_ocorrencia_fornecedor >= 1000"),
+              "600|t|t|NOTA FISCAL SEM PEDIDO")
+        << "committed with its number from the sequence";
+
+    // A closed occurrence is shown, not changed.
+    ASSERT_TRUE(f->Q_Ocorrencia.Locate("ID_OCORRENCIA_FORNECEDOR", {rtl::Variant(50)}));
+    a.Act([&](QDialog& d) {
+        auto& o = static_cast<TF_Entidade2_Fornecedor_Ocorrencia&>(d);
+        EXPECT_FALSE(o.DBMemo1->isEnabled());
+        EXPECT_EQ(o.DBText4->text().toStdString(), "BRUNO");
+        o.B_Sair->click();
+    });
+    f->btnModificaOcorrencia->click();
+
+    a.Answer(ui::mrYes);
+    f->btnExcluiOcorrencia->click();
+    EXPECT_EQ(a.Shown().back().text, "Deseja excluir registro?");
+    EXPECT_EQ(Scalar("select count(*) from zepra_mat.ocorrencia_fornecedor where id_ocorrencia_fornecedor = 50"), "0");
+    EXPECT_EQ(Scalar("select count(*) from zepra_mat.ocorrencia_fornecedor"), "1");
 }
 
 } // namespace

@@ -8,7 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QRadioButton>
+
 #include "forms/C_PesquisaGlobal5.h"
+#include "forms/TempoLeitura.h"
+#include "platform/soap/SoapError.h"
+#include "registry/WS_PamCard.h"
+#include "tests/platform/http/FakeHttpPeer.h"
+#include "tests/platform/http/SoapPeer.h"
 #include "registry/U_Entidade2_Transportadora.h"
 #include "registry/U_Entidade2_Transportadora_CND.h"
 #include "registry/U_Entidade2_Transportadora_Seguro.h"
@@ -994,7 +1002,7 @@ TEST_F(Entidade2Transportadora, TheApportionmentOfPurchaseFreight)
         ASSERT_EQ(q.State(), db::dsInsert);
         EXPECT_EQ(q.FieldByName("PERCENTUAL1").AsString() + "/" + q.FieldByName("PERCENTUAL2").AsString(), "100/0");
         for (const auto& [campo, valor] : c.campos) q.FieldByName(campo).AsVariant(valor);
-        const bool recusada = Aborta([&] { f->edtRateioEspecieExit(f->edtRateioEspecie2); });
+        const bool recusada = Aborta([&] { f->grdRateioColExit(*f->grdRateio->ColumnAt(4)); });
         EXPECT_EQ(recusada, *c.mensagem != 0);
         if (*c.mensagem) {
             ASSERT_EQ(answers.Shown().size(), 1u);
@@ -1015,12 +1023,50 @@ TEST_F(Entidade2Transportadora, TheApportionmentOfPurchaseFreight)
     Exec("insert into zepra_ven.rateio_valor_frete_compra values (5001, 700, 1, 100, 9001, 0, null)");
     TFormularios f = Abre();
     f->FormShow(f.transportadora.get());
+    // In the list: leaving the first species shows the code of the one
+    // chosen and moves on to the second percentage.
+    f->grdRateio->SetSelectedIndex(2);
+    f->DS_Rateio_Frete_Compra->Edit();
+    f->Q_Rateio_Frete_Compra.FieldByName("ESPECIE1").AsInteger(9002);
+    f->grdRateio->SetSelectedIndex(1);
+    EXPECT_EQ(f->Q_Rateio_Frete_Compra.FieldByName("CODIGO_ESPECIE1").AsString(), "NP");
+    EXPECT_EQ(f->grdRateio->SelectedIndex(), 3);
+    f->Q_Rateio_Frete_Compra.Cancel();
     ASSERT_EQ(f->Q_Rateio_Frete_Compra.RecordCount(), 1);
     EXPECT_EQ(f->Q_Rateio_Frete_Compra.FieldByName("CODIGO_ESPECIE1").AsString(), "DM");
     ScriptedAnswers answers;
     f->btnExcluiRateio->click();
     EXPECT_TRUE(answers.Shown().empty());
     EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.rateio_valor_frete_compra"), "0");
+}
+
+TEST_F(Entidade2Transportadora, TheListsTakeKeysInPlaceAndNameTheirSearches)
+{
+    Guardada();
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    // A key in the empty apportionment list starts a row.
+    ASSERT_TRUE(f->Q_Rateio_Frete_Compra.IsEmpty());
+    QTest::keyClick(f->grdRateio, Qt::Key_1);
+    EXPECT_EQ(f->Q_Rateio_Frete_Compra.State(), db::dsInsert);
+    EXPECT_EQ(f->Q_Rateio_Frete_Compra.FieldByName("PERCENTUAL1").AsString(), "100");
+    f->Q_Rateio_Frete_Compra.Cancel();
+    f->pcFreteVenda->setCurrentWidget(f->tsSubcontratacao);
+    f->PageControl1->setCurrentWidget(f->tsFreteVenda);
+    EXPECT_EQ(f->pcFreteVenda->currentWidget(), f->tsFrete) << "the sale freight list first";
+    const std::pair<int, const char*> colunas[] = {
+        {0, "F3 - Pesquisa Empresa "}, {1, " "}, {2, "F3 - Pesquisa Método Cálculo "}, {3, " "},
+        {4, "F3 - Pesquisa Método Cálculo "}};
+    f->btnAdicionaFreteVenda->click();
+    for (const auto& [coluna, texto] : colunas) {
+        f->grdFreteVenda->SetSelectedIndex(coluna);
+        EXPECT_EQ(f->lblStatusFreteVenda->text().toStdString(), texto) << coluna;
+    }
+    // Leaving a code column shows its description.
+    f->grdFreteVenda->SetSelectedIndex(0);
+    f->Q_Transportadora_Frete_Venda.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+    f->grdFreteVenda->SetSelectedIndex(1);
+    EXPECT_EQ(f->Q_Transportadora_Frete_Venda.FieldByName("NOME_EMPRESA").AsString(), "FRIGORÍFICO MATRIZ");
 }
 
 TEST_F(Entidade2Transportadora, TheSaleFreightMethodsPerCompany)
@@ -1049,7 +1095,10 @@ TEST_F(Entidade2Transportadora, TheSaleFreightMethodsPerCompany)
         db::TQuery& q = f->Q_Transportadora_Frete_Venda;
         ASSERT_EQ(q.State(), db::dsInsert);
         for (const auto& [campo, valor] : c.campos) q.FieldByName(campo).AsVariant(valor);
-        const bool abortou = Aborta([&] { f->edtFreteVendaExit(f->edtVendaTransbordo); });
+        const bool abortou = Aborta([&] {
+            f->grdFreteVendaColExit(*f->grdFreteVenda->ColumnAt(4));
+            q.Post();
+        });
         EXPECT_EQ(abortou, *c.gravada == 0);
         if (*c.mensagem) {
             ASSERT_EQ(answers.Shown().size(), 1u);
@@ -1076,6 +1125,369 @@ TEST_F(Entidade2Transportadora, TheSaleFreightMethodsPerCompany)
         }
         Banco().Rollback();
     }
+}
+
+// --- Subcontracting and the payment card ----------------------------------------------------
+
+// A carrier row of the individual 701, subcontracted.
+void GuardadaPessoa(const std::string& colunas = "", const std::string& valores = "")
+{
+    Exec("insert into zepra_ven.transportadora (id_entidade, sequencial_transportadora, razao_social,"
+         " aceita_obs_subcontrato, forma_desconto, tipo_transportador, subcontratado" +
+         colunas + ") values (701, 701, 'JOSÉ GERENTE', 1, 'R', 'NS', 1" + valores + ")");
+}
+
+void Subcontratacao(int valida)
+{
+    Exec("update zepra.config_zepra set cte_valida_cad_subcontratado = " + std::to_string(valida) +
+         ", cte_codigo_empenho_cf = 2101, cte_codigo_empenho_ciot = 2101, cte_empresa_titulo_cf = 1,"
+         " cte_especie_titulo_cf = 9001, cte_empresa_titulo_ciot = 1, cte_especie_titulo_ciot = 9001");
+    Exec("delete from zepra_fis.conta_contabil where codigo_conta_contabil = 6003;"
+         "insert into zepra_fis.conta_contabil (codigo_conta_contabil, conta, descricao, ativa, codigo_conta_pai)"
+         " values (6003, '2101', 'FRETES DE GADO', 1, 6001)");
+}
+
+void EscolheTipo(TF_Entidade2_Transportadora& f, int indice)
+{
+    f.rgTipoSubcontratacao->findChildren<QRadioButton*>()[indice]->click();
+}
+
+TEST_F(Entidade2Transportadora, TheSubcontractTypeByEntityKindAndSetting)
+{
+    const char* const juridica =
+        "Para Transportadora do tipo Juridica só é permitido selecionar o Tipo Subcontratação - Carta Frete.";
+    const char* const fisica = "Para Transportadora do tipo Fisica só é permitido selecionar os Tipos Subcontratação - "
+                               "Conta Corrente e CIOT Manual.";
+    const struct {
+        int valida;
+        int entidade;
+        const char* guardado; // the stored type
+        int escolhido;
+        const char* mensagem;
+        int indice;         // where the radio ends
+        const char* conta;  // the payable account the row then holds
+    } casos[] = {
+        {1, 700, "null", 0, juridica, 1, "2101"}, {1, 700, "null", 1, "", 1, "2101"},
+        {1, 700, "null", 3, juridica, 1, "2101"}, {1, 701, "null", 1, fisica, 0, ""},
+        {1, 701, "'CI'", 3, fisica, 2, "2101"},   {1, 701, "null", 2, "", 2, "2101"},
+        {1, 701, "null", 0, "", 0, ""},           {0, 700, "null", 0, "", 0, ""},
+        {0, 701, "null", 3, "", 3, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.valida) + " " + std::to_string(c.entidade) + " " + std::to_string(c.escolhido));
+        Subcontratacao(c.valida);
+        if (c.entidade == 700) Guardada(", subcontratado, tipo_subcontratacao", std::string(", 1, ") + c.guardado);
+        else GuardadaPessoa(", tipo_subcontratacao", std::string(", ") + c.guardado);
+        TFormularios f = Abre(c.entidade);
+        f->FormShow(f.transportadora.get());
+        ScriptedAnswers answers;
+        EscolheTipo(*f.transportadora, c.escolhido);
+        if (*c.mensagem) {
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, c.mensagem);
+            EXPECT_EQ(answers.Shown()[0].icon, ui::mtInformation);
+        } else {
+            EXPECT_TRUE(answers.Shown().empty());
+        }
+        const char* const tipos[] = {"CC", "CF", "CI", "CA"};
+        EXPECT_EQ(f->rgTipoSubcontratacao->ItemIndex(), c.indice);
+        EXPECT_EQ(f->QryTransportadora.FieldByName("TIPO_SUBCONTRATACAO").AsString(), tipos[c.indice]);
+        EXPECT_EQ(f->QryTransportadora.FieldByName("CODIGO_EMPENHO_PAGAR").AsString(), c.conta);
+        EXPECT_EQ(!f->gbCartao->isHidden(), c.indice == 3);
+        const bool pago = c.indice != 0;
+        EXPECT_EQ(f->edtEmpresaLocal->isReadOnly(), !pago);
+        EXPECT_EQ(f->btnContaContabil->isEnabled(), pago);
+        // The settings' company and species only with the rules on.
+        EXPECT_EQ(f->QryTransportadora.FieldByName("EMPRESA_LOCAL_PAGAR").AsString(),
+                  c.valida == 1 && pago ? "1" : "");
+        Banco().Rollback();
+        DadosBase();
+        Exec("delete from zepra_ven.transportadora");
+        Entidade(700, "TRANSPORTES SÃO JOÃO LTDA", "J", "45.723.174/0001-10", ", id_pais", ", 1");
+        Entidade(701, "JOSÉ GERENTE", "F", "529.982.247-25");
+    }
+}
+
+TEST_F(Entidade2Transportadora, SubcontractingFillsThePaymentOnlyWhenEmptyAndCurrentAccountClearsIt)
+{
+    Subcontratacao(1);
+    Guardada();
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    EXPECT_FALSE(f->rgTipoSubcontratacao->isEnabled());
+    ScriptedAnswers answers;
+    f->chkSubcontratado->click();
+    EXPECT_TRUE(answers.Shown().empty());
+    db::TQuery& t = f->QryTransportadora;
+    EXPECT_EQ(t.FieldByName("TIPO_SUBCONTRATACAO").AsString(), "CF");
+    EXPECT_EQ(t.FieldByName("EMPRESA_LOCAL_PAGAR").AsString(), "1");
+    EXPECT_EQ(t.FieldByName("DESCRICAO_LOCAL_PAGAR").AsString(), "FRIGORÍFICO MATRIZ");
+    EXPECT_EQ(t.FieldByName("CODIGO_ESPECIE").AsString(), "DM");
+    EXPECT_EQ(t.FieldByName("DESCRICAO_ESPECIE_TITULO").AsString(), "DUPLICATA");
+    EXPECT_EQ(t.FieldByName("DESCRICAO_EMPENHO").AsString(), "FRETES DE GADO");
+    ASSERT_TRUE(f->GravaTransportadora());
+    EXPECT_EQ(NaTransacao("select concat_ws(' ', subcontratado, tipo_subcontratacao, empresa_local_pagar,"
+                          " especie_titulo_pagar, codigo_empenho_pagar) from zepra_ven.transportadora"),
+              "1 CF 1 9001 2101");
+
+    // A company already there stays: no default over it.
+    Exec("insert into zepra_fis.empresa (codigo_empresa, razao_social) values (3, 'FILIAL NORTE')");
+    f->DsqryTransportadora->Edit();
+    t.FieldByName("EMPRESA_LOCAL_PAGAR").AsInteger(3);
+    t.FieldByName("CODIGO_ESPECIE").Clear();
+    EscolheTipo(*f.transportadora, 1);
+    EXPECT_EQ(t.FieldByName("EMPRESA_LOCAL_PAGAR").AsString(), "3");
+    EXPECT_TRUE(t.FieldByName("CODIGO_ESPECIE").IsNull());
+
+    // An unknown paying company: cleared description and the warning.
+    t.FieldByName("EMPRESA_LOCAL_PAGAR").AsInteger(77);
+    f->edtEmpresaLocalExit(f->edtEmpresaLocal);
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, "ATENÇÃO! Empresa Local não localizada, por favor verifique!");
+    EXPECT_TRUE(t.FieldByName("DESCRICAO_LOCAL_PAGAR").IsNull());
+
+    // "Conta Corrente" (the rules off) clears the payment.
+    Exec("update zepra.config_zepra set cte_valida_cad_subcontratado = 0");
+    f->Q_ConfigZepra.Close();
+    f->Q_ConfigZepra.Open();
+    EscolheTipo(*f.transportadora, 0);
+    for (const char* c : {"EMPRESA_LOCAL_PAGAR", "CODIGO_ESPECIE", "ESPECIE_TITULO_PAGAR", "CODIGO_EMPENHO_PAGAR",
+                          "DESCRICAO_LOCAL_PAGAR", "DESCRICAO_EMPENHO"})
+        EXPECT_TRUE(t.FieldByName(c).IsNull()) << c;
+    EXPECT_TRUE(f->edtContaContabil->isReadOnly());
+
+    // Unchecking clears the card and bearer too.
+    t.FieldByName("NUMERO_CARTAO").AsString("4111");
+    f->ChavesCartao = {1, 2, 3};
+    f->chkSubcontratado->click();
+    EXPECT_FALSE(f->rgTipoSubcontratacao->isEnabled());
+    EXPECT_TRUE(t.FieldByName("NUMERO_CARTAO").IsNull());
+    EXPECT_TRUE(t.FieldByName("TIPO_SUBCONTRATACAO").IsNull());
+    EXPECT_EQ(f->ChavesCartao, (std::array<double, 3>{0, 0, 0}));
+}
+
+TEST_F(Entidade2Transportadora, AnIndividualBearsItsOwnCardACompanyNamesItsBearer)
+{
+    GuardadaPessoa();
+    for (int entidade : {701, 700}) {
+        SCOPED_TRACE(entidade);
+        if (entidade == 700) Guardada(", subcontratado", ", 1");
+        TFormularios f = Abre(entidade);
+        f->FormShow(f.transportadora.get());
+        f->pcCartao->setCurrentWidget(f->tsPortador);
+        EXPECT_FALSE(f->edtPortadorCPF->isEnabled()) << "browsing";
+        EXPECT_TRUE(f->QryTransportadora.FieldByName("PORTADOR_CPF").IsNull());
+        f->DsqryTransportadora->Edit();
+        f->pcCartao->setCurrentWidget(f->tsDadosCartao);
+        EXPECT_EQ(f->edtPortadorNome->isEnabled(), entidade == 700);
+        EXPECT_EQ(f->QryTransportadora.FieldByName("PORTADOR_CPF").AsString(), entidade == 700 ? "" : "529.982.247-25");
+        EXPECT_EQ(f->QryTransportadora.FieldByName("PORTADOR_NOME").AsString(), entidade == 700 ? "" : "JOSÉ GERENTE");
+        Banco().Rollback();
+    }
+}
+
+// A subcontracted row paid by automatic CIOT, complete for its checks.
+const char* const kPagamento =
+    ", subcontratado, tipo_subcontratacao, empresa_local_pagar, especie_titulo_pagar, codigo_empenho_pagar";
+
+class CartaoPamCard : public Entidade2Transportadora {
+protected:
+    void SetUp() override
+    {
+        Entidade2Transportadora::SetUp();
+        ASSERT_TRUE(peer.Listen());
+        Exec("delete from zepra_mat.integracao_log; delete from zepra_mat.integracao_recurso;"
+             " delete from zepra_mat.integracao_api;"
+             " insert into zepra_mat.integracao_api values (7, 'PamCard', " +
+             rtl::QuotedStr(peer.Url(kCaminhoPamCard)) + ", null, null);"
+             " insert into zepra_mat.integracao_recurso values (7, 7, 'FindCard', null)");
+        peer.SetReply(Resposta({{"viagem.resultado.codigo", "0"}, {"viagem.resultado.mensagem", "Consulta OK"},
+                                {"viagem.cartao.numero", "4111222233334444"}, {"viagem.cartao.tipo", "1"},
+                                {"viagem.cartao.portador", "JOSÉ"}, {"viagem.cartao.validade", "12/2029"},
+                                {"viagem.cartao.status.descricao", "ATIVO"}}));
+    }
+
+    static testpeer::TReply Resposta(const std::vector<std::pair<const char*, const char*>>& pares)
+    {
+        QByteArray campos;
+        for (const auto& [chave, valor] : pares)
+            campos += QByteArray("<fields><key>") + chave + "</key><value>" + valor + "</value></fields>";
+        return testpeer::SoapReply(testpeer::SoapEnvelope(
+            QByteArray("<ns2:executeResponse xmlns:ns2=\"") + kNamespacePamCard + "\"><return>" + campos +
+            "</return></ns2:executeResponse>"));
+    }
+
+    static std::vector<std::string> Chaves(const QByteArray& corpo)
+    {
+        std::vector<std::string> chaves;
+        for (qsizetype at = corpo.indexOf("<key>"); at >= 0; at = corpo.indexOf("<key>", at + 5))
+            chaves.push_back(corpo.mid(at + 5, corpo.indexOf("</key>", at) - at - 5).toStdString());
+        return chaves;
+    }
+
+    testpeer::FakeHttpPeer peer;
+};
+
+TEST_F(CartaoPamCard, NothingIsSentWithoutTheCardTheServiceItsResourceOrTheRNTRC)
+{
+    const struct {
+        const char* nome;
+        const char* preparo;
+        bool incluir;
+        const char* mensagem;
+    } casos[] = {
+        {"no card", "", false, "Não existe cartão cadastrado. Verifique."},
+        {"no API row", "update zepra_ven.transportadora set numero_cartao = '4111';"
+                       " delete from zepra_mat.integracao_recurso; delete from zepra_mat.integracao_api",
+         false, "ATENÇÃO! Não foi encontrado nenhum cadastro de API referente a PamCard para executar a consulta."},
+        {"an API row without its address", "update zepra_ven.transportadora set numero_cartao = '4111';"
+                                           " update zepra_mat.integracao_api set url = ' '",
+         false, "ATENÇÃO! Não foi encontrado nenhum cadastro de API referente a PamCard para executar a consulta."},
+        {"no resource", "update zepra_ven.transportadora set numero_cartao = '4111';"
+                        " update zepra_mat.integracao_recurso set nome_recurso = 'FindFleet'",
+         false, "ATENÇÃO! Não foi encontrado nenhum cadastro do recurso referente a consulta de cartão da PamCard."},
+        {"no RNTRC", "", true, "Verifique o RNTRC está preenchido na aba Conhecimento de Transporte."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("delete from zepra_ven.transportadora");
+        Guardada(", subcontratado, tipo_subcontratacao", ", 1, 'CA'");
+        if (*c.preparo) Exec(c.preparo);
+        TFormularios f = Abre();
+        f->FormShow(f.transportadora.get());
+        ScriptedAnswers answers;
+        EXPECT_TRUE(Aborta([&] {
+            if (c.incluir) f->btnIncluirCartaoClick(f->btnIncluirCartao);
+            else f->btnConsultarClick(f->btnConsultar);
+        }));
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text, c.mensagem);
+        EXPECT_TRUE(peer.Requests().isEmpty());
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_mat.integracao_log"), "0");
+        Banco().Rollback();
+        Exec("insert into zepra_mat.integracao_api values (7, 'PamCard', " + rtl::QuotedStr(peer.Url(kCaminhoPamCard)) +
+             ", null, null) on conflict do nothing; update zepra_mat.integracao_api set url = " +
+             rtl::QuotedStr(peer.Url(kCaminhoPamCard)) + ";"
+             " insert into zepra_mat.integracao_recurso values (7, 7, 'FindCard', null) on conflict do nothing;"
+             " update zepra_mat.integracao_recurso set nome_recurso = 'FindCard'");
+    }
+}
+
+TEST_F(CartaoPamCard, ALookUpSendsATypedCardLogsItAndWritesTheStatusAtOnce)
+{
+    Subcontratacao(0);
+    Guardada(kPagamento, ", 1, 'CA', 1, 9001, 2101");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    ASSERT_FALSE(f->gbCartao->isHidden());
+    // Typed, not saved.
+    QTest::keyClicks(f->edtNumeroCartao, "4111222233334444");
+    ScriptedAnswers answers;
+    const rtl::TDateTime antes = rtl::Now();
+    f->btnConsultarClick(f->btnConsultar);
+
+    ASSERT_EQ(peer.Requests().size(), 1);
+    EXPECT_EQ(Chaves(peer.Requests()[0].body),
+              (std::vector<std::string>{"viagem.contratante.documento.numero", "viagem.cartao.numero"}));
+    EXPECT_TRUE(peer.Requests()[0].body.contains("<value>11.222.333/0001-81</value>"));
+    EXPECT_TRUE(peer.Requests()[0].body.contains("<value>4111222233334444</value>"));
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, "Consulta OK");
+    EXPECT_EQ(NaTransacao("select concat_ws('|', id_integracao_recurso, identificador, chave, situacao,"
+                          " mensagem_retorno, resolve_integracao, timestamp_log::time) from zepra_mat.integracao_log"),
+              "7|FindCard|11222333000181|ATIVO|Consulta OK|0|00:00:00")
+        << "the tax number's digits";
+    EXPECT_EQ(NaTransacao("select json_envio from zepra_mat.integracao_log"),
+              "viagem.contratante.documento.numero = 11.222.333/0001-81\r"
+              "viagem.cartao.numero = 4111222233334444\r");
+    EXPECT_EQ(NaTransacao("select json_retorno from zepra_mat.integracao_log").substr(0, 32),
+              "\rviagem.resultado.codigo - 0\rvia");
+    const std::string status = NaTransacao("select numero_cartao || ' ' || status from zepra_ven.transportadora");
+    const std::string esperado = "4111222233334444 ATIVO - " + rtl::FormatDateTime("dd/mm/yyyy", antes);
+    EXPECT_EQ(status.substr(0, esperado.size()), esperado) << "written at once";
+    EXPECT_EQ(status.size(), esperado.size() + 9) << status;
+    EXPECT_FALSE(f->Editando());
+}
+
+TEST_F(CartaoPamCard, AShortReplyLogsEmptyPairsASilentServiceTimesOutAFaultLogsNothing)
+{
+    Subcontratacao(0);
+    Guardada(kPagamento + std::string(", numero_cartao"), ", 1, 'CA', 1, 9001, 2101, '4111'");
+    TFormularios f = Abre();
+    f->FormShow(f.transportadora.get());
+    ScriptedAnswers answers;
+    peer.SetReply(Resposta({{"viagem.resultado.codigo", "3"}}));
+    f->btnConsultarClick(f->btnConsultar);
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, "");
+    EXPECT_EQ(NaTransacao("select concat_ws('|', coalesce(situacao, '<null>'), coalesce(mensagem_retorno, '<null>'),"
+                          " resolve_integracao) from zepra_mat.integracao_log"),
+              "<null>|<null>|1")
+        << "a missing pair is empty text, which the database keeps as null";
+    EXPECT_EQ(NaTransacao("select substr(status, 1, 3) from zepra_ven.transportadora"), " - ");
+
+    const int tempo = TempoLeituraServicos();
+    DefineTempoLeituraServicos(300);
+    peer.SetMode(testpeer::TMode::Slow);
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_THROW(f->btnConsultarClick(f->btnConsultar), soap::ESOAPHTTPException);
+    EXPECT_LT(relogio.elapsed(), 3000);
+    DefineTempoLeituraServicos(tempo);
+    peer.SetMode(testpeer::TMode::Plain);
+    peer.SetReply(testpeer::SoapReply(testpeer::SoapFault("soap:Server", "Contratante inválido"), 500));
+    EXPECT_THROW(f->btnConsultarClick(f->btnConsultar), soap::ERemotableException);
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_mat.integracao_log"), "1") << "no log for a failed call";
+}
+
+TEST_F(CartaoPamCard, ARegistrationSendsTwentyEightFieldsForAPersonAndThirtyOneForACompany)
+{
+    Exec("update zepra_ven.entidade set fone = '(17)3222-1100', celular = null, data_nascimento = '1980-05-04',"
+         " complemento_endereco = 'SALA 2', id_pais = 1 where id_entidade in (700, 701)");
+    Exec("insert into zepra_rh.funcionario (id_entidade, codigo_funcionario, uf_emissao_rg, data_emissao_rg, sexo)"
+         " values (701, 701, 'SP', '2001-02-03', 'M'), (700, 700, 'MG', '1999-09-09', 'F')");
+    Guardada(", subcontratado, tipo_subcontratacao, numero_cartao, rntrc, portador_nome, portador_cpf,"
+             " reside_desde, tipo_propriedade, operadora_celular",
+             ", 1, 'CA', '4111 2222', 45091872, 'MARIA MOTORISTA', '111.444.777-35', '2015-03-01', 1, 2");
+    GuardadaPessoa(", tipo_subcontratacao, numero_cartao, rntrc, reside_desde, tipo_propriedade, operadora_celular",
+                   ", 'CI', '5222', 123, '2010-10-10', 2, 3");
+    peer.SetReply(Resposta({{"viagem.resultado.codigo", "12"}, {"viagem.resultado.mensagem", "Cartão já incluído"}}));
+    const struct {
+        int entidade;
+        std::size_t campos;
+        const char* situacao;
+    } casos[] = {{701, 28, "Erro de Inclusão"}, {700, 31, "Erro de Inclusão"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.entidade);
+        TFormularios f = Abre(c.entidade);
+        f->FormShow(f.transportadora.get());
+        ScriptedAnswers answers;
+        f->btnIncluirCartaoClick(f->btnIncluirCartao);
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text, "\rviagem.resultado.codigo - 12\rviagem.resultado.mensagem - Cartão já incluído");
+        const QByteArray& corpo = peer.Requests().back().body;
+        const std::vector<std::string> chaves = Chaves(corpo);
+        EXPECT_EQ(chaves.size(), c.campos) << corpo.toStdString();
+        EXPECT_EQ(chaves.back(), c.entidade == 700 ? "viagem.cartao.empresa.rntrc" : "viagem.cartao.portador.celular.numero");
+        EXPECT_EQ(NaTransacao("select situacao || ' ' || identificador || ' ' || resolve_integracao"
+                              " from zepra_mat.integracao_log order by id_integracao_log desc limit 1"),
+                  std::string(c.situacao) + " InsertCardFreight 1");
+        if (c.entidade == 700) {
+            EXPECT_TRUE(corpo.contains("<key>viagem.cartao.portador.nome</key><value>MARIA MOTORISTA</value>"));
+            EXPECT_TRUE(corpo.contains("<key>viagem.cartao.portador.documento.numero</key><value>111.444.777-35</value>"));
+            EXPECT_TRUE(corpo.contains("<key>viagem.cartao.numero</key><value>41112222</value>"));
+            EXPECT_TRUE(corpo.contains("<key>viagem.cartao.portador.rntrc</key><value>045091872</value>"));
+            EXPECT_TRUE(corpo.contains("<key>viagem.cartao.portador.endereco.reside.desde</key><value>03/2015</value>"));
+            EXPECT_TRUE(corpo.contains("<key>viagem.cartao.portador.celular.ddd</key><value>017</value>"));
+            EXPECT_TRUE(corpo.contains("<key>viagem.cartao.portador.telefone.numero</key><value>32221100</value>"));
+        } else {
+            EXPECT_TRUE(corpo.contains("<key>viagem.cartao.portador.nome</key><value>JOSÉ GERENTE</value>"));
+            EXPECT_TRUE(corpo.contains("<key>viagem.cartao.portador.documento.numero</key><value>529.982.247-25</value>"));
+            EXPECT_TRUE(corpo.contains("<key>viagem.cartao.portador.rg.emissao.data</key><value>03/02/2001</value>"));
+        }
+        EXPECT_FALSE(f->Editando()) << "nothing written to the carrier row";
+    }
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_mat.integracao_log"), "2");
 }
 
 } // namespace

@@ -53,6 +53,19 @@ public:
     TLacres lacres;
 };
 
+// A service whose schema leaves its local elements unqualified: a list
+// member written inline, a result list whose items carry a registered name.
+class TPar : public soap::TRemotable {
+public:
+    soap::TOptional<std::string> chave, valor;
+};
+using TPares = std::vector<std::unique_ptr<TPar>>;
+class TConsulta : public soap::TRemotable {
+public:
+    soap::TOptional<std::string> assunto;
+    soap::TOptional<TPares> pares;
+};
+
 void RegisterTypes()
 {
     auto& types = soap::RemClassRegistry();
@@ -77,7 +90,18 @@ void RegisterTypes()
                                     soap::Member("itens", &TPedido::itens),
                                     soap::Member("lacres", &TPedido::lacres).WithItems("lacre")});
 
+    types.RegisterXSClass<TPar>("urn:pares", "TPar", "TPar",
+                                {soap::Member("chave", &TPar::chave), soap::Member("valor", &TPar::valor)});
+    types.RegisterXSList<TPares>("urn:pares", "TPares", "TPares", "par");
+    types.RegisterXSClass<TConsulta>("urn:pares", "TConsulta", "TConsulta",
+                                     {soap::Member("assunto", &TConsulta::assunto),
+                                      soap::Member("pares", &TConsulta::pares, soap::xsInline)});
+
     auto& interfaces = soap::InvRegistry();
+    interfaces.RegisterInterface("IPares", "urn:pares", "utf-8");
+    interfaces.RegisterInvokeOptions("IPares", soap::ioDocument);
+    interfaces.RegisterMethodInfo("IPares", "consulta", "return", soap::pfNone);
+    interfaces.RegisterElementForm("IPares", "consulta", soap::TElementForm::Unqualified);
     interfaces.RegisterInterface("IQELMCep", "urn:U_QELM-IQELMCep", "utf-8");
     interfaces.RegisterDefaultSOAPAction("IQELMCep", "urn:U_QELM-IQELMCep#%operationName%");
     interfaces.RegisterInvokeOptions("IQELMCep", soap::ioDocument);
@@ -383,6 +407,68 @@ TEST_F(SoapClientTest, NestedRecordsAndListsGoBothWays)
     EXPECT_EQ(echoed->itens[1]->peso, 0.1);
     EXPECT_FALSE(echoed->itens[1]->inspecionado);
     EXPECT_EQ(echoed->lacres, (TLacres{"L-01", "L-02"}));
+}
+
+TEST_F(SoapClientTest, UnqualifiedElementsAnInlineListAndNamedItems)
+{
+    TConsulta consulta;
+    consulta.assunto = "frete";
+    for (const char* chave : {"a", "b"}) {
+        auto& par = *consulta.pares.Edit().emplace_back(std::make_unique<TPar>());
+        par.chave = chave;
+        par.valor = std::string(chave) + "1";
+    }
+    soap::THTTPRIO pares("IPares");
+    pares.SetURL(peer.Url("/pares"));
+    peer.SetReply(SoapReply(SoapEnvelope("<p:consultaResponse xmlns:p=\"urn:pares\"><return>"
+                                         "<par><chave>x</chave><valor>1</valor></par><par><chave>y</chave></par>"
+                                         "</return></p:consultaResponse>")));
+
+    const TPares resposta = pares.Invoke<TPares>("consulta", {soap::Arg("arg0", consulta)});
+
+    ASSERT_EQ(peer.Requests().size(), 1);
+    EXPECT_EQ(NormalisedXml(peer.Requests()[0].body).toStdString(),
+              "{http://schemas.xmlsoap.org/soap/envelope/}Envelope\n"
+              "  {http://schemas.xmlsoap.org/soap/envelope/}Body\n"
+              "    {urn:pares}consulta\n"
+              "      {}arg0\n"
+              "        {}assunto \"frete\"\n"
+              "        {}pares\n"
+              "          {}chave \"a\"\n"
+              "          {}valor \"a1\"\n"
+              "        {}pares\n"
+              "          {}chave \"b\"\n"
+              "          {}valor \"b1\"");
+    ASSERT_EQ(resposta.size(), 2u);
+    EXPECT_EQ(*resposta[0]->chave, "x");
+    EXPECT_EQ(*resposta[0]->valor, "1");
+    EXPECT_EQ(*resposta[1]->chave, "y");
+    EXPECT_FALSE(resposta[1]->valor.Specified());
+
+    // The same list elsewhere, qualified, names its items as registered; an
+    // inline member reads back item by item.
+    soap::THTTPRIO pedidos("IPedidos");
+    pedidos.SetURL(peer.Url("/pedidos"));
+    peer.SetReply(SoapReply(SoapEnvelope("<p:EcoResponse xmlns:p=\"urn:pares\"><return><assunto>z</assunto>"
+                                         "<pares><chave>1</chave></pares><pares><chave>2</chave></pares>"
+                                         "</return></p:EcoResponse>")));
+    const TPares lista = std::move(consulta.pares.Edit());
+    const auto eco = pedidos.Invoke<std::unique_ptr<TConsulta>>("Eco", {soap::Arg("lista", lista)});
+    EXPECT_EQ(NormalisedXml(peer.Requests()[1].body).toStdString(),
+              "{http://schemas.xmlsoap.org/soap/envelope/}Envelope\n"
+              "  {http://schemas.xmlsoap.org/soap/envelope/}Body\n"
+              "    {urn:pedidos}Eco\n"
+              "      {urn:pedidos}lista\n"
+              "        {urn:pares}par\n"
+              "          {urn:pares}chave \"a\"\n"
+              "          {urn:pares}valor \"a1\"\n"
+              "        {urn:pares}par\n"
+              "          {urn:pares}chave \"b\"\n"
+              "          {urn:pares}valor \"b1\"");
+    ASSERT_TRUE(eco);
+    EXPECT_EQ(*eco->assunto, "z");
+    ASSERT_EQ(eco->pares->size(), 2u);
+    EXPECT_EQ(*(*eco->pares)[1]->chave, "2");
 }
 
 TEST_F(SoapClientTest, TheThreeFormsOfTheAction)

@@ -1,0 +1,54 @@
+#include "registry/WS_PamCard.h"
+
+#include "forms/TempoLeitura.h"
+#include "frame/OrdemRegistro.h"
+#include "platform/soap/Registrations.h"
+
+namespace {
+
+// No SOAP action (the empty one). The service's schema leaves its local
+// elements unqualified: the argument, the result and every member travel
+// without a namespace; the field lists hold their items as elements named
+// "fields".
+void RegistraPamCard()
+{
+    auto& interfaces = soap::InvRegistry();
+    interfaces.RegisterInterface("WSTransacional", kNamespacePamCard, "utf-8");
+    interfaces.RegisterInvokeOptions("WSTransacional", soap::ioDocument);
+    interfaces.RegisterMethodInfo("WSTransacional", "execute", "return", soap::pfNone);
+    interfaces.RegisterElementForm("WSTransacional", "execute", soap::TElementForm::Unqualified);
+    auto& tipos = soap::RemClassRegistry();
+    tipos.RegisterXSClass<fieldTO>(kNamespacePamCard, "fieldTO", "fieldTO",
+                                   {soap::Member("key", &fieldTO::key), soap::Member("value", &fieldTO::value)});
+    tipos.RegisterXSList<responseTO>(kNamespacePamCard, "responseTO", "responseTO", "fields");
+    tipos.RegisterXSClass<requestTO>(kNamespacePamCard, "requestTO", "requestTO",
+                                     {soap::Member("context", &requestTO::context),
+                                      soap::Member("fields", &requestTO::fields, soap::xsInline)});
+}
+
+const bool inscrito = soap::EnrolRegistration(ordemRegistroPamCard, "WS_PamCard", &RegistraPamCard);
+
+} // namespace
+
+WSTransacional::WSTransacional(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio)
+    : rio_(rio), proprio_(std::move(proprio))
+{
+}
+
+responseTO WSTransacional::execute(const requestTO& arg0)
+{
+    return rio_.Invoke<responseTO>("execute", {soap::Arg("arg0", arg0)});
+}
+
+std::unique_ptr<WSTransacional> GetWSTransacional(bool, const std::string& Addr, soap::THTTPRIO* HTTPRIO)
+{
+    std::unique_ptr<soap::THTTPRIO> proprio;
+    if (!HTTPRIO) {
+        proprio = std::make_unique<soap::THTTPRIO>("WSTransacional");
+        // A service that stops answering must not hold the screen for ever.
+        proprio->HTTP().SetReadTimeout(TempoLeituraServicos());
+        HTTPRIO = proprio.get();
+    }
+    HTTPRIO->SetURL(Addr);
+    return std::make_unique<WSTransacional>(*HTTPRIO, std::move(proprio));
+}
