@@ -1,5 +1,6 @@
 #include "registry/U_Entidade2_Funcionario.h"
 #include "registry/ControlesCadastro.h"
+#include "registry/LinhaPessoa.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,9 +63,9 @@ double ProximoCodigoRE(std::optional<double> codigoEmpresa)
 }
 
 TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QObject* owner)
-    : qryFuncionario(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias), Q_ParametroFolha(kAlias),
-      Q_EmpresaFuncionario(kAlias), Q_Subordinados(kAlias), Q_Dependentes(kAlias), Q_RegistroDemissoes(kAlias),
-      Q_Readimitir_funcionario(kAlias), Q_Arquivo(kAlias), Q_ObjetoCusto(kAlias)
+    : qryFuncionario(kAlias), Q_ParametroFolha(kAlias), Q_EmpresaFuncionario(kAlias), Q_Subordinados(kAlias),
+      Q_Dependentes(kAlias), Q_RegistroDemissoes(kAlias), Q_Readimitir_funcionario(kAlias), Q_Arquivo(kAlias),
+      Q_ObjetoCusto(kAlias)
 {
     setObjectName("F_Entidade2_Funcionario");
     setWindowTitle("Funcionário");
@@ -88,121 +89,30 @@ TF_Entidade2_Funcionario::~TF_Entidade2_Funcionario()
 
 void TF_Entidade2_Funcionario::CriaQueries()
 {
-    // 0 in a restriction compares the column with itself: rows without a
-    // registration number are never read.
-    Linhas(qryFuncionario.SQL,
-           {"SELECT F.*,",
-            "       E.CEP, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CIDADE, E.E_MAIL, E.FONE,",
-            "       E.DATA_NASCIMENTO NASCIMENTO_ENTIDADE, E.UF, E.RG_INSCRICAO, E.CPF_CNPJ,",
-            "       C.CONTA NUMERO_CONTA, C.DESCRICAO DESCRICAO_CONTA, EM.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,",
-            "       FU.DESCRICAO DESCRICAO_FUNCAO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO,",
-            "       NA.CODIGO_NACIONALIDADE, NA.DESCRICAO DESCRICAO_NACIONALIDADE,",
-            "       NP.CODIGO_NACIONALIDADE CODIGO_NACIONALIDADE_PAI, NP.DESCRICAO DESCRICAO_NACIONALIDADE_PAI,",
-            "       NM.CODIGO_NACIONALIDADE CODIGO_NACIONALIDADE_MAE, NM.DESCRICAO DESCRICAO_NACIONALIDADE_MAE,",
-            "       CR.CODIGO_COR_RACA, CR.DESCRICAO DESCRICAO_COR_RACA,",
-            "       EC.CODIGO_ESTADO_CIVIL, EC.DESCRICAO DESCRICAO_ESTADO_CIVIL,",
-            "       TF.DESCRICAO DESCRICAO_TIPO_FOLHA, SI.NOME NOME_SINDICATO,",
-            "       TFU.DESCRICAO DESCRICAO_TIPO_FUNCIONARIO, CA.DESCRICAO DESCRICAO_CARGO, CA.NUMERO_CBO,",
-            "       HT.DESCRICAO DESCRICAO_HORARIO_TRABALHO,",
-            "       GI.CODIGO_GRAU_INSTRUCAO, GI.DESCRICAO DESCRICAO_GRAU_INSTRUCAO,",
-            "       TP.DESCRICAO DESCRICAO_TIPO_PAGAMENTO, B.NOME NOME_BANCO,",
-            "       VE.CODIGO_VINCULO_EMPREGATICIO, VE.DESCRICAO DESCRICAO_VINCULO_EMPREGATICIO,",
-            "       JT.DESCRICAO DESCRICAO_JORNADA_TRABALHO,",
-            "       FP.CODIGO_FPAS, FP.DESCRICAO DESCRICAO_FPAS, FP.PERCENTUAL_FPAS,",
-            "       OS.CODIGO_OCORRENCIA_SEFIP, OS.DESCRICAO DESCRICAO_OCORRENCIA_SEFIP,",
-            "       CT.DESCRICAO DESCRICAO_CATEGORIA, PS.DESCRICAO DESCRICAO_PLANO_SAUDE,",
-            "       CGA.DESCRICAO DESCRICAO_CAGEDA,",
-            "       CONCAT(CGD.CODIGO_CAGED, ' - ', CGD.DESCRICAO)::varchar(120) DESCRICAO_CAGEDD,",
-            "       CONCAT(CD.CODIGO_CAUSA_DEMISSAO, ' - ', CD.DESCRICAO)::varchar(120) CAUSA_DEMISSAO,",
-            "       CONCAT(F.ID_TIPO_AVISO, ' - ', TA.DESCRICAO)::varchar(120) DESCRICAO_TIPO_AVISO,",
-            "       BF.NOME NOME_BANCO_FGTS, NVL(F.CANCELAR_ORDEM_COMPRA_GADO, 0) CANCELAR_OC_GADO,",
-            "       SG.NOME NOME_SEGURADORA",
-            "  FROM ZEPRA_RH.FUNCIONARIO F",
-            "  JOIN ZEPRA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = F.CODIGO_EMPRESA",
-            "  LEFT JOIN ZEPRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE",
-            "  LEFT JOIN ZEPRA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = F.CONTA_CONTABIL",
-            "  LEFT JOIN ZEPRA_RH.FUNCAO FU ON FU.CODIGO_FUNCAO = F.CODIGO_FUNCAO",
-            "  LEFT JOIN ZEPRA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = F.CODIGO_OBJETO_CUSTO",
-            "  LEFT JOIN ZEPRA_RH.NACIONALIDADE NA ON NA.ID_NACIONALIDADE = F.ID_NACIONALIDADE",
-            "  LEFT JOIN ZEPRA_RH.NACIONALIDADE NP ON NP.ID_NACIONALIDADE = F.ID_NACIONALIDADE_PAI",
-            "  LEFT JOIN ZEPRA_RH.NACIONALIDADE NM ON NM.ID_NACIONALIDADE = F.ID_NACIONALIDADE_MAE",
-            "  LEFT JOIN ZEPRA_RH.COR_RACA CR ON CR.ID_COR_RACA = F.ID_COR_RACA",
-            "  LEFT JOIN ZEPRA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = F.ID_ESTADO_CIVIL",
-            "  LEFT JOIN ZEPRA_RH.TIPO_FOLHA TF ON TF.ID_TIPO_FOLHA = F.ID_TIPO_FOLHA",
-            "  LEFT JOIN ZEPRA_RH.SINDICATO SI ON SI.ID_SINDICATO = F.ID_SINDICATO",
-            "  LEFT JOIN ZEPRA_RH.TIPO_FUNCIONARIO TFU ON TFU.ID_TIPO_FUNCIONARIO = F.ID_TIPO_FUNCIONARIO",
-            "  LEFT JOIN ZEPRA_RH.CARGO CA ON CA.ID_CARGO = F.ID_CARGO",
-            "  LEFT JOIN ZEPRA_RH.HORARIO_TRABALHO HT ON HT.ID_HORARIO_TRABALHO = F.ID_HORARIO_TRABALHO",
-            "  LEFT JOIN ZEPRA_RH.GRAU_INSTRUCAO GI ON GI.ID_GRAU_INSTRUCAO = F.ID_GRAU_INSTRUCAO",
-            "  LEFT JOIN ZEPRA_RH.TIPO_PAGAMENTO TP ON TP.ID_TIPO_PAGAMENTO = F.ID_TIPO_PAGAMENTO",
-            "  LEFT JOIN ZEPRA_FIN.BANCO B ON B.CODIGO_BANCO = F.CODIGO_BANCO",
-            "  LEFT JOIN ZEPRA_RH.VINCULO_EMPREGATICIO VE ON VE.ID_VINCULO_EMPREGATICIO = F.ID_VINCULO_EMPREGATICIO",
-            "  LEFT JOIN ZEPRA_RH.JORNADA_TRABALHO JT ON JT.ID_JORNADA_TRABALHO = F.ID_JORNADA_TRABALHO",
-            "  LEFT JOIN ZEPRA_RH.FPAS FP ON FP.ID_FPAS = F.ID_FPAS",
-            "  LEFT JOIN ZEPRA_RH.OCORRENCIA_SEFIP OS ON OS.ID_OCORRENCIA_SEFIP = F.ID_OCORRENCIA_SEFIP",
-            "  LEFT JOIN ZEPRA_RH.CATEGORIA_TRABALHADOR CT ON CT.ID_CATEGORIA_TRABALHADOR = F.ID_CATEGORIA_TRABALHADOR",
-            "  LEFT JOIN ZEPRA_RH.PLANO_SAUDE PS ON PS.ID_PLANO_SAUDE = F.ID_PLANO_SAUDE",
-            "  LEFT JOIN ZEPRA_RH.CAGED CGA ON CGA.ID_CAGED = F.ID_CAGED_ADMISSAO",
-            "  LEFT JOIN ZEPRA_RH.CAGED CGD ON CGD.ID_CAGED = F.ID_CAGED_DEMISSAO",
-            "  LEFT JOIN ZEPRA_RH.CAUSA_DEMISSAO CD ON CD.ID_CAUSA_DEMISSAO = F.ID_CAUSA_DEMISSAO",
-            "  LEFT JOIN ZEPRA_RH.TIPO_AVISO TA ON TA.ID_TIPO_AVISO = F.ID_TIPO_AVISO",
-            "  LEFT JOIN ZEPRA_FIN.BANCO BF ON BF.CODIGO_BANCO = F.CODIGO_BANCO_FGTS",
-            "  LEFT JOIN ZEPRA_FIS.SEGURADORA SG ON SG.ID_SEGURADORA = F.ID_SEGURADORA",
-            " WHERE F.ID_ENTIDADE = :ID_ENTIDADE",
-            "   AND F.TIPO = 'PR'",
-            "   AND F.CODIGO_RE = CASE WHEN :CODIGO_RE = 0 THEN F.CODIGO_RE ELSE :CODIGO_RE END",
-            "   AND F.CODIGO_EMPRESA = CASE WHEN :CODIGO_EMPRESA = 0 THEN F.CODIGO_EMPRESA ELSE :CODIGO_EMPRESA END",
-            " ORDER BY F.DATA_DEMISSAO DESC NULLS FIRST"});
+    pessoa::ConsultaLinhas(qryFuncionario.SQL, "PR");
     qryFuncionario.CachedUpdates = true;
     qryFuncionario.SetUpdateObject(&usqlFuncionario);
 
     // Both statements from the one column table.
-    std::string nomes, valores, sets;
+    std::vector<std::string> insercao, alteracao;
     for (const TColunaFuncionario& c : ColunasFuncionario()) {
-        const std::string coluna = c.coluna;
-        nomes += (nomes.empty() ? "" : ", ") + coluna;
-        valores += (valores.empty() ? "" : ", ") +
-                   (coluna == "ALTERAR_FINANCEIRO_MATRICULA" ? std::string("0") : ":" + coluna);
-        if (c.soInsercao) continue;
-        sets += (sets.empty() ? "   SET " : ",\n       ") + coluna + " = " +
-                (coluna == "LIBERACAO_MODO" ? std::string("NVL(:LIBERACAO_MODO::varchar, 'N')") : ":" + coluna);
+        insercao.push_back(c.coluna);
+        if (!c.soInsercao) alteracao.push_back(c.coluna);
     }
-    usqlFuncionario.InsertSQL.SetText("INSERT INTO ZEPRA_RH.FUNCIONARIO\n  (" + nomes +
-                                      ")\nVALUES\n  (" + valores + ")");
-    usqlFuncionario.ModifySQL.SetText("UPDATE ZEPRA_RH.FUNCIONARIO\n" + sets +
-                                      "\n WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO");
-    Linhas(usqlFuncionario.DeleteSQL,
-           {"DELETE FROM ZEPRA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO"});
+    pessoa::EscritaLinhas(usqlFuncionario, insercao, alteracao);
 
-    Linhas(qryRelacEntidade.SQL,
-           {"SELECT R.ID_RELACIONAMENTO_ENTIDADE FROM ZEPRA_VEN.RELACIONAMENTO_ENTIDADE R",
-            " WHERE R.ID_ENTIDADE = :ID_ENTIDADE", "   AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"});
-    Linhas(qryInsRelacEntidade.SQL,
-           {"INSERT INTO ZEPRA_VEN.RELACIONAMENTO_ENTIDADE",
-            "  (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)",
-            "VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)"});
     Linhas(Q_ParametroFolha.SQL,
            {"SELECT P.PERMITE_PERSONALIZAR_FPAS, FP.CODIGO_FPAS, FP.DESCRICAO DESCRICAO_FPAS",
             "  FROM ZEPRA_RH.PARAMETRO_FOLHA P", "  LEFT JOIN ZEPRA_RH.FPAS FP ON FP.ID_FPAS = P.ID_FPAS",
             " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
 
-    Linhas(Q_EmpresaFuncionario.SQL,
-           {"SELECT FE.SEQUENCIAL_FUNCIONARIO_EMPRESA, FE.CODIGO_EMPRESA, FE.CODIGO_FUNCIONARIO,",
-            "       E.RAZAO_SOCIAL, E.CGC", "  FROM ZEPRA_RH.FUNCIONARIO_EMPRESA FE",
-            "  LEFT JOIN ZEPRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = FE.CODIGO_EMPRESA",
-            " WHERE FE.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO", " ORDER BY FE.CODIGO_EMPRESA"});
+    pessoa::ConsultaEmpresas(Q_EmpresaFuncionario.SQL);
     Linhas(Q_Subordinados.SQL,
            {"SELECT S.SEQUENCIAL_SUBORDINADO, S.CODIGO_FUNCIONARIO, S.CODIGO_SUBORDINADO,",
             "       F.NOME, F.USERNAME", "  FROM ZEPRA_RH.FUNCIONARIO_SUBORDINADO S",
             "  LEFT JOIN ZEPRA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = S.CODIGO_SUBORDINADO",
             " WHERE S.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO", " ORDER BY F.NOME"});
-    Linhas(Q_Dependentes.SQL,
-           {"SELECT D.*, N.DESCRICAO DESCRICAO_NACIONALIDADE, EC.DESCRICAO DESCRICAO_ESTADO_CIVIL",
-            "  FROM ZEPRA_RH.DEPENDENTE D",
-            // Outer joins: a dependant without nationality or marital status is listed too.
-            "  LEFT JOIN ZEPRA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE",
-            "  LEFT JOIN ZEPRA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = D.ID_ESTADO_CIVIL",
-            " WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"});
+    pessoa::ConsultaDependentes(Q_Dependentes.SQL);
 }
 
 // --- Components ------------------------------------------------------------------
@@ -524,10 +434,7 @@ void TF_Entidade2_Funcionario::ReabreParametroFolha()
 
 void TF_Entidade2_Funcionario::ReabreLista(db::TQuery& lista, const char* chave, int CSeq)
 {
-    lista.Close();
-    lista.ParamByName("CODIGO_FUNCIONARIO").AsFloat(qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
-    lista.Open();
-    if (!lista.Locate(chave, {rtl::Variant(double(CSeq))})) lista.Last();
+    pessoa::ReabreLista(lista, qryFuncionario, chave, CSeq);
 }
 
 // --- Interface ---------------------------------------------------------------------
@@ -539,12 +446,8 @@ void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, d
     qryFuncionario.ParamByName("CODIGO_RE").AsFloat(codigo_re);
     qryFuncionario.ParamByName("CODIGO_EMPRESA").AsFloat(codigo_empresa);
     qryFuncionario.Open();
-    for (db::TQuery* lista : {&Q_EmpresaFuncionario, &Q_Subordinados, &Q_Dependentes, &Q_ObjetoCusto}) {
-        lista->Close();
-        lista->ParamByName("CODIGO_FUNCIONARIO")
-            .AsFloat(qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat());
-        lista->Open();
-    }
+    for (db::TQuery* lista : {&Q_EmpresaFuncionario, &Q_Subordinados, &Q_Dependentes, &Q_ObjetoCusto})
+        pessoa::ReabreLista(*lista, qryFuncionario, nullptr, 0);
     AbreHistorico();
     MostraAssinatura();
     const std::string orcamento = Texto(qryFuncionario.FieldByName("APROVACAO_ORCAMENTO"));
@@ -680,21 +583,9 @@ void TF_Entidade2_Funcionario::qryFuncionarioAfterInsert(db::TQuery& q)
     for (const TColunaFuncionario& c : ColunasFuncionario())
         if (c.padrao) q.FieldByName(c.coluna).AsString(c.padrao);
     q.FieldByName("TIPO_DEFICIENCIA").Clear();
-    const std::pair<const char*, const char*> copias[] = {
-        {"CEP", "CEP"},     {"ENDERECO", "ENDERECO"}, {"NUMERO", "NUMERO"},
-        {"BAIRRO", "BAIRRO"}, {"CIDADE", "CIDADE"},   {"UF", "UF"},
-        {"E_MAIL", "E_MAIL"}, {"FONE", "FONE"},       {"NASCIMENTO_ENTIDADE", "DATA_NASCIMENTO"},
-        {"RG_INSCRICAO", "NUMERO_RG"}};
-    for (const auto& [campo, daEntidade] : copias)
-        q.FieldByName(campo).AsVariant(e.FieldByName(daEntidade).AsVariant());
-
-    // The entity's first row of any kind takes the entity's id.
-    db::TQuery existe(kAlias);
-    existe.SQL.Add("SELECT 1 FROM ZEPRA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE");
-    existe.ParamByName("ID_ENTIDADE").AsFloat(e.FieldByName("ID_ENTIDADE").AsFloat());
-    existe.Open();
-    const double codigo = existe.IsEmpty() ? e.FieldByName("ID_ENTIDADE").AsFloat()
-                                           : ProximoSequencial("ZEPRA_VEN.SQ_ENTIDADE");
+    pessoa::CopiaEntidade(q, e);
+    q.FieldByName("RG_INSCRICAO").AsVariant(e.FieldByName("NUMERO_RG").AsVariant());
+    const double codigo = pessoa::CodigoNovaLinha(e.FieldByName("ID_ENTIDADE").AsFloat());
     q.FieldByName("CODIGO_FUNCIONARIO").AsFloat(codigo);
     const rtl::Variant re = LerParametro("CODIGO_RE_FUNCIONARIO");
     const std::string modo = re.IsNull() ? std::string() : rtl::Trim(re.AsString());
@@ -712,46 +603,10 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(db::TQuery&)
 void TF_Entidade2_Funcionario::qryFuncionarioUpdateError(db::TQuery&, db::EDatabaseError& E, db::TUpdateKind,
                                                          db::TUpdateAction& UpdateAction)
 {
-    UpdateAction = db::uaAbort;
-    ui::MessageDlg("Erro durante a gravação dos dados.\r" + E.Message(), ui::mtError, {ui::mbOK});
+    pessoa::ErroGravacao(E, UpdateAction);
 }
 
-bool TF_Entidade2_Funcionario::GravaDetalhe()
-{
-    db::TQuery& q = qryFuncionario;
-    if (!Editando()) return false;
-    F_Entidade2_Detalhe->PegaDadosEntidade(DadosEntidade);
-    const TEntidade& e = DadosEntidade;
-    q.FieldByName("ID_ENTIDADE").AsInteger(e.ID);
-    q.FieldByName("NOME").AsString(e.Nome);
-    q.FieldByName("DATA_NASCIMENTO").AsVariant(q.FieldByName("NASCIMENTO_ENTIDADE").AsVariant());
-    auto voltaEdicao = [&q] {
-        if (!edicao::Editando(q) && q.Active() && !q.IsEmpty()) q.Edit();
-    };
-    // Each save commits at once; inside the entity form's transaction a
-    // failure undoes this save only.
-    edicao::AplicaNaTransacao(q, [&q] { q.Post(); }, nullptr, 0, voltaEdicao);
-    try {
-        const double idTipo = F_Entidade2_Detalhe->IdTipo(teFuncionario);
-        qryRelacEntidade.Close();
-        qryRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(e.ID);
-        qryRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
-        qryRelacEntidade.Open();
-        const bool temTipo = !qryRelacEntidade.IsEmpty();
-        qryRelacEntidade.Close();
-        if (!temTipo) {
-            qryInsRelacEntidade.ParamByName("ID_RELACIONAMENTO_ENTIDADE")
-                .AsFloat(ProximoSequencial("ZEPRA_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
-            qryInsRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(e.ID);
-            qryInsRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
-            qryInsRelacEntidade.ExecSQL();
-        }
-    } catch (...) {
-        voltaEdicao();
-        throw;
-    }
-    return true;
-}
+bool TF_Entidade2_Funcionario::GravaDetalhe() { return pessoa::GravaLinha(qryFuncionario, DadosEntidade, teFuncionario); }
 
 // --- Saving and closing ------------------------------------------------------------------
 
@@ -866,11 +721,7 @@ void TF_Entidade2_Funcionario::DBEdit_PISExit(QObject*)
 {
     const std::string pis = Texto(qryFuncionario.FieldByName("NUMERO_PIS"));
     if (!Editando() || pis.empty()) return;
-    db::TQuery q(kAlias);
-    q.SQL.Add("SELECT ZEPRA.VALIDA_PIS(:PIS) VALIDO FROM DUAL");
-    q.ParamByName("PIS").AsString(pis);
-    q.Open();
-    if (q.Fields[0].AsFloat() != 0) return;
+    if (pessoa::PISValido(pis)) return;
     // A warning only: the save goes on.
     ui::MessageDlg("Número do PIS/PASEP Inválido!", ui::mtError, {ui::mbOK});
     if (DBEdit_PIS->isEnabled() && DBEdit_PIS->isVisible()) DBEdit_PIS->setFocus();

@@ -81,8 +81,6 @@ public:
     db::TQuery qryFuncionario;
     db::TUpdateSQL usqlFuncionario;
     ui::TDataSource* dsFuncionario;
-    db::TQuery qryRelacEntidade;
-    db::TQuery qryInsRelacEntidade;
     db::TQuery Q_ParametroFolha;
     db::TQuery Q_EmpresaFuncionario;
     ui::TDataSource* dsEmpresaFuncionario;

@@ -1,6 +1,7 @@
 // The check run before every post of the employee row, in its order: each
 // stop says its message, page and focus; the steps write the row.
 #include "registry/U_Entidade2_Funcionario.h"
+#include "registry/LinhaPessoa.h"
 
 #include "frame/U_ZEPRA.h"
 #include "platform/rtl/Format.h"
@@ -27,45 +28,15 @@ TFalhaFuncionario Falha(const char* regra, std::string mensagem, ui::TMsgDlgType
     return f;
 }
 
-// Codes typed on the form turned into the row's ids.
-struct TCodigoId {
-    const char* id;
-    const char* codigo;
-    const char* tabela;
-    const char* campoId;
-    const char* campoCodigo;
-};
-const TCodigoId kCodigos[] = {
-    {"ID_FPAS", "CODIGO_FPAS", "zepra_rh.fpas", "id_fpas", "codigo_fpas"},
-    {"ID_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL", "ZEPRA_rh.estado_civil", "id_estado_civil", "codigo_estado_civil"},
-    {"ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "zepra_rh.nacionalidade", "id_nacionalidade", "codigo_nacionalidade"},
-    {"ID_NACIONALIDADE_PAI", "CODIGO_NACIONALIDADE_PAI", "zepra_rh.nacionalidade", "id_nacionalidade",
-     "codigo_nacionalidade"},
-    {"ID_NACIONALIDADE_MAE", "CODIGO_NACIONALIDADE_MAE", "zepra_rh.nacionalidade", "id_nacionalidade",
-     "codigo_nacionalidade"},
-    {"ID_COR_RACA", "CODIGO_COR_RACA", "zepra_rh.cor_raca", "id_cor_raca", "codigo_cor_raca"},
-    {"ID_VINCULO_EMPREGATICIO", "CODIGO_VINCULO_EMPREGATICIO", "zepra_rh.vinculo_empregaticio",
-     "id_vinculo_empregaticio", "codigo_vinculo_empregaticio"},
-    {"ID_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO", "zepra_rh.grau_instrucao", "id_grau_instrucao",
-     "codigo_grau_instrucao"},
-};
-
-// A flag whose children are 0 on a save while it is 0.
-const std::pair<const char*, const char*> kFilhosZerados[] = {
-    {"PERMITE_ESTORNAR_PRODUCAO", "ESTORNAR_PRODUCAO_LEITOR"},
-    {"PERMITE_ESTORNAR_PRODUCAO", "ESTORNAR_PRODUCAO_MANUAL"},
-    {"PERMITE_EXCLUIR_DISTRIB_FIN", "ALTERAR_DISTRIBUICAO"},
-    {"PESO_MANUAL", "OBRIGA_NUMERO_CAIXA_RECEPCAO"},
-    {"PERMITE_ALTERAR_LOTE_IMP_EQTA", "SOLICITA_SENHA_ALTERA_LOTE"},
-};
-
-// The driver data a company may demand, in the order they are asked for.
-const std::pair<const char*, const char*> kDadosMotorista[] = {
-    {"ENDERECO", "É obrigatório informar Endereço quando parâmetro Comercial obriga validar os dados do motorista!"},
-    {"CNH", "É obrigatório informar CNH quando parâmetro Comercial obriga validar os dados do motorista!"},
-    {"NUMERO_PIS",
-     "É obrigatório informar O número do PIS quando parâmetro Comercial obriga validar os dados do motorista!"},
-};
+// A shared check's failure, shown on the page.
+R NaAba(std::optional<TFalhaEntidade> falha, const char* aba = "")
+{
+    if (!falha) return std::nullopt;
+    TFalhaFuncionario f;
+    f.falha = std::move(*falha);
+    f.aba = aba;
+    return f;
+}
 
 std::vector<TRegraFuncionario> MontaCadeia()
 {
@@ -91,42 +62,13 @@ std::vector<TRegraFuncionario> MontaCadeia()
          }},
         {"referência numérica",
          [](TF_Entidade2_Funcionario& f) -> R {
-             db::TQuery& q = f.qryFuncionario;
-             // The typed reference counts as 0 when empty; a stored empty
-             // one matches nothing.
-             db::TQuery c(kAlias);
-             c.SQL.Add("SELECT CODIGO_FUNCIONARIO, NOME FROM ZEPRA_RH.FUNCIONARIO");
-             c.SQL.Add(" WHERE ID_ENTIDADE <> :ID_ENTIDADE AND REFERENCIA_NUMERICA = :REFERENCIA_NUMERICA");
-             c.ParamByName("ID_ENTIDADE").AsFloat(q.FieldByName("ID_ENTIDADE").AsFloat());
-             c.ParamByName("REFERENCIA_NUMERICA").AsFloat(q.FieldByName("REFERENCIA_NUMERICA").AsFloat());
-             c.Open();
-             if (c.IsEmpty()) return std::nullopt;
-             return Falha("referência numérica",
-                          "A Referência Numérica " + q.FieldByName("REFERENCIA_NUMERICA").AsString() +
-                              " ,  já está cadastrada para o funcionário: " +
-                              c.FieldByName("CODIGO_FUNCIONARIO").AsString() + " - " +
-                              c.FieldByName("NOME").AsString() + "!",
-                          ui::mtInformation, "DBEdit_Referencia", "tsGeral");
+             return NaAba(pessoa::ReferenciaDeOutraEntidade(f.qryFuncionario), "tsGeral");
          }},
         {"motorista",
          [](TF_Entidade2_Funcionario& f) -> R {
-             db::TQuery& q = f.qryFuncionario;
-             const rtl::Variant motorista = LerParametro("CODIGO_FUNCAO_MOTORISTA");
-             const std::string funcao = Texto(q.FieldByName("CODIGO_FUNCAO"));
-             const std::string configurada = motorista.IsNull() ? std::string() : rtl::Trim(motorista.AsString());
-             if (funcao != configurada) return std::nullopt;
              if (!f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.tsFolhaPagamento))) return std::nullopt;
-             db::TQuery p(kAlias);
-             p.SQL.Add("SELECT OBRIGATORIO_MOTORISTA_CTE FROM ZEPRA_VEN.PARAMETROS");
-             p.SQL.Add(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-             p.ParamByName("CODIGO_EMPRESA").AsFloat(EmpresaAtual().AsFloat());
-             p.Open();
-             if (p.IsEmpty() || p.Fields[0].AsFloat() != 1) return std::nullopt;
-             for (const auto& [campo, mensagem] : kDadosMotorista) {
-                 const db::TField& valor =
-                     std::string(campo) == "ENDERECO" ? f.Entidade().FieldByName(campo) : q.FieldByName(campo);
-                 if (Texto(valor).empty()) return Falha("motorista", mensagem, ui::mtInformation);
-             }
+             if (std::optional<std::string> falta = pessoa::FaltaDadoMotorista(f.qryFuncionario, f.Entidade(), true))
+                 return Falha("motorista", *falta, ui::mtInformation);
              return std::nullopt;
          }},
         {"número de registro",
@@ -158,33 +100,20 @@ std::vector<TRegraFuncionario> MontaCadeia()
          }},
         {"ocorrência sefip",
          [](TF_Entidade2_Funcionario& f) -> R {
-             db::TQuery& q = f.qryFuncionario;
-             const std::string codigo = Texto(q.FieldByName("CODIGO_OCORRENCIA_SEFIP"));
-             if (codigo.empty()) {
-                 q.FieldByName("ID_OCORRENCIA_SEFIP").Clear();
-                 return std::nullopt;
-             }
-             // A code not registered fails the conversion, and the save.
-             const rtl::Variant id = BuscaCampo("ZEPRA_RH.OCORRENCIA_SEFIP", "ID_OCORRENCIA_SEFIP",
-                                                "CODIGO_OCORRENCIA_SEFIP", "", codigo);
-             q.FieldByName("ID_OCORRENCIA_SEFIP").AsFloat(rtl::StrToFloat(id.IsNull() ? std::string() : id.AsString()));
+             pessoa::OcorrenciaSefipParaId(f.qryFuncionario);
              return std::nullopt;
          }},
         {"permissões dependentes",
          [](TF_Entidade2_Funcionario& f) -> R {
              db::TQuery& q = f.qryFuncionario;
-             for (const auto& [pai, filho] : kFilhosZerados)
-                 if (q.FieldByName(pai).AsFloat() == 0) q.FieldByName(filho).AsInteger(0);
+             pessoa::ZeraDependentes(q);
              if (q.FieldByName("APROVACAO_PAGAMENTO").AsFloat() != 1) q.FieldByName("APROVACAO_MODO").AsString("N");
              if (!f.cbPagamentoOrcamento->isChecked()) q.FieldByName("APROVACAO_ORCAMENTO").AsString("N");
              return std::nullopt;
          }},
         {"códigos",
          [](TF_Entidade2_Funcionario& f) -> R {
-             db::TQuery& q = f.qryFuncionario;
-             for (const TCodigoId& c : kCodigos)
-                 q.FieldByName(c.id).AsVariant(
-                     BuscaCampo(c.tabela, c.campoId, c.campoCodigo, "", q.FieldByName(c.codigo).AsFloat()));
+             pessoa::CodigosParaIds(f.qryFuncionario);
              return std::nullopt;
          }},
         {"conta contábil",
@@ -224,21 +153,10 @@ std::vector<TRegraFuncionario> MontaCadeia()
              return std::nullopt;
          }},
         {"deficiência",
-         [](TF_Entidade2_Funcionario& f) -> R {
-             db::TQuery& q = f.qryFuncionario;
-             const double deficiente = q.FieldByName("DEFICIENTE_FISICO").AsFloat();
-             if (deficiente == 0) q.FieldByName("TIPO_DEFICIENCIA").Clear();
-             if (deficiente == 1 && q.FieldByName("TIPO_DEFICIENCIA").IsNull())
-                 return Falha("deficiência", "Informar o Tipo da Deficiência !", ui::mtInformation);
-             return std::nullopt;
-         }},
+         [](TF_Entidade2_Funcionario& f) -> R { return NaAba(pessoa::TipoDeficiencia(f.qryFuncionario)); }},
         {"cancelar ordem de compra",
          [](TF_Entidade2_Funcionario& f) -> R {
-             db::TQuery& q = f.qryFuncionario;
-             // The value read (0 when the row had none), also on a new row.
-             const db::TField& lido = q.FieldByName("CANCELAR_OC_GADO");
-             if (q.FieldByName("CANCELAR_ORDEM_COMPRA_GADO").IsNull())
-                 q.FieldByName("CANCELAR_ORDEM_COMPRA_GADO").AsFloat(lido.IsNull() ? 0 : lido.AsFloat());
+             pessoa::CancelarOrdemCompraLida(f.qryFuncionario);
              return std::nullopt;
          }},
         {"usuário",
@@ -250,14 +168,7 @@ std::vector<TRegraFuncionario> MontaCadeia()
              return std::nullopt;
          }},
         {"seguradora",
-         [](TF_Entidade2_Funcionario& f) -> R {
-             db::TQuery& q = f.qryFuncionario;
-             const db::TField& id = q.FieldByName("ID_SEGURADORA");
-             if (id.IsNull() ||
-                 !BuscaCampo("ZEPRA_FIS.SEGURADORA", "ID_SEGURADORA", "ID_SEGURADORA", "", id.AsFloat()).IsNull())
-                 return std::nullopt;
-             return Falha("seguradora", "ATENÇÃO! Seguradora não localizada. Por favor verifique.", ui::mtError);
-         }},
+         [](TF_Entidade2_Funcionario& f) -> R { return NaAba(pessoa::SeguradoraDesconhecida(f.qryFuncionario)); }},
         {"desligado",
          [](TF_Entidade2_Funcionario& f) -> R {
              db::TQuery& q = f.qryFuncionario;

@@ -1,0 +1,79 @@
+#pragma once
+// What the employee and third party forms share of their row, a row of
+// ZEPRA_RH.FUNCIONARIO ("PR" an own employee, "TR" a third party): the
+// form query with its descriptions, the new row's code and entity copies,
+// the codes turned into ids and the flags that clear their children before
+// a post, the checks both posts run, and the save with the entity's kind.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
+#include "registry/U_Entidade2_Detalhe.h"
+
+namespace pessoa {
+
+// The rows of one entity of the type, by registration number and company
+// (0: any), the open employment first. An employee row needs its
+// registration number; a third party's entity must hold kind 10.
+void ConsultaLinhas(db::TStringList& sql, const char* tipo);
+
+// The row's insert, its update by the old code (the insert's columns less
+// soInsercao) and its delete. ALTERAR_FINANCEIRO_MATRICULA is always
+// inserted 0; an empty LIBERACAO_MODO is updated to "N".
+void EscritaLinhas(db::TUpdateSQL& u, const std::vector<std::string>& insercao,
+                   const std::vector<std::string>& alteracao);
+
+// The lists that follow the current row: its permitted companies and its
+// dependants, by :CODIGO_FUNCIONARIO.
+void ConsultaEmpresas(db::TStringList& sql);
+void ConsultaDependentes(db::TStringList& sql);
+// A list re-read for the row and put on the key (else on its last line).
+void ReabreLista(db::TQuery& lista, db::TQuery& linha, const char* chave, int CSeq);
+
+// A new row's code: the entity's id for its first row of any type, else
+// the next entity id, so codes never meet another entity's id.
+double CodigoNovaLinha(double idEntidade);
+
+// The entity's address, contacts and birth date onto a new row.
+void CopiaEntidade(db::TQuery& linha, db::TQuery& entidade);
+
+// Before a post: the typed codes as the row's ids (an empty or unknown
+// code gives a null id), and the children of a flag that is 0 set to 0.
+void CodigosParaIds(db::TQuery& linha);
+void ZeraDependentes(db::TQuery& linha);
+// The SEFIP occurrence's id from its code (empty: none; a code not
+// registered fails the save), and the cancel flag as read when unset.
+void OcorrenciaSefipParaId(db::TQuery& linha);
+void CancelarOrdemCompraLida(db::TQuery& linha);
+
+// ZEPRA.VALIDA_PIS on the number.
+bool PISValido(const std::string& pis);
+
+// The checks both posts run; each gives its failure (message, icon, focus)
+// or nothing. The reference of another entity; a deficiency without its
+// kind (no deficiency clears the kind); an insurer not registered.
+std::optional<TFalhaEntidade> ReferenciaDeOutraEntidade(db::TQuery& linha);
+std::optional<TFalhaEntidade> TipoDeficiencia(db::TQuery& linha);
+std::optional<TFalhaEntidade> SeguradoraDesconhecida(db::TQuery& linha);
+
+// The driver data the current company demands when the row's function is
+// the configured driver function: the first one missing (address, CNH,
+// then PIS when asked), or nothing.
+std::optional<std::string> FaltaDadoMotorista(db::TQuery& linha, db::TQuery& entidade, bool pis);
+
+// The role's save: the entity's id, name and birth date onto the row, the
+// post and its apply committed at once (inside the entity form's
+// transaction a failure undoes this save only), then the entity's kind
+// added when missing. On failure the row is back in edit and the error
+// passes on. False when there was nothing to save.
+bool GravaLinha(db::TQuery& linha, TEntidade& entidade, TTipoEntidade tipo);
+
+// A failed write: the message and the database's text, then a silent end.
+void ErroGravacao(db::EDatabaseError& E, db::TUpdateAction& UpdateAction);
+
+} // namespace pessoa
+
+// The entity holds the kind: its relationship row, added when missing.
+void GaranteRelacionamento(double idEntidade, double idTipoEntidade);
