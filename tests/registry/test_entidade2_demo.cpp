@@ -16,6 +16,7 @@
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "registry/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "registry/U_Entidade2_Funcionario.h"
+#include "registry/U_Entidade2_Terceiro.h"
 #include "registry/U_Entidade2_Transportadora.h"
 #include "registry/U_Entidade2_Transportadora_CND.h"
 #include "registry/U_Entidade2_Transportadora_Seguro.h"
@@ -221,6 +222,37 @@ TEST_F(Entidade2Demo, JoaosEmployeeRoleHisProfileAndHisPayroll)
     for (const ui::ShownDialog& s : answers.Shown())
         if (s.kind == ui::ShownDialog::Message && s.text != "Deseja gravar os dados?")
             ADD_FAILURE() << "shown: " << s.text;
+}
+
+// "&Detalhe" on Carlos's third party role opens the third party form on his
+// row, and an unchanged row closes unasked.
+TEST_F(Entidade2Demo, CarlossThirdPartyRole)
+{
+    TDetalhe d = AbreDetalhe(50007);
+    ScriptedAnswers answers;
+    bool abriu = false;
+    answers.Act([&](QDialog&) {
+        EXPECT_TRUE(d->cbTerceiro->isChecked());
+        d->rbTerceiro->click();
+        ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
+        answers.Act([&](QDialog&) {
+            TF_Entidade2_Terceiro& f = *F_Entidade2_Terceiro;
+            abriu = true;
+            EXPECT_EQ(f.windowTitle().toStdString(), "Terceiro: 50007 - CARLOS ALBERTO MOTA");
+            EXPECT_EQ(f.qryTerceiro.RecordCount(), 1);
+            EXPECT_EQ(f.Edits.at("CNH")->text().toStdString(), "04512378901");
+            EXPECT_EQ(f.qryTerceiro.FieldByName("DESCRICAO_BLOQUEIO").AsString(), "Desbloqueado");
+            EXPECT_FALSE(f.DBEdit_Empresa->isEnabled()) << "a stored row keeps its company";
+            EXPECT_FALSE(f.B_Grava->isEnabled());
+            f.B_Sair->click();
+        });
+        d->bbEditTipoEntidade->click();
+        d->B_Sair->click();
+    });
+    ui::ShowModal(*d);
+    EXPECT_TRUE(abriu);
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
 }
 
 // "&Detalhe" on the carrier's role opens the carrier form on its demo row,

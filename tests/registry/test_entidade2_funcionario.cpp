@@ -192,8 +192,8 @@ TEST_F(Entidade2Funcionario, TheDefaultsOfANewRow)
     if (Banco().InTransaction()) Banco().Rollback();
 }
 
-// The insert names every column of the row; the update leaves the
-// insert-only ones and stores a missing release mode as "N".
+// The insert names every column of the row but the pictures and the block
+// state (the third party's); the update leaves the insert-only ones and stores a missing release mode as "N".
 TEST_F(Entidade2Funcionario, TheRowsStatements)
 {
     TFuncionario f = AbreFuncionario();
@@ -202,7 +202,8 @@ TEST_F(Entidade2Funcionario, TheRowsStatements)
     const std::string colunas = insercao.substr(insercao.find('(') + 1, insercao.find(')') - insercao.find('(') - 1);
     EXPECT_EQ(std::count(colunas.begin(), colunas.end(), ',') + 1, 266);
     EXPECT_EQ(Scalar("select count(*) from information_schema.columns where table_schema = 'zepra_rh'"
-                     " and table_name = 'funcionario' and column_name not in ('foto', 'assinatura', 'nome_arquivo_foto')"),
+                     " and table_name = 'funcionario' and column_name not in"
+                     " ('foto', 'assinatura', 'nome_arquivo_foto', 'situacao_bloqueio')"),
               "266");
     for (const char* c : {"TIPO_FUNCIONARIO", "SALARIO", "MOTIVO_DEMISSAO", "ALTERAR_FINANCEIRO_MATRICULA", "FOTO"})
         EXPECT_EQ(alteracao.find(std::string(" ") + c + " = "), std::string::npos) << c;
