@@ -10,14 +10,12 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <memory>
 
 #include "forms/Ampulheta.h"
 #include "forms/C_PesquisaGlobal.h"
 #include "forms/C_PesquisaGlobal5.h"
 #include "forms/CharCase.h"
 #include "forms/U_CEP.h"
-#include "frame/Quarion.h"
 #include "frame/U_ZEPRA.h"
 #include "platform/db/Database.h"
 #include "platform/rtl/DateUtils.h"
@@ -37,13 +35,7 @@ constexpr const char* kAlias = "Data_Base";
 TEntidade DadosEntidade;
 
 // The unit opens its form for the entity edit form's "&Detalhe".
-const bool kRegistrado = [] {
-    FormsEntidade().abre[teCliente] = [] {
-        std::unique_ptr<TF_Entidade2_Cliente> f(ui::CreateForm<TF_Entidade2_Cliente>(quarion::Application()));
-        ui::ShowModal(*f);
-    };
-    return true;
-}();
+const bool kRegistrado = RegistraFormTipo<TF_Entidade2_Cliente>(teCliente);
 
 // Every column both statements of the customer row write, in the system's order.
 const char* const kColunasCliente[] = {

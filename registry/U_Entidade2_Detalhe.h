@@ -14,11 +14,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "forms/C_DetailGrid2.h"
+#include "frame/Quarion.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/rtl/Variant.h"
@@ -107,6 +109,18 @@ struct TFormsEntidade {
     std::function<void(const std::string& antigo, const std::string& novo)> documentoPecuarista;
 };
 TFormsEntidade& FormsEntidade();
+
+// The role form F of the kind, for "&Detalhe": created with the application
+// as owner, shown modally, released. True, to register at start-up.
+template <class F>
+bool RegistraFormTipo(TTipoEntidade tipo)
+{
+    FormsEntidade().abre[tipo] = [] {
+        std::unique_ptr<F> f(ui::CreateForm<F>(quarion::Application()));
+        ui::ShowModal(*f);
+    };
+    return true;
+}
 
 // One failed rule of the entity: its message, how it is shown, where the
 // focus goes and whether the action ends there.

@@ -11,7 +11,6 @@
 #include <tuple>
 
 #include "forms/C_PesquisaGlobal.h"
-#include "frame/Quarion.h"
 #include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Formulario.h"
 #include "platform/db/DBError.h"
@@ -34,14 +33,7 @@ constexpr const char* kAlias = "Data_Base";
 TEntidade DadosEntidade;
 
 // The unit opens its form for the entity edit form's "&Detalhe".
-const bool kRegistrado = [] {
-    FormsEntidade().abre[teFornecedor] = [] {
-        std::unique_ptr<TF_Entidade2_Fornecedor> f(
-            ui::CreateForm<TF_Entidade2_Fornecedor>(quarion::Application()));
-        ui::ShowModal(*f);
-    };
-    return true;
-}();
+const bool kRegistrado = RegistraFormTipo<TF_Entidade2_Fornecedor>(teFornecedor);
 
 // The columns both statements of the supplier row write, in the system's order.
 const char* const kColunasFornecedor[] = {

@@ -6,9 +6,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <memory>
-
-#include "frame/Quarion.h"
 #include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Formulario.h"
 #include "platform/db/DBError.h"
@@ -29,14 +26,7 @@ constexpr const char* kAlias = "Data_Base";
 TEntidade DadosEntidade;
 
 // The unit opens its form for the entity edit form's "&Detalhe".
-const bool kRegistrado = [] {
-    FormsEntidade().abre[teFuncionario] = [] {
-        std::unique_ptr<TF_Entidade2_Funcionario> f(
-            ui::CreateForm<TF_Entidade2_Funcionario>(quarion::Application()));
-        ui::ShowModal(*f);
-    };
-    return true;
-}();
+const bool kRegistrado = RegistraFormTipo<TF_Entidade2_Funcionario>(teFuncionario);
 
 std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
 

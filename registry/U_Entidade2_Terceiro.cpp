@@ -5,10 +5,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include <memory>
 #include <sstream>
 
-#include "frame/Quarion.h"
 #include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Formulario.h"
 #include "platform/rtl/SysUtils.h"
@@ -27,13 +25,7 @@ constexpr const char* kAlias = "Data_Base";
 TEntidade DadosEntidade;
 
 // The unit opens its form for the entity edit form's "&Detalhe".
-const bool kRegistrado = [] {
-    FormsEntidade().abre[teTerceiro] = [] {
-        std::unique_ptr<TF_Entidade2_Terceiro> f(ui::CreateForm<TF_Entidade2_Terceiro>(quarion::Application()));
-        ui::ShowModal(*f);
-    };
-    return true;
-}();
+const bool kRegistrado = RegistraFormTipo<TF_Entidade2_Terceiro>(teTerceiro);
 
 std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
 

@@ -9,10 +9,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include <memory>
-
 #include "forms/C_PesquisaGlobal5.h"
-#include "frame/Quarion.h"
 #include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Formulario.h"
 #include "platform/db/Database.h"
@@ -32,14 +29,7 @@ TEntidade DadosEntidade;
 
 // The unit opens its form for the entity edit form's "&Detalhe"; without a
 // tax number of the current company the form is not created.
-const bool kRegistrado = [] {
-    FormsEntidade().abre[teTransportadora] = [] {
-        std::unique_ptr<TF_Entidade2_Transportadora> f(
-            ui::CreateForm<TF_Entidade2_Transportadora>(quarion::Application()));
-        ui::ShowModal(*f);
-    };
-    return true;
-}();
+const bool kRegistrado = RegistraFormTipo<TF_Entidade2_Transportadora>(teTransportadora);
 
 // The columns both statements of the carrier row write, besides the key
 // and the entity; the emitter type is written apart.
