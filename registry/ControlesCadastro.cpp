@@ -68,10 +68,19 @@ TLista CriaAcoesLista(QWidget* pagina, QWidget* lista, const char* nomePainel, c
         *a.botao = b;
     }
     coluna->addStretch(1);
-    std::vector<TItemMenuGrade> itens;
-    for (const TAcaoLista& a : acoes) itens.push_back({a.item, a.caption, a.atalho, *a.botao});
-    l.menu = MenuGrade(lista, nomeMenu, itens);
-    for (QAction* item : l.menu->actions()) l.itens.push_back(item);
+    l.menu = Nomeado(new QMenu(lista), nomeMenu);
+    for (const TAcaoLista& a : acoes) {
+        if (!a.item) continue;
+        QAction* item = l.menu->addAction(QString::fromUtf8(a.caption));
+        item->setObjectName(a.item);
+        item->setShortcut(a.atalho);
+        ui::TSpeedButton* alvo = *a.botao;
+        ui::Connect(item, &QAction::triggered, l.menu, [alvo] {
+            if (alvo->isEnabled()) alvo->click();
+        });
+        l.itens.push_back(item);
+    }
+    ui::SetPopupMenu(lista, l.menu);
     return l;
 }
 

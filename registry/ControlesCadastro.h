@@ -127,31 +127,6 @@ inline void Cor(QWidget* w, bool janela)
     w->setPalette(p);
 }
 
-// A tab grid's popup menu item and the button it clicks.
-struct TItemMenuGrade {
-    const char* nome;
-    const char* caption;
-    QKeySequence atalho;
-    ui::TSpeedButton* botao;
-};
-
-// The grid's popup menu; an item clicks its button only while that is enabled.
-inline QMenu* MenuGrade(QWidget* grade, const char* nome, const std::vector<TItemMenuGrade>& itens)
-{
-    auto* menu = Nomeado(new QMenu(grade), nome);
-    for (const TItemMenuGrade& i : itens) {
-        QAction* a = menu->addAction(QString::fromUtf8(i.caption));
-        a->setObjectName(i.nome);
-        a->setShortcut(i.atalho);
-        ui::TSpeedButton* alvo = i.botao;
-        ui::Connect(a, &QAction::triggered, menu, [alvo] {
-            if (alvo->isEnabled()) alvo->click();
-        });
-    }
-    ui::SetPopupMenu(grade, menu);
-    return menu;
-}
-
 // A grid's rows drawn as the form says: each cell takes its row's style.
 class TEstiloLinhas : public QStyledItemDelegate {
 public:
@@ -175,13 +150,14 @@ inline bool Vazio(const db::TField& f) { return f.IsNull() || rtl::Trim(f.AsStri
 inline bool NuloOuZero(const db::TField& f) { return Vazio(f) || f.AsFloat() == 0; }
 
 // One action of a list: its button beside the list and its item in the
-// list's menu, which clicks the button.
+// list's menu, which clicks the button while that is enabled (no item: a
+// button only).
 struct TAcaoLista {
     ui::TSpeedButton** botao;
     const char* nome;
     const char* dica;
     const char* texto;
-    const char* item;    // the menu item's object name
+    const char* item;    // the menu item's object name, or null
     const char* caption; // the menu item's caption
     QKeySequence atalho;
 };

@@ -130,17 +130,16 @@ void TF_Entidade2_Cliente::CriaDependentes()
             o.palette.setColor(QPalette::Text, Qt::red);
     }));
     l->addWidget(DBGrid9, 1);
-    auto* botoes = new QVBoxLayout;
-    b_adiciona_dependente = Nomeado(new ui::TSpeedButton("Adiciona", TsDependentes), "b_adiciona_dependente");
-    b_modifica_dependente = Nomeado(new ui::TSpeedButton("Modifica", TsDependentes), "b_modifica_dependente");
-    b_exclui_dependente = Nomeado(new ui::TSpeedButton("Exclui", TsDependentes), "b_exclui_dependente");
-    for (QWidget* b : {b_adiciona_dependente, b_modifica_dependente, b_exclui_dependente}) botoes->addWidget(b);
-    botoes->addStretch(1);
-    l->addLayout(botoes);
-    PopupMenu9 = MenuGrade(DBGrid9, "PopupMenu9",
-                           {{"Adiciona9", "Adiciona", QKeySequence(Qt::Key_Insert), b_adiciona_dependente},
-                            {"Modifica9", "Modifica", QKeySequence(Qt::Key_Return), b_modifica_dependente},
-                            {"Exclui9", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), b_exclui_dependente}});
+    const TLista acoes = CriaAcoesLista(
+        TsDependentes, DBGrid9, "pnlDependentes", "PopupMenu9",
+        {{&b_adiciona_dependente, "b_adiciona_dependente", "", "Adiciona", "Adiciona9", "Adiciona",
+          QKeySequence(Qt::Key_Insert)},
+         {&b_modifica_dependente, "b_modifica_dependente", "", "Modifica", "Modifica9", "Modifica",
+          QKeySequence(Qt::Key_Return)},
+         {&b_exclui_dependente, "b_exclui_dependente", "", "Exclui", "Exclui9", "Exclui",
+          QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+    l->addWidget(acoes.botoes);
+    PopupMenu9 = acoes.menu;
     ui::Connect(b_adiciona_dependente, &QToolButton::clicked, this, [this] {
         if (!b_adiciona_dependente->isEnabled()) return;
         // A new customer is stored first, so its dependant carries its code.

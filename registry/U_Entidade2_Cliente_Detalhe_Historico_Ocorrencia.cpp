@@ -258,18 +258,14 @@ void TF_Entidade2_Cliente::CriaOcorrencias()
     };
     for (const auto& [campo, titulo, largura] : colunas) DBGrid8->AddColumn(campo, titulo, largura);
     l->addWidget(DBGrid8, 1);
-    auto* botoes = new QVBoxLayout;
-    SpeedButton14 = Nomeado(new ui::TSpeedButton("Adiciona", TabSheet1), "SpeedButton14");
-    SpeedButton15 = Nomeado(new ui::TSpeedButton("Modifica", TabSheet1), "SpeedButton15");
-    SpeedButton16 = Nomeado(new ui::TSpeedButton("Exclui", TabSheet1), "SpeedButton16");
-    btnArquivo = Nomeado(new ui::TSpeedButton("&Abrir Anexo", TabSheet1), "btnArquivo");
-    for (QWidget* b : {SpeedButton14, SpeedButton15, SpeedButton16, btnArquivo}) botoes->addWidget(b);
-    botoes->addStretch(1);
-    l->addLayout(botoes);
-    PopupMenu7 = MenuGrade(DBGrid8, "PopupMenu7",
-                           {{"Adiciona7", "Adiciona", QKeySequence(Qt::Key_Insert), SpeedButton14},
-                            {"Modifica7", "Modifica", QKeySequence(Qt::Key_Return), SpeedButton15},
-                            {"Exclui7", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), SpeedButton16}});
+    const TLista acoes = CriaAcoesLista(
+        TabSheet1, DBGrid8, "pnlOcorrencias", "PopupMenu7",
+        {{&SpeedButton14, "SpeedButton14", "", "Adiciona", "Adiciona7", "Adiciona", QKeySequence(Qt::Key_Insert)},
+         {&SpeedButton15, "SpeedButton15", "", "Modifica", "Modifica7", "Modifica", QKeySequence(Qt::Key_Return)},
+         {&SpeedButton16, "SpeedButton16", "", "Exclui", "Exclui7", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+         {&btnArquivo, "btnArquivo", "", "&Abrir Anexo", nullptr, nullptr, {}}});
+    l->addWidget(acoes.botoes);
+    PopupMenu7 = acoes.menu;
     for (ui::TSpeedButton* b : {SpeedButton14, SpeedButton15, SpeedButton16})
         ui::Connect(b, &QToolButton::clicked, this, [this, b] { SpeedButton14Click(b); });
     ui::Connect(btnArquivo, &QToolButton::clicked, this, [this] { btnArquivoClick(btnArquivo); });

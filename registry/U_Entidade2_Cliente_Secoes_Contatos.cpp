@@ -25,16 +25,6 @@ void GravaNaHora(db::TQuery& q)
     q.CommitUpdates();
 }
 
-// The grid's buttons at its right.
-QVBoxLayout* Botoes(QHBoxLayout* l, std::initializer_list<ui::TSpeedButton*> botoes)
-{
-    auto* v = new QVBoxLayout;
-    for (ui::TSpeedButton* b : botoes) v->addWidget(b);
-    v->addStretch(1);
-    l->addLayout(v);
-    return v;
-}
-
 // "Deseja excluir o registro ?"; on Yes the current row goes at once.
 void ExcluiNaHora(db::TQuery& q)
 {
@@ -111,13 +101,13 @@ void TF_Entidade2_Cliente::CriaSecoes()
     DBGrid17->OnColExit = [this](ui::TColumn& c) { DBGrid17ColExit(c); };
     DBGrid17->installEventFilter(this);
     l->addWidget(DBGrid17, 1);
-    b_add_secao = Nomeado(new ui::TSpeedButton("Adiciona", TabSecoes), "b_add_secao");
-    b_del_secao = Nomeado(new ui::TSpeedButton("Exclui", TabSecoes), "b_del_secao");
-    Botoes(l, {b_add_secao, b_del_secao});
+    const TLista secoes = CriaAcoesLista(
+        TabSecoes, DBGrid17, "pnlSecoes", "PopupMenu17",
+        {{&b_add_secao, "b_add_secao", "", "Adiciona", "Adiciona17", "Adiciona", QKeySequence(Qt::Key_Insert)},
+         {&b_del_secao, "b_del_secao", "", "Exclui", "Exclui17", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+    l->addWidget(secoes.botoes);
+    PopupMenu17 = secoes.menu;
     raiz->addWidget(Rotulo(TabSecoes, " <F3> - Pesquisa Seção e Tabela de Preço"));
-    PopupMenu17 = MenuGrade(DBGrid17, "PopupMenu17",
-                            {{"Adiciona17", "Adiciona", QKeySequence(Qt::Key_Insert), b_add_secao},
-                             {"Exclui17", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), b_del_secao}});
     ui::Connect(b_add_secao, &QToolButton::clicked, this, [this] {
         if (!b_add_secao->isEnabled()) return;
         GravaClienteParaLinha();
@@ -227,14 +217,13 @@ void TF_Entidade2_Cliente::CriaContatos()
     DBGrid16->SetEditable(true);
     DBGrid16->installEventFilter(this);
     l->addWidget(DBGrid16, 1);
-    SpeedButton27 = Nomeado(new ui::TSpeedButton("Adiciona", TabContatoCliente), "SpeedButton27");
-    SpeedButton28 = Nomeado(new ui::TSpeedButton("Modifica", TabContatoCliente), "SpeedButton28");
-    SpeedButton29 = Nomeado(new ui::TSpeedButton("Exclui", TabContatoCliente), "SpeedButton29");
-    Botoes(l, {SpeedButton27, SpeedButton28, SpeedButton29});
-    PopupMenu16 = MenuGrade(DBGrid16, "PopupMenu16",
-                            {{"Adiciona16", "Adiciona", QKeySequence(Qt::Key_Insert), SpeedButton27},
-                             {"Modifica16", "Modifica", QKeySequence(Qt::Key_Return), SpeedButton28},
-                             {"Exclui16", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), SpeedButton29}});
+    const TLista contatos = CriaAcoesLista(
+        TabContatoCliente, DBGrid16, "pnlContatos", "PopupMenu16",
+        {{&SpeedButton27, "SpeedButton27", "", "Adiciona", "Adiciona16", "Adiciona", QKeySequence(Qt::Key_Insert)},
+         {&SpeedButton28, "SpeedButton28", "", "Modifica", "Modifica16", "Modifica", QKeySequence(Qt::Key_Return)},
+         {&SpeedButton29, "SpeedButton29", "", "Exclui", "Exclui16", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+    l->addWidget(contatos.botoes);
+    PopupMenu16 = contatos.menu;
     ui::Connect(SpeedButton27, &QToolButton::clicked, this, [this] {
         if (!SpeedButton27->isEnabled()) return;
         GravaClienteParaLinha();
