@@ -346,22 +346,3 @@ void ErroGravacao(db::EDatabaseError& E, db::TUpdateAction& UpdateAction)
 }
 
 } // namespace pessoa
-
-void GaranteRelacionamento(double idEntidade, double idTipoEntidade)
-{
-    db::TQuery existe(kAlias);
-    Linhas(existe.SQL, {"SELECT R.ID_RELACIONAMENTO_ENTIDADE FROM ZEPRA_VEN.RELACIONAMENTO_ENTIDADE R",
-                        " WHERE R.ID_ENTIDADE = :ID_ENTIDADE", "   AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"});
-    existe.ParamByName("ID_ENTIDADE").AsFloat(idEntidade);
-    existe.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipoEntidade);
-    existe.Open();
-    if (!existe.IsEmpty()) return;
-    db::TQuery insere(kAlias);
-    Linhas(insere.SQL, {"INSERT INTO ZEPRA_VEN.RELACIONAMENTO_ENTIDADE",
-                        "  (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)",
-                        "VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)"});
-    insere.ParamByName("ID_RELACIONAMENTO_ENTIDADE").AsFloat(ProximoSequencial("ZEPRA_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
-    insere.ParamByName("ID_ENTIDADE").AsFloat(idEntidade);
-    insere.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipoEntidade);
-    insere.ExecSQL();
-}

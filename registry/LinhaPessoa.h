@@ -74,6 +74,3 @@ bool GravaLinha(db::TQuery& linha, TEntidade& entidade, TTipoEntidade tipo);
 void ErroGravacao(db::EDatabaseError& E, db::TUpdateAction& UpdateAction);
 
 } // namespace pessoa
-
-// The entity holds the kind: its relationship row, added when missing.
-void GaranteRelacionamento(double idEntidade, double idTipoEntidade);

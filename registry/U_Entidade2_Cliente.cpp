@@ -485,7 +485,7 @@ const std::vector<TPadraoCliente>& PadroesNovoCliente()
 }
 
 TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
-    : qryCliente(kAlias), qryCEP(kAlias), qryCidade(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias),
+    : qryCliente(kAlias), qryCEP(kAlias), qryCidade(kAlias),
       Q_Parametros(kAlias), Q_ParametrosVenda(kAlias), Q_ValidaPanel(kAlias), Q_ValidaTipoAtendimento(kAlias),
       qryCND(kAlias), qryMatriz(kAlias), qryFilial(kAlias), qryLocalEntrega(kAlias),
       Q_Ocorrencia(kAlias), Q_Bloqueio(kAlias), Q_Secao(kAlias), Q_Dependentes(kAlias), qryContatoCliente(kAlias),
@@ -572,13 +572,6 @@ void TF_Entidade2_Cliente::CriaQueries()
     Linhas(qryCidade.SQL, {"SELECT /*PRG#4370*/ C.DESCRICAO, C.UF, C.ID_CIDADE",
                            "  FROM ZEPRA_FIN.CIDADE C, ZEPRA_FIN.CEP CEP", " WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE",
                            "   AND CEP.CEP = :CEP"});
-    Linhas(qryRelacEntidade.SQL,
-           {"SELECT /*PRG#4370*/ R.ID_RELACIONAMENTO_ENTIDADE FROM ZEPRA_VEN.RELACIONAMENTO_ENTIDADE R",
-            " WHERE R.ID_ENTIDADE = :ID_ENTIDADE", "   AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"});
-    Linhas(qryInsRelacEntidade.SQL,
-           {"INSERT /*PRG#4370*/ INTO ZEPRA_VEN.RELACIONAMENTO_ENTIDADE",
-            "  (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)",
-            "VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)"});
     Linhas(Q_Parametros.SQL, {"SELECT /*PRG#4370*/ P.ID_PARAMETRO, P.CODIGO_EMPRESA, P.PERCENTUAL_MORA_DIARIA",
                               "  FROM ZEPRA_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
     Linhas(Q_ParametrosVenda.SQL,
@@ -1475,19 +1468,7 @@ void TF_Entidade2_Cliente::AplicaAtualizacao()
         TF_Entidade2_Detalhe& d = *F_Entidade2_Detalhe;
         const double idEntidade = qryCliente.FieldByName("ID_ENTIDADE").AsFloat();
         const double idTipo = d.IdTipo(teCliente);
-        qryRelacEntidade.Close();
-        qryRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(idEntidade);
-        qryRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
-        qryRelacEntidade.Open();
-        const bool temTipo = !qryRelacEntidade.IsEmpty();
-        qryRelacEntidade.Close();
-        if (!temTipo) {
-            qryInsRelacEntidade.ParamByName("ID_RELACIONAMENTO_ENTIDADE")
-                .AsFloat(ProximoSequencial("ZEPRA_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
-            qryInsRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(idEntidade);
-            qryInsRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
-            qryInsRelacEntidade.ExecSQL();
-        }
+        GaranteRelacionamento(idEntidade, idTipo, "/*PRG#4370*/");
     } catch (...) {
         if (!Editando() && qryCliente.Active() && !qryCliente.IsEmpty()) qryCliente.Edit();
         throw;

@@ -109,8 +109,6 @@ public:
     ui::TDataSource* dsCliente;
     db::TQuery qryCEP;
     db::TQuery qryCidade;
-    db::TQuery qryRelacEntidade;
-    db::TQuery qryInsRelacEntidade;
     db::TQuery Q_Parametros;
     db::TQuery Q_ParametrosVenda;
     db::TQuery Q_ValidaPanel;

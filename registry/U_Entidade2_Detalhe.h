@@ -110,6 +110,10 @@ struct TFormsEntidade {
 };
 TFormsEntidade& FormsEntidade();
 
+// The entity holds the kind: its relationship row, added when missing;
+// marca is the program's tag after each statement's first keyword.
+void GaranteRelacionamento(double idEntidade, double idTipoEntidade, const char* marca = nullptr);
+
 // The role form F of the kind, for "&Detalhe": created with the application
 // as owner, shown modally, released. True, to register at start-up.
 template <class F>

@@ -177,3 +177,24 @@ void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick(QObject*)
         RemoveTipo(*tipo);
     PreparaDetalhe(id, false);
 }
+
+void GaranteRelacionamento(double idEntidade, double idTipoEntidade, const char* marca)
+{
+    const std::string m = marca ? std::string(" ") + marca : std::string();
+    db::TQuery existe(kAlias);
+    existe.SQL.Add("SELECT" + m + " R.ID_RELACIONAMENTO_ENTIDADE FROM ZEPRA_VEN.RELACIONAMENTO_ENTIDADE R");
+    existe.SQL.Add(" WHERE R.ID_ENTIDADE = :ID_ENTIDADE");
+    existe.SQL.Add("   AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE");
+    existe.ParamByName("ID_ENTIDADE").AsFloat(idEntidade);
+    existe.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipoEntidade);
+    existe.Open();
+    if (!existe.IsEmpty()) return;
+    db::TQuery insere(kAlias);
+    insere.SQL.Add("INSERT" + m + " INTO ZEPRA_VEN.RELACIONAMENTO_ENTIDADE");
+    insere.SQL.Add("  (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)");
+    insere.SQL.Add("VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)");
+    insere.ParamByName("ID_RELACIONAMENTO_ENTIDADE").AsFloat(ProximoSequencial("ZEPRA_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
+    insere.ParamByName("ID_ENTIDADE").AsFloat(idEntidade);
+    insere.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipoEntidade);
+    insere.ExecSQL();
+}

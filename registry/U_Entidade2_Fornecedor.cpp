@@ -268,9 +268,8 @@ std::optional<TFalhaConta> VerificaContaCorrente(TF_Entidade2_Fornecedor& f)
 }
 
 TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
-    : qryFornecedor(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias), Q_Orgao_Sanitario(kAlias),
-      Qry_FormaRecepcao(kAlias), Q_NaturezaEstabelecimento(kAlias), Q_ContaCorrenteEntidade(kAlias),
-      qryBloqueio(kAlias), Q_Verifica(kAlias), Q_Bloquear(kAlias), Q_Ocorrencia(kAlias)
+    : qryFornecedor(kAlias), Q_Orgao_Sanitario(kAlias), Qry_FormaRecepcao(kAlias), Q_NaturezaEstabelecimento(kAlias),
+      Q_ContaCorrenteEntidade(kAlias), qryBloqueio(kAlias), Q_Verifica(kAlias), Q_Bloquear(kAlias), Q_Ocorrencia(kAlias)
 {
     setObjectName("F_Entidade2_Fornecedor");
     setWindowTitle("Fornecedor");
@@ -339,13 +338,6 @@ void TF_Entidade2_Fornecedor::CriaQueries()
     Linhas(usqlFornecedor.DeleteSQL,
            {"DELETE /*PRG # 4371*/ FROM ZEPRA_MAT.FORNECEDOR where ID_ENTIDADE = :OLD_ID_ENTIDADE"});
 
-    Linhas(qryRelacEntidade.SQL,
-           {"SELECT /*PRG # 4371*/ R.ID_RELACIONAMENTO_ENTIDADE FROM ZEPRA_VEN.RELACIONAMENTO_ENTIDADE R",
-            " WHERE R.ID_ENTIDADE = :ID_ENTIDADE", "   AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"});
-    Linhas(qryInsRelacEntidade.SQL,
-           {"INSERT /*PRG # 4371*/ INTO ZEPRA_VEN.RELACIONAMENTO_ENTIDADE",
-            "  (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)",
-            "VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)"});
     Linhas(Q_Orgao_Sanitario.SQL, {"select /*PRG # 4371*/ codigo from zepra_mat.v_orgao_sanitario order by codigo"});
     // The system's empty text is Null: "Sem Regra Definida" has no code.
     Qry_FormaRecepcao.SQL.Clear();
@@ -975,19 +967,7 @@ bool TF_Entidade2_Fornecedor::GravaFornecedor()
     try {
         q.ApplyUpdates();
         const double idTipo = d.IdTipo(teFornecedor);
-        qryRelacEntidade.Close();
-        qryRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(e.ID);
-        qryRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
-        qryRelacEntidade.Open();
-        const bool temTipo = !qryRelacEntidade.IsEmpty();
-        qryRelacEntidade.Close();
-        if (!temTipo) {
-            qryInsRelacEntidade.ParamByName("ID_RELACIONAMENTO_ENTIDADE")
-                .AsFloat(ProximoSequencial("ZEPRA_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
-            qryInsRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(e.ID);
-            qryInsRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
-            qryInsRelacEntidade.ExecSQL();
-        }
+        GaranteRelacionamento(e.ID, idTipo, "/*PRG # 4371*/");
     } catch (...) {
         if (!Editando() && q.Active() && !q.IsEmpty()) q.Edit();
         throw;

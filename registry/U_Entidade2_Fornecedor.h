@@ -57,8 +57,6 @@ public:
     db::TQuery qryFornecedor;
     db::TUpdateSQL usqlFornecedor;
     ui::TDataSource* dsFornecedor;
-    db::TQuery qryRelacEntidade;
-    db::TQuery qryInsRelacEntidade;
     db::TQuery Q_Orgao_Sanitario;
     db::TQuery Qry_FormaRecepcao;
     ui::TDataSource* dsFormaRecepcao;

@@ -251,7 +251,7 @@ const std::vector<TRegraTransportadora>& CadeiaGravacaoTransportadora()
 }
 
 TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QObject* owner)
-    : QryTransportadora(kAlias), qryRelacEntidade(kAlias), qryInsRelacEntidade(kAlias),
+    : QryTransportadora(kAlias),
       Q_Rateio_Frete_Compra(kAlias), Q_Transportadora_Frete_Venda(kAlias), qryTransportadora_Serie(kAlias), Q_SerieEmpresa(kAlias), qryTipoEmitente(kAlias), Q_tipoTransportador(kAlias),
       qryTransportadora_Seguro(kAlias), Q_PermissaoFuncionario(kAlias), qryCND(kAlias), Q_ConfigZepra(kAlias),
       Q_TipoCartao(kAlias), Q_Operadora(kAlias), Q_TipoPropriedade(kAlias), QueryIncluirCartao(kAlias),
@@ -348,13 +348,6 @@ void TF_Entidade2_Transportadora::CriaQueries()
     Linhas(UpdQryTransportadora.DeleteSQL,
            {"DELETE /*PRG # 6003*/ FROM ZEPRA_VEN.TRANSPORTADORA",
             " WHERE SEQUENCIAL_TRANSPORTADORA = :OLD_SEQUENCIAL_TRANSPORTADORA"});
-    Linhas(qryRelacEntidade.SQL,
-           {"SELECT /*PRG # 6003*/ R.ID_RELACIONAMENTO_ENTIDADE FROM ZEPRA_VEN.RELACIONAMENTO_ENTIDADE R",
-            " WHERE R.ID_ENTIDADE = :ID_ENTIDADE", "   AND R.ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"});
-    Linhas(qryInsRelacEntidade.SQL,
-           {"INSERT /*PRG # 6003*/ INTO ZEPRA_VEN.RELACIONAMENTO_ENTIDADE",
-            "  (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)",
-            "VALUES (:ID_RELACIONAMENTO_ENTIDADE, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)"});
 }
 
 void TF_Entidade2_Transportadora::CriaComponentes()
@@ -603,19 +596,7 @@ bool TF_Entidade2_Transportadora::GravaTransportadora()
     try {
         q.ApplyUpdates();
         const double idTipo = d.IdTipo(teTransportadora);
-        qryRelacEntidade.Close();
-        qryRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(DadosEntidade.ID);
-        qryRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
-        qryRelacEntidade.Open();
-        const bool temTipo = !qryRelacEntidade.IsEmpty();
-        qryRelacEntidade.Close();
-        if (!temTipo) {
-            qryInsRelacEntidade.ParamByName("ID_RELACIONAMENTO_ENTIDADE")
-                .AsFloat(ProximoSequencial("ZEPRA_VEN.SQ_RELACIONAMENTO_ENTIDADE"));
-            qryInsRelacEntidade.ParamByName("ID_ENTIDADE").AsFloat(DadosEntidade.ID);
-            qryInsRelacEntidade.ParamByName("ID_TIPO_ENTIDADE").AsFloat(idTipo);
-            qryInsRelacEntidade.ExecSQL();
-        }
+        GaranteRelacionamento(DadosEntidade.ID, idTipo, "/*PRG # 6003*/");
     } catch (...) {
         if (!Editando() && q.Active() && !q.IsEmpty()) q.Edit();
         throw;

@@ -57,8 +57,6 @@ public:
     db::TQuery QryTransportadora;
     db::TUpdateSQL UpdQryTransportadora;
     ui::TDataSource* DsqryTransportadora;
-    db::TQuery qryRelacEntidade;
-    db::TQuery qryInsRelacEntidade;
     // Purchase freight apportioned per company over two title species.
     db::TQuery Q_Rateio_Frete_Compra;
     db::TUpdateSQL Upd_Rateio_Frete_Compra;
