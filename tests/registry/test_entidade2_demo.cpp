@@ -242,6 +242,7 @@ TEST_F(Entidade2Demo, CarlossThirdPartyRole)
             EXPECT_EQ(f.qryTerceiro.RecordCount(), 1);
             EXPECT_EQ(f.Edits.at("CNH")->text().toStdString(), "04512378901");
             EXPECT_EQ(f.qryTerceiro.FieldByName("DESCRICAO_BLOQUEIO").AsString(), "Desbloqueado");
+            EXPECT_EQ(f.qryTerceiro.FieldByName("CODIGO_FPAS").AsString(), "507");
             EXPECT_FALSE(f.DBEdit_Empresa->isEnabled()) << "a stored row keeps its company";
             EXPECT_FALSE(f.B_Grava->isEnabled());
             f.B_Sair->click();
