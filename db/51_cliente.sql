@@ -164,6 +164,27 @@ CREATE TABLE IF NOT EXISTS zepra_fin.cliente_representante (
   codigo_representante numeric,
   data_exclusao timestamp(0)
 );
+ALTER TABLE zepra_fin.cliente_representante ADD COLUMN IF NOT EXISTS periodicidade_visita varchar(1);
+ALTER TABLE zepra_fin.cliente_representante ADD COLUMN IF NOT EXISTS rota_visita          varchar(20);
+ALTER TABLE zepra_fin.cliente_representante ADD COLUMN IF NOT EXISTS sequencia_visita     numeric;
+ALTER TABLE zepra_fin.cliente_representante ADD COLUMN IF NOT EXISTS media_compra         numeric(15,2);
+ALTER TABLE zepra_fin.cliente_representante ADD COLUMN IF NOT EXISTS limite_pedido        numeric(15,2);
+ALTER TABLE zepra_fin.cliente_representante ADD COLUMN IF NOT EXISTS dia_visita           numeric(1);
+ALTER TABLE zepra_fin.cliente_representante ADD COLUMN IF NOT EXISTS dia_visita2          numeric(1);
+ALTER TABLE zepra_fin.cliente_representante ADD COLUMN IF NOT EXISTS dia_mes_visita       numeric(2);
+ALTER TABLE zepra_fin.cliente_representante ADD COLUMN IF NOT EXISTS usuario_exclusao     varchar(30);
+-- The agents of a sales region and each agent's block history (the newest
+-- entry is the agent's state).
+CREATE TABLE IF NOT EXISTS zepra_fin.regiao_representante (
+  sequencial_regiao_representant numeric PRIMARY KEY,
+  sequencial_regiao_venda numeric NOT NULL,
+  codigo_representante numeric NOT NULL
+);
+CREATE TABLE IF NOT EXISTS zepra_fin.hist_bloqueio_representante (
+  id_historico_bloqueio numeric PRIMARY KEY,
+  codigo_representante numeric NOT NULL,
+  tipo varchar(1)
+);
 
 -- The point-of-sale module's export records.
 CREATE TABLE IF NOT EXISTS zepra_pdv.parametro_empresa (

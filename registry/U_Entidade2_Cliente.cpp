@@ -1,5 +1,6 @@
 #include "registry/U_Entidade2_Cliente.h"
 #include "registry/U_Entidade2_Cliente_CND.h"
+#include "registry/U_Entidade2_Cliente_Agente.h"
 #include "registry/U_Entidade2_Cliente_Dependente.h"
 #include "registry/ControlesCadastro.h"
 
@@ -488,7 +489,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
     : qryCliente(kAlias), qryCEP(kAlias), qryCidade(kAlias),
       Q_Parametros(kAlias), Q_ParametrosVenda(kAlias), Q_ValidaPanel(kAlias), Q_ValidaTipoAtendimento(kAlias),
       qryCND(kAlias), qryMatriz(kAlias), qryFilial(kAlias), qryLocalEntrega(kAlias),
-      Q_Ocorrencia(kAlias), Q_Bloqueio(kAlias), Q_Secao(kAlias), Q_Dependentes(kAlias), qryContatoCliente(kAlias),
+      Q_Ocorrencia(kAlias), Q_Bloqueio(kAlias), Q_Secao(kAlias), Q_Dependentes(kAlias), Q_ClienteRepresentante(kAlias),
+      qryContatoCliente(kAlias),
       Q_RestricaoSIFCliente(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
@@ -901,6 +903,7 @@ void TF_Entidade2_Cliente::CriaComponentes()
     CriaOcorrencias();
     CriaSecoes();
     CriaDependentes();
+    CriaAgentes();
     CriaContatos();
     CriaRestricoesSIF();
     // --- "ECF" ---
@@ -950,6 +953,7 @@ void TF_Entidade2_Cliente::LigaEventos()
         // A new row's billing address starts from its postcode.
         if (PageControl1->currentWidget() == tsEnderecoCobranca && qryCliente.State() == db::dsInsert)
             dbeCEPExit(dbeCEP);
+        if (PageControl1->currentWidget() == TbsCliente_Repres) AbreAgentes();
     });
     ui::Connect(btnMapsPrincipal, &QToolButton::clicked, this, [this] {
         VisualizaMapa(dbeLatitude->text().toStdString(), dbeLongitude->text().toStdString());
@@ -1094,6 +1098,7 @@ void TF_Entidade2_Cliente::FormCreate(QObject*)
     FSolicitouAlteracaoCredito = false;
     F_Entidade2_Cliente_CND = ui::CreateForm<TF_Entidade2_Cliente_CND>(dsCND);
     F_Entidade2_Cliente_Dependente = ui::CreateForm<TF_Entidade2_Cliente_Dependente>(*this);
+    F_Entidade2_Cliente_Agente = ui::CreateForm<TF_Entidade2_Cliente_Agente>(*this);
 }
 
 void TF_Entidade2_Cliente::FormDestroy(QObject*)
@@ -1103,6 +1108,8 @@ void TF_Entidade2_Cliente::FormDestroy(QObject*)
     F_Entidade2_Cliente_CND = nullptr;
     delete F_Entidade2_Cliente_Dependente;
     F_Entidade2_Cliente_Dependente = nullptr;
+    delete F_Entidade2_Cliente_Agente;
+    F_Entidade2_Cliente_Agente = nullptr;
     qryFilial.Close();
 }
 
@@ -1157,6 +1164,8 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     DBCheckBox4->setEnabled(habilita);
     cbExportarParaModuloPDV->setEnabled(habilita);
     B_Sair->setEnabled(true);
+    // Viewing an agent needs no right, only the agent's form.
+    SpeedButton17->setEnabled(bool(FormsEntidade().consultaRepresentante));
     if (habilita && !PermiteAlterarRegiao()) sbPesquisaRegiao->setEnabled(false);
     for (QWidget* w : {DBEdit5}) w->setEnabled(false);
     // The main address is the entity's: shown, never typed here.

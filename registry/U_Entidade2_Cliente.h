@@ -60,6 +60,7 @@ void PreencheDoServico(db::TQuery& q, const TDadosCEP& d, const TCamposEndereco&
 void PesquisaNoServico(TF_CEP& servico, db::TQuery& q, const TCamposEndereco& c, bool exterior);
 class TF_Entidade2_Cliente_Local_Entrega;
 class TF_Entidade2_Cliente_Dependente;
+class TF_Entidade2_Cliente_Agente;
 
 // A rule of the check run on every post of the customer row: its failure
 // names its message, focus, page and whether the post ends there.
@@ -134,6 +135,9 @@ public:
     db::TQuery Q_Dependentes;
     db::TUpdateSQL Upd_Dependentes;
     ui::TDataSource* dsDependentes = nullptr;
+    db::TQuery Q_ClienteRepresentante;
+    db::TUpdateSQL Upd_ClienteRepresentante;
+    ui::TDataSource* dsClienteRepresentante = nullptr;
     db::TQuery qryContatoCliente;
     db::TUpdateSQL updtContatoCliente;
     ui::TDataSource* dsContatoCliente = nullptr;
@@ -249,6 +253,14 @@ public:
     ui::TSpeedButton* b_exclui_dependente;
     QMenu* PopupMenu9;
     TF_Entidade2_Cliente_Dependente* F_Entidade2_Cliente_Dependente = nullptr;
+    // "Agentes de Vendas".
+    ui::TDBGrid* DBGrid1;
+    ui::TSpeedButton* SpeedButton1;  // "Adiciona"
+    ui::TSpeedButton* SpeedButton8;  // "Modifica"
+    ui::TSpeedButton* SpeedButton3;  // "Exclui"
+    ui::TSpeedButton* SpeedButton17; // "Detalhes"
+    QMenu* PopupMenu3;
+    TF_Entidade2_Cliente_Agente* F_Entidade2_Cliente_Agente = nullptr;
     // "Contatos", typed into in place.
     ui::TDBGrid* DBGrid16;
     ui::TSpeedButton* SpeedButton27; // "Adiciona"
@@ -373,6 +385,13 @@ public:
     // Sections and contacts of the customer; its dependants.
     void AbreListas();
     void AbreDependentes();
+    // The customer's active sales agents.
+    void AbreAgentes();
+    // "Exclui" of an agent: the row stamped with the server's time and
+    // user and written at once.
+    void ExcluiAgente();
+    // The agent's own registration, read-only.
+    void DetalhesAgente();
     // The SIF restrictions of one of the customer's product lines.
     void AbreRestricoesSIF(double IdLinhaCliente);
     // Leaving a column of the section grid; F3 in it.
@@ -393,6 +412,7 @@ private:
     void CriaOcorrencias();
     void CriaSecoes();
     void CriaDependentes();
+    void CriaAgentes();
     void CriaContatos();
     void CriaRestricoesSIF();
     // Before a row is added to an in-place grid: a customer row being

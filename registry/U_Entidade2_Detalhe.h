@@ -107,6 +107,9 @@ struct TFormsEntidade {
     // The rancher form's own save of the rancher's new document; without it
     // the rancher row is updated directly.
     std::function<void(const std::string& antigo, const std::string& novo)> documentoPecuarista;
+    // The sales agent form of the entity the edit form holds, owned by
+    // dono, every control disabled but "&Sair", shown modally and released.
+    std::function<void(QObject* dono)> consultaRepresentante;
 };
 TFormsEntidade& FormsEntidade();
 

@@ -59,3 +59,15 @@ INSERT INTO zepra_fin.dependentes (sequencial_dependentes, codigo_cliente, nome,
        grau_parentesco, inativo)
 VALUES (50001, 50005, 'PEDRO HENRIQUE', '2008-04-20', 'M', 1, 0)
 ON CONFLICT (sequencial_dependentes) DO NOTHING;
+-- 50005's sales region with its agent 50004 and her weekly Tuesday visit.
+INSERT INTO zepra_fin.regiao_venda (sequencial_regiao_venda, nome) VALUES (50001, 'MATO GROSSO DO SUL')
+ON CONFLICT (sequencial_regiao_venda) DO NOTHING;
+INSERT INTO zepra_fin.regiao_representante (sequencial_regiao_representant, sequencial_regiao_venda,
+       codigo_representante)
+VALUES (50001, 50001, 50004) ON CONFLICT (sequencial_regiao_representant) DO NOTHING;
+UPDATE zepra_fin.cliente SET sequencial_regiao_venda = 50001
+ WHERE id_entidade = 50005 AND sequencial_regiao_venda IS NULL;
+UPDATE zepra_fin.representante SET nome_fantasia = 'MARIA LIMA' WHERE id_entidade = 50004 AND nome_fantasia IS NULL;
+INSERT INTO zepra_fin.cliente_representante (id_cliente_representante, codigo_cliente, codigo_representante,
+       periodicidade_visita, rota_visita, sequencia_visita, media_compra, limite_pedido, dia_visita)
+VALUES (50001, 50005, 50004, 'S', 'MS-01', 4, 12500, 30000, 3) ON CONFLICT (id_cliente_representante) DO NOTHING;
