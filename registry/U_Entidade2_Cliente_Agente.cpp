@@ -365,18 +365,14 @@ void TF_Entidade2_Cliente::CriaAgentes()
         {"DIA_MES_VISITA", "Dia do Mês", 70}};
     for (const auto& [campo, titulo, largura] : grade) DBGrid1->AddColumn(campo, titulo, largura);
     l->addWidget(DBGrid1, 1);
-    auto* botoes = new QVBoxLayout;
-    SpeedButton1 = Botao(TbsCliente_Repres, "SpeedButton1", "Adiciona");
-    SpeedButton8 = Botao(TbsCliente_Repres, "SpeedButton8", "Modifica");
-    SpeedButton3 = Botao(TbsCliente_Repres, "SpeedButton3", "Exclui");
-    SpeedButton17 = Botao(TbsCliente_Repres, "SpeedButton17", "Detalhes");
-    for (QWidget* b : {SpeedButton1, SpeedButton8, SpeedButton3, SpeedButton17}) botoes->addWidget(b);
-    botoes->addStretch(1);
-    l->addLayout(botoes);
-    PopupMenu3 = MenuGrade(DBGrid1, "PopupMenu3",
-                           {{"Adiciona3", "Adiciona", QKeySequence(Qt::Key_Insert), SpeedButton1},
-                            {"Modifica3", "Modifica", QKeySequence(Qt::Key_Return), SpeedButton8},
-                            {"Exclui3", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), SpeedButton3}});
+    const TLista acoes = CriaAcoesLista(
+        TbsCliente_Repres, DBGrid1, "pnlAgentes", "PopupMenu3",
+        {{&SpeedButton1, "SpeedButton1", "", "Adiciona", "Adiciona3", "Adiciona", QKeySequence(Qt::Key_Insert)},
+         {&SpeedButton8, "SpeedButton8", "", "Modifica", "Modifica3", "Modifica", QKeySequence(Qt::Key_Return)},
+         {&SpeedButton3, "SpeedButton3", "", "Exclui", "Exclui3", "Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+         {&SpeedButton17, "SpeedButton17", "", "Detalhes", nullptr, nullptr, {}}});
+    l->addWidget(acoes.botoes);
+    PopupMenu3 = acoes.menu;
     auto permitido = [this](ui::TSpeedButton* b) {
         if (!b->isEnabled()) return false;
         if (!F_Entidade2_Detalhe->Verifica_Permissao_Manutencao_Agente()) rtl::Abort();
