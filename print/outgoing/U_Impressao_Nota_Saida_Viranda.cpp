@@ -22,16 +22,12 @@ using printgrid::First;
 using printgrid::Mask;
 using printgrid::PadLeft;
 using printgrid::PrintBlock;
+using namespace viranda;
 
 const std::string kTag = "/*PRG#6197*/";
 constexpr const char* kValor = "###,###,##0.00";
 constexpr const char* kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 constexpr int kColunas = 83;
-
-bool Estrangeiro(const Nota& n)
-{
-    return Texto(n.cab, "TIPO_PESSOA") == "E";
-}
 
 const Block<Nota> kCabecalho{"cabeçalho", {
     {.line = 6, .column = 52, .content = "XX"},
@@ -61,12 +57,6 @@ const Block<Nota> kPrimeiraFolha{"hora e selo fiscal", {
      }, .condition = SeloFiscal},
 }};
 
-// One title of Q_Fatura at its position (1 to 3) of the line.
-struct Parcela {
-    db::TQuery& q;
-    int posicao = 1;
-};
-
 const Block<Parcela> kParcela{"parcela", {
     {.line = Base(), .column = [](const Parcela& p) { return 8 + 26 * (p.posicao - 1); },
      .content = [](const Parcela& p) { return rtl::Variant(Data(p.q, "data_vencimento")); }},
@@ -74,10 +64,21 @@ const Block<Parcela> kParcela{"parcela", {
      .content = [](const Parcela& p) { return Valor(p.q, "valor"); }, .format = {Mask(kValor), PadLeft(10)}},
 }};
 
-bool SemIsencao(const Linha& l)
+} // namespace
+
+bool viranda::SemIsencao(const Linha& l)
 {
     return !AplicaSuframa(*l.cab);
 }
+
+bool viranda::LinhaVisivel(const Linha& l)
+{
+    return Numero(l.q, "TIPO") != 3
+           || Numero(*l.cab, "ORDEM_CARREGAMENTO") == Numero(*l.cab, "MENOR_ORDEM_CARREGAMENTO");
+}
+
+namespace {
+
 
 const Block<Linha> kProduto{"linha de produto", {
     {.line = Base(), .column = 2, .content = CampoLinha("CODIGO_PRODUTO"), .format = {Mask("#####"), Complete(5)},
@@ -112,14 +113,6 @@ const Block<Linha> kObservacao{"linha de observação", {
      .style = printgrid::Cpi12, .condition = [](const Linha& l) { return Numero(l.q, "DESCONTO_SUFRAMA") != 0; }},
 }};
 
-// The shipment's seal number goes on the invoice of its first loading order;
-// on the others its line stays blank.
-bool LinhaVisivel(const Linha& l)
-{
-    return Numero(l.q, "TIPO") != 3
-           || Numero(*l.cab, "ORDEM_CARREGAMENTO") == Numero(*l.cab, "MENOR_ORDEM_CARREGAMENTO");
-}
-
 const Block<Linha> kTexto{"linha de texto", {
     {.line = Base(), .column = 8, .content = CampoLinha("DESCRICAO"), .format = {First(40)}, .style = printgrid::Cpi12,
      .condition = LinhaVisivel},
@@ -128,30 +121,78 @@ const Block<Linha> kTexto{"linha de texto", {
      .condition = [](const Linha& l) { return LinhaVisivel(l) && Numero(l.q, "TOTAL_ITEM") > 0; }},
 }};
 
-const std::string kPontos = std::string(43, '.');
+} // namespace
 
-void DeTransporte(TPrintGrid& grid, int linha, double total)
+void viranda::DeTransporte(TPrintGrid& grid, int linha, double total)
 {
-    grid.ImpF(linha, 8, "DE TRANSPORTE" + kPontos, printgrid::Cpi12);
+    grid.ImpF(linha, 8, "DE TRANSPORTE" + std::string(43, '.'), printgrid::Cpi12);
     grid.ImpF(linha, 65, CompletaEsquerda(rtl::FormatFloat("###,###,##0.00", total), 10), printgrid::Cpi12);
 }
 
-void ATransportar(TPrintGrid& grid, int linha, double total)
+void viranda::ATransportar(TPrintGrid& grid, int linha, double total)
 {
-    grid.ImpF(linha, 8, "A TRANSPORTAR" + kPontos, printgrid::Cpi12);
+    grid.ImpF(linha, 8, "A TRANSPORTAR" + std::string(43, '.'), printgrid::Cpi12);
     grid.ImpF(linha, 66, CompletaEsquerda(rtl::FormatFloat("##,###,##0.00", total), 9), printgrid::Cpi12);
 }
+
+printgrid::Placement<Nota> viranda::Asteriscos(int linha, int coluna, int n)
+{
+    return {.line = linha, .column = coluna, .content = std::string(std::size_t(n), '*')};
+}
+
+std::function<rtl::Variant(const Nota&)> viranda::Valor10(const char* campo)
+{
+    return [campo](const Nota& n) {
+        return rtl::Variant(CompletaEsquerda(rtl::FormatFloat(kValor, Numero(n.cab, campo)), 10));
+    };
+}
+
+rtl::Variant viranda::Frete10(const Nota& n)
+{
+    return rtl::Variant(CompletaEsquerda(Frete(n).AsString(), 10));
+}
+
+rtl::Variant viranda::DocumentoTransportadoraDaNota(const Nota& n)
+{
+    return rtl::Variant(DocumentoTransportadora(Texto(n.cab, "TIPO_PESSOA_TRANSP"), Texto(n.cab, "CGC_TRANSPORTADORA")));
+}
+
+bool viranda::InscricaoTransportadora(const Nota& n)
+{
+    return !Nulo(n.cab, "INSCRICAO_ESTADUAL_TRANSP") && Texto(n.cab, "INSCRICAO_ESTADUAL_TRANSP") != "0";
+}
+
+bool viranda::Estrangeiro(const Nota& n)
+{
+    return Texto(n.cab, "TIPO_PESSOA") == "E";
+}
+
+void viranda::ImprimeParcelas(TF_Nota_Faturada& Form, double seq, int linha, int porLinha,
+                              const Block<Parcela>& bloco)
+{
+    db::TQuery& q = Form.Q_Fatura;
+    q.Close();
+    q.ParamByName("Sequencial_Nota_Saida").AsFloat(seq);
+    q.Open();
+    q.First();
+    int posicao = 0;
+    for (; !q.Eof(); q.Next()) {
+        if (++posicao == porLinha + 1) {
+            posicao = 1;
+            ++linha;
+        }
+        PrintBlock(Form.PrintGrid, bloco, Parcela{q, posicao}, linha);
+    }
+    q.Close();
+}
+
+namespace {
 
 const Block<Nota> kRodape{"rodapé", {
     {.line = 69, .column = 24, .content = Campo("NOME_CLIENTE"), .format = {First(60)}, .style = printgrid::Cpi17},
     {.line = 69, .column = 57, .content = Campo("VALOR_TOTAL"), .format = {Mask("#0.00"), Complete(10)}},
     {.line = 69, .column = 71, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
 }};
-
-printgrid::Placement<Nota> Asteriscos(int linha, int coluna, int n)
-{
-    return {.line = linha, .column = coluna, .content = std::string(std::size_t(n), '*')};
-}
 
 const Block<Nota> kContinuacao{"rodapé de continuação", {
     {.line = 37, .column = 8, .content = kAutorizacao, .style = printgrid::Cpi12},
@@ -164,25 +205,12 @@ const Block<Nota> kContinuacao{"rodapé de continuação", {
     {.line = 65, .column = 13, .content = [](const Nota& n) { return rtl::Variant(TextoFolha(n.folha, n.folhas, true)); }},
 }};
 
-rtl::Variant Valor10(const Nota& n, const char* campo)
-{
-    return rtl::Variant(CompletaEsquerda(rtl::FormatFloat(kValor, Numero(n.cab, campo)), 10));
-}
-
-std::function<rtl::Variant(const Nota&)> Valor10(const char* campo)
-{
-    return [campo](const Nota& n) { return Valor10(n, campo); };
-}
-
 const Block<Nota> kTotais{"totais", {
     {.line = 37, .column = 8, .content = kAutorizacao, .condition = [](const Nota& n) { return n.folhas > 1; }},
     {.line = 47, .column = 3, .content = Valor10("BASE_ICMS")},
     {.line = 47, .column = 20, .content = Valor10("IMPOSTO_ICMS")},
     {.line = 47, .column = 70, .content = Valor10("TOTAL_PRODUTOS")},
-    {.line = 49, .column = 3, .content = [](const Nota& n) {
-         const rtl::Variant frete = Frete(n);
-         return rtl::Variant(CompletaEsquerda(frete.AsString(), 10));
-     }},
+    {.line = 49, .column = 3, .content = Frete10},
     {.line = 49, .column = 36, .content = Valor10("DESPESAS_ACESSORIAS")},
     {.line = 49, .column = 50, .content = Valor10("VALOR_TOTAL_IPI")},
     {.line = 49, .column = 70, .content = Valor10("VALOR_TOTAL")},
@@ -192,15 +220,11 @@ const Block<Nota> kTransportador{"transportador", {
     {.line = 52, .column = 2, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
     {.line = 52, .column = 50, .content = Campo("TIPO_FRETE")},
     {.line = 52, .column = 53, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
-    {.line = 52, .column = 65, .content = [](const Nota& n) {
-         return rtl::Variant(DocumentoTransportadora(Texto(n.cab, "TIPO_PESSOA_TRANSP"), Texto(n.cab, "CGC_TRANSPORTADORA")));
-     }},
+    {.line = 52, .column = 65, .content = DocumentoTransportadoraDaNota},
     {.line = 54, .column = 2, .content = Campo("ENDERECO_TRANSPORTADORA")},
     {.line = 54, .column = 44, .content = Campo("CIDADE_TRANSPORTADORA")},
     {.line = 54, .column = 63, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = 54, .column = 66, .content = Campo("INSCRICAO_ESTADUAL_TRANSP"), .condition = [](const Nota& n) {
-         return !Nulo(n.cab, "INSCRICAO_ESTADUAL_TRANSP") && Texto(n.cab, "INSCRICAO_ESTADUAL_TRANSP") != "0";
-     }},
+    {.line = 54, .column = 66, .content = Campo("INSCRICAO_ESTADUAL_TRANSP"), .condition = InscricaoTransportadora},
     {.line = 56, .column = 6, .content = Campo("QUANTIDADE_VOLUMES")},
     {.line = 56, .column = 19, .content = Campo("ESPECIE_VOLUMES")},
     {.line = 56, .column = 33, .content = Campo("MARCA")},
@@ -229,25 +253,6 @@ const RegraTransporte kRegra{.linhasPorFolha = 11, .linhaInicial = 24, .deTransp
 
 const Itens kItens{.regra = kRegra, .produto = kProduto, .texto = kTexto,
                    .modelo = &TF_Nota_Faturada::Q_Item_Nota_Viranda, .observacao = &kObservacao};
-
-void ImprimeParcelas(TF_Nota_Faturada& Form, double seq)
-{
-    db::TQuery& q = Form.Q_Fatura;
-    q.Close();
-    q.ParamByName("Sequencial_Nota_Saida").AsFloat(seq);
-    q.Open();
-    q.First();
-    int linha = 21;
-    int posicao = 0;
-    for (; !q.Eof(); q.Next()) {
-        if (++posicao == 4) {
-            posicao = 1;
-            ++linha;
-        }
-        PrintBlock(Form.PrintGrid, kParcela, Parcela{q, posicao}, linha);
-    }
-    q.Close();
-}
 
 // Line 59: the ICMS a public body is spared, or the groups of reduced base,
 // each 25 columns on; what passes the form's last column is dropped.
@@ -308,7 +313,7 @@ void ImprimeNota(TF_Nota_Faturada& Form)
     Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
     PrintBlock(grid, kCabecalho, nota);
     PrintBlock(grid, kPrimeiraFolha, nota);
-    ImprimeParcelas(Form, seq);
+    ImprimeParcelas(Form, seq, 21, 3, kParcela);
     ImprimeItens(nota, kItens, [&] {
         PrintBlock(grid, kContinuacao, nota);
         PrintBlock(grid, kRodape, nota);

@@ -12,12 +12,14 @@
 #include "NotaSaidaTeste.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Orlanth.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Viranda.h"
 #include "tests/support/TestDatabase.h"
 
 namespace saidatest {
 namespace {
 
+using nota_saida::impressao_nota_saida_orlanth;
 using nota_saida::impressao_nota_saida_viranda;
 using quarion::test::Exec;
 using quarion::test::Scalar;
@@ -31,6 +33,8 @@ enum Viranda : int {
     kOrgaoPublico = 35006,  // a sale to a public body: the discounted ICMS
     kTresGrupos = 35007,    // three reduced-base groups
     kExteriorV = 35008,     // foreign customer, a carrier number without digits
+    kVinte = 35011,         // Orlanth: 19 products and a tax-group observation, 20 rows
+    kVinteUma = 35012,      // Orlanth: 21 rows
 };
 
 const char* kViranda = R"SQL(
@@ -58,7 +62,9 @@ const char* kViranda = R"SQL(
         (35005, 3505, 501, 304, 2, 10, 2, 801),
         (35006, 3506, 501, 303, 3, 11, 1, 801),
         (35007, 3507, 501, 303, 3, 10, 1, 801),
-        (35008, 3508, 503, 303, 3, 10, 1, 804);
+        (35008, 3508, 503, 303, 3, 10, 1, 804),
+        (35011, 3511, 501, 303, 19, 10, 1, 801),
+        (35012, 3512, 501, 303, 20, 10, 1, 801);
 
     insert into zepra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,
                                   codigo_representante, sequencial_categoria_pedido, sequencial_romaneio,
@@ -92,7 +98,7 @@ const char* kViranda = R"SQL(
                    sum(round(case when codigo_unidade_medida is not null then quantidade else peso_liquido end
                              * valor_unitario, 2)) total
               from zepra_ven.item_saida_produto group by sequencial_nota_saida) i
-     where i.sequencial_nota_saida = n.sequencial_nota_saida and n.sequencial_nota_saida between 35001 and 35008;
+     where i.sequencial_nota_saida = n.sequencial_nota_saida and n.sequencial_nota_saida between 35001 and 35012;
 
     insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
                                             codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado,
@@ -100,7 +106,7 @@ const char* kViranda = R"SQL(
         select 35000 + row_number() over (), n.sequencial_nota_saida, 1, 1, n.codigo_natureza_operacao,
                round(n.total_produtos * 0.6667, 2), 12, round(round(n.total_produtos * 0.6667, 2) * 0.12, 2),
                'Redução de base - carne bovina', 1
-          from zepra_mat.nota_saida n where n.sequencial_nota_saida between 35001 and 35008;
+          from zepra_mat.nota_saida n where n.sequencial_nota_saida between 35001 and 35012;
     insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
                                             codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado,
                                             observacao, contador)
@@ -145,10 +151,10 @@ protected:
         janelas->pressPrintInPreview = true;
     }
     // The pages of this run alone.
-    std::string ImprimeSo(const std::vector<int>& notas)
+    std::string ImprimeSo(const std::vector<int>& notas, Rotina rotina = impressao_nota_saida_viranda)
     {
         const std::size_t antes = Impresso().size();
-        Imprime(impressao_nota_saida_viranda, notas);
+        Imprime(rotina, notas);
         return Impresso().substr(antes);
     }
 };
@@ -163,6 +169,7 @@ std::string SemHora(const std::string& dump)
 struct Caso {
     std::string golden;
     std::vector<int> notas;
+    Rotina rotina = impressao_nota_saida_viranda;
 };
 
 void PrintTo(const Caso& c, std::ostream* os)
@@ -174,7 +181,7 @@ class VirandaGolden : public VirandaTest, public ::testing::WithParamInterface<C
 
 TEST_P(VirandaGolden, PrintsTheWholePageAsExpected)
 {
-    const std::string dump = Imprime(impressao_nota_saida_viranda, GetParam().notas);
+    const std::string dump = Imprime(GetParam().rotina, GetParam().notas);
     EXPECT_TRUE(PaginaConfere(SemHora(dump), GetParam().golden + ".txt"));
 }
 
@@ -184,9 +191,15 @@ INSTANTIATE_TEST_SUITE_P(Viranda, VirandaGolden,
                                            Caso{"viranda.lacre", {kLacrePrimeira, kLacreSegunda}},
                                            Caso{"viranda.orgao_publico", {kOrgaoPublico}},
                                            Caso{"viranda.tres_grupos", {kTresGrupos}},
-                                           Caso{"viranda.exterior", {kExteriorV}}),
+                                           Caso{"viranda.exterior", {kExteriorV}},
+                                           Caso{"orlanth.vinte_linhas", {kVinte}, impressao_nota_saida_orlanth},
+                                           Caso{"orlanth.vinte_uma_linhas", {kVinteUma}, impressao_nota_saida_orlanth},
+                                           Caso{"orlanth.exterior", {kExteriorV}, impressao_nota_saida_orlanth}),
                          [](const ::testing::TestParamInfo<Caso>& i) {
-                             std::string nome = i.param.golden.substr(8);
+                             std::string nome = i.param.golden;
+                             for (char& ch : nome)
+                                 if (ch == '.')
+                                     ch = '_';
                              return nome;
                          });
 
@@ -266,6 +279,28 @@ TEST_F(VirandaTest, AFailureAtTheSecondInvoiceKeepsTheFirstRecorded)
     EXPECT_EQ(RegistroDe(kOnze).situacao, "I");
     EXPECT_EQ(RegistroDe(kDoze).situacao, "");
     EXPECT_EQ(Paginas(Impresso()), 1) << "the second invoice's pages are not printed";
+}
+
+} // namespace
+} // namespace saidatest
+
+namespace saidatest {
+namespace {
+
+TEST_F(VirandaTest, OrlanthCarriesTwentyRowsAndPrintsTheTaxGroupObservationAmongThem)
+{
+    const std::string vinte = ImprimeSo({kVinte}, impressao_nota_saida_orlanth);
+    EXPECT_EQ(Paginas(vinte), 1);
+    EXPECT_EQ(Coluna(vinte, 1, 52, "A TRANSPORTAR"), 0);
+    EXPECT_EQ(Coluna(vinte, 1, 51, "Redução da base"), 2) << "the 20th row, whole from column 2";
+
+    const std::string vinteUma = ImprimeSo({kVinteUma}, impressao_nota_saida_orlanth);
+    ASSERT_EQ(Paginas(vinteUma), 2);
+    EXPECT_GT(Coluna(vinteUma, 1, 52, "A TRANSPORTAR" + std::string(43, '.')), 0);
+    EXPECT_EQ(Coluna(vinteUma, 1, 89, "01 / 02"), 153);
+    EXPECT_GT(Coluna(vinteUma, 2, 32, "DE TRANSPORTE"), 0);
+    EXPECT_EQ(Coluna(vinteUma, 2, 33, "Redução da base"), 2);
+    EXPECT_EQ(Coluna(vinteUma, 2, 89, "02 / 02"), 153);
 }
 
 } // namespace
