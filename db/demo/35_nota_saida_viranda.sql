@@ -3,6 +3,7 @@
 --   35001  fourteen products on a shipment with a seal, three titles: two sheets
 --   35002  a sale to a public body on the same shipment, a later loading order
 --   zepra-host --key 35001 --key 35002 --set Setup=OK --output dump ex_impressao_nota_saida_viranda
+--   (or ex_impressao_nota_saida_orlanth)
 INSERT INTO zepra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, serie, especie, valida_suframa,
                                         venda_orgao_publico)
 VALUES (35, 'Venda a órgão público', 1, '1', 'NF', 0, 1)
