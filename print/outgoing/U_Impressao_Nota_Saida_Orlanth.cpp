@@ -10,8 +10,8 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Format.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/NotaSaidaViranda.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
-#include "print/outgoing/U_Impressao_Nota_Saida_Viranda.h"
 
 namespace nota_saida {
 namespace {
