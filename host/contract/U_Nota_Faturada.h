@@ -35,6 +35,10 @@ public:
     db::TQuery Q_Item_Nota_Frig{"Data_Base"};
     db::TQuery Q_Item_Nota_MetodoC{"Data_Base"};
     db::TQuery Q_Item_Nota_Fennick{"Data_Base"};
+    // As Q_Item_Nota_Frig with the item's operation (the Viranda form); with
+    // the invoice's tax-group observations as rows of TIPO 12 (Orlanth).
+    db::TQuery Q_Item_Nota_Viranda{"Data_Base"};
+    db::TQuery Q_Item_Nota_Geral{"Data_Base"};
     // Receivable titles of one invoice (:Sequencial_Nota_Saida).
     db::TQuery Q_Fatura{"Data_Base"};
     // Observation lines; the layouts copy one of the two templates into it.

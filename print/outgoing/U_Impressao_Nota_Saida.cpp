@@ -67,6 +67,8 @@ void ConfiguraPagina(TPrintGrid& grid, const Geometria& g)
     grid.TamanhoQteLPP = g.lpp;
     grid.FonteTamanhoPadrao = g.fonte;
     grid.UsaGerenciadorImpr = g.gerenciador;
+    if (g.preview)
+        grid.OpcoesPreview.Preview = true;
 }
 
 std::string Marca(const std::string& palavra, const std::string& tag)
@@ -253,6 +255,8 @@ void ImprimeNotas(TF_Nota_Faturada& Form, const Roteiro& roteiro)
             roteiro.imprimeNota(Form);
             if (preview && !roteiro.registraEmPreview)
                 return;
+            if (!roteiro.registraImpressa && Texto(cab, "SITUACAO") == "I")
+                return;
             const std::string serie = roteiro.serie(Numero(cab, "CODIGO_EMPRESA"), roteiro.tag);
             RegistraImpressao(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"), Numero(cab, "SEQUENCIAL_PEDIDO"), serie,
                               roteiro.tag);
@@ -397,10 +401,15 @@ TipoLinha TipoDaLinha(db::TQuery& itens)
 
 void AbreItens(TF_Nota_Faturada& Form, double sequencialNotaSaida)
 {
+    AbreItens(Form, sequencialNotaSaida, Form.Q_Item_Nota_Frig);
+}
+
+void AbreItens(TF_Nota_Faturada& Form, double sequencialNotaSaida, const db::TQuery& modelo)
+{
     db::TQuery& q = Form.Q_Item_Nota;
     q.Close();
     q.SQL.Clear();
-    q.SQL = Form.Q_Item_Nota_Frig.SQL;
+    q.SQL = modelo.SQL;
     q.ParamByName("sequencial_nota_saida").AsFloat(sequencialNotaSaida);
     q.Open();
     q.First();
@@ -413,7 +422,10 @@ void ImprimeTextoFatiado(TPrintGrid& grid, const std::string& Texto, int& Linha,
         const std::string fatia = rtl::Copy(junto, f.de, f.ate - f.de + 1);
         if (fatia.empty())
             continue;
-        grid.Imp(Linha, f.coluna, fatia);
+        if (f.estilo)
+            grid.ImpF(Linha, f.coluna, fatia, f.estilo);
+        else
+            grid.Imp(Linha, f.coluna, fatia);
         ++Linha;
     }
 }
@@ -498,7 +510,9 @@ void Transporte::BreakInvoicePage(TPrintGrid* grid, const std::function<void(int
 void Transporte::Traz(TPrintGrid* grid)
 {
     if (transporta_ && (regra_.trazNaoNulo ? total_ != 0 : total_ > 0)) {
-        if (grid)
+        if (grid && regra_.deTransporte)
+            regra_.deTransporte(*grid, Linha, total_);
+        else if (grid)
             grid->Imp(Linha, regra_.colunaDeTransporte,
                       "DE TRANSPORTE .....  " + rtl::FormatFloat("###,###,##0.00", total_));
         trazido_ = 1;
@@ -520,7 +534,9 @@ void Transporte::QuebraSeCheia(TPrintGrid* grid, const std::function<void(int fo
     if (linhasFolha_ >= regra_.linhasPorFolha - trazido_ && k_ > limite) {
         transporta_ = true;
         ++Linha;
-        if (grid)
+        if (grid && regra_.aTransportar)
+            regra_.aTransportar(*grid, Linha, total_);
+        else if (grid)
             grid->Imp(Linha, regra_.colunaATransportar,
                       "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", total_));
         ++folha_;
@@ -827,7 +843,7 @@ int ImprimeItens(Nota& nota, const Itens& itens, const std::function<void()>& qu
     TF_Nota_Faturada& Form = nota.form;
     TPrintGrid& grid = Form.PrintGrid;
     db::TQuery& q = Form.Q_Item_Nota;
-    AbreItens(Form, Numero(nota.cab, "SEQUENCIAL_NOTA_SAIDA"));
+    AbreItens(Form, Numero(nota.cab, "SEQUENCIAL_NOTA_SAIDA"), Form.*itens.modelo);
 
     int k = 0;
     for (q.First(); !q.Eof(); q.Next())
@@ -840,13 +856,16 @@ int ImprimeItens(Nota& nota, const Itens& itens, const std::function<void()>& qu
     Transporte t(itens.regra, k);
     Percorre(q, itens.omiteLacreVazio, [&] {
         t.AntesDaLinha(&grid);
-        const Linha linha{q};
+        const Linha linha{q, &nota.cab};
         switch (TipoDaLinha(q)) {
         case TipoLinha::Produto:
             PrintBlock(grid, itens.produto, linha, t.Linha);
             break;
         case TipoLinha::Observacao:
-            ImprimeTextoPorLinha(grid, Texto(q, "OBSERVACAO_CORPO"), t.Linha, itens.colunaObservacao);
+            if (itens.observacao)
+                PrintBlock(grid, *itens.observacao, linha, t.Linha);
+            else
+                ImprimeTextoPorLinha(grid, Texto(q, "OBSERVACAO_CORPO"), t.Linha, itens.colunaObservacao);
             break;
         case TipoLinha::Texto:
             PrintBlock(grid, itens.texto, linha, t.Linha);

@@ -34,6 +34,7 @@ struct Geometria {
     printgrid::TTamanhoLPP lpp = printgrid::Seis;
     printgrid::TFonteTamanho fonte = printgrid::S20cpp;
     bool gerenciador = false;
+    bool preview = false;   // the preview forced on; false: as the component has it
 };
 
 std::string LeSerie(double empresa, const std::string& tag);
@@ -55,6 +56,9 @@ struct Roteiro {
     // A previewed invoice is recorded too (the layouts whose forms say so);
     // otherwise nothing is recorded of it and its preview cannot print.
     bool registraEmPreview = true;
+    // An invoice already recorded as printed (SITUACAO 'I') is recorded again;
+    // false: it prints again and nothing more.
+    bool registraImpressa = true;
 };
 
 // The whole run over the selection.
@@ -137,12 +141,15 @@ enum class TipoLinha { Produto, Observacao, Texto };
 TipoLinha TipoDaLinha(db::TQuery& itens);
 // Q_Item_Nota with the SQL of Q_Item_Nota_Frig, opened on the invoice, first row.
 void AbreItens(TF_Nota_Faturada& Form, double sequencialNotaSaida);
+// The same with the SQL of another item template of the form.
+void AbreItens(TF_Nota_Faturada& Form, double sequencialNotaSaida, const db::TQuery& modelo);
 
 // Up to three fixed ranges of a text joined into one line, each at its column.
 struct Fatia {
     int de = 0;
     int ate = 0;
     int coluna = 0;
+    int estilo = 0;   // 0: the default style
 };
 using Fatias = std::vector<Fatia>;
 void ImprimeTextoFatiado(TPrintGrid& grid, const std::string& Texto, int& Linha, const Fatias& fatias);
@@ -172,6 +179,10 @@ struct RegraTransporte {
     // The break comes before the row that no longer fits (AntesDaLinha),
     // not after the row that fills the sheet (DepoisDaLinha).
     bool quebraAntesDaLinha = false;
+    // The form's own carry texts at the line, with the running total; none:
+    // "DE TRANSPORTE ....." and "A TRANSPORTAR...." at the two columns.
+    std::function<void(TPrintGrid&, int linha, double total)> deTransporte = {};
+    std::function<void(TPrintGrid&, int linha, double total)> aTransportar = {};
 };
 
 class Transporte {
@@ -323,6 +334,7 @@ struct Nota {
 // One row of a query: items, ICMS summary.
 struct Linha {
     db::TQuery& q;
+    db::TQuery* cab = nullptr;   // item rows: the invoice's header row
 };
 
 // The invoice's distinct NCM pairs, as the database gives them.
@@ -345,6 +357,10 @@ struct Itens {
     // A seal line without a seal number is neither counted nor, after
     // another row, printed.
     bool omiteLacreVazio = false;
+    // The form's item template.
+    db::TQuery TF_Nota_Faturada::*modelo = &TF_Nota_Faturada::Q_Item_Nota_Frig;
+    // An observation row through a block instead of piece by piece.
+    const printgrid::Block<Linha>* observacao = nullptr;
 };
 // Opens the item query, works out the sheets into nota.folhas and prints the
 // rows from the rule's first line; quebra prints the continuation footer of
