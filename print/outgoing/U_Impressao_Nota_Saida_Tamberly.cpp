@@ -5,6 +5,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/RiscosTamberly.h"
 
 namespace nota_saida {
 namespace {
@@ -97,32 +98,12 @@ const Block<Nota> kFecho{"cliente, valor e número", {
     {.line = 63, .column = 144, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
 }};
 
-const Block<Nota> kContinuacao{"rodapé de continuação", {
-    {.line = 39, .column = 12, .content = kAutorizacao},
-    {.line = 42, .column = 12, .content = "******"},
-    {.line = 42, .column = 44, .content = "******"},
-    {.line = 42, .column = 80, .content = "******"},
-    {.line = 42, .column = 110, .content = "******"},
-    {.line = 42, .column = 138, .content = "******"},
-    {.line = 44, .column = 12, .content = "******"},
-    {.line = 44, .column = 44, .content = "******"},
-    {.line = 44, .column = 80, .content = "******"},
-    {.line = 44, .column = 110, .content = "******"},
-    {.line = 44, .column = 138, .content = "******"},
-    {.line = 47, .column = 2, .content = "****************"},
-    {.line = 47, .column = 94, .content = "**"},
-    {.line = 47, .column = 102, .content = "********"},
-    {.line = 47, .column = 128, .content = "********"},
-    {.line = 49, .column = 2, .content = "****************"},
-    {.line = 49, .column = 82, .content = "****************"},
-    {.line = 49, .column = 120, .content = "***"},
-    {.line = 49, .column = 128, .content = "*********"},
-    {.line = 51, .column = 5, .content = "***"},
-    {.line = 51, .column = 20, .content = "*****"},
-    {.line = 51, .column = 116, .content = "*******"},
-    {.line = 51, .column = 142, .content = "*******"},
-    {.line = 59, .column = 2, .content = [](const Nota& n) { return rtl::Variant(TextoFolha(n.folha, n.folhas, true)); }},
-}};
+const Block<Nota> kContinuacao = [] {
+    Block<Nota> b{"rodapé de continuação", {{.line = 39, .column = 12, .content = kAutorizacao}}};
+    AcrescentaRiscosTamberly(b);
+    b.placements.push_back({.line = 59, .column = 2, .content = [](const Nota& n) { return rtl::Variant(TextoFolha(n.folha, n.folhas, true)); }});
+    return b;
+}();
 
 const Block<Nota> kTotais{"totais, transportador e volumes", {
     {.line = 42, .column = 12, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},

@@ -4,6 +4,7 @@
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/RiscosTamberly.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa.h"
 #include "print/standalone/U_Nota_Avulsa_Harvel.h"
 
@@ -87,30 +88,11 @@ const Block<Documento> kCanhoto{"canhoto", {
 }};
 
 // The totals, carrier and volume boxes of a page that continues.
-const Block<Documento> kRiscos{"totais riscados", {
-    {.line = 42, .column = 12, .content = "******"},
-    {.line = 42, .column = 44, .content = "******"},
-    {.line = 42, .column = 80, .content = "******"},
-    {.line = 42, .column = 110, .content = "******"},
-    {.line = 42, .column = 138, .content = "******"},
-    {.line = 44, .column = 12, .content = "******"},
-    {.line = 44, .column = 44, .content = "******"},
-    {.line = 44, .column = 80, .content = "******"},
-    {.line = 44, .column = 110, .content = "******"},
-    {.line = 44, .column = 138, .content = "******"},
-    {.line = 47, .column = 2, .content = "****************"},
-    {.line = 47, .column = 94, .content = "**"},
-    {.line = 47, .column = 102, .content = "********"},
-    {.line = 47, .column = 128, .content = "********"},
-    {.line = 49, .column = 2, .content = "****************"},
-    {.line = 49, .column = 82, .content = "****************"},
-    {.line = 49, .column = 120, .content = "***"},
-    {.line = 49, .column = 128, .content = "*********"},
-    {.line = 51, .column = 5, .content = "***"},
-    {.line = 51, .column = 20, .content = "*****"},
-    {.line = 51, .column = 116, .content = "*******"},
-    {.line = 51, .column = 142, .content = "*******"},
-}};
+const Block<Documento> kRiscos = [] {
+    Block<Documento> b{"totais riscados", {}};
+    nota_saida::AcrescentaRiscosTamberly(b);
+    return b;
+}();
 
 // The last page's totals, carrier and volumes; the freight whatever its kind.
 const Block<Documento> kTotais{"totais, transportador e volumes", {
