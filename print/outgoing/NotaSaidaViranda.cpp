@@ -10,6 +10,7 @@ using printgrid::PrintBlock;
 
 namespace {
 constexpr const char* kValor = "###,###,##0.00";
+const std::string kTag = "/*PRG#6197*/";
 } // namespace
 
 bool viranda::SemIsencao(const Linha& l)
@@ -84,6 +85,45 @@ void viranda::ImprimeParcelas(TF_Nota_Faturada& Form, double seq, int linha, int
         PrintBlock(Form.PrintGrid, bloco, Parcela{q, posicao}, linha);
     }
     q.Close();
+}
+
+void viranda::ImprimeNota(TF_Nota_Faturada& Form, const Forma& forma)
+{
+    TPrintGrid& grid = Form.PrintGrid;
+    Nota nota{Form, Form.Q_Imprime_Nota};
+    const double seq = Numero(nota.cab, "SEQUENCIAL_NOTA_SAIDA");
+
+    Form.NumeroNotaImpressa = Numero(nota.cab, "NOTA_SAIDA");
+    PrintBlock(grid, forma.cabecalho, nota);
+    if (forma.primeiraFolha)
+        PrintBlock(grid, *forma.primeiraFolha, nota);
+    ImprimeParcelas(Form, seq, forma.linhaParcelas, forma.parcelasPorLinha, forma.parcela);
+    ImprimeItens(nota, forma.itens, [&] {
+        PrintBlock(grid, forma.continuacao, nota);
+        PrintBlock(grid, forma.rodape, nota);
+        grid.NovaPagina();
+        PrintBlock(grid, forma.cabecalho, nota);
+    });
+
+    int linha = forma.linhaNcm;
+    if (forma.observacoes)
+        forma.observacoes(nota, linha);
+
+    AbreParametrosEFrete(Form, seq);
+    PrintBlock(grid, forma.totais, nota);
+    PrintBlock(grid, forma.transportador, nota);
+
+    if (nota.folhas > 1)
+        ++linha;
+    const Ncm ncm = LeNcm(seq, kTag);
+    if (forma.ncm)
+        PrintBlock(grid, *forma.ncm, ncm, linha);
+    else
+        for (std::size_t i = 0; i < ncm.pares.size() && i < 8; ++i)
+            grid.Imp(linha++, 2, ncm.pares[i]);
+
+    nota.folha = nota.folhas;
+    PrintBlock(grid, forma.rodape, nota);
 }
 
 } // namespace nota_saida

@@ -37,6 +37,31 @@ struct Parcela {
 // The invoice's titles from linha, porLinha a line, each through bloco.
 void ImprimeParcelas(TF_Nota_Faturada& Form, double seq, int linha, int porLinha,
                      const printgrid::Block<Parcela>& bloco);
+
+// What a form of the family prints where: the one routine below composes
+// every invoice of it.
+struct Forma {
+    const printgrid::Block<Nota>& cabecalho;       // every sheet
+    const printgrid::Block<Nota>* primeiraFolha;   // the first sheet only; none: the header holds it all
+    int linhaParcelas = 0;
+    int parcelasPorLinha = 0;
+    const printgrid::Block<Parcela>& parcela;
+    const Itens& itens;
+    const printgrid::Block<Nota>& continuacao;     // a sheet that continues, before its foot
+    const printgrid::Block<Nota>& rodape;          // every sheet's foot
+    // The line the NCM pairs start on (one further on several sheets), and
+    // what the form prints between the items and the totals, moving it.
+    int linhaNcm = 0;
+    std::function<void(Nota&, int& linha)> observacoes = {};
+    const printgrid::Block<Nota>& totais;
+    const printgrid::Block<Nota>& transportador;
+    const printgrid::Block<Ncm>* ncm;              // none: one pair a line, the first eight
+};
+// The current invoice of Q_Imprime_Nota: header, titles, item rows with the
+// carry-forward break (each full sheet closed by its continuation box and
+// foot, the next opened by the header whole), what follows the items, the
+// totals, the carrier, the NCM pairs and the last foot.
+void ImprimeNota(TF_Nota_Faturada& Form, const Forma& forma);
 } // namespace viranda
 
 } // namespace nota_saida

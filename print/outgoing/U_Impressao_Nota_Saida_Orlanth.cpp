@@ -25,7 +25,6 @@ using printgrid::PadLeft;
 using printgrid::PrintBlock;
 using namespace viranda;
 
-const std::string kTag = "/*PRG#6197*/";
 constexpr const char* kValor = "###,###,##0.00";
 
 const Block<Nota> kCabecalho{"cabeçalho", {
@@ -139,36 +138,9 @@ const RegraTransporte kRegra{.linhasPorFolha = 20, .linhaInicial = 31, .deTransp
 const Itens kItens{.regra = kRegra, .produto = kProduto, .texto = kTexto,
                    .modelo = &TF_Nota_Faturada::Q_Item_Nota_Geral, .observacao = &kObservacao};
 
-void ImprimeNota(TF_Nota_Faturada& Form)
-{
-    TPrintGrid& grid = Form.PrintGrid;
-    db::TQuery& cab = Form.Q_Imprime_Nota;
-    Nota nota{Form, cab};
-    const double seq = Numero(cab, "SEQUENCIAL_NOTA_SAIDA");
-
-    Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
-    PrintBlock(grid, kCabecalho, nota);
-    ImprimeParcelas(Form, seq, 25, 2, kParcela);
-    ImprimeItens(nota, kItens, [&] {
-        PrintBlock(grid, kContinuacao, nota);
-        PrintBlock(grid, kRodape, nota);
-        grid.NovaPagina();
-        PrintBlock(grid, kCabecalho, nota);
-    });
-
-    AbreParametrosEFrete(Form, seq);
-    PrintBlock(grid, kTotais, nota);
-    PrintBlock(grid, kTransportador, nota);
-
-    // The NCM pairs one a line, the first eight.
-    const Ncm ncm = LeNcm(seq, kTag);
-    int linha = nota.folhas > 1 ? 78 : 77;
-    for (std::size_t i = 0; i < ncm.pares.size() && i < 8; ++i)
-        grid.Imp(linha++, 2, ncm.pares[i]);
-
-    nota.folha = nota.folhas;
-    PrintBlock(grid, kRodape, nota);
-}
+const Forma kForma{.cabecalho = kCabecalho, .primeiraFolha = nullptr, .linhaParcelas = 25, .parcelasPorLinha = 2,
+                   .parcela = kParcela, .itens = kItens, .continuacao = kContinuacao, .rodape = kRodape,
+                   .linhaNcm = 77, .totais = kTotais, .transportador = kTransportador, .ncm = nullptr};
 
 } // namespace
 
@@ -183,7 +155,7 @@ void impressao_nota_saida_orlanth(TF_Nota_Faturada*& Form)
     Roteiro roteiro;
     roteiro.geometria = {96, 175, printgrid::Oito, printgrid::S20cpp, true, true};
     roteiro.setupPorNota = true;
-    roteiro.imprimeNota = ImprimeNota;
+    roteiro.imprimeNota = [](TF_Nota_Faturada& Form) { ImprimeNota(Form, kForma); };
     roteiro.serie = SerieControlada;
     roteiro.registraImpressa = false;
     ImprimeNotas(*Form, roteiro);

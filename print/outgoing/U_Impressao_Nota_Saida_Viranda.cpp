@@ -25,7 +25,6 @@ using printgrid::PadLeft;
 using printgrid::PrintBlock;
 using namespace viranda;
 
-const std::string kTag = "/*PRG#6197*/";
 constexpr const char* kValor = "###,###,##0.00";
 constexpr const char* kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 constexpr int kColunas = 83;
@@ -224,45 +223,26 @@ void ImprimeLinhaIcms(TPrintGrid& grid, db::TQuery& cab)
     }
 }
 
-void ImprimeNota(TF_Nota_Faturada& Form)
+// From line 59: the ICMS line, then the tax-group observations when the
+// base is reduced.
+void ImprimeObservacoes(Nota& nota, int& linha)
 {
-    TPrintGrid& grid = Form.PrintGrid;
-    db::TQuery& cab = Form.Q_Imprime_Nota;
-    Nota nota{Form, cab};
-    const double seq = Numero(cab, "SEQUENCIAL_NOTA_SAIDA");
-
-    Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
-    PrintBlock(grid, kCabecalho, nota);
-    PrintBlock(grid, kPrimeiraFolha, nota);
-    ImprimeParcelas(Form, seq, 21, 3, kParcela);
-    ImprimeItens(nota, kItens, [&] {
-        PrintBlock(grid, kContinuacao, nota);
-        PrintBlock(grid, kRodape, nota);
-        grid.NovaPagina();
-        PrintBlock(grid, kCabecalho, nota);
-    });
-
-    ImprimeLinhaIcms(grid, cab);
-
-    int linha = 60;
+    TF_Nota_Faturada& Form = nota.form;
+    ImprimeLinhaIcms(Form.PrintGrid, nota.cab);
     Form.Q_Observacao.Close();
     Form.Q_Observacao.SQL.Clear();
     Form.Q_Observacao.SQL = Form.Q_Observacao_MetodoC.SQL;
-    Form.Q_Observacao.ParamByName("sequencial_nota_saida").AsFloat(seq);
+    Form.Q_Observacao.ParamByName("sequencial_nota_saida").AsFloat(Numero(nota.cab, "SEQUENCIAL_NOTA_SAIDA"));
     Form.Q_Observacao.Open();
-    if (Numero(cab, "TOTAL_PRODUTOS") != Numero(cab, "BASE_ICMS"))
+    if (Numero(nota.cab, "TOTAL_PRODUTOS") != Numero(nota.cab, "BASE_ICMS"))
         for (Form.Q_Observacao.First(); !Form.Q_Observacao.Eof(); Form.Q_Observacao.Next())
-            ImprimeTextoFatiado(grid, Texto(Form.Q_Observacao, "OBSERVACAO"), linha, kFatias);
-
-    AbreParametrosEFrete(Form, seq);
-    PrintBlock(grid, kTotais, nota);
-    PrintBlock(grid, kTransportador, nota);
-
-    if (nota.folhas > 1)
-        ++linha;
-    PrintBlock(grid, kNcm, LeNcm(seq, kTag), linha);
-    PrintBlock(grid, kRodape, nota);
+            ImprimeTextoFatiado(Form.PrintGrid, Texto(Form.Q_Observacao, "OBSERVACAO"), linha, kFatias);
 }
+
+const Forma kForma{.cabecalho = kCabecalho, .primeiraFolha = &kPrimeiraFolha, .linhaParcelas = 21,
+                   .parcelasPorLinha = 3, .parcela = kParcela, .itens = kItens, .continuacao = kContinuacao,
+                   .rodape = kRodape, .linhaNcm = 60, .observacoes = ImprimeObservacoes, .totais = kTotais,
+                   .transportador = kTransportador, .ncm = &kNcm};
 
 } // namespace
 
@@ -278,7 +258,7 @@ void impressao_nota_saida_viranda(TF_Nota_Faturada*& Form)
     roteiro.geometria = {72, kColunas, printgrid::Seis, printgrid::S10cpp, true, true};
     roteiro.escolhePorta = true;
     roteiro.setupPorNota = true;
-    roteiro.imprimeNota = ImprimeNota;
+    roteiro.imprimeNota = [](TF_Nota_Faturada& Form) { ImprimeNota(Form, kForma); };
     roteiro.serie = SerieControlada;
     roteiro.registraImpressa = false;
     ImprimeNotas(*Form, roteiro);
