@@ -1,5 +1,12 @@
 #include "NotaSaidaTeste.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "frame/Quarion.h"
@@ -331,6 +338,32 @@ int Coluna(const std::string& dump, int pagina, int linha, const std::string& te
     const std::u32string l = rtl::Utf8Decode(Linha(dump, pagina, linha));
     const std::size_t at = l.find(rtl::Utf8Decode(texto));
     return at == std::u32string::npos ? 0 : int(at) + 1;
+}
+
+Execucao RodaHost(const char* host, const char* modulo, const QStringList& argumentos, const QString& codificacao)
+{
+    const std::filesystem::path arquivo =
+        std::filesystem::temp_directory_path() / ("quarion_saida_" + std::to_string(::getpid()) + ".txt");
+    std::filesystem::remove(arquivo);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!codificacao.isEmpty())
+        env.insert("PGCLIENTENCODING", codificacao);
+    p.setProcessEnvironment(env);
+    QStringList todos = {"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module", modulo,
+                         "--output", QString::fromStdString("dump:" + arquivo.string())};
+    todos << argumentos;
+    p.start(host, todos);
+    p.waitForFinished(120000);
+    Execucao e{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
+               p.readAllStandardError().toStdString(), ""};
+    std::ifstream in(arquivo, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    e.paginas = s.str();
+    std::filesystem::remove(arquivo);
+    return e;
 }
 
 } // namespace saidatest

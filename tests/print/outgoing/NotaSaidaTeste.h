@@ -3,6 +3,9 @@
 // own database, the fixture invoices, the host's invoice list form prepared
 // as the host prepares it, and printing a run to the page dump. Golden pages
 // live in tests/fixtures/print/outgoing/.
+#include <QString>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -83,5 +86,14 @@ std::string Linha(const std::string& dump, int pagina, int linha);
 int Paginas(const std::string& dump);
 // The 1-based column where texto starts on that line, 0 when it is not there.
 int Coluna(const std::string& dump, int pagina, int linha, const std::string& texto);
+
+// zepra-host run on the test's database with its pages in a dump file:
+// its exit code, standard output and error, and the pages.
+struct Execucao {
+    int codigo;
+    std::string saida, erros, paginas;
+};
+Execucao RodaHost(const char* host, const char* modulo, const QStringList& argumentos,
+                  const QString& codificacao = {});
 
 } // namespace saidatest

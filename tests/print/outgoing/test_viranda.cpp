@@ -35,6 +35,7 @@ enum Viranda : int {
     kExteriorV = 35008,     // foreign customer, a carrier number without digits
     kVinte = 35011,         // Orlanth: 19 products and a tax-group observation, 20 rows
     kVinteUma = 35012,      // Orlanth: 21 rows
+    kQuarenta = 35013,      // Orlanth: 38 products and two tax-group observations: 20, 19, 1
 };
 
 const char* kViranda = R"SQL(
@@ -64,7 +65,15 @@ const char* kViranda = R"SQL(
         (35007, 3507, 501, 303, 3, 10, 1, 801),
         (35008, 3508, 503, 303, 3, 10, 1, 804),
         (35011, 3511, 501, 303, 19, 10, 1, 801),
-        (35012, 3512, 501, 303, 20, 10, 1, 801);
+        (35012, 3512, 501, 303, 20, 10, 1, 801),
+        (35013, 3513, 501, 303, 38, 10, 1, 801);
+
+    insert into zepra_ven.produto (codigo_produto, sequencial_produto, descricao, descricao_faturamento,
+                                   descricao_exportacao, tipo_frete, codigo_unidade_medida, unidade_peso,
+                                   id_classificacao_fiscal, codigo_grupo_icms, peso_embalagem)
+        select 100 + n, 5000 + n, 'Corte ' || n, 'CORTE BOVINO ' || n || ' - RESFRIADO', 'FROZEN BEEF CUT ' || n,
+               'C', 'CX', 'KG', (n - 1) % 3 + 1, 2, 0.5
+          from generate_series(31, 40) n;
 
     insert into zepra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,
                                   codigo_representante, sequencial_categoria_pedido, sequencial_romaneio,
@@ -90,7 +99,7 @@ const char* kViranda = R"SQL(
         select f.k * 100 + n, f.k, 5000 + n, n * 2, n * 10.5 + 0.25, 20 + n * 0.5, 0,
                case when n = 3 then 'CX' end, '020', 12, 0, 0,
                round((n * 10.5 + 0.25) * (20 + n * 0.5) * 0.6667, 2)
-          from viranda_fixture f, generate_series(1, 30) n
+          from viranda_fixture f, generate_series(1, 40) n
          where n <= f.itens;
     update zepra_mat.nota_saida n
        set total_produtos = i.total, valor_total = i.total
@@ -98,7 +107,7 @@ const char* kViranda = R"SQL(
                    sum(round(case when codigo_unidade_medida is not null then quantidade else peso_liquido end
                              * valor_unitario, 2)) total
               from zepra_ven.item_saida_produto group by sequencial_nota_saida) i
-     where i.sequencial_nota_saida = n.sequencial_nota_saida and n.sequencial_nota_saida between 35001 and 35012;
+     where i.sequencial_nota_saida = n.sequencial_nota_saida and n.sequencial_nota_saida between 35001 and 35013;
 
     insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
                                             codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado,
@@ -106,7 +115,7 @@ const char* kViranda = R"SQL(
         select 35000 + row_number() over (), n.sequencial_nota_saida, 1, 1, n.codigo_natureza_operacao,
                round(n.total_produtos * 0.6667, 2), 12, round(round(n.total_produtos * 0.6667, 2) * 0.12, 2),
                'Redução de base - carne bovina', 1
-          from zepra_mat.nota_saida n where n.sequencial_nota_saida between 35001 and 35012;
+          from zepra_mat.nota_saida n where n.sequencial_nota_saida between 35001 and 35013;
     insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
                                             codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado,
                                             observacao, contador)
@@ -194,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Viranda, VirandaGolden,
                                            Caso{"viranda.exterior", {kExteriorV}},
                                            Caso{"orlanth.vinte_linhas", {kVinte}, impressao_nota_saida_orlanth},
                                            Caso{"orlanth.vinte_uma_linhas", {kVinteUma}, impressao_nota_saida_orlanth},
-                                           Caso{"orlanth.exterior", {kExteriorV}, impressao_nota_saida_orlanth}),
+                                           Caso{"orlanth.exterior", {kExteriorV}, impressao_nota_saida_orlanth},
+                                           Caso{"orlanth.quarenta_linhas", {kQuarenta}, impressao_nota_saida_orlanth}),
                          [](const ::testing::TestParamInfo<Caso>& i) {
                              std::string nome = i.param.golden;
                              for (char& ch : nome)
@@ -287,6 +297,25 @@ TEST_F(VirandaTest, AFailureAtTheSecondInvoiceKeepsTheFirstRecorded)
 namespace saidatest {
 namespace {
 
+// From zepra-host, the host the module is loaded by: the same pages as in
+// process, and the invoice recorded.
+TEST_F(VirandaTest, TheHostPrintsBothLayoutsAsInProcess)
+{
+    const Caso casos[] = {{"viranda.doze_linhas", {kDoze}, impressao_nota_saida_viranda},
+                          {"orlanth.vinte_uma_linhas", {kVinteUma}, impressao_nota_saida_orlanth}};
+    const char* entradas[] = {"ex_impressao_nota_saida_viranda", "ex_impressao_nota_saida_orlanth"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(casos[i].golden);
+        Exec("update zepra_mat.nota_saida set situacao = null, serie = null");
+        const Execucao e = RodaHost(ZEPRA_HOST, QUARION_MODULE,
+                                    {"--key", QString::number(casos[i].notas[0]), "--set", "Setup=OK", entradas[i]});
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_EQ(e.erros, "");
+        EXPECT_TRUE(PaginaConfere(SemHora(e.paginas), casos[i].golden + ".txt"));
+        EXPECT_EQ(RegistroDe(casos[i].notas[0]).situacao, "I");
+    }
+}
+
 TEST_F(VirandaTest, OrlanthCarriesTwentyRowsAndPrintsTheTaxGroupObservationAmongThem)
 {
     const std::string vinte = ImprimeSo({kVinte}, impressao_nota_saida_orlanth);
@@ -301,6 +330,17 @@ TEST_F(VirandaTest, OrlanthCarriesTwentyRowsAndPrintsTheTaxGroupObservationAmong
     EXPECT_GT(Coluna(vinteUma, 2, 32, "DE TRANSPORTE"), 0);
     EXPECT_EQ(Coluna(vinteUma, 2, 33, "Redução da base"), 2);
     EXPECT_EQ(Coluna(vinteUma, 2, 89, "02 / 02"), 153);
+
+    // A sheet that opens with the brought-forward line holds nineteen rows.
+    const std::string quarenta = ImprimeSo({kQuarenta}, impressao_nota_saida_orlanth);
+    ASSERT_EQ(Paginas(quarenta), 3);
+    EXPECT_GT(Coluna(quarenta, 2, 32, "DE TRANSPORTE"), 0);
+    EXPECT_NE(Linha(quarenta, 2, 33).find("CORTE BOVINO 21"), std::string::npos) << "row 21 below it";
+    EXPECT_EQ(Coluna(quarenta, 2, 51, "ICMS diferido"), 2) << "row 39, the sheet's 19th";
+    EXPECT_GT(Coluna(quarenta, 2, 52, "A TRANSPORTAR"), 0);
+    EXPECT_GT(Coluna(quarenta, 3, 32, "DE TRANSPORTE"), 0);
+    EXPECT_EQ(Coluna(quarenta, 3, 33, "Redução da base"), 2) << "row 40";
+    EXPECT_EQ(Coluna(quarenta, 3, 89, "03 / 03"), 153);
 }
 
 } // namespace

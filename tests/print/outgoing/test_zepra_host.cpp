@@ -2,17 +2,10 @@
 // builds its invoice list form, calls the built module's entry point and
 // sends the pages to the chosen output, which is the same page dump the
 // layouts give in process.
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "NotaSaidaTeste.h"
@@ -21,37 +14,11 @@
 namespace saidatest {
 namespace {
 
-struct Execucao {
-    int codigo;
-    std::string saida, erros, paginas;
-};
-
 class ZepraHostTest : public NotaSaidaTest {
 protected:
     Execucao Roda(const QStringList& argumentos, const QString& codificacao = {})
     {
-        const std::filesystem::path arquivo =
-            std::filesystem::temp_directory_path() / ("quarion_saida_" + std::to_string(::getpid()) + ".txt");
-        std::filesystem::remove(arquivo);
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        if (!codificacao.isEmpty())
-            env.insert("PGCLIENTENCODING", codificacao);
-        p.setProcessEnvironment(env);
-        QStringList todos = {"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module",
-                             QUARION_MODULE, "--output", QString::fromStdString("dump:" + arquivo.string())};
-        todos << argumentos;
-        p.start(ZEPRA_HOST, todos);
-        p.waitForFinished(120000);
-        Execucao e{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                   p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString(), ""};
-        std::ifstream in(arquivo, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        e.paginas = s.str();
-        std::filesystem::remove(arquivo);
-        return e;
+        return RodaHost(ZEPRA_HOST, QUARION_MODULE, argumentos, codificacao);
     }
 };
 
