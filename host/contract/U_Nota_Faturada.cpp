@@ -186,6 +186,35 @@ const char* const kColunasCliente =
     "       C.CEP_COBRANCA,\n"
     "       NF.VALOR_TOTAL VALOR_NOTA_SAIDA,\n";
 
+// The invoice's observation texts after the item rows (:SEQ_NOTA): the
+// tax-group observations, the invoice's own and a line per substitution base.
+const char* const kObservacoesPedido =
+    "SELECT DISTINCT G.OBSERVACAO\n"
+    "  FROM ZEPRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+    "  JOIN ZEPRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN ZEPRA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+    "  JOIN ZEPRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "  JOIN ZEPRA_MAT.ESTADO E ON E.UF = C.UF\n"
+    "  JOIN ZEPRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  JOIN ZEPRA_VEN.ITEM_GRUPO_ICMS G ON G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS\n"
+    "                                  AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "                                  AND G.REGIAO = E.REGIAO\n"
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+    "   AND NULLIF(TRIM(G.OBSERVACAO), '') IS NOT NULL\n"
+    "UNION\n"
+    "SELECT N.OBSERVACOES\n"
+    "  FROM ZEPRA_MAT.NOTA_SAIDA N\n"
+    " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+    "   AND NULLIF(TRIM(N.OBSERVACOES), '') IS NOT NULL\n"
+    "UNION\n"
+    "SELECT 'Base de calculo do ICMS retido: ' || TO_CHAR(T.BASE_CALCULO, 'FM999G999G990D00')\n"
+    "       || ' - ICMS retido: ' || TO_CHAR(T.IMPOSTO_DEBITADO, 'FM999G999G990D00')\n"
+    "  FROM ZEPRA_FIS.TRIBUTACAO_SAIDA T\n"
+    " WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+    "   AND T.TIPO_IMPOSTO = 1\n"
+    "   AND T.TIPO_TRIBUTACAO = 2\n"
+    "   AND T.BASE_CALCULO > 0\n";
+
 void Linhas(db::TStringList& sql, const std::string& texto)
 {
     sql.SetText(texto);
@@ -468,6 +497,67 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : ui::TForm(parent)
            "   AND NULLIF(TRIM(G.OBSERVACAO), '') IS NOT NULL) O\n"
            ") X\n"
            " ORDER BY X.TIPO, X.CODIGO_PRODUTO, X.ID_ITEM_SAIDA_PRODUTO, X.OBSERVACAO");
+
+    // Products (the unit price less the item's discount), then the discount
+    // rows with their name and the observation rows with their text.
+    Linhas(Q_Item_Pedido.SQL,
+           std::string("SELECT X.ID_ITEM_SAIDA_PRODUTO, X.CODIGO_PRODUTO, X.NOME_PRODUTO, X.NOME_LINHA,\n"
+                       "       X.classificacao_fiscal, X.CODIGO_SITUACAO_TRIBUTARIA, X.CODIGO_UNIDADE_MEDIDA,\n"
+                       "       X.QUANTIDADE, X.VALOR_UNITARIO, X.VALOR_TOTAL_PRODUTO, X.ALIQUOTA_ICMS,\n"
+                       "       X.OBSERVACAO_PRODUTO, X.Observacao\n"
+                       "  FROM (\n"
+                       "SELECT 1 TIPO, I.ID_ITEM_SAIDA_PRODUTO, P.CODIGO_PRODUTO,\n"
+                       "       CAST(NVL(P.DESCRICAO_FATURAMENTO, P.DESCRICAO) AS VARCHAR(4000)) NOME_PRODUTO,\n"
+                       "       L.DESCRICAO NOME_LINHA,\n"
+                       "       CF.CODIGO_CLASSIFICACAO classificacao_fiscal,\n"
+                       "       I.CODIGO_SITUACAO_TRIBUTARIA,\n"
+                       "       NVL(I.CODIGO_UNIDADE_MEDIDA, NVL(P.UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA)) CODIGO_UNIDADE_MEDIDA,\n"
+                       "       I.QUANTIDADE,\n"
+                       "       I.VALOR_UNITARIO,\n"
+                       "       ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - NVL(I.PERCENTUAL_DESCONTO, 0) / 100), 2) VALOR_TOTAL_PRODUTO,\n"
+                       "       I.ALIQUOTA_ICMS,\n"
+                       "       I.OBSERVACAO OBSERVACAO_PRODUTO,\n"
+                       "       CAST(NULL AS VARCHAR(4000)) Observacao\n"
+                       "  FROM ZEPRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+                       "  JOIN ZEPRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                       "  LEFT JOIN ZEPRA_VEN.LINHA L ON L.CODIGO_LINHA = P.CODIGO_LINHA\n"
+                       "  LEFT JOIN ZEPRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+                       " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+                       "UNION ALL\n"
+                       "SELECT 2, 0, NULL,\n"
+                       "       CASE D.TIPO_DESCONTO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' ELSE 'DESCONTO CONCEDIDO' END,\n"
+                       "       NULL, NULL, NULL, NULL, NULL, NULL, D.VALOR, NULL, NULL, NULL\n"
+                       "  FROM ZEPRA_VEN.DESCONTO_NOTA_SAIDA D\n"
+                       " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+                       "   AND D.TIPO_DESCONTO IN ('PR', 'CO')\n"
+                       "UNION ALL\n"
+                       "SELECT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, O.OBSERVACAO\n"
+                       "  FROM (")
+               + kObservacoesPedido
+               + ") O\n"
+                 ") X\n"
+                 " ORDER BY X.TIPO, X.CODIGO_PRODUTO, X.ID_ITEM_SAIDA_PRODUTO, X.Observacao");
+    Linhas(Q_Obs_Pelwick.SQL, std::string(kObservacoesPedido) + " ORDER BY 1");
+
+    // The titles whose number, less its last two characters, is the
+    // invoice's; a category that collects on presentation says so instead
+    // of a date.
+    Linhas(Q_TituloNota.SQL,
+           "SELECT T.NUMERO_TITULO numero_titulo,\n"
+           "       T.VALOR valor_parcela,\n"
+           "       CASE WHEN CAT.REGRA_VENCIMENTO = 'A' THEN 'C/APRES.'\n"
+           "            ELSE TO_CHAR(CASE WHEN EC.IMPRESSAO_VENCIMENTO_FAT = 'O' THEN T.DATA_VENCIMENTO_ORIGINAL\n"
+           "                              ELSE T.DATA_VENCIMENTO END, 'DD/MM/YYYY') END vencimento,\n"
+           "       SUM(T.VALOR) OVER () TOTAL_TITULOS,\n"
+           "       T.VALOR\n"
+           "  FROM ZEPRA_MAT.NOTA_SAIDA N\n"
+           "  JOIN ZEPRA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+           "  JOIN ZEPRA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+           "  LEFT JOIN ZEPRA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+           "  LEFT JOIN ZEPRA_FIN.ESPECIE_COBRANCA EC ON EC.CODIGO_ESPECIE_COBRANCA = T.CODIGO_ESPECIE_COBRANCA\n"
+           " WHERE N.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida\n"
+           "   AND TRIM(SUBSTR(T.NUMERO_TITULO, 1, LENGTH(T.NUMERO_TITULO) - 2)) = TO_CHAR(N.NOTA_SAIDA, 'FM999999999999')\n"
+           " ORDER BY T.NUMERO_TITULO");
 
     // The first due date when the title's collection kind prints that one;
     // the titles in the order they fall due.

@@ -39,8 +39,16 @@ public:
     // the invoice's tax-group observations as rows of TIPO 12 (Orlanth).
     db::TQuery Q_Item_Nota_Viranda{"Data_Base"};
     db::TQuery Q_Item_Nota_Geral{"Data_Base"};
+    // The Perrigan and Pelwick item rows (:SEQ_NOTA): products, then rows
+    // with ID_ITEM_SAIDA_PRODUTO 0 for the discounts, tax-group
+    // observations, the invoice's observations and substitution bases.
+    db::TQuery Q_Item_Pedido{"Data_Base"};
     // Receivable titles of one invoice (:Sequencial_Nota_Saida).
     db::TQuery Q_Fatura{"Data_Base"};
+    // The titles numbered after the invoice, due date as text (:Sequencial_Nota_Saida).
+    db::TQuery Q_TituloNota{"Data_Base"};
+    // The Pelwick observation lines (:SEQ_NOTA).
+    db::TQuery Q_Obs_Pelwick{"Data_Base"};
     // Observation lines; the layouts copy one of the two templates into it.
     db::TQuery Q_Observacao{"Data_Base"};
     db::TQuery Q_ObservacaoMarchant{"Data_Base"};
