@@ -45,6 +45,14 @@ void EscolhePorta(TF_Nota_Faturada& Form, const std::string& tag)
     Form.PrintGrid.PortaComunicacao = q.FieldByName("porta_impressora").AsString();
 }
 
+db::TDatabase& Banco()
+{
+    db::TDatabase* banco = db::TDatabase::FindByAlias(kBanco);
+    if (!banco)
+        throw db::EDatabaseError(std::string("Database '") + kBanco + "' not found");
+    return *banco;
+}
+
 } // namespace
 
 // The host's base text, restricted to the selection, by invoice number.
@@ -197,16 +205,31 @@ void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup, co
     try {
         while (!documentos.Eof()) {
             const int primeira = grid.PaginaAtual();
+            // A document that fails takes back what it wrote: the records
+            // before it commit without it.
+            db::TDatabase& banco = Banco();
+            banco.Savepoint("documento");
+            auto desfaz = [&] {
+                if (banco.InTransaction())
+                    banco.RollbackToSavepoint("documento");
+            };
             try {
                 imprime(transacao);
             } catch (const ItensExcedidos& e) {
                 grid.DescartaPaginas(primeira);
+                desfaz();
                 excedidos = e;
                 break;
             } catch (...) {
                 grid.DescartaPaginas(primeira);
+                try {
+                    desfaz();
+                } catch (...) {
+                    // The document's own failure is the one the caller hears of.
+                }
                 throw;
             }
+            banco.ReleaseSavepoint("documento");
             ++impressos;
             documentos.Next();
             if (!documentos.Eof())
@@ -1150,14 +1173,6 @@ std::string TextoFreteCif(db::TQuery& cab)
 }
 
 namespace {
-
-db::TDatabase& Banco()
-{
-    db::TDatabase* banco = db::TDatabase::FindByAlias(kBanco);
-    if (!banco)
-        throw db::EDatabaseError(std::string("Database '") + kBanco + "' not found");
-    return *banco;
-}
 
 // The forms print six digits.
 constexpr double kMaiorNumero = 999999;

@@ -146,29 +146,6 @@ const Block<Folha> kUltimaFolha{"última folha", {
     {.line = 63, .column = 124, .content = Numero},
 }};
 
-// The carrier's number from its entity, in the mask of the entity's kind;
-// without one, the carrier row's number in the company mask.
-std::string DocumentoTransportadoraPerrigan(db::TQuery& cab)
-{
-    if (!Nulo(cab, "SEQUENCIAL_TRANSPORTADORA")) {
-        db::TQuery q("Data_Base");
-        q.SQL.Add(" SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ ");
-        q.SQL.Add(" FROM ZEPRA_VEN.ENTIDADE E, ");
-        q.SQL.Add(" ZEPRA_VEN.TRANSPORTADORA T ");
-        q.SQL.Add(" WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP ");
-        q.SQL.Add(" AND E.ID_ENTIDADE = T.ID_ENTIDADE ");
-        q.ParamByName("SEQUENCIAL_TRANSP").AsFloat(nota_saida::Numero(cab, "SEQUENCIAL_TRANSPORTADORA"));
-        q.Open();
-        if (!q.IsEmpty()) {
-            const std::string texto =
-                DocumentoCliente(Texto(q, "TIPO_ENTIDADE") == "J" ? "J" : "F", Texto(q, "CPF_CNPJ"));
-            if (!texto.empty())
-                return texto;
-        }
-    }
-    return DocumentoCliente("J", Texto(cab, "CGC_TRANSPORTADORA"));
-}
-
 void ImprimeParcelas(TF_Nota_Faturada& Form, double seq)
 {
     db::TQuery& q = Form.Q_TituloNota;
@@ -264,7 +241,7 @@ void ImprimeNota(TF_Nota_Faturada& Form, TransacaoNumeracao& transacao)
     PrintBlock(grid, kCabecalho, folha);
     ImprimeParcelas(Form, seq);
     ImprimeItens(Form, folha, seq);
-    folha.documentoTransportadora = DocumentoTransportadoraPerrigan(cab);
+    folha.documentoTransportadora = perrigan::DocumentoTransportadora(cab, "");
     PrintBlock(grid, kUltimaFolha, folha);
 
     Marca(informado, seq);
@@ -280,8 +257,6 @@ void ImprimeNota(TF_Nota_Faturada& Form, TransacaoNumeracao& transacao)
 
 std::string perrigan::SqlDocumentos()
 {
-    // One row per invoice: its order is the one of its first general or
-    // extra shipment item, so a second such item does not print it twice.
     return "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.DATA_SAIDA,\n"
            "       NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.OBSERVACOES,\n"
            "       NOTA_SAIDA.DESCONTO, NOTA_SAIDA.FRETE, NOTA_SAIDA.DESPESAS_ACESSORIAS, NOTA_SAIDA.OBSERVACOES_CORPO,\n"
@@ -310,15 +285,34 @@ std::string perrigan::SqlDocumentos()
            "       ZEPRA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI\n"
            "  FROM ZEPRA_MAT.NOTA_SAIDA NOTA_SAIDA\n"
            "  JOIN ZEPRA_FIN.CLIENTE CLIENTE ON CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
-           "  JOIN ZEPRA_VEN.PEDIDO PEDIDO\n"
-           "    ON PEDIDO.SEQUENCIAL_PEDIDO = (SELECT MIN(ITEM_ROMANEIO.SEQUENCIAL_PEDIDO)\n"
-           "                                     FROM ZEPRA_VEN.ITEM_ROMANEIO ITEM_ROMANEIO\n"
-           "                                    WHERE ITEM_ROMANEIO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
-           "                                      AND ITEM_ROMANEIO.TIPO_ITEM IN ('GE', 'EX'))\n"
+           "  JOIN ZEPRA_VEN.PEDIDO PEDIDO ON PEDIDO.SEQUENCIAL_PEDIDO = " + PedidoDoRomaneio("NOTA_SAIDA") + "\n"
            "  LEFT JOIN ZEPRA_VEN.TRANSPORTADORA TRANSPORTADORA\n"
            "    ON TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA = PEDIDO.SEQUENCIAL_TRANSPORTADORA\n"
            "  JOIN ZEPRA_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO\n"
            " WHERE 1 = 1";
+}
+
+std::string perrigan::PedidoDoRomaneio(const std::string& nota)
+{
+    return "(SELECT MIN(IR.SEQUENCIAL_PEDIDO) FROM ZEPRA_VEN.ITEM_ROMANEIO IR\n"
+           "         WHERE IR.SEQUENCIAL_NOTA_SAIDA = " + nota + ".SEQUENCIAL_NOTA_SAIDA AND IR.TIPO_ITEM IN ('GE', 'EX'))";
+}
+
+std::string perrigan::DocumentoTransportadora(db::TQuery& cab, const std::string& tag)
+{
+    if (!Nulo(cab, "SEQUENCIAL_TRANSPORTADORA")) {
+        db::TQuery q("Data_Base");
+        q.SQL.Add(tag.empty() ? " SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ " : " SELECT " + tag + " E.TIPO_ENTIDADE, E.CPF_CNPJ ");
+        q.SQL.Add(" FROM ZEPRA_VEN.ENTIDADE E, ");
+        q.SQL.Add(" ZEPRA_VEN.TRANSPORTADORA T ");
+        q.SQL.Add(" WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP ");
+        q.SQL.Add(" AND E.ID_ENTIDADE = T.ID_ENTIDADE ");
+        q.ParamByName("SEQUENCIAL_TRANSP").AsFloat(nota_saida::Numero(cab, "SEQUENCIAL_TRANSPORTADORA"));
+        q.Open();
+        if (!q.IsEmpty())
+            return DocumentoCliente(Texto(q, "TIPO_ENTIDADE") == "J" ? "J" : "F", Texto(q, "CPF_CNPJ"));
+    }
+    return DocumentoCliente("J", Texto(cab, "CGC_TRANSPORTADORA"));
 }
 
 std::vector<printgrid::Overrun> larguras::impressao_nota_saida_perrigan(int colunas)
