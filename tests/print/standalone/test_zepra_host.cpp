@@ -95,6 +95,44 @@ TEST_F(AvulsaTest, EachEntryPointPrintsItsGoldenPageAndRecords)
     }
 }
 
+// The Fennick forms print the customer row's address; with no setting they
+// print the stored number and record nothing, with controla_formulario 0
+// they take the next number and record it.
+TEST_F(AvulsaTest, TheFennickEntryPointsPrintTheirGoldenPagesAndNumber)
+{
+    struct Caso {
+        const char* entrada;
+        int nota;
+        int empresa;
+        const char* golden;
+        const char* numero;
+    };
+    const Caso casos[] = {
+        {"ex_impressao_nota_avulsa_fennick", kQuinze, 1, "fennick/duas_paginas.txt", "I1000"},
+        {"ex_ImpressaoNotaAvulsaFennickNovo", kFardel, 4, "fennick/novo_empresa_4.txt", "I4000"},
+    };
+    quarion::test::Exec("update zepra_fin.cliente c set endereco = e.endereco, numero = e.numero, bairro = e.bairro,"
+                        " cidade = e.cidade, cep = e.cep, fone = e.fone, inscricao_estadual = e.rg_inscricao"
+                        " from zepra_ven.entidade e where e.id_entidade = c.id_entidade");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        TearDown();
+        SetUp();
+        Execucao e = Executa(c.entrada, c.nota, c.empresa);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_TRUE(PaginaConfere(e.paginas, c.golden));
+        EXPECT_EQ(EstadoDe(c.nota).situacao, "");
+        quarion::test::Exec("update zepra.config_zepra set controla_formulario = 0");
+        e = Executa(c.entrada, c.nota, c.empresa);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_EQ(quarion::test::Scalar("select situacao || nota_saida::bigint from zepra_mat.nota_saida"
+                                        " where sequencial_nota_saida = " + std::to_string(c.nota)),
+                  c.numero);
+    }
+    quarion::test::Exec("update zepra_fin.cliente set endereco = null, numero = null, bairro = null, cidade = null,"
+                        " cep = null, fone = null, inscricao_estadual = null");
+}
+
 TEST_F(AvulsaTest, ARefusedSetUpEndsInASilentAbort)
 {
     const Execucao e = Executa("ex_impressao_nota_avulsa_dunmere_fardel", kFardel, 4, "CANCEL");
