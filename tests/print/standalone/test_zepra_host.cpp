@@ -28,7 +28,9 @@ struct Execucao {
     std::string saida;
 };
 
-Execucao Executa(const std::string& entrada, int nota, int empresa, const char* setup = "OK")
+// saida: "dump" (standard output), "port" (a file as the port) or the default, the dump's file.
+Execucao Executa(const std::string& entrada, int nota, int empresa, const char* setup = "OK",
+                 const std::string& saida = "dump:")
 {
     const std::filesystem::path arquivo =
         std::filesystem::temp_directory_path() / ("quarion_avulsa_" + std::to_string(::getpid()) + ".txt");
@@ -39,7 +41,7 @@ Execucao Executa(const std::string& entrada, int nota, int empresa, const char* 
     processo.setProcessEnvironment(env);
     processo.start(ZEPRA_HOST, {"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module",
                                 QUARION_MODULE, "--company", QString::number(empresa), "--output",
-                                QString::fromStdString("dump:" + arquivo.string()), "--set",
+                                QString::fromStdString(saida == "dump" ? saida : saida + arquivo.string()), "--set",
                                 QString("Setup=") + setup, "--set", "PrintDialog1=OK", "--key", QString::number(nota),
                                 QString::fromStdString(entrada)});
     EXPECT_TRUE(processo.waitForFinished(60000));
@@ -131,6 +133,31 @@ TEST_F(AvulsaTest, TheFennickEntryPointsPrintTheirGoldenPagesAndNumber)
     }
     quarion::test::Exec("update zepra_fin.cliente set endereco = null, numero = null, bairro = null, cidade = null,"
                         " cep = null, fone = null, inscricao_estadual = null");
+}
+
+// The Pendrel bytes reach the host's standard output, a dump file and a
+// port unchanged, and the document is marked once they have.
+TEST_F(AvulsaTest, ThePendrelBytesReachEveryOutputUnchanged)
+{
+    quarion::test::Exec("update zepra_fin.cliente c set endereco = e.endereco, numero = e.numero, bairro = e.bairro,"
+                        " cidade = e.cidade, cep = e.cep, inscricao_estadual = e.rg_inscricao"
+                        " from zepra_ven.entidade e where e.id_entidade = c.id_entidade;"
+                        "update zepra_fin.titulo_receber t set sequencial_nota_saida = r.sequencial_nota_saida"
+                        " from zepra_fin.relacionamento_titulo_receber r"
+                        " where r.sequencial_titulo_receber = t.sequencial_titulo_receber");
+    for (const char* saida : {"dump", "dump:", "port:"}) {
+        SCOPED_TRACE(saida);
+        TearDown();
+        SetUp();
+        const Execucao e = Executa("ex_impressao_nota_avulsa_pendrel", kFardel, 4, "OK", saida);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_TRUE(golden::BytesMatch(std::string(saida) == "dump" ? e.saida : e.paginas,
+                                       "print/standalone/pendrel/empresa_4.bin"));
+        EXPECT_EQ(EstadoDe(kFardel).situacao, "I");
+    }
+    quarion::test::Exec("update zepra_fin.cliente set endereco = null, numero = null, bairro = null, cidade = null,"
+                        " cep = null, inscricao_estadual = null;"
+                        "update zepra_fin.titulo_receber set sequencial_nota_saida = null");
 }
 
 TEST_F(AvulsaTest, ARefusedSetUpEndsInASilentAbort)
