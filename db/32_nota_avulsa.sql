@@ -48,6 +48,8 @@ CREATE TABLE IF NOT EXISTS zepra_fin.especie_titulo (
   descricao varchar(60)
 );
 ALTER TABLE zepra_fin.titulo_receber ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric;
+-- The invoice a title belongs to, as the Pendrel form reads its titles.
+ALTER TABLE zepra_fin.titulo_receber ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric;
 
 -- ICMS groups: a product's group, its entries per category, destination
 -- region and tax situation.

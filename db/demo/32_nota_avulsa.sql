@@ -15,6 +15,10 @@
 --   32012  Tamberly (company 1): sixteen items, one by the kilogram, and a body observation of two rows
 --          written at its line breaks, over two pages
 --   32013  Wolmer (company 3): eight goods and four services, one with income tax withheld, in the preview
+--   32014  Fennick (company 1): sixteen items over two pages, printed at the rural property 32901 "SITIO D'OESTE"
+--          (the form's PropriedadeNotaAvulsa), numbered at print time when controla_formulario is 0
+--   32015  Pendrel (company 1): eleven items, a promotional discount and two titles over two forms of the
+--          text file, its bytes sent unchanged to the output
 --   zepra-host --company 4 --key 32001 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_fardel
 --   zepra-host --company 5 --key 32002 --set Setup=OK --output dump ex_impressao_nota_avulsa_dunmere_kelbrin
 --   zepra-host --company 7 --key 32003 --set Setup=OK --output dump ex_ImpressaoNotaAvulsaLostara
@@ -29,6 +33,9 @@
 --   zepra-host --company 1 --key 32011 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_pimaro
 --   zepra-host --company 1 --key 32012 --set PrintDialog1=OK --set Setup=OK --output dump ex_impressao_nota_avulsa_tamberly
 --   zepra-host --company 3 --key 32013 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_wolmer
+--   zepra-host --company 1 --key 32014 --set PropriedadeNotaAvulsa=32901 --output dump ex_impressao_nota_avulsa_fennick
+--   (the same key on ex_ImpressaoNotaAvulsaFennickNovo)
+--   zepra-host --company 1 --key 32015 --output dump ex_impressao_nota_avulsa_pendrel
 -- The Harvel entry point hands company 6 invoices to Sorbel (no set-up dialog there):
 --   zepra-host --company 6 --key 32005 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_harvel
 -- The Dunmere entry point hands company 4 and 5 invoices to Fardel and Kelbrin:
@@ -78,7 +85,9 @@ INSERT INTO demo_avulsa VALUES
   (32010, 3110, 1, 30001, 12, 2, 0),
   (32011, 3111, 1, 31003, 15, 3, 0),
   (32012, 3112, 1, 30001, 16, 2, 0),
-  (32013, 3113, 3, 30001, 12, 4, 0);
+  (32013, 3113, 3, 30001, 12, 4, 0),
+  (32014, 3114, 1, 30001, 16, 2, 0),
+  (32015, 3115, 1, 30001, 11, 2, 0);
 
 INSERT INTO zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
                                   sequencial_categoria_pedido, sequencial_transportadora, codigo_natureza_operacao,
@@ -145,5 +154,18 @@ INSERT INTO zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, 
 SELECT sequencial_titulo_receber, 32000 + div(sequencial_titulo_receber - 3200000, 20)
   FROM zepra_fin.titulo_receber WHERE sequencial_titulo_receber > 3200000 AND sequencial_titulo_receber < 3201000
 ON CONFLICT DO NOTHING;
+
+-- The Pendrel form reads the titles of its invoice by the title's own link.
+UPDATE zepra_fin.titulo_receber SET sequencial_nota_saida = 32015
+ WHERE sequencial_titulo_receber > 3200000 + 15 * 20 AND sequencial_titulo_receber <= 3200000 + 16 * 20;
+INSERT INTO zepra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+VALUES (32015, 32015, 'PR', 2, 150.00)
+ON CONFLICT (id_nota_saida_desconto) DO NOTHING;
+
+INSERT INTO zepra_agr.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cidade, cep, uf,
+                                         inscricao_produtor)
+VALUES (32901, 'SITIO D''OESTE', 'Estrada do Sitio D''Oeste, km 4', 'Zona Rural', 'Campo Verde', '78840000', 'MT',
+        'PR-32901')
+ON CONFLICT (id_propriedade_rural) DO NOTHING;
 
 DROP TABLE demo_avulsa;

@@ -153,6 +153,15 @@ void TPrintGrid::DescartaPaginas(int pagina)
     g_trabalho->paginas.resize(std::size_t(pagina - 1));
 }
 
+void TPrintGrid::EnviaPronto(std::string_view bytes)
+{
+    if (desvio_) {
+        desvio_->Envia(bytes);
+        return;
+    }
+    FileConnector(PortaComunicacao).Envia(bytes);
+}
+
 void TPrintGrid::DesviaSaida(TFormatoSaida formato, std::shared_ptr<Connector> destino)
 {
     formatoDesvio_ = formato;

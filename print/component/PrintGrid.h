@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "print/component/Page.h"
 
@@ -90,6 +91,13 @@ public:
     // Drops the open job's pages from pagina (1-based) on; the job stays
     // open on the page before. Nothing happens without a job, or for page 1.
     void DescartaPaginas(int pagina);
+
+    // Bytes a layout made ready for the printer itself (a text file with its
+    // own control codes), outside any job: unchanged to the connector of
+    // DesviaSaida when there is one, else to PortaComunicacao; never to the
+    // spooler or the preview. A port that cannot be opened or written raises
+    // rtl::Exception.
+    void EnviaPronto(std::string_view bytes);
 
     // Sends every job of this instance, whatever its preview, spooler and
     // port properties, to one connector: the host's command line and the

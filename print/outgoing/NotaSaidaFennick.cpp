@@ -26,14 +26,6 @@ constexpr int kColunaTexto = 24;
 const RegraTransporte kRegra{.linhasPorFolha = 20, .linhaInicial = 18, .colunaDeTransporte = 32,
                              .colunaATransportar = 32};
 
-// What the header and the footers read of one invoice.
-struct NotaFennick {
-    db::TQuery& cab;
-    std::string numero;      // as the form prints it
-    std::string documento;   // the customer's tax number in its mask
-    std::string titulo;      // the first title's line; empty without one
-};
-
 std::function<rtl::Variant(const NotaFennick&)> CampoF(const char* campo)
 {
     return [campo](const NotaFennick& n) { return Valor(n.cab, campo); };
@@ -71,7 +63,9 @@ rtl::Variant HoraSaida(const NotaFennick& n)
     return rtl::Variant(rtl::Copy(Texto(n.cab, "DATA_SAIDA"), 11, 20));
 }
 
-const Block<NotaFennick> kCabecalho{"cabeçalho", {
+} // namespace
+
+const Block<NotaFennick> kCabecalhoFennick{"cabeçalho", {
     {.line = 3, .column = 104, .content = "X"},
     {.line = 3, .column = 130, .content = Numero6},
     {.line = 8, .column = 24, .content = CampoF("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(25)}},
@@ -83,7 +77,10 @@ const Block<NotaFennick> kCabecalho{"cabeçalho", {
     {.line = 11, .column = 126, .content = DataF},
     {.line = 13, .column = 24, .content = CampoF("ENDERECO_CLIENTE")},
     {.line = 13, .column = 81, .content = CampoF("BAIRRO_CLIENTE")},
-    {.line = 13, .column = 109, .content = CampoF("CEP_CLIENTE")},
+    {.line = 13, .column = 109, .content = [](const NotaFennick& n) {
+         const std::string cep = Texto(n.cab, "CEP_CLIENTE");
+         return rtl::Variant(n.cepComTraco ? rtl::Copy(cep, 1, 5) + "-" + rtl::Copy(cep, 6, 3) : cep);
+     }},
     {.line = 13, .column = 126, .content = [](const NotaFennick& n) { return rtl::Variant(Data(n.cab, "DATA_SAIDA")); }},
     {.line = 15, .column = 24, .content = CampoF("CIDADE_CLIENTE")},
     {.line = 15, .column = 75, .content = CampoF("FONE_CLIENTE")},
@@ -92,48 +89,20 @@ const Block<NotaFennick> kCabecalho{"cabeçalho", {
     {.line = 15, .column = 126, .content = HoraSaida, .format = {First(20)}},
 }};
 
-const Block<NotaFennick> kTitulo{"linha do título", {
+const Block<NotaFennick> kTituloFennick{"linha do título", {
     {.line = 16, .column = 45, .content = [](const NotaFennick& n) { return rtl::Variant(n.titulo); },
      .condition = [](const NotaFennick& n) { return !n.titulo.empty(); }},
 }};
 
-const Block<LinhaFennick> kDesconto{"linha de desconto", {
-    {.line = Base(), .column = 33, .content = [](const LinhaFennick& l) { return Valor(l.q, "NOME_PRODUTO"); },
-     .format = {First(35)}},
-    {.line = Base(), .column = 101, .content = [](const LinhaFennick& l) { return Valor(l.q, "VALOR_TOTAL_PRODUTO"); },
-     .format = {Mask(kValor), PadLeft(11)}},
-}};
-
-// What both footers print alike.
-const Block<NotaFennick> kPedido{"pedido e posto fiscal", {
-    {.line = 50, .column = 64, .content = "DIVERSAS"},
-    {.line = 50, .column = 83, .content = CampoF("NUMERO_PEDIDO")},
-    {.line = 51, .column = 55, .content = [](const NotaFennick& n) {
-         return rtl::Variant("Ref. Pedido Nº " + Texto(n.cab, "PEDIDO_CLIENTE"));
-     }, .condition = RefPedido},
-    {.line = 53, .column = 78, .content = "CODIGO DO POSTO FISCAL: 734-9"},
-    {.line = 59, .column = 78, .content = CampoF("REPRESENTANTE_FANTASIA")},
-    {.line = 64, .column = 124, .content = Numero6},
-}};
-
-const Block<NotaFennick> kRodape{"rodapé da última página", {
-    {.line = 39, .column = 45, .content = CampoF("OBSERVACOES"), .condition = [](const NotaFennick& n) {
-         return !Nulo(n.cab, "OBSERVACOES");
-     }},
+const Block<NotaFennick> kTotaisFennick{"totais e transportador", {
     {.line = 41, .column = 24, .content = CampoF("BASE_ICMS"), .format = {Mask(kValor), PadLeft(15)}},
     {.line = 41, .column = 41, .content = CampoF("IMPOSTO_ICMS"), .format = {Mask(kValor), PadLeft(15)}},
     {.line = 41, .column = 72, .content = CampoF("BASE_ICMS_SUBSTITUICAO"), .format = {Mask(kValor), PadLeft(15)}},
-    {.line = 41, .column = 94, .content = CampoF("IMPOSTO_ICMS_SUBSTITUICAO"), .format = {Mask(kValor), PadLeft(15)}},
     {.line = 41, .column = 105, .content = CampoF("TOTAL_PRODUTOS"), .format = {Mask(kValor), PadLeft(21)}},
     {.line = 43, .column = 24, .content = CampoF("FRETE"), .format = {Mask(kValor), PadLeft(15)}},
     {.line = 43, .column = 52, .content = "0,00"},
-    {.line = 43, .column = 94, .content = "0,00"},
     {.line = 43, .column = 105, .content = CampoF("VALOR_TOTAL"), .format = {Mask(kValor), PadLeft(21)}},
-    {.line = 44, .column = 65, .content = "CARGA PROPRIA", .condition = CargaPropria},
     {.line = 46, .column = 24, .content = CampoF("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 46, .column = 91, .content = CampoF("TIPO_FRETE"), .condition = [](const NotaFennick& n) {
-         return !CargaPropria(n);
-     }},
     {.line = 46, .column = 95, .content = CampoF("PLACA_VEICULO")},
     {.line = 46, .column = 109, .content = CampoF("UF_TRANSPORTADORA")},
     {.line = 46, .column = 114, .content = CampoF("CGC_TRANSPORTADORA")},
@@ -144,13 +113,9 @@ const Block<NotaFennick> kRodape{"rodapé da última página", {
     {.line = 50, .column = 46, .content = CampoF("ESPECIE_VOLUMES")},
     {.line = 50, .column = 102, .content = CampoF("PESO_BRUTO"), .format = {Mask("#,##0.000"), PadLeft(9)}},
     {.line = 50, .column = 119, .content = CampoF("PESO_LIQUIDO"), .format = {Mask("#,##0.000"), PadLeft(9)}},
-    {.line = 58, .column = 24, .content = [](const NotaFennick& n) {
-         return rtl::Variant("ICMS do Frete R$ " + Texto(n.cab, "VALOR_ICMS_FRETE") + " , a ser recolhido em conta");
-     }, .condition = IcmsFrete},
-    {.line = 59, .column = 24, .content = " grafica.", .condition = IcmsFrete},
 }};
 
-const Block<NotaFennick> kRodapeContinuacao{"rodapé de continuação", {
+const Block<NotaFennick> kRiscosFennick{"totais riscados", {
     {.line = 41, .column = 24, .content = "******"},
     {.line = 41, .column = 52, .content = "******"},
     {.line = 41, .column = 72, .content = "******"},
@@ -161,7 +126,6 @@ const Block<NotaFennick> kRodapeContinuacao{"rodapé de continuação", {
     {.line = 43, .column = 94, .content = "******"},
     {.line = 43, .column = 115, .content = "******"},
     {.line = 46, .column = 24, .content = "****************"},
-    {.line = 46, .column = 95, .content = "*******"},
     {.line = 46, .column = 114, .content = "********"},
     {.line = 48, .column = 24, .content = "****************"},
     {.line = 48, .column = 81, .content = "*******"},
@@ -170,6 +134,72 @@ const Block<NotaFennick> kRodapeContinuacao{"rodapé de continuação", {
     {.line = 50, .column = 46, .content = "*****"},
     {.line = 50, .column = 102, .content = "*******"},
     {.line = 50, .column = 119, .content = "*******"},
+}};
+
+const Block<NotaFennick> kCanhotoFennick{"espécie e número no canhoto", {
+    {.line = 50, .column = 64, .content = "DIVERSAS"},
+    {.line = 64, .column = 124, .content = Numero6},
+}};
+
+const Block<LinhaFennick> kImpostosFennick{"impostos da linha de produto", {
+    {.line = Base(), .column = 89, .content = CampoFennick("CODIGO_SITUACAO_TRIBUTARIA")},
+    {.line = Base(), .column = 93, .content = CampoFennick("CODIGO_UNIDADE_MEDIDA")},
+    {.line = Base(), .column = 133, .content = [](const LinhaFennick& l) {
+         return rtl::Variant(PercentualFennick(l.q, "ALIQUOTA_ICMS", "###%"));
+     }, .format = {PadLeft(5)}},
+}};
+
+const Block<LinhaFennick> kImpostosFennickNovo{"impostos da linha de produto", {
+    {.line = Base(), .column = 80, .content = CampoFennick("CODIGO_SITUACAO_TRIBUTARIA")},
+    {.line = Base(), .column = 88, .content = CampoFennick("CODIGO_UNIDADE_MEDIDA")},
+    {.line = Base(), .column = 111, .content = CampoFennick("VALOR_TOTAL_PRODUTO"), .format = {Mask(kValor), PadLeft(11)}},
+    {.line = Base(), .column = 123, .content = [](const LinhaFennick& l) {
+         return rtl::Variant(PercentualFennick(l.q, "ALIQUOTA_ICMS", "##%"));
+     }, .format = {PadLeft(3)}},
+    {.line = Base(), .column = 127, .content = [](const LinhaFennick& l) {
+         return rtl::Variant(PercentualFennick(l.q, "ALIQUOTA_IPI", "##%"));
+     }, .format = {PadLeft(3)}},
+    {.line = Base(), .column = 129, .content = CampoFennick("VALOR_IPI"), .format = {Mask("###,##0.00"), PadLeft(9)}},
+}};
+
+namespace {
+
+const Block<LinhaFennick> kDesconto{"linha de desconto", {
+    {.line = Base(), .column = 33, .content = [](const LinhaFennick& l) { return Valor(l.q, "NOME_PRODUTO"); },
+     .format = {First(35)}},
+    {.line = Base(), .column = 101, .content = [](const LinhaFennick& l) { return Valor(l.q, "VALOR_TOTAL_PRODUTO"); },
+     .format = {Mask(kValor), PadLeft(11)}},
+}};
+
+// What both footers print alike.
+const Block<NotaFennick> kPedido{"pedido e posto fiscal", {
+    {.line = 50, .column = 83, .content = CampoF("NUMERO_PEDIDO")},
+    {.line = 51, .column = 55, .content = [](const NotaFennick& n) {
+         return rtl::Variant("Ref. Pedido Nº " + Texto(n.cab, "PEDIDO_CLIENTE"));
+     }, .condition = RefPedido},
+    {.line = 53, .column = 78, .content = "CODIGO DO POSTO FISCAL: 734-9"},
+    {.line = 59, .column = 78, .content = CampoF("REPRESENTANTE_FANTASIA")},
+}};
+
+// What only the outgoing form prints on the last page.
+const Block<NotaFennick> kRodape{"rodapé da última página", {
+    {.line = 39, .column = 45, .content = CampoF("OBSERVACOES"), .condition = [](const NotaFennick& n) {
+         return !Nulo(n.cab, "OBSERVACOES");
+     }},
+    {.line = 41, .column = 94, .content = CampoF("IMPOSTO_ICMS_SUBSTITUICAO"), .format = {Mask(kValor), PadLeft(15)}},
+    {.line = 43, .column = 94, .content = "0,00"},
+    {.line = 44, .column = 65, .content = "CARGA PROPRIA", .condition = CargaPropria},
+    {.line = 46, .column = 91, .content = CampoF("TIPO_FRETE"), .condition = [](const NotaFennick& n) {
+         return !CargaPropria(n);
+     }},
+    {.line = 58, .column = 24, .content = [](const NotaFennick& n) {
+         return rtl::Variant("ICMS do Frete R$ " + Texto(n.cab, "VALOR_ICMS_FRETE") + " , a ser recolhido em conta");
+     }, .condition = IcmsFrete},
+    {.line = 59, .column = 24, .content = " grafica.", .condition = IcmsFrete},
+}};
+
+const Block<NotaFennick> kRodapeContinuacao{"rodapé de continuação", {
+    {.line = 46, .column = 95, .content = "*******"},
 }};
 
 // The customer's kind as its customer row has it.
@@ -199,11 +229,7 @@ std::string LinhaTitulo(db::TQuery& cab, double numero)
     q.Open();
     if (q.IsEmpty())
         return {};
-    const std::string titulo = Texto(q, "NUMERO_TITULO");
-    const int traco = rtl::Pos("-", titulo);
-    const std::string parte = traco == 0 ? titulo : rtl::Copy(titulo, traco + 1, rtl::Length(titulo));
-    return "Titulo : " + rtl::FloatToStr(numero) + "-" + parte + "  VENC : " + Data(q, "DATA_VENCIMENTO")
-           + " Valor : " + rtl::FloatToStr(Numero(q, "VALOR"));
+    return TextoTituloFennick(numero, Texto(q, "NUMERO_TITULO"), Data(q, "DATA_VENCIMENTO"), Numero(q, "VALOR"));
 }
 
 enum class LinhaItem { Produto, Desconto, Observacao };
@@ -233,6 +259,7 @@ int ImprimeItens(TF_Nota_Faturada& Form, const VarianteFennick& v, const NotaFen
         switch (TipoItem(itens)) {
         case LinhaItem::Produto:
             PrintBlock(grid, v.produto, linha, t.Linha);
+            PrintBlock(grid, v.impostos, linha, t.Linha);
             total = Numero(itens, "VALOR_TOTAL_PRODUTO");
             break;
         case LinhaItem::Desconto:
@@ -247,10 +274,12 @@ int ImprimeItens(TF_Nota_Faturada& Form, const VarianteFennick& v, const NotaFen
         }
         // Every break starts its page: the pages are as many as the breaks make.
         t.DepoisDaLinha(total, &grid, [&](int) {
+            PrintBlock(grid, kRiscosFennick, nota);
             PrintBlock(grid, kRodapeContinuacao, nota);
+            PrintBlock(grid, kCanhotoFennick, nota);
             PrintBlock(grid, kPedido, nota);
             grid.NovaPagina();
-            PrintBlock(grid, kCabecalho, nota);
+            PrintBlock(grid, kCabecalhoFennick, nota);
         });
     }
     return t.Linha;
@@ -265,14 +294,16 @@ void ImprimeNota(TF_Nota_Faturada& Form, const VarianteFennick& v, NotaFennick& 
     nota.documento = DocumentoCliente(empresa ? "J" : "F", Texto(cab, "CGC_CLIENTE"));
     nota.titulo = LinhaTitulo(cab, Form.NumeroNotaImpressa);
 
-    PrintBlock(grid, kCabecalho, nota);
-    PrintBlock(grid, kTitulo, nota);
+    PrintBlock(grid, kCabecalhoFennick, nota);
+    PrintBlock(grid, kTituloFennick, nota);
     int linha = ImprimeItens(Form, v, nota);
     if (!Nulo(cab, "OBSERVACAO_NOTA")) {
         ++linha;
         grid.Imp(linha, kColunaTexto, JuntaLinhas(Texto(cab, "OBSERVACAO_NOTA")));
     }
     PrintBlock(grid, kRodape, nota);
+    PrintBlock(grid, kTotaisFennick, nota);
+    PrintBlock(grid, kCanhotoFennick, nota);
     PrintBlock(grid, kPedido, nota);
 }
 
@@ -440,6 +471,15 @@ std::function<rtl::Variant(const LinhaFennick&)> CampoFennick(const char* campo)
     return [campo](const LinhaFennick& l) { return Valor(l.q, campo); };
 }
 
+std::string TextoTituloFennick(double numero, const std::string& numeroTitulo, const std::string& vencimento,
+                               double valor)
+{
+    const int traco = rtl::Pos("-", numeroTitulo);
+    const std::string parte = traco == 0 ? numeroTitulo : rtl::Copy(numeroTitulo, traco + 1, rtl::Length(numeroTitulo));
+    return "Titulo : " + rtl::FloatToStr(numero) + "-" + parte + "  VENC : " + vencimento + " Valor : "
+           + rtl::FloatToStr(valor);
+}
+
 std::string PercentualFennick(db::TQuery& q, const char* campo, const char* mascaraNulo)
 {
     return Nulo(q, campo) ? rtl::FormatFloat(mascaraNulo, 0) : rtl::FormatFloat("0%", Numero(q, campo));
@@ -447,7 +487,8 @@ std::string PercentualFennick(db::TQuery& q, const char* campo, const char* masc
 
 std::vector<printgrid::Overrun> larguras::fennick(int colunas)
 {
-    return Excessos(colunas, kCabecalho, kTitulo, kDesconto, kPedido, kRodape, kRodapeContinuacao);
+    return Excessos(colunas, kCabecalhoFennick, kTituloFennick, kTotaisFennick, kRiscosFennick, kCanhotoFennick,
+                    kDesconto, kPedido, kRodape, kRodapeContinuacao);
 }
 
 } // namespace nota_saida

@@ -5,6 +5,7 @@
 // property, and continuation pages carrying the running total. Each layout
 // (U_Impressao_Nota_Saida_Fennick, U_ImpressaoNotaSaidaFennickNovo) gives
 // its differences as a VarianteFennick.
+#include <string>
 #include <vector>
 
 #include "host/contract/U_Nota_Faturada.h"
@@ -17,6 +18,33 @@ struct LinhaFennick {
     db::TQuery& q;
 };
 
+// What the header and the footers read of one invoice.
+struct NotaFennick {
+    db::TQuery& cab;
+    std::string numero;      // as the form prints it
+    std::string documento;   // the customer's tax number as the form prints it
+    std::string titulo;      // the first title's line; empty without one
+    bool cepComTraco = false;   // the postcode as 99999-999 (a continued stand-alone page)
+};
+
+// What the plant's outgoing and stand-alone forms print alike at the same
+// places: the header of every page, the first title's line, the totals and
+// carrier boxes filled on the last page or struck on a continued one, the
+// stub's kind of goods and number, and each form's tax columns of a product
+// row. Each layout adds what its form prints only there.
+extern const printgrid::Block<NotaFennick> kCabecalhoFennick;
+extern const printgrid::Block<NotaFennick> kTituloFennick;
+extern const printgrid::Block<NotaFennick> kTotaisFennick;
+extern const printgrid::Block<NotaFennick> kRiscosFennick;
+extern const printgrid::Block<NotaFennick> kCanhotoFennick;
+extern const printgrid::Block<LinhaFennick> kImpostosFennick;
+extern const printgrid::Block<LinhaFennick> kImpostosFennickNovo;
+
+// The first title's line: the invoice's number in plain digits before the
+// part of the title's number after its first "-" (all of it without one).
+std::string TextoTituloFennick(double numero, const std::string& numeroTitulo, const std::string& vencimento,
+                               double valor);
+
 // What sets one Fennick layout apart.
 struct VarianteFennick {
     // The header query gives CNPJ_PR, and a property's number prints in the company mask.
@@ -24,6 +52,7 @@ struct VarianteFennick {
     // Raw output through the spooler; otherwise as the host's component holds it.
     bool gerenciador = false;
     const printgrid::Block<LinhaFennick>& produto;
+    const printgrid::Block<LinhaFennick>& impostos;
 };
 
 // The whole run over ListaNotasSelecionadas on PrintGrid1.

@@ -1,12 +1,10 @@
 #include "print/outgoing/U_Impressao_Duplicata.h"
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,11 +12,11 @@
 
 #include "frame/Rotinas.h"
 #include "platform/rtl/DateUtils.h"
-#include "platform/rtl/Encoding.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/InputBox.h"
 #include "print/EntryPoints.h"
+#include "print/component/ArquivoTexto.h"
 #include "print/component/Connector.h"
 #include "print/component/Placement.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
@@ -79,18 +77,14 @@ struct Linha {
 };
 using Campo = std::function<std::string(const Linha&)>;
 
-// n blanks, then a field.
-struct Peca {
-    int brancos;
-    Campo campo;
-};
 struct LinhaDoFormulario {
     int linha;
-    std::vector<Peca> pecas;
+    printgrid::Pecas<Linha> pecas;
 };
 using Formulario = std::vector<LinhaDoFormulario>;
 
 constexpr int kLinhasPorDuplicata = 36;
+constexpr const char* kArquivo = "Dup.txt";
 const std::string kCondensado = "\x1b\x0f";
 const std::string kNormal = "\x1b\x12";
 
@@ -176,9 +170,7 @@ void ExtensoEmNoventa(TF_Nota_Faturada& f, double valor)
 
 void EscreveLinha(std::ofstream& arquivo, const std::string& texto)
 {
-    arquivo << rtl::Utf8ToWindows1252(texto) << "\r\n";
-    if (!arquivo)
-        throw rtl::Exception("Não foi possível gravar o arquivo Dup.txt");
+    printgrid::EscreveLinha(arquivo, texto, kArquivo);
 }
 
 void EscreveDuplicata(TF_Nota_Faturada& f, const Formulario& formulario)
@@ -190,42 +182,11 @@ void EscreveDuplicata(TF_Nota_Faturada& f, const Formulario& formulario)
     for (int n = 2; n <= kLinhasPorDuplicata; ++n) {
         std::string texto;
         if (it != formulario.end() && it->linha == n) {
-            for (const Peca& p : it->pecas)
-                texto += GeraEspacos(p.brancos) + p.campo(l);
+            texto = printgrid::JuntaPecas(it->pecas, l);
             ++it;
         }
         EscreveLinha(f.ArquivoDuplicata, texto);
     }
-}
-
-// The run's own folder, made for the run alone and removed with its file.
-class PastaPrivada {
-public:
-    PastaPrivada()
-    {
-        std::string modelo = (std::filesystem::temp_directory_path() / "quarion_dup_XXXXXX").string();
-        if (!::mkdtemp(modelo.data()))
-            throw rtl::Exception("Não foi possível criar a pasta do arquivo Dup.txt");
-        pasta_ = modelo;
-    }
-    ~PastaPrivada()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(pasta_, ec);
-    }
-    std::filesystem::path Arquivo() const { return pasta_ / "Dup.txt"; }
-
-private:
-    std::filesystem::path pasta_;
-};
-
-std::string LeArquivo(const std::filesystem::path& caminho)
-{
-    std::ifstream in(caminho, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw rtl::Exception("Não foi possível ler o arquivo Dup.txt");
-    return bytes;
 }
 
 void EnviaParaImpressora(TF_Nota_Faturada& f, const std::string& bytes)
@@ -308,7 +269,7 @@ struct RoteiroTexto {
 
 void ImprimeEmArquivo(TF_Nota_Faturada& f, const RoteiroTexto& roteiro)
 {
-    PastaPrivada pasta;
+    printgrid::PastaPrivada pasta("quarion_dup", kArquivo);
     f.ArquivoDuplicata.close();
     f.ArquivoDuplicata.clear();
     f.ArquivoDuplicata.open(pasta.Arquivo(), std::ios::binary | std::ios::trunc);
@@ -329,7 +290,7 @@ void ImprimeEmArquivo(TF_Nota_Faturada& f, const RoteiroTexto& roteiro)
         throw;
     }
     // The bills reach the printer before any is marked printed.
-    EnviaParaImpressora(f, LeArquivo(pasta.Arquivo()));
+    EnviaParaImpressora(f, printgrid::LeArquivo(pasta.Arquivo(), kArquivo));
     if (!roteiro.marca || titulos.empty())
         return;
     nota_saida::TransacaoNumeracao transacao;

@@ -19,17 +19,13 @@ const Block<LinhaFennick> kProduto{"linha de produto", {
     {.line = Base(), .column = 33, .content = CampoFennick("NOME_PRODUTO"), .format = {First(25)}},
     {.line = Base(), .column = 60, .content = CampoFennick("QUANTIDADE"), .format = {Mask("###"), PadLeft(3)}},
     {.line = Base(), .column = 65, .content = "PC"},
-    {.line = Base(), .column = 89, .content = CampoFennick("CODIGO_SITUACAO_TRIBUTARIA")},
-    {.line = Base(), .column = 93, .content = CampoFennick("CODIGO_UNIDADE_MEDIDA")},
     {.line = Base(), .column = 95, .content = CampoFennick("PESO_LIQUIDO"), .format = {Mask("##0.000#"), PadLeft(10)}},
     {.line = Base(), .column = 107, .content = CampoFennick("VALOR_UNITARIO"), .format = {Mask(kValor), PadLeft(10)}},
     {.line = Base(), .column = 122, .content = CampoFennick("VALOR_TOTAL_PRODUTO"), .format = {Mask(kValor), PadLeft(11)}},
-    {.line = Base(), .column = 133, .content = [](const LinhaFennick& l) {
-         return rtl::Variant(PercentualFennick(l.q, "ALIQUOTA_ICMS", "###%"));
-     }, .format = {PadLeft(5)}},
 }};
 
-const VarianteFennick kFennick{.cnpjPropriedade = false, .gerenciador = false, .produto = kProduto};
+const VarianteFennick kFennick{.cnpjPropriedade = false, .gerenciador = false, .produto = kProduto,
+                               .impostos = kImpostosFennick};
 
 } // namespace
 
@@ -42,7 +38,7 @@ QUARION_PRINT_ENTRY(ReferenciaNotaFaturada, impressao_nota_saida_fennick);
 
 std::vector<printgrid::Overrun> larguras::impressao_nota_saida_fennick(int colunas)
 {
-    return Excessos(colunas, kProduto);
+    return Excessos(colunas, kProduto, kImpostosFennick);
 }
 
 } // namespace nota_saida

@@ -55,11 +55,9 @@ void EntregaPorEmpresa(QObject* Owner, TPrintGrid* Printer, std::initializer_lis
     }
 }
 
-void MontaDocumentos(db::TQuery& q, const Consulta& c)
+void SqlColunasDocumento(db::TQuery& q, const std::string& tag)
 {
-    q.Close();
-    q.SQL.Clear();
-    q.SQL.Add(Select(c.tag) + " NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA,");
+    q.SQL.Add(Select(tag) + " NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA,");
     q.SQL.Add("       NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO, NOTA_SAIDA.CODIGO_FORNECEDOR,");
     q.SQL.Add("       NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SERIE, NOTA_SAIDA.DATA_SAIDA, NOTA_SAIDA.DATA_EMISSAO,");
     q.SQL.Add("       NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.DESCONTO,");
@@ -69,7 +67,10 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add("       NOTA_SAIDA.DESCONTO_VALOR, NOTA_SAIDA.SEQUENCIAL_ROMANEIO, NOTA_SAIDA.SEQUENCIAL_LANCAMENTO,");
     q.SQL.Add("       NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO, NOTA_SAIDA.CODIGO_EMPRESA, NOTA_SAIDA.PLACA_VEICULO,");
     q.SQL.Add("       DECODE(NOTA_SAIDA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,");
-    q.SQL.Add("       NOTA_SAIDA.OBSERVACOES_CORPO OBSERVACAO_NOTA,");
+}
+
+void SqlColunasCliente(db::TQuery& q)
+{
     q.SQL.Add("       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,");
     q.SQL.Add("       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA, CLIENTE.E_MAIL,");
     q.SQL.Add("       CLIENTE.FAX FAX_CLIENTE, CLIENTE.CEP_COBRANCA, CLIENTE.CIDADE_COBRANCA, CLIENTE.CAIXA_POSTAL,");
@@ -78,6 +79,32 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add("       CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ,");
     q.SQL.Add("       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.PONTO_REFERENCIA,");
     q.SQL.Add("       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,");
+}
+
+void SqlColunasTransportadora(db::TQuery& q)
+{
+    q.SQL.Add("       NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA,");
+    q.SQL.Add("       TRIM(NVL(TRANSPORTADORA.ENDERECO, '') || ' ' || NVL(TRANSPORTADORA.NUMERO, '')) ENDERECO_TRANSPORTADORA,");
+    q.SQL.Add("       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,");
+    q.SQL.Add("       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,");
+    q.SQL.Add("       TRANSPORTADORA.CGC CGC_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,");
+    q.SQL.Add("       TRANSPORTADORA.TELEFONE FONE_TRANSPORTADORA, TRANSPORTADORA.FAX FAX_TRANSPORTADORA,");
+}
+
+void SqlColunasNatureza(db::TQuery& q)
+{
+    q.SQL.Add("       CATEGORIA.DESCRICAO DESCRICAO_CATEGORIA,");
+    q.SQL.Add("       ZEPRA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,");
+    q.SQL.Add("       ZEPRA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,");
+}
+
+void MontaDocumentos(db::TQuery& q, const Consulta& c)
+{
+    q.Close();
+    q.SQL.Clear();
+    SqlColunasDocumento(q, c.tag);
+    q.SQL.Add("       NOTA_SAIDA.OBSERVACOES_CORPO OBSERVACAO_NOTA,");
+    SqlColunasCliente(q);
     q.SQL.Add("       CASE WHEN CONFIG.CALCULO_FATURAMENTO = 'METODO_C'");
     q.SQL.Add("            THEN DECODE(ENTIDADE.UF, 'EX', NULL,");
     q.SQL.Add("                        REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ, '.', ''), '-', ''), '/', ''))");
@@ -92,16 +119,9 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add("            ELSE PROPRIEDADE.CEP END CEP_CLIENTE,");
     q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL THEN DECODE(ENTIDADE.UF, 'EX', NULL, ENTIDADE.UF)");
     q.SQL.Add("            ELSE CIDADE.UF END UF_CLIENTE,");
-    q.SQL.Add("       NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA,");
-    q.SQL.Add("       TRIM(NVL(TRANSPORTADORA.ENDERECO, '') || ' ' || NVL(TRANSPORTADORA.NUMERO, '')) ENDERECO_TRANSPORTADORA,");
-    q.SQL.Add("       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,");
-    q.SQL.Add("       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,");
-    q.SQL.Add("       TRANSPORTADORA.CGC CGC_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,");
-    q.SQL.Add("       TRANSPORTADORA.TELEFONE FONE_TRANSPORTADORA, TRANSPORTADORA.FAX FAX_TRANSPORTADORA,");
+    SqlColunasTransportadora(q);
     q.SQL.Add("       NVL(TRANSPORTADORA.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA,");
-    q.SQL.Add("       CATEGORIA.DESCRICAO DESCRICAO_CATEGORIA,");
-    q.SQL.Add("       ZEPRA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,");
-    q.SQL.Add("       ZEPRA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,");
+    SqlColunasNatureza(q);
     q.SQL.Add("       ZEPRA_FIS.ALIQUOTA_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,");
     q.SQL.Add("       ZEPRA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,");
     q.SQL.Add("       ZEPRA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,");
@@ -207,6 +227,12 @@ void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag, bool regimeEsp
 {
     q.SQL.Clear();
     q.SQL.Add(Select(tag) + " V.OBSERVACAO FROM (");
+    ObservacoesGrupo(q, regimeEspecial);
+    q.SQL.Add(") V");
+}
+
+void ObservacoesGrupo(db::TQuery& q, bool regimeEspecial)
+{
     q.SQL.Add("SELECT DISTINCT G.OBSERVACAO");
     q.SQL.Add("  FROM ZEPRA_MAT.ITEM_NOTA_SERVICO I");
     q.SQL.Add("  JOIN ZEPRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA");
@@ -224,7 +250,6 @@ void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag, bool regimeEsp
         q.SQL.Add("   AND ((G.REGIME_RICMS_DECRETO_49113 = 1 AND C.REGIME_RICMS_DECRETO_49113 = 1)");
         q.SQL.Add("        OR G.REGIME_RICMS_DECRETO_49113 = 0)");
     }
-    q.SQL.Add(") V");
 }
 
 void MontaResumo(db::TQuery& q, const std::string& tag)
@@ -279,14 +304,16 @@ nota_saida::Ncm LeClassificacoes(db::TQuery& classificacoes, double sequencialNo
 }
 
 void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta,
-                       bool numera)
+                       bool numera, const std::string* uf)
 {
     // The block's tag goes on its first statement, and on the counter's when the layout marks its updates.
     const std::string marca = consulta.tag.empty() || !consulta.marcaRegistro ? std::string() : " " + consulta.tag;
     const std::string marcaContador = consulta.marcaAtualizacoes ? marca : std::string();
     db::TBlock b(kBanco);
     b.Add("UPDATE" + marca + " ZEPRA_MAT.NOTA_SAIDA\n"
-          + std::string(numera ? "   SET SITUACAO = 'I', NOTA_SAIDA = :nota\n" : "   SET SITUACAO = 'I'\n")
+          + std::string(uf       ? "   SET SITUACAO = 'I', UF = :UF, NOTA_SAIDA = :nota\n"
+                        : numera ? "   SET SITUACAO = 'I', NOTA_SAIDA = :nota\n"
+                                 : "   SET SITUACAO = 'I'\n")
           + " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
     // Every title of the document at once.
     b.Add("UPDATE ZEPRA_FIN.TITULO_RECEBER T\n"
@@ -306,6 +333,8 @@ void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, 
     b.ParamByName("nota").AsFloat(nota);
     b.ParamByName("empresa").AsFloat(empresa);
     b.ParamByName("sequencial_nota_saida").AsFloat(sequencialNotaSaida);
+    if (uf)
+        b.ParamByName("UF").AsString(*uf);
     b.Execute();
 }
 
@@ -327,7 +356,10 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
     if (roteiro.confirmaPrimeiro && !FormNotaAvulsa().PrintDialog1.Execute())
         return;
     db::TQuery cab(kBanco);
-    MontaDocumentos(cab, roteiro.consulta);
+    if (roteiro.documentos)
+        roteiro.documentos(cab);
+    else
+        MontaDocumentos(cab, roteiro.consulta);
     cab.Open();
     cab.First();
     if (roteiro.confirma && !FormNotaAvulsa().PrintDialog1.Execute())
@@ -347,15 +379,19 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
     nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, [&](nota_saida::TransacaoNumeracao& transacao) {
         Documento d{grid, cab, Numero(cab, "NOTA_SAIDA")};
         const bool impressa = Texto(cab, "SITUACAO") == "I";
-        if (roteiro.numeraNaImpressao && !impressa && NumeraNaImpressao()) {
+        const bool numerada = roteiro.numeraNaImpressao && !impressa && NumeraNaImpressao();
+        if (numerada) {
             d.numero = nota_saida::ProximoDaSequencia(Numero(cab, "CODIGO_EMPRESA"));
             if (roteiro.semSeisZeros)
                 d.numero = nota_saida::SemSeisZeros(d.numero);
         }
         roteiro.imprime(d);
-        if (!impressa) {
+        // The record comes once the document is composed whole, in the run's
+        // transaction: a document that fails leaves no mark.
+        if (roteiro.registraUf ? numerada : !impressa) {
+            const std::string uf = Texto(cab, "UF_CLIENTE");
             RegistraImpressao(d.numero, Numero(cab, "CODIGO_EMPRESA"), Numero(cab, "SEQUENCIAL_NOTA_SAIDA"),
-                              roteiro.consulta, roteiro.numeraNaImpressao);
+                              roteiro.consulta, roteiro.numeraNaImpressao, roteiro.registraUf ? &uf : nullptr);
             transacao.Registra(d.numero);
         }
     });

@@ -75,6 +75,16 @@ void EntregaPorEmpresa(QObject* Owner, TPrintGrid* Printer, std::initializer_lis
 // The document query over the host's selection of stand-alone invoices, by
 // SEQUENCIAL_NOTA_SAIDA.
 void MontaDocumentos(db::TQuery& q, const Consulta& c);
+// Its pieces, for a layout with a document query of its own: the
+// document's columns after SELECT and the tag (SEQUENCIAL_NOTA_SAIDA to
+// TIPO_FRETE), the customer's (CLIENTE and TIPO_CLIENTE: CODIGO_CLIENTE to
+// RAMO_ATIVIDADE), the carrier's but its name (TRANSPORTADORA:
+// SEQUENCIAL_TRANSPORTADORA to FAX_TRANSPORTADORA) and the category with the
+// operation's nature (CATEGORIA); each line ends in a comma.
+void SqlColunasDocumento(db::TQuery& q, const std::string& tag);
+void SqlColunasCliente(db::TQuery& q);
+void SqlColunasTransportadora(db::TQuery& q);
+void SqlColunasNatureza(db::TQuery& q);
 
 // What an item query reads besides the shared columns.
 enum class ColunasItem {
@@ -94,6 +104,8 @@ void MontaParcelas(db::TQuery& q, const std::string& tag);
 // The tax-group observations (parameter sequencial_nota); regimeEspecial:
 // as Consulta says.
 void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag, bool regimeEspecial = false);
+// Its distinct select (OBSERVACAO), to wrap in another query.
+void ObservacoesGrupo(db::TQuery& q, bool regimeEspecial = false);
 // The tax summary (parameter SEQUENCIAL_NOTA_SAIDA).
 void MontaResumo(db::TQuery& q, const std::string& tag);
 // The classifications (parameter SEQ_NOTA).
@@ -120,9 +132,10 @@ nota_saida::Ncm LeClassificacoes(db::TQuery& classificacoes, double sequencialNo
 // R1: the document printed, its titles renumbered to the number in plain
 // digits followed by their old number from the first "-", and the company's
 // counter at least the number; in the run's transaction. numera (R2): the
-// document takes the number too and the counter is set to it.
+// document takes the number too and the counter is set to it; uf (R3): and
+// this state.
 void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta,
-                       bool numera = false);
+                       bool numera = false, const std::string* uf = nullptr);
 
 // The shared field rules.
 std::string NumeroDocumento(double numero);                 // "000000"
@@ -162,6 +175,12 @@ struct Roteiro {
     // held until the run's records commit, and the record writes it back.
     bool numeraNaImpressao = false;
     bool semSeisZeros = false;   // a number ending in six zeros gives way to the next
+    // Only a document that takes its number at print time is recorded, with
+    // the number and its UF_CLIENTE; the others print their stored number.
+    bool registraUf = false;
+    // The layout's own document query (UF_CLIENTE among its columns); none:
+    // the shared one with consulta's additions.
+    std::function<void(db::TQuery&)> documentos;
     // Composes the current document on the open job. A form with a fixed
     // item area counts its lines before writing and raises
     // nota_saida::ItensExcedidos over its limit.

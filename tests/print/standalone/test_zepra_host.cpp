@@ -28,7 +28,9 @@ struct Execucao {
     std::string saida;
 };
 
-Execucao Executa(const std::string& entrada, int nota, int empresa, const char* setup = "OK")
+// saida: "dump" (standard output), "port" (a file as the port) or the default, the dump's file.
+Execucao Executa(const std::string& entrada, int nota, int empresa, const char* setup = "OK",
+                 const std::string& saida = "dump:")
 {
     const std::filesystem::path arquivo =
         std::filesystem::temp_directory_path() / ("quarion_avulsa_" + std::to_string(::getpid()) + ".txt");
@@ -39,7 +41,7 @@ Execucao Executa(const std::string& entrada, int nota, int empresa, const char* 
     processo.setProcessEnvironment(env);
     processo.start(ZEPRA_HOST, {"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module",
                                 QUARION_MODULE, "--company", QString::number(empresa), "--output",
-                                QString::fromStdString("dump:" + arquivo.string()), "--set",
+                                QString::fromStdString(saida == "dump" ? saida : saida + arquivo.string()), "--set",
                                 QString("Setup=") + setup, "--set", "PrintDialog1=OK", "--key", QString::number(nota),
                                 QString::fromStdString(entrada)});
     EXPECT_TRUE(processo.waitForFinished(60000));
@@ -93,6 +95,69 @@ TEST_F(AvulsaTest, EachEntryPointPrintsItsGoldenPageAndRecords)
         EXPECT_TRUE(PaginaConfere(e.paginas, c.golden));
         EXPECT_EQ(EstadoDe(c.nota).situacao, "I");
     }
+}
+
+// The Fennick forms print the customer row's address; with no setting they
+// print the stored number and record nothing, with controla_formulario 0
+// they take the next number and record it.
+TEST_F(AvulsaTest, TheFennickEntryPointsPrintTheirGoldenPagesAndNumber)
+{
+    struct Caso {
+        const char* entrada;
+        int nota;
+        int empresa;
+        const char* golden;
+        const char* numero;
+    };
+    const Caso casos[] = {
+        {"ex_impressao_nota_avulsa_fennick", kQuinze, 1, "fennick/duas_paginas.txt", "I1000"},
+        {"ex_ImpressaoNotaAvulsaFennickNovo", kFardel, 4, "fennick/novo_empresa_4.txt", "I4000"},
+    };
+    quarion::test::Exec("update zepra_fin.cliente c set endereco = e.endereco, numero = e.numero, bairro = e.bairro,"
+                        " cidade = e.cidade, cep = e.cep, fone = e.fone, inscricao_estadual = e.rg_inscricao"
+                        " from zepra_ven.entidade e where e.id_entidade = c.id_entidade");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        TearDown();
+        SetUp();
+        Execucao e = Executa(c.entrada, c.nota, c.empresa);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_TRUE(PaginaConfere(e.paginas, c.golden));
+        EXPECT_EQ(EstadoDe(c.nota).situacao, "");
+        quarion::test::Exec("update zepra.config_zepra set controla_formulario = 0");
+        e = Executa(c.entrada, c.nota, c.empresa);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_EQ(quarion::test::Scalar("select situacao || nota_saida::bigint from zepra_mat.nota_saida"
+                                        " where sequencial_nota_saida = " + std::to_string(c.nota)),
+                  c.numero);
+    }
+    quarion::test::Exec("update zepra_fin.cliente set endereco = null, numero = null, bairro = null, cidade = null,"
+                        " cep = null, fone = null, inscricao_estadual = null");
+}
+
+// The Pendrel bytes reach the host's standard output, a dump file and a
+// port unchanged, and the document is marked once they have.
+TEST_F(AvulsaTest, ThePendrelBytesReachEveryOutputUnchanged)
+{
+    quarion::test::Exec("update zepra_fin.cliente c set endereco = e.endereco, numero = e.numero, bairro = e.bairro,"
+                        " cidade = e.cidade, cep = e.cep, inscricao_estadual = e.rg_inscricao"
+                        " from zepra_ven.entidade e where e.id_entidade = c.id_entidade;"
+                        "update zepra_fin.titulo_receber t set sequencial_nota_saida = r.sequencial_nota_saida"
+                        " from zepra_fin.relacionamento_titulo_receber r"
+                        " where r.sequencial_titulo_receber = t.sequencial_titulo_receber");
+    for (const char* saida : {"dump", "dump:", "port:"}) {
+        SCOPED_TRACE(saida);
+        TearDown();
+        SetUp();
+        const Execucao e = Executa("ex_impressao_nota_avulsa_pendrel", kFardel, 4, "OK", saida);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_TRUE(golden::BytesMatch(std::string(saida) == "dump" ? e.saida : e.paginas,
+                                       "print/standalone/pendrel/empresa_4.bin"));
+        EXPECT_EQ(EstadoDe(kFardel).situacao, "I");
+    }
+    quarion::test::Exec("update zepra_fin.cliente set endereco = null, numero = null, bairro = null, cidade = null,"
+                        " cep = null, inscricao_estadual = null;"
+                        "update zepra_fin.titulo_receber set sequencial_nota_saida = null");
 }
 
 TEST_F(AvulsaTest, ARefusedSetUpEndsInASilentAbort)
