@@ -4,7 +4,9 @@
 // form query with its descriptions, the new row's code and entity copies,
 // the codes turned into ids and the flags that clear their children before
 // a post, the checks both posts run, and the save with the entity's kind.
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,26 @@ void ConsultaLinhas(db::TStringList& sql, const char* tipo);
 // inserted 0; an empty LIBERACAO_MODO is updated to "N".
 void EscritaLinhas(db::TUpdateSQL& u, const std::vector<std::string>& insercao,
                    const std::vector<std::string>& alteracao);
+
+// The form's row of the type: its query with cached updates written by u,
+// whose statements come from a column table (each entry's coluna and
+// soInsercao, in the insert's order); soAlteracao are columns the update
+// writes after them and the insert never does.
+template <class Coluna>
+void CriaLinha(db::TQuery& linha, db::TUpdateSQL& u, const char* tipo, std::span<const Coluna> colunas,
+               std::initializer_list<const char*> soAlteracao = {})
+{
+    ConsultaLinhas(linha.SQL, tipo);
+    linha.CachedUpdates = true;
+    linha.SetUpdateObject(&u);
+    std::vector<std::string> insercao, alteracao;
+    for (const Coluna& c : colunas) {
+        insercao.emplace_back(c.coluna);
+        if (!c.soInsercao) alteracao.emplace_back(c.coluna);
+    }
+    alteracao.insert(alteracao.end(), soAlteracao.begin(), soAlteracao.end());
+    EscritaLinhas(u, insercao, alteracao);
+}
 
 // The lists that follow the current row: its permitted companies and its
 // dependants, by :CODIGO_FUNCIONARIO.

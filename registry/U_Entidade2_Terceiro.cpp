@@ -473,16 +473,7 @@ TF_Entidade2_Terceiro::~TF_Entidade2_Terceiro()
 
 void TF_Entidade2_Terceiro::CriaQueries()
 {
-    pessoa::ConsultaLinhas(qryTerceiro.SQL, "TR");
-    qryTerceiro.CachedUpdates = true;
-    qryTerceiro.SetUpdateObject(&usqlTerceiro);
-    std::vector<std::string> insercao, alteracao;
-    for (const TColunaTerceiro& c : ColunasTerceiro()) {
-        insercao.push_back(c.coluna);
-        if (!c.soInsercao) alteracao.push_back(c.coluna);
-    }
-    alteracao.push_back("ID_CAUSA_DEMISSAO");
-    pessoa::EscritaLinhas(usqlTerceiro, insercao, alteracao);
+    pessoa::CriaLinha(qryTerceiro, usqlTerceiro, "TR", ColunasTerceiro(), {"ID_CAUSA_DEMISSAO"});
     qryTipoDeficiencia.SQL.Add(kTiposDeficiencia);
     pessoa::ConsultaEmpresas(Q_EmpresaTerceiro.SQL);
     pessoa::ConsultaDependentes(Q_Dependentes.SQL);
