@@ -93,7 +93,7 @@ void TF_Entidade2_Funcionario::CriaQueries()
             "       F.NOME, F.USERNAME", "  FROM ZEPRA_RH.FUNCIONARIO_SUBORDINADO S",
             "  LEFT JOIN ZEPRA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = S.CODIGO_SUBORDINADO",
             " WHERE S.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO", " ORDER BY F.NOME"});
-    pessoa::ConsultaDependentes(Q_Dependentes.SQL);
+    pessoa::ConsultaDependentes(Q_Dependentes);
 }
 
 // --- Components ------------------------------------------------------------------

@@ -476,7 +476,7 @@ void TF_Entidade2_Terceiro::CriaQueries()
     pessoa::CriaLinha(qryTerceiro, usqlTerceiro, "TR", ColunasTerceiro(), {"ID_CAUSA_DEMISSAO"});
     qryTipoDeficiencia.SQL.Add(kTiposDeficiencia);
     pessoa::ConsultaEmpresas(Q_EmpresaTerceiro.SQL);
-    pessoa::ConsultaDependentes(Q_Dependentes.SQL);
+    pessoa::ConsultaDependentes(Q_Dependentes);
 }
 
 void TF_Entidade2_Terceiro::CriaComponentes()
