@@ -126,7 +126,9 @@ QString EscolheArquivo(QWidget* pai, const char* nome, const std::string& filtro
     const QStringList partes = QString::fromStdString(filtro).split('|');
     QStringList filtros;
     for (qsizetype i = 0; i + 1 < partes.size(); i += 2)
-        filtros << (partes[i].contains('(') ? partes[i] : partes[i] + " (" + partes[i + 1] + ")");
+        filtros << QString(partes[i].contains('(') ? partes[i] : partes[i] + " (" + partes[i + 1] + ")")
+                       .replace(';', ' ')
+                       .simplified();
     QFileDialog d(pai, QString::fromUtf8("Abrir"));
     d.setObjectName(nome);
     d.setOption(QFileDialog::DontUseNativeDialog);
@@ -153,12 +155,17 @@ void TImagemArquivo::Mostra(const std::optional<QImage>& imagem)
     setPixmap(QPixmap::fromImage(imagem->scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
+void TImagemArquivo::mousePressEvent(QMouseEvent*)
+{
+    if (OnClick) ui::Guard(this, [this] { OnClick(); });
+}
+
 void TImagemArquivo::mouseDoubleClickEvent(QMouseEvent*)
 {
     if (OnDblClick) ui::Guard(this, [this] { OnDblClick(); });
 }
 
-TImagemArquivo* QuadroImagem(QWidget* pagina, const char* nome, const char* titulo, const char* nomeImagem)
+TImagemArquivo* QuadroImagem(QWidget* pagina, const char* nome, const char* titulo, const char* nomeImagem, int linha)
 {
     auto* grupo = new QGroupBox(QString::fromUtf8(titulo), pagina);
     grupo->setObjectName(nome);
@@ -167,7 +174,7 @@ TImagemArquivo* QuadroImagem(QWidget* pagina, const char* nome, const char* titu
     imagem->setObjectName(nomeImagem);
     imagem->setFixedSize(160, 160);
     v->addWidget(imagem);
-    static_cast<QGridLayout*>(pagina->layout())->addWidget(grupo, 0, 4, 6, 1, Qt::AlignTop);
+    static_cast<QGridLayout*>(pagina->layout())->addWidget(grupo, linha, 4, 6, 1, Qt::AlignTop);
     return imagem;
 }
 

@@ -48,17 +48,20 @@ QString EscolheArquivo(QWidget* pai, const char* nome, const std::string& filtro
 class TImagemArquivo : public ui::TImage {
 public:
     explicit TImagemArquivo(QWidget* pai);
+    std::function<void()> OnClick;
     std::function<void()> OnDblClick;
     // Shows the picture fitted to the box, or nothing.
     void Mostra(const std::optional<QImage>& imagem);
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 // A picture box of 160 by 160 in a group at the right of a page laid out on
-// a grid.
-TImagemArquivo* QuadroImagem(QWidget* pagina, const char* nome, const char* titulo, const char* nomeImagem);
+// a grid, six rows from the given one.
+TImagemArquivo* QuadroImagem(QWidget* pagina, const char* nome, const char* titulo, const char* nomeImagem,
+                             int linha = 0);
 
 // A person's photo and signature (ZEPRA_RH.FUNCIONARIO of the role row) and
 // files (ZEPRA_RH.FUNCIONARIO_ARQUIVO of the entity's code), as the

@@ -403,13 +403,7 @@ std::vector<TRegraTerceiro> MontaCadeia()
         {"nome da mãe",
          [](TF_Entidade2_Terceiro& f) -> R {
              // A vehicle owner's mother is on the transport documents.
-             db::TQuery& p = F_Entidade2_Detalhe->Q_Proprietario;
-             p.Close();
-             p.ParamByName("CPF_CNPJ").AsString(f.Entidade().FieldByName("CPF_CNPJ").AsString());
-             p.Open();
-             const bool proprietario = !p.IsEmpty();
-             p.Close();
-             if (!proprietario || !Texto(f.qryTerceiro.FieldByName("NOME_MAE")).empty()) return std::nullopt;
+             if (!pessoa::ProprietarioVeiculo(*F_Entidade2_Detalhe) || !Texto(f.qryTerceiro.FieldByName("NOME_MAE")).empty()) return std::nullopt;
              return Falha("nome da mãe", "É Necessário Informar o Nome da Mãe!", ui::mtError, "DBEdit_NomeMae");
          }},
         {"seguradora",
