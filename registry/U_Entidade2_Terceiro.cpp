@@ -1,6 +1,7 @@
 #include "registry/U_Entidade2_Terceiro.h"
 #include "registry/ControlesCadastro.h"
 #include "registry/LinhaPessoa.h"
+#include "registry/U_Entidade2_Funcionario_Referencias.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -448,7 +449,8 @@ double PrimeiraReferenciaLivre(const std::vector<double>& referencias)
 }
 
 TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QObject* owner)
-    : qryTerceiro(kAlias), qryTipoDeficiencia(kAlias), Q_EmpresaTerceiro(kAlias), Q_Dependentes(kAlias)
+    : qryTerceiro(kAlias), qryTipoDeficiencia(kAlias), Q_EmpresaTerceiro(kAlias), Q_Dependentes(kAlias),
+      Q_Referencias(kAlias), Q_Fotos(kAlias), Q_HistoricoBloqueio(kAlias)
 {
     setObjectName("F_Entidade2_Terceiro");
     setWindowTitle("Terceiro");
@@ -458,6 +460,7 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QObject* owner)
     CriaQueries();
     CriaComponentes();
     LigaEventos();
+    CriaAbas();
 }
 
 TF_Entidade2_Terceiro::~TF_Entidade2_Terceiro()
@@ -709,7 +712,11 @@ void TF_Entidade2_Terceiro::AbreQuery(double id_entidade, double codigo_re, doub
     qryTerceiro.ParamByName("CODIGO_RE").AsFloat(codigo_re);
     qryTerceiro.ParamByName("CODIGO_EMPRESA").AsFloat(codigo_empresa);
     qryTerceiro.Open();
-    for (db::TQuery* lista : {&Q_EmpresaTerceiro, &Q_Dependentes}) ReabreLista(*lista, nullptr, 0);
+    for (db::TQuery* lista : {&Q_EmpresaTerceiro, &Q_Dependentes, &Q_Referencias}) ReabreLista(*lista, nullptr, 0);
+    pessoa::MostraAssinatura(qryTerceiro, imgAssinatura);
+    Q_HistoricoBloqueio.Close();
+    Q_HistoricoBloqueio.ParamByName("ID_ENTIDADE").AsFloat(Entidade().FieldByName("ID_ENTIDADE").AsFloat());
+    Q_HistoricoBloqueio.Open();
 }
 
 void TF_Entidade2_Terceiro::AtualizaGridEmpresa(int CSeq)
@@ -748,6 +755,7 @@ void TF_Entidade2_Terceiro::FormShow(QObject*)
     PageControl1->setCurrentWidget(tsDadosPessoais);
     PadraoFPAS();
     AtualizaParametros();
+    CarregaFoto();
     // A blocked entity's third party is read only; a stored row keeps its
     // company either way.
     const bool ativa = Entidade().FieldByName("ATIVA").AsFloat() != 0;
@@ -760,6 +768,8 @@ void TF_Entidade2_Terceiro::FormShow(QObject*)
 
 void TF_Entidade2_Terceiro::FormDestroy(QObject*)
 {
+    delete F_Referencias;
+    F_Referencias = nullptr;
     if (F_Entidade2_Terceiro == this) F_Entidade2_Terceiro = nullptr;
     if (FormPessoa("Terceiro") == this) FormPessoa("Terceiro") = nullptr;
 }
@@ -817,11 +827,15 @@ void TF_Entidade2_Terceiro::FormClose(QObject*, ui::TCloseAction& Action)
             return;
         }
     }
+    // They only inform: the form closes.
+    AvisaReferencias();
     // What was not saved is dropped, a dismissed row's edits too.
     if (Editando()) q.Cancel();
     q.CancelUpdates();
     PageControl1->setCurrentIndex(0);
-    for (db::TQuery* d : {&Q_EmpresaTerceiro, &Q_Dependentes, &qryTerceiro}) d->Close();
+    for (db::TQuery* d :
+         {&Q_EmpresaTerceiro, &Q_Dependentes, &Q_Referencias, &Q_Fotos, &Q_HistoricoBloqueio, &qryTerceiro})
+        d->Close();
 }
 
 // --- Fields ---------------------------------------------------------------------
