@@ -382,39 +382,64 @@ TEST_F(Entidade2TerceiroAbas, DependantsCompaniesAndTheBlockHistory)
     ui::ShowModal(*t.form);
 }
 
-// A dependant hangs on a stored row: on a form without one the row is made
-// and saved first, and when its save fails no dialog opens.
-TEST_F(Entidade2TerceiroAbas, ADependantFirstSavesTheRow)
+// What hangs on a stored row (a dependant, a reference, a permitted
+// company, a picture): on a form without one the row is made and saved
+// first, and when its save fails nothing opens.
+TEST_F(Entidade2TerceiroAbas, EveryAddFirstSavesTheRow)
 {
     Tipo(700, kTerceiro);
-    for (bool valida : {false, true}) {
-        SCOPED_TRACE(valida);
-        TTerceiro t = AbreTerceiro();
-        ASSERT_TRUE(t->qryTerceiro.IsEmpty());
-        ScriptedAnswers answers;
-        std::string aberto;
-        answers.Act([&](QDialog&) {
-            if (valida) {
+    const struct {
+        const char* nome;
+        std::function<void(TF_Entidade2_Terceiro&)> adiciona;
+        const char* dialogo;
+    } acoes[] = {
+        {"dependant", [](TF_Entidade2_Terceiro& t) { t.B_AdicionaDependente->click(); },
+         "F_Entidade2_Funcionario_Dependente"},
+        {"reference", [](TF_Entidade2_Terceiro& t) { t.B_AdicionaReferencia->click(); },
+         "F_Entidade2_Funcionario_Referencias"},
+        {"company", [](TF_Entidade2_Terceiro& t) { t.pmEmpresas->findChild<QAction*>("miAdicionaEmpresa")->trigger(); },
+         "F_Entidade2_Funcionario_Empresa"},
+        {"picture", [](TF_Entidade2_Terceiro& t) { t.B_AdicionaFoto->click(); }, "OpenPictureDialog3"},
+    };
+    for (const auto& a : acoes)
+        for (bool valida : {false, true}) {
+            SCOPED_TRACE(std::string(a.nome) + (valida ? " valid" : " invalid"));
+            Exec("delete from zepra_rh.funcionario_referencia; delete from zepra_rh.funcionario");
+            TTerceiro t = AbreTerceiro();
+            ASSERT_TRUE(t->qryTerceiro.IsEmpty());
+            ScriptedAnswers answers;
+            std::string aberto;
+            std::string codigo;
+            answers.Act([&](QDialog&) {
                 t->dsTerceiro->Edit();
-                t->qryTerceiro.FieldByName("CODIGO_EMPRESA").AsInteger(1);
-                t->DBEdit_EmpresaExit(t->DBEdit_Empresa);
-            } else {
-                t->dsTerceiro->Edit();
-                t->qryTerceiro.FieldByName("NUMERO_PIS").AsString("120.56767.54-1");
-            }
-            answers.Act([&](QDialog& d) {
-                aberto = d.objectName().toStdString();
-                d.reject();
+                if (valida) {
+                    t->qryTerceiro.FieldByName("CODIGO_EMPRESA").AsInteger(1);
+                    t->DBEdit_EmpresaExit(t->DBEdit_Empresa);
+                } else {
+                    t->qryTerceiro.FieldByName("NUMERO_PIS").AsString("120.56767.54-1");
+                }
+                codigo = t->qryTerceiro.FieldByName("CODIGO_FUNCIONARIO").AsString();
+                answers.Act([&](QDialog& d) {
+                    aberto = d.objectName().toStdString();
+                    // The new reference is of the row just saved.
+                    if (aberto == "F_Entidade2_Funcionario_Referencias") {
+                        EXPECT_EQ(t->Q_Referencias.FieldByName("CODIGO_FUNCIONARIO").AsString(), codigo);
+                    }
+                    answers.Answer(ui::mrNo); // a close question drops the new line
+                    d.reject();
+                });
+                a.adiciona(*t.form);
+                Fecha(*t.form, answers);
             });
-            t->PageControl1->setCurrentWidget(t->tsDependentes);
-            t->B_AdicionaDependente->click();
-            Fecha(*t.form, answers);
-        });
-        ui::ShowModal(*t.form);
-        EXPECT_EQ(aberto, valida ? "F_Entidade2_Funcionario_Dependente" : "");
-        EXPECT_EQ(Scalar("select count(*) from zepra_rh.funcionario where tipo = 'TR'"), valida ? "1" : "0");
-        if (Banco().InTransaction()) Banco().Rollback();
-    }
+            ui::ShowModal(*t.form);
+            EXPECT_EQ(aberto, valida ? a.dialogo : "");
+            EXPECT_EQ(Scalar("select count(*) from zepra_rh.funcionario where tipo = 'TR' and codigo_funcionario = " +
+                             codigo),
+                      valida ? "1" : "0")
+                << "saved and committed first";
+            EXPECT_EQ(Scalar("select count(*) from zepra_rh.funcionario_referencia"), "0") << "nothing else written";
+            if (Banco().InTransaction()) Banco().Rollback();
+        }
 }
 
 } // namespace
