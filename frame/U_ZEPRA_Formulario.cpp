@@ -224,6 +224,11 @@ void LerPreferenciaUsuario(const std::string& Form, QWidget* Container)
 void CarregaImagemCampo(db::TQuery& DataSet, const std::string& Campo, const std::string& Arquivo)
 {
     if (DataSet.State() != db::dsEdit && DataSet.State() != db::dsInsert) return;
+    DataSet.FieldByName(Campo).AsString(ImagemJpeg(Arquivo));
+}
+
+std::string ImagemJpeg(const std::string& Arquivo)
+{
     const QString nome = QString::fromStdString(Arquivo);
     const bool bitmap = rtl::UpperCase(QFileInfo(nome).suffix().toStdString()) == "BMP";
     QImageReader leitor(nome, bitmap ? "BMP" : "JPEG");
@@ -242,7 +247,7 @@ void CarregaImagemCampo(db::TQuery& DataSet, const std::string& Campo, const std
         if (!f.open(QIODevice::ReadOnly)) throw rtl::Exception("Cannot open file \"" + Arquivo + "\"");
         jpeg = f.readAll();
     }
-    DataSet.FieldByName(Campo).AsString(std::string(jpeg.constData(), std::size_t(jpeg.size())));
+    return std::string(jpeg.constData(), std::size_t(jpeg.size()));
 }
 
 std::string PastaTemporaria()

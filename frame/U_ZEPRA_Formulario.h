@@ -33,6 +33,8 @@ void LerPreferenciaUsuario(const std::string& Form, QWidget* Container);
 // (".BMP" in any letter case) turned into a JPEG or a JPEG as it is, into
 // the named field.
 void CarregaImagemCampo(db::TQuery& DataSet, const std::string& Campo, const std::string& Arquivo);
+// The picture file as CarregaImagemCampo stores it.
+std::string ImagemJpeg(const std::string& Arquivo);
 
 // The system's temporary folder, with a final separator.
 std::string PastaTemporaria();

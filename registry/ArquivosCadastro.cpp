@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Formulario.h"
@@ -123,7 +126,9 @@ QString EscolheArquivo(QWidget* pai, const char* nome, const std::string& filtro
     const QStringList partes = QString::fromStdString(filtro).split('|');
     QStringList filtros;
     for (qsizetype i = 0; i + 1 < partes.size(); i += 2)
-        filtros << (partes[i].contains('(') ? partes[i] : partes[i] + " (" + partes[i + 1] + ")");
+        filtros << QString(partes[i].contains('(') ? partes[i] : partes[i] + " (" + partes[i + 1] + ")")
+                       .replace(';', ' ')
+                       .simplified();
     QFileDialog d(pai, QString::fromUtf8("Abrir"));
     d.setObjectName(nome);
     d.setOption(QFileDialog::DontUseNativeDialog);
@@ -150,9 +155,27 @@ void TImagemArquivo::Mostra(const std::optional<QImage>& imagem)
     setPixmap(QPixmap::fromImage(imagem->scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
+void TImagemArquivo::mousePressEvent(QMouseEvent*)
+{
+    if (OnClick) ui::Guard(this, [this] { OnClick(); });
+}
+
 void TImagemArquivo::mouseDoubleClickEvent(QMouseEvent*)
 {
     if (OnDblClick) ui::Guard(this, [this] { OnDblClick(); });
+}
+
+TImagemArquivo* QuadroImagem(QWidget* pagina, const char* nome, const char* titulo, const char* nomeImagem, int linha)
+{
+    auto* grupo = new QGroupBox(QString::fromUtf8(titulo), pagina);
+    grupo->setObjectName(nome);
+    auto* v = new QVBoxLayout(grupo);
+    auto* imagem = new TImagemArquivo(grupo);
+    imagem->setObjectName(nomeImagem);
+    imagem->setFixedSize(160, 160);
+    v->addWidget(imagem);
+    static_cast<QGridLayout*>(pagina->layout())->addWidget(grupo, linha, 4, 6, 1, Qt::AlignTop);
+    return imagem;
 }
 
 void GravaFoto(double codigoFuncionario, const QString& caminho)
@@ -226,12 +249,15 @@ std::string SqlArquivos(const std::string& condicao)
            (condicao.empty() ? std::string() : " AND (" + condicao + ")") + " ORDER BY A.ID_FUNCIONARIO_ARQUIVO";
 }
 
-void AdicionaArquivo(double codigoEntidade, const QString& caminho)
+void AdicionaArquivo(double codigoEntidade, const QString& caminho, bool comoJpeg)
 {
-    const std::optional<QByteArray> bytes = LeArquivo(caminho);
+    std::optional<QByteArray> bytes = LeArquivo(caminho);
     const QString nome = QFileInfo(caminho).fileName();
-    const std::optional<TFormatoImagem> formato = FormatoPeloNome(nome);
+    const std::optional<TFormatoImagem> formato =
+        comoJpeg ? (QFileInfo(nome).suffix().toUpper() == "BMP" ? TFormatoImagem::Bitmap : TFormatoImagem::Jpeg)
+                 : FormatoPeloNome(nome);
     if (!bytes || bytes->isEmpty() || (formato && !Decodifica(*bytes, *formato))) Recusa(kErroCarregar, ui::mtError);
+    if (comoJpeg) bytes = Bytes(ImagemJpeg(caminho.toStdString()));
     db::TQuery i(kAlias);
     i.SQL.Add("INSERT INTO ZEPRA_RH.FUNCIONARIO_ARQUIVO");
     i.SQL.Add("  (ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO, DATA_CRIACAO, ARQUIVO)");
@@ -243,6 +269,17 @@ void AdicionaArquivo(double codigoEntidade, const QString& caminho)
     i.ParamByName("ARQUIVO").AsString(Bytes(*bytes));
     i.ParamByName("ARQUIVO").DataType(db::ftBlob);
     i.ExecSQL();
+}
+
+bool ExcluiArquivo(db::TQuery& a)
+{
+    if (!a.Active() || a.IsEmpty() || a.FieldByName("ID_FUNCIONARIO_ARQUIVO").IsNull()) return false;
+    if (ui::MessageDlg("Deseja excluir o arquivo?", ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+        return false;
+    a.Delete();
+    a.ApplyUpdates();
+    a.CommitUpdates();
+    return true;
 }
 
 void AbreArquivo(const std::string& nome, const std::string& bytes)

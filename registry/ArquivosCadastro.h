@@ -12,6 +12,10 @@
 
 #include "platform/ui/StdCtrls.h"
 
+namespace db {
+class TQuery;
+}
+
 namespace cadastro {
 
 // Writes the bytes into a folder of its own inside the temporary folder
@@ -44,13 +48,20 @@ QString EscolheArquivo(QWidget* pai, const char* nome, const std::string& filtro
 class TImagemArquivo : public ui::TImage {
 public:
     explicit TImagemArquivo(QWidget* pai);
+    std::function<void()> OnClick;
     std::function<void()> OnDblClick;
     // Shows the picture fitted to the box, or nothing.
     void Mostra(const std::optional<QImage>& imagem);
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
+
+// A picture box of 160 by 160 in a group at the right of a page laid out on
+// a grid, six rows from the given one.
+TImagemArquivo* QuadroImagem(QWidget* pagina, const char* nome, const char* titulo, const char* nomeImagem,
+                             int linha = 0);
 
 // A person's photo and signature (ZEPRA_RH.FUNCIONARIO of the role row) and
 // files (ZEPRA_RH.FUNCIONARIO_ARQUIVO of the entity's code), as the
@@ -76,8 +87,13 @@ std::optional<QImage> LeAssinatura(double codigoFuncionario);
 std::string SqlArquivos(const std::string& condicao = {});
 // One file row for the entity's code: an empty file, or a picture's name
 // over bytes that are no such picture, gives "Erro ao Carregar Arquivo!"
-// and a silent abort, with nothing stored.
-void AdicionaArquivo(double codigoEntidade, const QString& caminho);
+// and a silent abort, with nothing stored. As a picture (comoJpeg) the
+// file must be a whole bitmap when its extension is "BMP" in capitals, else
+// a whole JPEG, and is stored as CarregaImagemCampo stores it.
+void AdicionaArquivo(double codigoEntidade, const QString& caminho, bool comoJpeg = false);
+// The list's current file deleted on "Deseja excluir o arquivo?", written
+// at once; false when nothing was deleted.
+bool ExcluiArquivo(db::TQuery& arquivos);
 // The stored file written out and handed to the desktop.
 void AbreArquivo(const std::string& nome, const std::string& bytes);
 

@@ -1,5 +1,10 @@
 #include "registry/LinhaPessoa.h"
+#include "registry/ArquivosCadastro.h"
 #include "registry/ControlesCadastro.h"
+#include "registry/U_Entidade2_Funcionario_Dependente.h"
+#include "registry/U_Entidade2_Funcionario_Empresa.h"
+
+#include <memory>
 
 #include "forms/EdicaoRegistro.h"
 #include "frame/U_ZEPRA.h"
@@ -183,9 +188,13 @@ void ConsultaEmpresas(db::TStringList& sql)
                  " WHERE FE.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO", " ORDER BY FE.CODIGO_EMPRESA"});
 }
 
-void ConsultaDependentes(db::TStringList& sql)
+void ConsultaDependentes(db::TQuery& dependentes)
 {
-    Linhas(sql, {"SELECT D.*, N.DESCRICAO DESCRICAO_NACIONALIDADE, EC.DESCRICAO DESCRICAO_ESTADO_CIVIL",
+    dependentes.AfterOpen = [](db::TQuery& q) {
+        const rtl::Variant mascara = LerParametro("MASCARA_CPF");
+        q.FieldByName("CPF").EditMask = mascara.IsNull() ? std::string() : mascara.AsString();
+    };
+    Linhas(dependentes.SQL, {"SELECT D.*, N.DESCRICAO DESCRICAO_NACIONALIDADE, EC.DESCRICAO DESCRICAO_ESTADO_CIVIL",
                  "  FROM ZEPRA_RH.DEPENDENTE D",
                  // Outer joins: a dependant without nationality or marital status is listed too.
                  "  LEFT JOIN ZEPRA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE",
@@ -339,10 +348,99 @@ bool GravaLinha(db::TQuery& q, TEntidade& e, TTipoEntidade tipo)
     return true;
 }
 
+bool ProprietarioVeiculo(TF_Entidade2_Detalhe& f)
+{
+    db::TQuery& p = f.Q_Proprietario;
+    p.Close();
+    p.ParamByName("CPF_CNPJ").AsString(f.qryEntidade.FieldByName("CPF_CNPJ").AsString());
+    p.Open();
+    const bool proprietario = !p.IsEmpty();
+    p.Close();
+    return proprietario;
+}
+
 void ErroGravacao(db::EDatabaseError& E, db::TUpdateAction& UpdateAction)
 {
     UpdateAction = db::uaAbort;
     ui::MessageDlg("Erro durante a gravação dos dados.\r" + E.Message(), ui::mtError, {ui::mbOK});
+}
+
+double CodigoLinha(db::TQuery& linha)
+{
+    return linha.Active() && !linha.IsEmpty() ? linha.FieldByName("CODIGO_FUNCIONARIO").AsFloat() : 0;
+}
+
+bool PreparaLinha(const TFormLinha& f)
+{
+    if (f.linha.IsEmpty()) f.ds->Edit();
+    return !edicao::Editando(f.linha) || f.grava();
+}
+
+void AbreDependente(const TFormLinha& f, std::optional<int> dependente)
+{
+    if (!PreparaLinha(f)) return;
+    std::unique_ptr<TF_Entidade2_Funcionario_Dependente> d(
+        ui::CreateForm<TF_Entidade2_Funcionario_Dependente>(f.form));
+    if (dependente) d->PreparaDetalheAltera(int(CodigoLinha(f.linha)), *dependente, -1, true);
+    else d->PreparaDetalhe(int(CodigoLinha(f.linha)), -1, true);
+    d->Entidade = f.entidade;
+    ui::ShowModal(*d);
+}
+
+void AbreEmpresa(const TFormLinha& f)
+{
+    if (!PreparaLinha(f)) return;
+    std::unique_ptr<TF_Entidade2_Funcionario_Empresa> d(ui::CreateForm<TF_Entidade2_Funcionario_Empresa>(f.form));
+    d->PreparaDetalhe(int(CodigoLinha(f.linha)), -1, true);
+    d->Entidade = f.entidade;
+    ui::ShowModal(*d);
+}
+
+void ExcluiLinha(db::TQuery& lista, const char* nome, const std::string& sql, const std::vector<const char*>& chaves,
+                 const std::function<void()>& reabre)
+{
+    if (!lista.Active() || lista.IsEmpty()) return;
+    const std::string pergunta = "Deseja excluir esta linha (" + rtl::Trim(lista.FieldByName(nome).AsString()) + ")?";
+    if (ui::MessageBox(pergunta, "Mensagem", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
+    struct Reabre {
+        const std::function<void()>& r;
+        ~Reabre() { r(); }
+    } depois{reabre};
+    db::TQuery d(kAlias);
+    d.SQL.Add(sql);
+    for (const char* c : chaves) d.ParamByName(c).AsFloat(lista.FieldByName(c).AsFloat());
+    d.ExecSQL();
+}
+
+void EscolheFoto(const TFormLinha& f, cadastro::TImagemArquivo* imagem)
+{
+    if (edicao::Editando(f.linha) && !f.grava()) return;
+    const QString arquivo = cadastro::EscolheArquivo(f.form, "OpenPictureDialog1",
+                                                     "Bitmaps (*.bmp)|*.bmp|Jpg (*.jpg)|*.jpg|(*.*)|*.*", "bmp");
+    if (arquivo.isEmpty()) return;
+    cadastro::GravaFoto(CodigoLinha(f.linha), arquivo);
+    MostraFoto(f.linha, imagem);
+}
+
+void MostraFoto(db::TQuery& linha, cadastro::TImagemArquivo* imagem)
+{
+    if (std::optional<QImage> foto = cadastro::LeFoto(CodigoLinha(linha))) imagem->Mostra(foto);
+}
+
+void EscolheAssinatura(const TFormLinha& f, cadastro::TImagemArquivo* imagem)
+{
+    if (f.linha.IsEmpty()) f.ds->Edit();
+    if (edicao::Editando(f.linha) && !f.grava()) return;
+    const QString arquivo = cadastro::EscolheArquivo(f.form, "OpenPictureDialog2", "Bitmaps (*.bmp)|*.bmp", "bmp");
+    if (arquivo.isEmpty()) return;
+    const QImage assinatura = cadastro::GravaAssinatura(CodigoLinha(f.linha), arquivo);
+    f.ds->Edit();
+    imagem->Mostra(assinatura);
+}
+
+void MostraAssinatura(db::TQuery& linha, cadastro::TImagemArquivo* imagem)
+{
+    imagem->Mostra(cadastro::LeAssinatura(CodigoLinha(linha)));
 }
 
 } // namespace pessoa

@@ -4,13 +4,20 @@
 // form query with its descriptions, the new row's code and entity copies,
 // the codes turned into ids and the flags that clear their children before
 // a post, the checks both posts run, and the save with the entity's kind.
+#include <initializer_list>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "registry/U_Entidade2_Detalhe.h"
+
+namespace cadastro {
+class TImagemArquivo;
+}
 
 namespace pessoa {
 
@@ -25,10 +32,31 @@ void ConsultaLinhas(db::TStringList& sql, const char* tipo);
 void EscritaLinhas(db::TUpdateSQL& u, const std::vector<std::string>& insercao,
                    const std::vector<std::string>& alteracao);
 
+// The form's row of the type: its query with cached updates written by u,
+// whose statements come from a column table (each entry's coluna and
+// soInsercao, in the insert's order); soAlteracao are columns the update
+// writes after them and the insert never does.
+template <class Coluna>
+void CriaLinha(db::TQuery& linha, db::TUpdateSQL& u, const char* tipo, std::span<const Coluna> colunas,
+               std::initializer_list<const char*> soAlteracao = {})
+{
+    ConsultaLinhas(linha.SQL, tipo);
+    linha.CachedUpdates = true;
+    linha.SetUpdateObject(&u);
+    std::vector<std::string> insercao, alteracao;
+    for (const Coluna& c : colunas) {
+        insercao.emplace_back(c.coluna);
+        if (!c.soInsercao) alteracao.emplace_back(c.coluna);
+    }
+    alteracao.insert(alteracao.end(), soAlteracao.begin(), soAlteracao.end());
+    EscritaLinhas(u, insercao, alteracao);
+}
+
 // The lists that follow the current row: its permitted companies and its
-// dependants, by :CODIGO_FUNCIONARIO.
+// dependants, by :CODIGO_FUNCIONARIO; the dependants' CPF is typed in the
+// configured mask.
 void ConsultaEmpresas(db::TStringList& sql);
-void ConsultaDependentes(db::TStringList& sql);
+void ConsultaDependentes(db::TQuery& dependentes);
 // A list re-read for the row and put on the key (else on its last line).
 void ReabreLista(db::TQuery& lista, db::TQuery& linha, const char* chave, int CSeq);
 
@@ -70,7 +98,45 @@ std::optional<std::string> FaltaDadoMotorista(db::TQuery& linha, db::TQuery& ent
 // passes on. False when there was nothing to save.
 bool GravaLinha(db::TQuery& linha, TEntidade& entidade, TTipoEntidade tipo);
 
+// The entity of the edit form is a registered vehicle owner holding a role
+// row (the edit form's vehicle-owner query by its CPF_CNPJ).
+bool ProprietarioVeiculo(TF_Entidade2_Detalhe& f);
+
 // A failed write: the message and the database's text, then a silent end.
 void ErroGravacao(db::EDatabaseError& E, db::TUpdateAction& UpdateAction);
+
+// The form that holds the row, as the commands both forms share see it.
+struct TFormLinha {
+    QWidget* form;
+    db::TQuery& linha;
+    ui::TDataSource* ds;
+    std::function<bool()> grava; // the form's GravaDetalhe
+    const char* entidade;        // the name the child dialogs know it by
+};
+
+// The row's code; 0 without a row.
+double CodigoLinha(db::TQuery& linha);
+// The row the lists and pictures hang on: inserted when there is none,
+// saved while pending; false when the save did not happen.
+bool PreparaLinha(const TFormLinha& f);
+
+// The dependant dialog for the row, a new dependant or the one given; the
+// permitted-company dialog for a new company. Each prepares the row first.
+void AbreDependente(const TFormLinha& f, std::optional<int> dependente);
+void AbreEmpresa(const TFormLinha& f);
+// "Deseja excluir esta linha (%s)?" with the line's trimmed name; Yes
+// deletes by the statement, its keys bound from the line; reabre runs
+// whatever the server said.
+void ExcluiLinha(db::TQuery& lista, const char* nome, const std::string& sql, const std::vector<const char*>& chaves,
+                 const std::function<void()>& reabre);
+
+// The photo chosen for the row (saved first while pending), stored and
+// shown; the row's stored photo shown (none stored: the box keeps what it
+// shows). The signature chosen for a row inserted when there is none and
+// saved, stored, shown, the row left in edit; the stored one shown.
+void EscolheFoto(const TFormLinha& f, cadastro::TImagemArquivo* imagem);
+void MostraFoto(db::TQuery& linha, cadastro::TImagemArquivo* imagem);
+void EscolheAssinatura(const TFormLinha& f, cadastro::TImagemArquivo* imagem);
+void MostraAssinatura(db::TQuery& linha, cadastro::TImagemArquivo* imagem);
 
 } // namespace pessoa

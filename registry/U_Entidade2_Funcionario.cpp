@@ -79,17 +79,8 @@ TF_Entidade2_Funcionario::~TF_Entidade2_Funcionario()
 
 void TF_Entidade2_Funcionario::CriaQueries()
 {
-    pessoa::ConsultaLinhas(qryFuncionario.SQL, "PR");
-    qryFuncionario.CachedUpdates = true;
-    qryFuncionario.SetUpdateObject(&usqlFuncionario);
-
     // Both statements from the one column table.
-    std::vector<std::string> insercao, alteracao;
-    for (const TColunaFuncionario& c : ColunasFuncionario()) {
-        insercao.push_back(c.coluna);
-        if (!c.soInsercao) alteracao.push_back(c.coluna);
-    }
-    pessoa::EscritaLinhas(usqlFuncionario, insercao, alteracao);
+    pessoa::CriaLinha(qryFuncionario, usqlFuncionario, "PR", ColunasFuncionario());
 
     Linhas(Q_ParametroFolha.SQL,
            {"SELECT P.PERMITE_PERSONALIZAR_FPAS, FP.CODIGO_FPAS, FP.DESCRICAO DESCRICAO_FPAS",
@@ -102,7 +93,7 @@ void TF_Entidade2_Funcionario::CriaQueries()
             "       F.NOME, F.USERNAME", "  FROM ZEPRA_RH.FUNCIONARIO_SUBORDINADO S",
             "  LEFT JOIN ZEPRA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = S.CODIGO_SUBORDINADO",
             " WHERE S.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO", " ORDER BY F.NOME"});
-    pessoa::ConsultaDependentes(Q_Dependentes.SQL);
+    pessoa::ConsultaDependentes(Q_Dependentes);
 }
 
 // --- Components ------------------------------------------------------------------

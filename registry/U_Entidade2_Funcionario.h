@@ -28,6 +28,9 @@ struct TCodigoFolha;
 namespace cadastro {
 class TImagemArquivo;
 }
+namespace pessoa {
+struct TFormLinha;
+}
 
 // One column of the employee row: what a new row holds in it, whether only
 // the insert writes it and, for a permission flag, the sub-tab and caption
@@ -296,6 +299,7 @@ private:
     double CodigoFuncionario();
     void CriaListas();
     bool PreparaLinha();
+    pessoa::TFormLinha Linha();
     void HabilitaExclusoes();
     void AbreDependente(bool altera);
     void ExcluiLinha(db::TQuery& lista, const char* nome, const std::string& sql,

@@ -4,12 +4,10 @@
 #include "registry/U_Entidade2_Funcionario.h"
 #include "registry/ArquivosCadastro.h"
 #include "registry/ControlesCadastro.h"
+#include "registry/LinhaPessoa.h"
 
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "platform/ui/Dialogs.h"
 
@@ -18,18 +16,9 @@ using namespace cadastro;
 void TF_Entidade2_Funcionario::CriaArquivos()
 {
     // Photo and signature, each in its group at the page's side.
-    auto lado = [](QWidget* pagina, const char* nome, const char* titulo, TImagemArquivo*& imagem,
-                   const char* nomeImagem) {
-        auto* grupo = Nomeado(new QGroupBox(QString::fromUtf8(titulo), pagina), nome);
-        auto* v = new QVBoxLayout(grupo);
-        imagem = Nomeado(new TImagemArquivo(grupo), nomeImagem);
-        imagem->setFixedSize(160, 160);
-        v->addWidget(imagem);
-        static_cast<QGridLayout*>(pagina->layout())->addWidget(grupo, 0, 4, 6, 1, Qt::AlignTop);
-    };
-    lado(tsDocumentos, "gbFoto", " Foto ", imgFoto, "imgFoto");
+    imgFoto = QuadroImagem(tsDocumentos, "gbFoto", " Foto ", "imgFoto");
     imgFoto->setToolTip("Duplo click para selecionar a foto");
-    lado(tsGeral, "gbAssinatura", "Assinatura", imgAssinatura, "imgAssinatura");
+    imgAssinatura = QuadroImagem(tsGeral, "gbAssinatura", "Assinatura", "imgAssinatura");
     imgFoto->OnDblClick = [this] { imgFotoDblClick(imgFoto); };
     imgAssinatura->OnDblClick = [this] { imgAssinaturaDblClick(imgAssinatura); };
 
@@ -70,41 +59,15 @@ void TF_Entidade2_Funcionario::CriaArquivos()
     });
 }
 
-double TF_Entidade2_Funcionario::CodigoFuncionario()
-{
-    return qryFuncionario.Active() && !qryFuncionario.IsEmpty()
-               ? qryFuncionario.FieldByName("CODIGO_FUNCIONARIO").AsFloat()
-               : 0;
-}
+double TF_Entidade2_Funcionario::CodigoFuncionario() { return pessoa::CodigoLinha(qryFuncionario); }
 
-void TF_Entidade2_Funcionario::CarregaFoto()
-{
-    // With nothing stored the box keeps what it shows.
-    if (std::optional<QImage> foto = LeFoto(CodigoFuncionario())) imgFoto->Mostra(foto);
-}
+void TF_Entidade2_Funcionario::CarregaFoto() { pessoa::MostraFoto(qryFuncionario, imgFoto); }
 
-void TF_Entidade2_Funcionario::MostraAssinatura() { imgAssinatura->Mostra(LeAssinatura(CodigoFuncionario())); }
+void TF_Entidade2_Funcionario::MostraAssinatura() { pessoa::MostraAssinatura(qryFuncionario, imgAssinatura); }
 
-void TF_Entidade2_Funcionario::imgFotoDblClick(QObject*)
-{
-    if (Editando() && !GravaDetalhe()) return;
-    const QString arquivo = EscolheArquivo(this, "OpenPictureDialog1",
-                                           "Bitmaps (*.bmp)|*.bmp|Jpg (*.jpg)|*.jpg|(*.*)|*.*", "bmp");
-    if (arquivo.isEmpty()) return;
-    GravaFoto(CodigoFuncionario(), arquivo);
-    CarregaFoto();
-}
+void TF_Entidade2_Funcionario::imgFotoDblClick(QObject*) { pessoa::EscolheFoto(Linha(), imgFoto); }
 
-void TF_Entidade2_Funcionario::imgAssinaturaDblClick(QObject*)
-{
-    if (qryFuncionario.IsEmpty()) dsFuncionario->Edit();
-    if (Editando() && !GravaDetalhe()) return;
-    const QString arquivo = EscolheArquivo(this, "OpenPictureDialog2", "Bitmaps (*.bmp)|*.bmp", "bmp");
-    if (arquivo.isEmpty()) return;
-    const QImage assinatura = GravaAssinatura(CodigoFuncionario(), arquivo);
-    dsFuncionario->Edit();
-    imgAssinatura->Mostra(assinatura);
-}
+void TF_Entidade2_Funcionario::imgAssinaturaDblClick(QObject*) { pessoa::EscolheAssinatura(Linha(), imgAssinatura); }
 
 void TF_Entidade2_Funcionario::AbreArquivos()
 {
@@ -132,12 +95,7 @@ void TF_Entidade2_Funcionario::B_AdicionaArquivoClick(QObject*)
 
 void TF_Entidade2_Funcionario::B_ExcluiArquivoClick(QObject*)
 {
-    if (!B_ExcluiArquivo->isEnabled() || !Q_Arquivo.Active() || Q_Arquivo.IsEmpty()) return;
-    if (ui::MessageDlg("Deseja excluir o arquivo?", ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes) return;
-    Q_Arquivo.Delete();
-    Q_Arquivo.ApplyUpdates();
-    Q_Arquivo.CommitUpdates();
-    AbreArquivos();
+    if (B_ExcluiArquivo->isEnabled() && ExcluiArquivo(Q_Arquivo)) AbreArquivos();
 }
 
 void TF_Entidade2_Funcionario::dbgArquivosCellClick(QObject*)

@@ -14,7 +14,7 @@
 #include "frame/U_ZEPRA.h"
 #include "platform/db/Block.h"
 #include "platform/ui/Dialogs.h"
-#include "registry/U_Entidade2_Funcionario_Dependente.h"
+#include "registry/LinhaPessoa.h"
 #include "registry/U_Entidade2_Funcionario_Empresa.h"
 
 using namespace cadastro;
@@ -39,8 +39,6 @@ protected:
     }
 };
 
-std::string Aspas(const db::TField& f) { return rtl::Trim(f.AsString()); }
-
 } // namespace
 
 void TF_Entidade2_Funcionario::CriaListas()
@@ -57,12 +55,6 @@ void TF_Entidade2_Funcionario::CriaListas()
             " WHERE O.ATIVO = 1", " ORDER BY O.CLASSIFICACAO, O.CODIGO_OBJETO_CUSTO"});
     Q_ObjetoCusto.CachedUpdates = true;
     dsObjetoCusto = new ui::TDataSource(this, &Q_ObjetoCusto);
-    // The dependants' CPF typed in the configured mask.
-    Q_Dependentes.AfterOpen = [](db::TQuery& q) {
-        const rtl::Variant mascara = LerParametro("MASCARA_CPF");
-        q.FieldByName("CPF").EditMask = mascara.IsNull() ? std::string() : mascara.AsString();
-    };
-
     const auto acoes = [this](QWidget* pagina, QWidget* grade, const char* painel, const char* menu,
                               ui::TSpeedButton*& adiciona, ui::TSpeedButton*& exclui, ui::TSpeedButton** modifica,
                               const char* sufixo) {
@@ -146,12 +138,11 @@ void TF_Entidade2_Funcionario::CriaListas()
     }
 }
 
-// The rows the lists hang on: inserted when there is none, saved while
-// pending; false when the save did not happen.
-bool TF_Entidade2_Funcionario::PreparaLinha()
+bool TF_Entidade2_Funcionario::PreparaLinha() { return pessoa::PreparaLinha(Linha()); }
+
+pessoa::TFormLinha TF_Entidade2_Funcionario::Linha()
 {
-    if (qryFuncionario.IsEmpty()) dsFuncionario->Edit();
-    return !Editando() || GravaDetalhe();
+    return {this, qryFuncionario, dsFuncionario, [this] { return GravaDetalhe(); }, "Funcionario"};
 }
 
 void TF_Entidade2_Funcionario::HabilitaExclusoes()
@@ -172,11 +163,7 @@ void TF_Entidade2_Funcionario::B_AdicionaEmpresaClick(QObject*)
         if (DBEdit_Empresa->isEnabled() && DBEdit_Empresa->isVisible()) DBEdit_Empresa->setFocus();
         return;
     }
-    if (!PreparaLinha()) return;
-    std::unique_ptr<TF_Entidade2_Funcionario_Empresa> d(ui::CreateForm<TF_Entidade2_Funcionario_Empresa>(this));
-    d->PreparaDetalhe(int(CodigoFuncionario()), -1, true);
-    d->Entidade = "Funcionario";
-    ui::ShowModal(*d);
+    pessoa::AbreEmpresa(Linha());
 }
 
 void TF_Entidade2_Funcionario::B_AdicionaSubordinadoClick(QObject*)
@@ -191,35 +178,15 @@ void TF_Entidade2_Funcionario::B_AdicionaSubordinadoClick(QObject*)
 void TF_Entidade2_Funcionario::AbreDependente(bool altera)
 {
     ui::TSpeedButton* b = altera ? B_ModificaDependente : B_AdicionaDependente;
-    if (!b->isEnabled() || (altera && Q_Dependentes.IsEmpty()) || !PreparaLinha()) return;
-    std::unique_ptr<TF_Entidade2_Funcionario_Dependente> d(ui::CreateForm<TF_Entidade2_Funcionario_Dependente>(this));
-    if (altera)
-        d->PreparaDetalheAltera(int(CodigoFuncionario()), int(Q_Dependentes.FieldByName("ID_DEPENDENTE").AsInteger()),
-                                -1, true);
-    else
-        d->PreparaDetalhe(int(CodigoFuncionario()), -1, true);
-    d->Entidade = "Funcionario";
-    ui::ShowModal(*d);
+    if (!b->isEnabled() || (altera && Q_Dependentes.IsEmpty())) return;
+    pessoa::AbreDependente(Linha(), altera ? std::optional<int>(Q_Dependentes.FieldByName("ID_DEPENDENTE").AsInteger())
+                                          : std::nullopt);
 }
 
-// "Deseja excluir esta linha (%s)?" with the line's name; Yes deletes by the
-// statement and the list is read again whatever the server said.
 void TF_Entidade2_Funcionario::ExcluiLinha(db::TQuery& lista, const char* nome, const std::string& sql,
                                          const std::vector<const char*>& chaves, const char* chaveLista)
 {
-    if (!lista.Active() || lista.IsEmpty()) return;
-    const std::string pergunta = "Deseja excluir esta linha (" + Aspas(lista.FieldByName(nome)) + ")?";
-    if (ui::MessageBox(pergunta, "Mensagem", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
-    struct Reabre {
-        TF_Entidade2_Funcionario* f;
-        db::TQuery& l;
-        const char* chave;
-        ~Reabre() { f->ReabreLista(l, chave, -1); }
-    } reabre{this, lista, chaveLista};
-    db::TQuery d(kAlias);
-    d.SQL.Add(sql);
-    for (const char* c : chaves) d.ParamByName(c).AsFloat(lista.FieldByName(c).AsFloat());
-    d.ExecSQL();
+    pessoa::ExcluiLinha(lista, nome, sql, chaves, [&] { ReabreLista(lista, chaveLista, -1); });
 }
 
 void TF_Entidade2_Funcionario::B_ExcluiEmpresaClick(QObject*)

@@ -1,6 +1,7 @@
 #include "registry/U_Entidade2_Terceiro.h"
 #include "registry/ControlesCadastro.h"
 #include "registry/LinhaPessoa.h"
+#include "registry/U_Entidade2_Funcionario_Referencias.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -403,13 +404,7 @@ std::vector<TRegraTerceiro> MontaCadeia()
         {"nome da mãe",
          [](TF_Entidade2_Terceiro& f) -> R {
              // A vehicle owner's mother is on the transport documents.
-             db::TQuery& p = F_Entidade2_Detalhe->Q_Proprietario;
-             p.Close();
-             p.ParamByName("CPF_CNPJ").AsString(f.Entidade().FieldByName("CPF_CNPJ").AsString());
-             p.Open();
-             const bool proprietario = !p.IsEmpty();
-             p.Close();
-             if (!proprietario || !Texto(f.qryTerceiro.FieldByName("NOME_MAE")).empty()) return std::nullopt;
+             if (!pessoa::ProprietarioVeiculo(*F_Entidade2_Detalhe) || !Texto(f.qryTerceiro.FieldByName("NOME_MAE")).empty()) return std::nullopt;
              return Falha("nome da mãe", "É Necessário Informar o Nome da Mãe!", ui::mtError, "DBEdit_NomeMae");
          }},
         {"seguradora",
@@ -454,7 +449,8 @@ double PrimeiraReferenciaLivre(const std::vector<double>& referencias)
 }
 
 TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QObject* owner)
-    : qryTerceiro(kAlias), qryTipoDeficiencia(kAlias), Q_EmpresaTerceiro(kAlias), Q_Dependentes(kAlias)
+    : qryTerceiro(kAlias), qryTipoDeficiencia(kAlias), Q_EmpresaTerceiro(kAlias), Q_Dependentes(kAlias),
+      Q_Referencias(kAlias), Q_Fotos(kAlias), Q_HistoricoBloqueio(kAlias)
 {
     setObjectName("F_Entidade2_Terceiro");
     setWindowTitle("Terceiro");
@@ -464,6 +460,7 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QObject* owner)
     CriaQueries();
     CriaComponentes();
     LigaEventos();
+    CriaAbas();
 }
 
 TF_Entidade2_Terceiro::~TF_Entidade2_Terceiro()
@@ -473,19 +470,10 @@ TF_Entidade2_Terceiro::~TF_Entidade2_Terceiro()
 
 void TF_Entidade2_Terceiro::CriaQueries()
 {
-    pessoa::ConsultaLinhas(qryTerceiro.SQL, "TR");
-    qryTerceiro.CachedUpdates = true;
-    qryTerceiro.SetUpdateObject(&usqlTerceiro);
-    std::vector<std::string> insercao, alteracao;
-    for (const TColunaTerceiro& c : ColunasTerceiro()) {
-        insercao.push_back(c.coluna);
-        if (!c.soInsercao) alteracao.push_back(c.coluna);
-    }
-    alteracao.push_back("ID_CAUSA_DEMISSAO");
-    pessoa::EscritaLinhas(usqlTerceiro, insercao, alteracao);
+    pessoa::CriaLinha(qryTerceiro, usqlTerceiro, "TR", ColunasTerceiro(), {"ID_CAUSA_DEMISSAO"});
     qryTipoDeficiencia.SQL.Add(kTiposDeficiencia);
     pessoa::ConsultaEmpresas(Q_EmpresaTerceiro.SQL);
-    pessoa::ConsultaDependentes(Q_Dependentes.SQL);
+    pessoa::ConsultaDependentes(Q_Dependentes);
 }
 
 void TF_Entidade2_Terceiro::CriaComponentes()
@@ -724,7 +712,11 @@ void TF_Entidade2_Terceiro::AbreQuery(double id_entidade, double codigo_re, doub
     qryTerceiro.ParamByName("CODIGO_RE").AsFloat(codigo_re);
     qryTerceiro.ParamByName("CODIGO_EMPRESA").AsFloat(codigo_empresa);
     qryTerceiro.Open();
-    for (db::TQuery* lista : {&Q_EmpresaTerceiro, &Q_Dependentes}) ReabreLista(*lista, nullptr, 0);
+    for (db::TQuery* lista : {&Q_EmpresaTerceiro, &Q_Dependentes, &Q_Referencias}) ReabreLista(*lista, nullptr, 0);
+    pessoa::MostraAssinatura(qryTerceiro, imgAssinatura);
+    Q_HistoricoBloqueio.Close();
+    Q_HistoricoBloqueio.ParamByName("ID_ENTIDADE").AsFloat(Entidade().FieldByName("ID_ENTIDADE").AsFloat());
+    Q_HistoricoBloqueio.Open();
 }
 
 void TF_Entidade2_Terceiro::AtualizaGridEmpresa(int CSeq)
@@ -763,6 +755,7 @@ void TF_Entidade2_Terceiro::FormShow(QObject*)
     PageControl1->setCurrentWidget(tsDadosPessoais);
     PadraoFPAS();
     AtualizaParametros();
+    CarregaFoto();
     // A blocked entity's third party is read only; a stored row keeps its
     // company either way.
     const bool ativa = Entidade().FieldByName("ATIVA").AsFloat() != 0;
@@ -775,6 +768,8 @@ void TF_Entidade2_Terceiro::FormShow(QObject*)
 
 void TF_Entidade2_Terceiro::FormDestroy(QObject*)
 {
+    delete F_Referencias;
+    F_Referencias = nullptr;
     if (F_Entidade2_Terceiro == this) F_Entidade2_Terceiro = nullptr;
     if (FormPessoa("Terceiro") == this) FormPessoa("Terceiro") = nullptr;
 }
@@ -832,11 +827,15 @@ void TF_Entidade2_Terceiro::FormClose(QObject*, ui::TCloseAction& Action)
             return;
         }
     }
+    // They only inform: the form closes.
+    AvisaReferencias();
     // What was not saved is dropped, a dismissed row's edits too.
     if (Editando()) q.Cancel();
     q.CancelUpdates();
     PageControl1->setCurrentIndex(0);
-    for (db::TQuery* d : {&Q_EmpresaTerceiro, &Q_Dependentes, &qryTerceiro}) d->Close();
+    for (db::TQuery* d :
+         {&Q_EmpresaTerceiro, &Q_Dependentes, &Q_Referencias, &Q_Fotos, &Q_HistoricoBloqueio, &qryTerceiro})
+        d->Close();
 }
 
 // --- Fields ---------------------------------------------------------------------

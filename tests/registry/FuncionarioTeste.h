@@ -6,7 +6,11 @@
 // the server's, not the database's).
 #include "tests/registry/EntidadeTeste.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <libpq-fe.h>
@@ -122,6 +126,36 @@ inline std::string Coluna(int codigo, const std::string& expressao)
 {
     return Scalar("select " + expressao + " from zepra_rh.funcionario where codigo_funcionario = " +
                   std::to_string(codigo));
+}
+
+// A file of the folder with the bytes.
+inline QString GravaArquivo(const QTemporaryDir& pasta, const QString& nome, const QByteArray& bytes)
+{
+    QFile f(pasta.filePath(nome));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    return f.fileName();
+}
+
+// The texts of the message boxes shown from index de on.
+inline std::vector<std::string> Mensagens(const ui::testing::ScriptedAnswers& a, std::size_t de)
+{
+    std::vector<std::string> t;
+    for (std::size_t i = de; i < a.Shown().size(); ++i)
+        if (a.Shown()[i].kind == ui::ShownDialog::Message) t.push_back(a.Shown()[i].text);
+    return t;
+}
+
+// A small picture in the format ("JPEG", "BMP").
+inline QByteArray Figura(const char* formato)
+{
+    QImage imagem(8, 6, QImage::Format_RGB32);
+    imagem.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    imagem.save(&b, formato);
+    return bytes;
 }
 
 } // namespace teste

@@ -16,6 +16,7 @@
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "registry/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "registry/U_Entidade2_Funcionario.h"
+#include "registry/ArquivosCadastro.h"
 #include "registry/U_Entidade2_Terceiro.h"
 #include "registry/U_Entidade2_Transportadora.h"
 #include "registry/U_Entidade2_Transportadora_CND.h"
@@ -245,6 +246,14 @@ TEST_F(Entidade2Demo, CarlossThirdPartyRole)
             EXPECT_EQ(f.qryTerceiro.FieldByName("CODIGO_FPAS").AsString(), "507");
             EXPECT_FALSE(f.DBEdit_Empresa->isEnabled()) << "a stored row keeps its company";
             EXPECT_FALSE(f.B_Grava->isEnabled());
+            // His references, his picture and his truck's blocks.
+            EXPECT_EQ(f.Q_Referencias.RecordCount(), 2);
+            f.PageControl1->setCurrentWidget(f.tsFotos);
+            EXPECT_EQ(f.Q_Fotos.RecordCount(), 1);
+            EXPECT_FALSE(f.imgFotos[0]->pixmap().isNull()) << "the picture decodes";
+            EXPECT_EQ(f.Q_HistoricoBloqueio.RecordCount(), 2);
+            EXPECT_EQ(f.Q_HistoricoBloqueio.FieldByName("MOTIVO").AsString(), "CRLV RENOVADO") << "newest first";
+            f.PageControl1->setCurrentWidget(f.tsDadosPessoais);
             f.B_Sair->click();
         });
         d->bbEditTipoEntidade->click();

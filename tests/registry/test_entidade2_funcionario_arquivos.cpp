@@ -19,17 +19,6 @@ namespace {
 using namespace teste;
 using ui::testing::ScriptedAnswers;
 
-QByteArray Figura(const char* formato)
-{
-    QImage imagem(8, 6, QImage::Format_RGB32);
-    imagem.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    imagem.save(&b, formato);
-    return bytes;
-}
-
 class Entidade2FuncionarioArquivos : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { CarregaModulo(); }
@@ -50,21 +39,7 @@ protected:
     std::vector<std::string> erros;
     QTemporaryDir pasta;
 
-    QString Arquivo(const QString& nome, const QByteArray& bytes)
-    {
-        QFile f(pasta.filePath(nome));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        return f.fileName();
-    }
-    // The texts shown from index de on.
-    static std::vector<std::string> Mensagens(const ScriptedAnswers& a, std::size_t de)
-    {
-        std::vector<std::string> t;
-        for (std::size_t i = de; i < a.Shown().size(); ++i)
-            if (a.Shown()[i].kind == ui::ShownDialog::Message) t.push_back(a.Shown()[i].text);
-        return t;
-    }
+    QString Arquivo(const QString& nome, const QByteArray& bytes) { return GravaArquivo(pasta, nome, bytes); }
 };
 
 struct CasoArquivo {

@@ -4,41 +4,14 @@
 // the reference generator, the checks before the post, a save the server
 // refuses, and the read-only and close rules; rows are checked from another
 // connection.
-#include "tests/registry/FuncionarioTeste.h"
+#include "tests/registry/TerceiroTeste.h"
 
 #include "registry/U_Entidade2_Funcionario_Dependente.h"
-#include "registry/U_Entidade2_Terceiro.h"
 
 namespace {
 
 using namespace teste;
 using ui::testing::ScriptedAnswers;
-
-struct TTerceiro {
-    TDetalhe detalhe;
-    std::unique_ptr<TF_Entidade2_Terceiro> form;
-    TF_Entidade2_Terceiro* operator->() const { return form.get(); }
-};
-
-// The edit form on the entity and the third party form created as
-// "&Detalhe" creates it (not shown).
-TTerceiro AbreTerceiro(int id = 700)
-{
-    TTerceiro t{AbreDetalhe(id), nullptr};
-    t.form.reset(ui::CreateForm<TF_Entidade2_Terceiro>(quarion::Application()));
-    return t;
-}
-
-// A third party row of an entity related to kind 10.
-void Terceiro(int codigo, int entidade, int empresa, const std::string& colunas = "", const std::string& valores = "")
-{
-    Exec("insert into zepra_rh.funcionario (codigo_funcionario, id_entidade, codigo_empresa, tipo, nome, situacao" +
-         colunas + ") values (" + std::to_string(codigo) + ", " + std::to_string(entidade) + ", " +
-         std::to_string(empresa) + ", 'TR', 'TERCEIRO " + std::to_string(codigo) + "', 'A'" + valores + ")");
-    if (Scalar("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = " +
-               std::to_string(entidade) + " and id_tipo_entidade = " + std::to_string(kTerceiro)) == "0")
-        Tipo(entidade, kTerceiro);
-}
 
 class Entidade2Terceiro : public ::testing::Test {
 protected:
