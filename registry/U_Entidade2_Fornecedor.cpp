@@ -269,7 +269,8 @@ std::optional<TFalhaConta> VerificaContaCorrente(TF_Entidade2_Fornecedor& f)
 
 TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     : qryFornecedor(kAlias), Q_Orgao_Sanitario(kAlias), Qry_FormaRecepcao(kAlias), Q_NaturezaEstabelecimento(kAlias),
-      Q_ContaCorrenteEntidade(kAlias), qryBloqueio(kAlias), Q_Verifica(kAlias), Q_Bloquear(kAlias), Q_Ocorrencia(kAlias)
+      Q_ContaCorrenteEntidade(kAlias), qryBloqueio(kAlias), Q_Verifica(kAlias), Q_Bloquear(kAlias), Q_Ocorrencia(kAlias),
+      qryArmazem(kAlias), Q_Notificacoes(kAlias)
 {
     setObjectName("F_Entidade2_Fornecedor");
     setWindowTitle("Fornecedor");
@@ -279,6 +280,8 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     CriaComponentes();
     CriaBloqueio();
     CriaOcorrencias();
+    CriaArmazens();
+    CriaNotificacoes();
     LigaEventos();
 }
 
@@ -774,8 +777,10 @@ void TF_Entidade2_Fornecedor::LigaEventos()
     ui::Connect(rgTipoFornecedor, &ui::TRadioGroup::clicked, this, [this] { HabilitaInspecao(); });
     ui::Connect(cbFormaRecepcao, &QComboBox::activated, this, [this] { cbFormaRecepcaoChange(cbFormaRecepcao); });
     ui::Connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        QWidget* aba = PageControl1->currentWidget();
+        if (aba == TabSheet1) AbreContas();
+        if (aba == tabNotificacoes) AbreNotificacoes();
         AjustaModelosRecepcao();
-        if (PageControl1->currentWidget() == TabSheet1) AbreContas();
     });
     ui::Connect(btnAdicionaConta, &QToolButton::clicked, this, [this] { btnAdicionaContaClick(btnAdicionaConta); });
     ui::Connect(btnModificaConta, &QToolButton::clicked, this, [this] { btnModificaContaClick(btnModificaConta); });
@@ -860,10 +865,12 @@ void TF_Entidade2_Fornecedor::qryFornecedorAfterOpen(db::TQuery& q)
     q.FieldByName("CBO").EditMask = "9999-99;0;_";
     for (ui::TDBEdit* e : {DBEdit_CGCMatriz, DBEdit_INSS, DBEdit_CBO}) e->Reload();
     LeBloqueio();
-    Q_Ocorrencia.Close();
-    Q_Ocorrencia.ParamByName("codigo_fornecedor")
-        .AsFloat(q.IsEmpty() ? 0 : q.FieldByName("CODIGO_FORNECEDOR").AsFloat());
-    Q_Ocorrencia.Open();
+    const double codigo = q.IsEmpty() ? 0 : q.FieldByName("CODIGO_FORNECEDOR").AsFloat();
+    for (db::TQuery* lista : {&Q_Ocorrencia, &qryArmazem}) {
+        lista->Close();
+        lista->ParamByName("codigo_fornecedor").AsFloat(codigo);
+        lista->Open();
+    }
 }
 
 void TF_Entidade2_Fornecedor::FormShow(QObject*)
@@ -891,8 +898,8 @@ void TF_Entidade2_Fornecedor::FormShow(QObject*)
         HabilitaInspecao();
         HabilitaDadosBancarios();
     }
-    // The e-mail notifications of the supplier come with their own tab.
-    PageControl1->setTabVisible(PageControl1->indexOf(tabNotificacoes), false);
+    AbreNotificacoes();
+    PageControl1->setTabVisible(PageControl1->indexOf(tabNotificacoes), !Q_Notificacoes.IsEmpty());
     B_Grava->setEnabled(ativa && Editando());
 }
 
@@ -1007,7 +1014,8 @@ void TF_Entidade2_Fornecedor::FormClose(QObject*, ui::TCloseAction&)
             qryFornecedor.CancelUpdates();
         }
     }
-    Q_ContaCorrenteEntidade.Close();
+    for (db::TQuery* q : {&Q_Notificacoes, &qryArmazem, &Q_Ocorrencia, &qryBloqueio, &Q_ContaCorrenteEntidade})
+        q->Close();
     qryFornecedor.Close();
 }
 

@@ -75,6 +75,19 @@ public:
     ui::TSpeedButton *btnAdicionaOcorrencia, *btnModificaOcorrencia, *btnExcluiOcorrencia;
     db::TUpdateSQL UPD_ContaCorrenteEntidade;
     ui::TDataSource* DsContaCorrenteEntidade;
+    // The supplier's warehouses, each edited in its own dialog.
+    db::TQuery qryArmazem;
+    db::TUpdateSQL updtArmazem;
+    ui::TDataSource* dsArmazem;
+    ui::TDBGrid* grdArmazem;
+    ui::TSpeedButton *btnAdicionaArmazem, *btnModificaArmazem, *btnExcluiArmazem;
+    // The e-mail notifications about the supplier; only the check column
+    // changes, and nothing is written back through the dataset.
+    db::TQuery Q_Notificacoes;
+    db::TUpdateSQL updNotificacoes;
+    ui::TDataSource* dsNotificacoes;
+    ui::TDBGrid* grdNotificacoes;
+    ui::TSpeedButton *btnReincluirNotificacao, *btnMensagemErro;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -197,6 +210,13 @@ public:
     // dialog on the occurrence, released after.
     void Ocorrencia(int acao);
     void Q_OcorrenciaAfterInsert(db::TQuery& DataSet);
+    // The same for a warehouse.
+    void Armazem(int acao);
+    void qryArmazemAfterInsert(db::TQuery& DataSet);
+    // The notifications read again for the supplier.
+    void AbreNotificacoes();
+    virtual void btnReincluirNotificacaoClick(QObject* Sender);
+    virtual void btnMensagemErroClick(QObject* Sender);
     // The latest state read again: the button's caption from it.
     void LeBloqueio();
     void Q_ContaCorrenteEntidadeAfterInsert(db::TQuery& DataSet);
@@ -211,6 +231,8 @@ private:
     void LigaEventos();
     void CriaBloqueio();
     void CriaOcorrencias();
+    void CriaArmazens();
+    void CriaNotificacoes();
     void Aplica(const TFalhaFornecedor& falha);
     void AbreContas();
     // A code field's lookup: the dialog's rows, the chosen column into the

@@ -11,6 +11,7 @@
 
 #include "registry/ChavePix.h"
 #include "registry/U_Entidade2_Fornecedor.h"
+#include "registry/U_Entidade2_FornecedorArmazemDetalhe.h"
 #include "registry/U_Entidade2_Fornecedor_Ocorrencia.h"
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
 
@@ -1000,6 +1001,142 @@ TEST_F(Entidade2Fornecedor, OccurrencesAddedChangedUnlessClosedAndDeleted)
     EXPECT_EQ(a.Shown().back().text, "Deseja excluir registro?");
     EXPECT_EQ(Scalar("select count(*) from zepra_mat.ocorrencia_fornecedor where id_ocorrencia_fornecedor = 50"), "0");
     EXPECT_EQ(Scalar("select count(*) from zepra_mat.ocorrencia_fornecedor"), "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Entidade2Fornecedor, TheWarehouseTabOnlyForAgriculturalCompanies)
+{
+    FornecedorExistente();
+    Exec("insert into zepra_fis.empresa (codigo_empresa, razao_social, ramo_atividade) values (71, 'FAZENDA', 'agri'),"
+         " (72, 'FRIGORÍFICO', 'FRIG') on conflict (codigo_empresa) do update set ramo_atividade = excluded.ramo_atividade");
+    for (const auto& [empresa, mostra] : {std::pair(71, true), std::pair(72, false)}) {
+        SCOPED_TRACE(empresa);
+        Empresa(empresa);
+        TFormularios f = Abre();
+        f->FormShow(f.fornecedor.get());
+        EXPECT_EQ(f->PageControl1->isTabVisible(f->PageControl1->indexOf(f->tsArmazem)), mostra);
+    }
+}
+
+TEST_F(Entidade2Fornecedor, AWarehouseAddedWithItsPostcodeAndUnitThenChangedAndDeleted)
+{
+    Exec(R"SQL(
+        delete from zepra_mat.armazem;
+        delete from zepra_mat.unidade_medida;
+        insert into zepra_mat.unidade_medida (codigo_unidade_medida, descricao) values ('KG', 'QUILOGRAMA');
+        insert into zepra_fin.cidade (id_cidade, descricao, uf) values (9101, 'SÃO JOSÉ DO RIO PRETO', 'SP')
+            on conflict (id_cidade) do nothing;
+        insert into zepra_fin.cep (cep, logradouro, codigo_cidade) values ('15015-000', 'RUA BERNARDINO DE CAMPOS', 9101)
+            on conflict (cep) do update set logradouro = excluded.logradouro, codigo_cidade = excluded.codigo_cidade;
+    )SQL");
+    FornecedorExistente();
+    TFormularios f = Abre();
+    f->FormShow(f.fornecedor.get());
+    ScriptedAnswers a;
+    a.Act([&](QDialog& d) {
+        auto& w = static_cast<TF_Entidade2_FornecedorArmazemDetalhe&>(d);
+        EXPECT_EQ(d.windowTitle().toStdString(), "Armazém Detalhe");
+        EXPECT_FALSE(w.dbdtCODIGO_FORNECEDOR->isEnabled()) << "the supplier form fills the code";
+        EXPECT_EQ(w.dbtxtRazaoSocial->text().toStdString(), "AÇOUGUE SÃO JOÃO LTDA");
+        Digita(d, w.dbdtNOME, "silo norte", w.dbdtCEP);
+        // A postcode not in the table empties the address silently.
+        Digita(d, w.dbdtCEP, "99999-999", w.dbdtFone);
+        EXPECT_TRUE(f->qryArmazem.FieldByName("CIDADE").IsNull());
+        Digita(d, w.dbdtCEP, "15015-000", w.dbdtFone);
+        EXPECT_EQ(w.dbtxtCidade->text().toStdString(), "SÃO JOSÉ DO RIO PRETO");
+        EXPECT_EQ(w.dbdtENDERECO->text().toStdString(), "RUA BERNARDINO DE CAMPOS");
+        Digita(d, w.dbdtUnidade, "lt", w.dbdtFone);
+        EXPECT_TRUE(f->qryArmazem.FieldByName("UNIDADE_MEDIDA").IsNull()) << "an unknown unit is removed";
+        Digita(d, w.dbdtUnidade, "kg", w.dbdtFone);
+        w.B_Grava->click();
+    });
+    f->btnAdicionaArmazem->click();
+    EXPECT_EQ(Scalar("select concat_ws('|', codigo_fornecedor, nome, cep, cidade, estado, unidade_medida, id_armazem >= "
+                     "1000) from zepra_mat.armazem"),
+              "600|SILO NORTE|15015-000|SÃO JOSÉ DO RIO PRETO|SP|KG|t")
+        << "committed by the base's save, upper case, numbered from the sequence";
+    EXPECT_EQ(f->qryArmazem.RecordCount(), 1);
+
+    a.Act([&](QDialog& d) {
+        auto& w = static_cast<TF_Entidade2_FornecedorArmazemDetalhe&>(d);
+        Digita(d, w.dbdtBairro, "zona rural", w.dbdtFone);
+        w.B_Grava->click();
+    });
+    f->btnModificaArmazem->click();
+    EXPECT_EQ(Scalar("select bairro from zepra_mat.armazem"), "ZONA RURAL");
+    a.Answer(ui::mrYes);
+    f->btnExcluiArmazem->click();
+    EXPECT_EQ(a.Shown().back().text, "Deseja excluir registro?");
+    EXPECT_EQ(Scalar("select count(*) from zepra_mat.armazem"), "0");
+}
+
+TEST_F(Entidade2Fornecedor, NotificationsShownWhenThereAreAndReQueuedWhenMarked)
+{
+    Exec("delete from zepra.notificacao");
+    FornecedorExistente();
+    {
+        TFormularios f = Abre();
+        f->FormShow(f.fornecedor.get());
+        EXPECT_FALSE(f->PageControl1->isTabVisible(f->PageControl1->indexOf(f->tabNotificacoes))) << "none yet";
+    }
+    Exec(R"SQL(
+        insert into zepra.notificacao (id_notificacao, data_criacao, assunto, tentativa, msg_erro, data_envio, tabela,
+                                       chave, notificacao_expirada)
+        values (1, '2026-01-03', 'ENVIADA', 1, null, '2026-01-03 10:00', 'ZEPRA_MAT.FORNECEDOR', '600', 0),
+               (2, '2026-01-02', 'FALHOU', 2, '550 mailbox unavailable', null, 'ZEPRA_MAT.FORNECEDOR', '600', 1),
+               (3, '2026-01-01', 'SEM TEXTO', 3, null, null, 'ZEPRA_MAT.FORNECEDOR', '600', 0),
+               (4, '2026-01-04', 'DE OUTRO', 2, null, null, 'ZEPRA_MAT.FORNECEDOR', '601', 0),
+               (5, '2026-01-05', 'DE CLIENTE', 2, null, null, 'ZEPRA_FIN.CLIENTE', '600', 0);
+    )SQL");
+    TFormularios f = Abre();
+    f->FormShow(f.fornecedor.get());
+    ASSERT_TRUE(f->PageControl1->isTabVisible(f->PageControl1->indexOf(f->tabNotificacoes)));
+    f->PageControl1->setCurrentWidget(f->tabNotificacoes);
+    db::TQuery& q = f->Q_Notificacoes;
+    ASSERT_EQ(q.RecordCount(), 3) << "the supplier's own, newest first";
+    const struct {
+        int linha;
+        const char* situacao;
+        bool erro;
+    } linhas[] = {{1, "Enviado", false}, {2, "Erro", true}, {3, "Erro", true}};
+    for (const auto& l : linhas) {
+        q.RecNo(l.linha);
+        EXPECT_EQ(q.FieldByName("SITUACAO").AsString(), l.situacao) << l.linha;
+        EXPECT_EQ(f->btnMensagemErro->isEnabled(), l.erro) << l.linha;
+    }
+    ScriptedAnswers a;
+    a.Answer(ui::mrOk);
+    f->btnMensagemErro->click();
+    EXPECT_EQ(a.Shown().back().text, "Mensagem de erro não disponível");
+    q.RecNo(2);
+    a.Answer(ui::mrOk);
+    f->btnMensagemErro->click();
+    EXPECT_EQ(a.Shown().back().text, "550 mailbox unavailable");
+
+    a.Answer(ui::mrOk);
+    f->btnReincluirNotificacao->click();
+    EXPECT_EQ(a.Shown().back().text, "É necessário marcar ao menos uma notificação. Por favor verifique!");
+    EXPECT_EQ(NaTransacao("select string_agg(tentativa::text, ',' order by id_notificacao) from zepra.notificacao"),
+              "1,2,3,2,2");
+
+    // The failed one and the sent one marked in the grid's check column.
+    QAbstractItemModel* m = f->grdNotificacoes->model();
+    const int marca = q.FieldByName("SELECIONADO").Index();
+    for (int linha : {0, 1}) m->setData(m->index(linha, marca), Qt::Checked, Qt::CheckStateRole);
+    const std::size_t antes = a.Shown().size();
+    f->btnReincluirNotificacao->click();
+    EXPECT_EQ(a.Shown().size(), antes) << "no message";
+    EXPECT_EQ(NaTransacao("select string_agg(tentativa || '/' || notificacao_expirada, ',' order by id_notificacao)"
+                          " from zepra.notificacao"),
+              "1/0,0/0,3/0,2/0,2/0")
+        << "the sent one is left as it is";
+    ASSERT_EQ(q.RecordCount(), 3) << "read again";
+    q.RecNo(2);
+    EXPECT_EQ(q.FieldByName("SITUACAO").AsString(), "Aguardando");
+    EXPECT_EQ(q.FieldByName("SELECIONADO").AsString(), "0");
 }
 
 } // namespace
