@@ -270,6 +270,7 @@ std::optional<TFalhaConta> VerificaContaCorrente(TF_Entidade2_Fornecedor& f)
 TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     : qryFornecedor(kAlias), Q_Orgao_Sanitario(kAlias), Qry_FormaRecepcao(kAlias), Q_NaturezaEstabelecimento(kAlias),
       Q_ContaCorrenteEntidade(kAlias), qryBloqueio(kAlias), Q_Verifica(kAlias), Q_Bloquear(kAlias), Q_Ocorrencia(kAlias),
+      qryGrupoFornecedor(kAlias), qryFornecimento(kAlias), qryDelGrupoFornecedor(kAlias), Q_ExisteMaterial(kAlias),
       qryArmazem(kAlias), Q_Notificacoes(kAlias)
 {
     setObjectName("F_Entidade2_Fornecedor");
@@ -280,6 +281,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     CriaComponentes();
     CriaBloqueio();
     CriaOcorrencias();
+    CriaFornecimento();
     CriaArmazens();
     CriaNotificacoes();
     LigaEventos();
@@ -811,6 +813,12 @@ db::TQuery& TF_Entidade2_Fornecedor::Entidade() const { return F_Entidade2_Detal
 
 bool TF_Entidade2_Fornecedor::Editando() const { return edicao::Editando(qryFornecedor); }
 
+double TF_Entidade2_Fornecedor::CodigoFornecedorAtual() const
+{
+    db::TQuery& q = const_cast<db::TQuery&>(qryFornecedor);
+    return q.Active() && !q.IsEmpty() ? q.FieldByName("CODIGO_FORNECEDOR").AsFloat() : 0;
+}
+
 void TF_Entidade2_Fornecedor::Aplica(const TFalhaFornecedor& f) { MostraFalha(*this, f.falha, f.aba); }
 
 void TF_Entidade2_Fornecedor::Pesquisa(ui::TDBEdit* campo, const std::string& sql, int coluna,
@@ -866,6 +874,9 @@ void TF_Entidade2_Fornecedor::qryFornecedorAfterOpen(db::TQuery& q)
     for (ui::TDBEdit* e : {DBEdit_CGCMatriz, DBEdit_INSS, DBEdit_CBO}) e->Reload();
     LeBloqueio();
     const double codigo = q.IsEmpty() ? 0 : q.FieldByName("CODIGO_FORNECEDOR").AsFloat();
+    qryGrupoFornecedor.Close();
+    qryGrupoFornecedor.ParamByName("CODIGO_FORNECEDOR").AsFloat(codigo);
+    qryGrupoFornecedor.Open();
     for (db::TQuery* lista : {&Q_Ocorrencia, &qryArmazem}) {
         lista->Close();
         lista->ParamByName("codigo_fornecedor").AsFloat(codigo);
@@ -880,6 +891,7 @@ void TF_Entidade2_Fornecedor::FormShow(QObject*)
     const rtl::Variant empresa = EmpresaAtual();
     PageControl1->setTabVisible(PageControl1->indexOf(tsArmazem),
                                 !empresa.IsNull() && rtl::UpperCase(RamoAtividadeEmpresa(empresa.AsFloat())) == "AGRI");
+    for (QComboBox* c : {cbColunaGrupo, cbColunaMaterial}) c->setCurrentIndex(0);
     pnlPessoaFisica->setVisible(Texto(Entidade().FieldByName("TIPO_ENTIDADE")) == "F");
     gbSEFIP->setVisible(LerParametro("utiliza_folha_pagamento").AsFloat() == 1 &&
                         Texto(qryFornecedor.FieldByName("TIPO_PESSOA")) == "F");
@@ -897,6 +909,7 @@ void TF_Entidade2_Fornecedor::FormShow(QObject*)
     if (ativa) {
         HabilitaInspecao();
         HabilitaDadosBancarios();
+        HabilitaBotoesFornecimento();
     }
     AbreNotificacoes();
     PageControl1->setTabVisible(PageControl1->indexOf(tabNotificacoes), !Q_Notificacoes.IsEmpty());
@@ -1014,7 +1027,8 @@ void TF_Entidade2_Fornecedor::FormClose(QObject*, ui::TCloseAction&)
             qryFornecedor.CancelUpdates();
         }
     }
-    for (db::TQuery* q : {&Q_Notificacoes, &qryArmazem, &Q_Ocorrencia, &qryBloqueio, &Q_ContaCorrenteEntidade})
+    for (db::TQuery* q : {&Q_Notificacoes, &qryArmazem, &Q_Ocorrencia, &qryBloqueio, &qryFornecimento,
+                          &qryGrupoFornecedor, &Q_ContaCorrenteEntidade})
         q->Close();
     qryFornecedor.Close();
 }
