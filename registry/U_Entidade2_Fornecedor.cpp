@@ -269,7 +269,9 @@ std::optional<TFalhaConta> VerificaContaCorrente(TF_Entidade2_Fornecedor& f)
 
 TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     : qryFornecedor(kAlias), Q_Orgao_Sanitario(kAlias), Qry_FormaRecepcao(kAlias), Q_NaturezaEstabelecimento(kAlias),
-      Q_ContaCorrenteEntidade(kAlias), qryBloqueio(kAlias), Q_Verifica(kAlias), Q_Bloquear(kAlias), Q_Ocorrencia(kAlias)
+      Q_ContaCorrenteEntidade(kAlias), qryBloqueio(kAlias), Q_Verifica(kAlias), Q_Bloquear(kAlias), Q_Ocorrencia(kAlias),
+      qryGrupoFornecedor(kAlias), qryFornecimento(kAlias), qryDelGrupoFornecedor(kAlias), Q_ExisteMaterial(kAlias),
+      qryArmazem(kAlias), Q_Notificacoes(kAlias)
 {
     setObjectName("F_Entidade2_Fornecedor");
     setWindowTitle("Fornecedor");
@@ -279,6 +281,9 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     CriaComponentes();
     CriaBloqueio();
     CriaOcorrencias();
+    CriaFornecimento();
+    CriaArmazens();
+    CriaNotificacoes();
     LigaEventos();
 }
 
@@ -774,8 +779,10 @@ void TF_Entidade2_Fornecedor::LigaEventos()
     ui::Connect(rgTipoFornecedor, &ui::TRadioGroup::clicked, this, [this] { HabilitaInspecao(); });
     ui::Connect(cbFormaRecepcao, &QComboBox::activated, this, [this] { cbFormaRecepcaoChange(cbFormaRecepcao); });
     ui::Connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        QWidget* aba = PageControl1->currentWidget();
+        if (aba == TabSheet1) AbreContas();
+        if (aba == tabNotificacoes) AbreNotificacoes();
         AjustaModelosRecepcao();
-        if (PageControl1->currentWidget() == TabSheet1) AbreContas();
     });
     ui::Connect(btnAdicionaConta, &QToolButton::clicked, this, [this] { btnAdicionaContaClick(btnAdicionaConta); });
     ui::Connect(btnModificaConta, &QToolButton::clicked, this, [this] { btnModificaContaClick(btnModificaConta); });
@@ -805,6 +812,12 @@ bool TF_Entidade2_Fornecedor::eventFilter(QObject* watched, QEvent* event)
 db::TQuery& TF_Entidade2_Fornecedor::Entidade() const { return F_Entidade2_Detalhe->qryEntidade; }
 
 bool TF_Entidade2_Fornecedor::Editando() const { return edicao::Editando(qryFornecedor); }
+
+double TF_Entidade2_Fornecedor::CodigoFornecedorAtual() const
+{
+    db::TQuery& q = const_cast<db::TQuery&>(qryFornecedor);
+    return q.Active() && !q.IsEmpty() ? q.FieldByName("CODIGO_FORNECEDOR").AsFloat() : 0;
+}
 
 void TF_Entidade2_Fornecedor::Aplica(const TFalhaFornecedor& f) { MostraFalha(*this, f.falha, f.aba); }
 
@@ -860,10 +873,15 @@ void TF_Entidade2_Fornecedor::qryFornecedorAfterOpen(db::TQuery& q)
     q.FieldByName("CBO").EditMask = "9999-99;0;_";
     for (ui::TDBEdit* e : {DBEdit_CGCMatriz, DBEdit_INSS, DBEdit_CBO}) e->Reload();
     LeBloqueio();
-    Q_Ocorrencia.Close();
-    Q_Ocorrencia.ParamByName("codigo_fornecedor")
-        .AsFloat(q.IsEmpty() ? 0 : q.FieldByName("CODIGO_FORNECEDOR").AsFloat());
-    Q_Ocorrencia.Open();
+    const double codigo = q.IsEmpty() ? 0 : q.FieldByName("CODIGO_FORNECEDOR").AsFloat();
+    qryGrupoFornecedor.Close();
+    qryGrupoFornecedor.ParamByName("CODIGO_FORNECEDOR").AsFloat(codigo);
+    qryGrupoFornecedor.Open();
+    for (db::TQuery* lista : {&Q_Ocorrencia, &qryArmazem}) {
+        lista->Close();
+        lista->ParamByName("codigo_fornecedor").AsFloat(codigo);
+        lista->Open();
+    }
 }
 
 void TF_Entidade2_Fornecedor::FormShow(QObject*)
@@ -873,6 +891,7 @@ void TF_Entidade2_Fornecedor::FormShow(QObject*)
     const rtl::Variant empresa = EmpresaAtual();
     PageControl1->setTabVisible(PageControl1->indexOf(tsArmazem),
                                 !empresa.IsNull() && rtl::UpperCase(RamoAtividadeEmpresa(empresa.AsFloat())) == "AGRI");
+    for (QComboBox* c : {cbColunaGrupo, cbColunaMaterial}) c->setCurrentIndex(0);
     pnlPessoaFisica->setVisible(Texto(Entidade().FieldByName("TIPO_ENTIDADE")) == "F");
     gbSEFIP->setVisible(LerParametro("utiliza_folha_pagamento").AsFloat() == 1 &&
                         Texto(qryFornecedor.FieldByName("TIPO_PESSOA")) == "F");
@@ -890,9 +909,10 @@ void TF_Entidade2_Fornecedor::FormShow(QObject*)
     if (ativa) {
         HabilitaInspecao();
         HabilitaDadosBancarios();
+        HabilitaBotoesFornecimento();
     }
-    // The e-mail notifications of the supplier come with their own tab.
-    PageControl1->setTabVisible(PageControl1->indexOf(tabNotificacoes), false);
+    AbreNotificacoes();
+    PageControl1->setTabVisible(PageControl1->indexOf(tabNotificacoes), !Q_Notificacoes.IsEmpty());
     B_Grava->setEnabled(ativa && Editando());
 }
 
@@ -1007,7 +1027,9 @@ void TF_Entidade2_Fornecedor::FormClose(QObject*, ui::TCloseAction&)
             qryFornecedor.CancelUpdates();
         }
     }
-    Q_ContaCorrenteEntidade.Close();
+    for (db::TQuery* q : {&Q_Notificacoes, &qryArmazem, &Q_Ocorrencia, &qryBloqueio, &qryFornecimento,
+                          &qryGrupoFornecedor, &Q_ContaCorrenteEntidade})
+        q->Close();
     qryFornecedor.Close();
 }
 

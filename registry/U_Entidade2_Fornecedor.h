@@ -6,6 +6,7 @@
 // commits or rolls back the shared transaction: the entity edit form commits
 // it when this form closes, and the bank-account dialog's save commits it
 // too.
+#include <QComboBox>
 #include <QLabel>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
@@ -75,6 +76,29 @@ public:
     ui::TSpeedButton *btnAdicionaOcorrencia, *btnModificaOcorrencia, *btnExcluiOcorrencia;
     db::TUpdateSQL UPD_ContaCorrenteEntidade;
     ui::TDataSource* DsContaCorrenteEntidade;
+    // "Fornecimento": the supplier's families and groups, the materials of
+    // the current one, the materials of a group not supplied yet.
+    db::TQuery qryGrupoFornecedor, qryFornecimento, qryDelGrupoFornecedor, Q_ExisteMaterial;
+    db::TUpdateSQL updFornecimento;
+    ui::TDataSource *dsGrupoFornecedor, *dsFornecimento;
+    ui::TDBGrid *grdGrupoFornecedor, *grdFornecimento;
+    ui::TSpeedButton *btnAdicionaGrupo, *btnModificaGrupo, *btnExcluiGrupo, *btnAdicionaTodos;
+    ui::TSpeedButton *btnAdicionaMaterial, *btnModificaMaterial, *btnExcluiMaterial;
+    QComboBox *cbColunaGrupo, *cbColunaMaterial;
+    ui::TEdit *edtPesquisaGrupo, *edtPesquisaMaterial;
+    // The supplier's warehouses, each edited in its own dialog.
+    db::TQuery qryArmazem;
+    db::TUpdateSQL updtArmazem;
+    ui::TDataSource* dsArmazem;
+    ui::TDBGrid* grdArmazem;
+    ui::TSpeedButton *btnAdicionaArmazem, *btnModificaArmazem, *btnExcluiArmazem;
+    // The e-mail notifications about the supplier; only the check column
+    // changes, and nothing is written back through the dataset.
+    db::TQuery Q_Notificacoes;
+    db::TUpdateSQL updNotificacoes;
+    ui::TDataSource* dsNotificacoes;
+    ui::TDBGrid* grdNotificacoes;
+    ui::TSpeedButton *btnReincluirNotificacao, *btnMensagemErro;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -163,6 +187,8 @@ public:
 
     db::TQuery& Entidade() const;
     bool Editando() const;
+    // The supplier row's code, 0 when it has none yet.
+    double CodigoFornecedorAtual() const;
 
     // --- Handlers --------------------------------------------------------------
     void FormCreate(QObject* Sender) override;
@@ -197,6 +223,29 @@ public:
     // dialog on the occurrence, released after.
     void Ocorrencia(int acao);
     void Q_OcorrenciaAfterInsert(db::TQuery& DataSet);
+    // "Fornecimento".
+    void HabilitaBotoesFornecimento();
+    void AtualizaGridFamiliaGrupo(int CFornec, int CFamilia, int CGrupo);
+    void AtualizaGridMaterial(int CFornec, int CMaterial);
+    // The materials of the current family/group read again.
+    void AbreMateriais();
+    virtual void btnAdicionaGrupoClick(QObject* Sender);
+    virtual void btnModificaGrupoClick(QObject* Sender);
+    virtual void btnExcluiGrupoClick(QObject* Sender);
+    virtual void btnAdicionaTodosClick(QObject* Sender);
+    virtual void btnAdicionaMaterialClick(QObject* Sender);
+    virtual void btnModificaMaterialClick(QObject* Sender);
+    virtual void btnExcluiMaterialClick(QObject* Sender);
+    // Every material of the group not supplied yet, each committed as it is
+    // written; a failing one undoes only itself.
+    void IncluiTodosMateriais();
+    // The same for a warehouse.
+    void Armazem(int acao);
+    void qryArmazemAfterInsert(db::TQuery& DataSet);
+    // The notifications read again for the supplier.
+    void AbreNotificacoes();
+    virtual void btnReincluirNotificacaoClick(QObject* Sender);
+    virtual void btnMensagemErroClick(QObject* Sender);
     // The latest state read again: the button's caption from it.
     void LeBloqueio();
     void Q_ContaCorrenteEntidadeAfterInsert(db::TQuery& DataSet);
@@ -211,6 +260,9 @@ private:
     void LigaEventos();
     void CriaBloqueio();
     void CriaOcorrencias();
+    void CriaFornecimento();
+    void CriaArmazens();
+    void CriaNotificacoes();
     void Aplica(const TFalhaFornecedor& falha);
     void AbreContas();
     // A code field's lookup: the dialog's rows, the chosen column into the

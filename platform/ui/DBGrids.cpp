@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/rtl/Format.h"
 #include "platform/ui/EventGuard.h"
 
@@ -34,6 +36,41 @@ public:
             }
         }
         return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (const TColumn* c = index.isValid() ? grid_->CheckColumn(index.column()) : nullptr) {
+            if (role == Qt::CheckStateRole) {
+                db::TQuery* ds = grid_->DataSource()->DataSet();
+                const bool marcado = ds->RecordText(index.row(), index.column()) == c->ValueChecked;
+                return marcado ? Qt::Checked : Qt::Unchecked;
+            }
+            if (role == Qt::DisplayRole || role == Qt::EditRole) return {};
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags f = QIdentityProxyModel::flags(index);
+        if (index.isValid() && grid_->CheckColumn(index.column()))
+            f = (f & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+        return f;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        const TColumn* c = index.isValid() ? grid_->CheckColumn(index.column()) : nullptr;
+        if (!c || role != Qt::CheckStateRole) return QIdentityProxyModel::setData(index, value, role);
+        db::TQuery* ds = grid_->DataSource()->DataSet();
+        const std::string valor = value.toInt() == Qt::Checked ? c->ValueChecked : c->ValueUnchecked;
+        bool feito = false;
+        Guard(grid_, [&] {
+            ds->RecNo(index.row() + 1);
+            if (ds->State() != db::dsEdit && ds->State() != db::dsInsert) ds->Edit();
+            ds->Fields[index.column()].AsString(valor);
+            ds->Post();
+            feito = true;
+        });
+        return feito;
     }
 
 private:
@@ -101,6 +138,24 @@ TColumn& TDataGridView::AddColumn(const std::string& fieldName, const std::strin
     columns_.push_back(c);
     ApplyColumns();
     return columns_.back();
+}
+
+TColumn& TDataGridView::AddCheckColumn(const std::string& fieldName, const std::string& title, int width)
+{
+    TColumn& c = AddColumn(fieldName, title, width);
+    c.CheckBox = true;
+    return c;
+}
+
+const TColumn* TDataGridView::CheckColumn(int field) const
+{
+    if (defaultColumns_ || !source_ || !source_->DataSet() || !source_->DataSet()->Active()) return nullptr;
+    for (const TColumn& c : columns_) {
+        if (!c.CheckBox) continue;
+        db::TField* f = c.Field();
+        if (f && f->Index() == field) return &c;
+    }
+    return nullptr;
 }
 
 void TDataGridView::ClearColumns()
@@ -190,6 +245,21 @@ void TDataGridView::SetEditable(bool editable)
 }
 
 bool TDataGridView::Editable() const { return model_.Editable; }
+
+void TDataGridView::SetMultiSelect(bool multi)
+{
+    setSelectionBehavior(multi ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+std::vector<int> TDataGridView::SelectedRows() const
+{
+    std::vector<int> linhas;
+    if (!selectionModel()) return linhas;
+    for (const QModelIndex& i : selectionModel()->selectedRows()) linhas.push_back(i.row());
+    std::sort(linhas.begin(), linhas.end());
+    return linhas;
+}
 
 void TDataGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {

@@ -28,6 +28,12 @@ struct TColumn {
     std::string Title;             // empty: the field's display label
     int Width = -1;
     Qt::Alignment TitleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // A check box in place of the text: checked when the field holds
+    // ValueChecked; a click or the space bar writes the other value and
+    // posts the row, in a grid that is read-only otherwise too.
+    bool CheckBox = false;
+    std::string ValueChecked = "1";
+    std::string ValueUnchecked = "0";
     TDataGridView* Grid = nullptr;
     int Index = 0;
     // The field in the open dataset, nullptr otherwise.
@@ -47,6 +53,7 @@ public:
     std::vector<TColumn>& Columns() { return columns_; }
     TColumn& AddColumn(const std::string& fieldName, const std::string& title = {}, int width = -1,
                        Qt::Alignment titleAlignment = Qt::AlignLeft | Qt::AlignVCenter);
+    TColumn& AddCheckColumn(const std::string& fieldName, const std::string& title = {}, int width = -1);
     void ClearColumns();
     int ColumnCount() const;
     // The column of a view position (the default columns are made on demand).
@@ -65,6 +72,11 @@ public:
     void SetEditable(bool editable);
     bool Editable() const;
 
+    // Whole rows selected, several at a time with Ctrl and Shift.
+    void SetMultiSelect(bool multi);
+    // The dataset's records (0-based) whose rows are selected, in order.
+    std::vector<int> SelectedRows() const;
+
     std::function<void(TColumn& Column)> OnTitleClick;
     // The column the current cell leaves for another of the same grid.
     std::function<void(TColumn& Column)> OnColExit;
@@ -77,6 +89,8 @@ protected:
 
 private:
     class HeaderModel;
+    // The check-box column showing the dataset's field, nullptr when none.
+    const TColumn* CheckColumn(int field) const;
     void ApplyColumns();
     void DefaultColumns();
     QPointer<TDataSource> source_;

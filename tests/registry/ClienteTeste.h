@@ -64,13 +64,6 @@ protected:
     }
     std::vector<std::string> erros;
 
-    static void Empresa(int codigo)
-    {
-        db::TQuery q("Data_Base");
-        q.SQL.Add("select pkg_zepra.set_empresa(" + std::to_string(codigo) + ")");
-        q.Open();
-    }
-
     // A customer row of entity 600 as the registry stores it.
     static void ClienteExistente(const std::string& colunas = "", const std::string& valores = "")
     {

@@ -151,6 +151,14 @@ inline void PreencheValida(TF_Entidade2_Detalhe& f)
     e.FieldByName("UF").AsString("SP");
 }
 
+// The connection's current company.
+inline void Empresa(int codigo)
+{
+    db::TQuery q("Data_Base");
+    q.SQL.Add("select pkg_zepra.set_empresa(" + std::to_string(codigo) + ")");
+    q.Open();
+}
+
 // Text of a column of one row, seen by the module's own connection (and so
 // inside its open transaction).
 inline std::string NaTransacao(const std::string& sql)

@@ -7,10 +7,15 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "registry/ChavePix.h"
 #include "registry/U_Entidade2_Fornecedor.h"
+#include "registry/U_Entidade2_FornecedorArmazemDetalhe.h"
+#include "registry/U_Entidade2_Fornecedor_Grupo.h"
 #include "registry/U_Entidade2_Fornecedor_Ocorrencia.h"
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
 
@@ -1000,6 +1005,431 @@ TEST_F(Entidade2Fornecedor, OccurrencesAddedChangedUnlessClosedAndDeleted)
     EXPECT_EQ(a.Shown().back().text, "Deseja excluir registro?");
     EXPECT_EQ(Scalar("select count(*) from zepra_mat.ocorrencia_fornecedor where id_ocorrencia_fornecedor = 50"), "0");
     EXPECT_EQ(Scalar("select count(*) from zepra_mat.ocorrencia_fornecedor"), "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Entidade2Fornecedor, TheWarehouseTabOnlyForAgriculturalCompanies)
+{
+    FornecedorExistente();
+    Exec("insert into zepra_fis.empresa (codigo_empresa, razao_social, ramo_atividade) values (71, 'FAZENDA', 'agri'),"
+         " (72, 'FRIGORÍFICO', 'FRIG') on conflict (codigo_empresa) do update set ramo_atividade = excluded.ramo_atividade");
+    for (const auto& [empresa, mostra] : {std::pair(71, true), std::pair(72, false)}) {
+        SCOPED_TRACE(empresa);
+        Empresa(empresa);
+        TFormularios f = Abre();
+        f->FormShow(f.fornecedor.get());
+        EXPECT_EQ(f->PageControl1->isTabVisible(f->PageControl1->indexOf(f->tsArmazem)), mostra);
+    }
+}
+
+TEST_F(Entidade2Fornecedor, AWarehouseAddedWithItsPostcodeAndUnitThenChangedAndDeleted)
+{
+    Exec(R"SQL(
+        delete from zepra_mat.armazem;
+        delete from zepra_mat.unidade_medida;
+        insert into zepra_mat.unidade_medida (codigo_unidade_medida, descricao) values ('KG', 'QUILOGRAMA');
+        insert into zepra_fin.cidade (id_cidade, descricao, uf) values (9101, 'SÃO JOSÉ DO RIO PRETO', 'SP')
+            on conflict (id_cidade) do nothing;
+        insert into zepra_fin.cep (cep, logradouro, codigo_cidade) values ('15015-000', 'RUA BERNARDINO DE CAMPOS', 9101)
+            on conflict (cep) do update set logradouro = excluded.logradouro, codigo_cidade = excluded.codigo_cidade;
+    )SQL");
+    FornecedorExistente();
+    TFormularios f = Abre();
+    f->FormShow(f.fornecedor.get());
+    ScriptedAnswers a;
+    a.Act([&](QDialog& d) {
+        auto& w = static_cast<TF_Entidade2_FornecedorArmazemDetalhe&>(d);
+        EXPECT_EQ(d.windowTitle().toStdString(), "Armazém Detalhe");
+        EXPECT_FALSE(w.dbdtCODIGO_FORNECEDOR->isEnabled()) << "the supplier form fills the code";
+        EXPECT_EQ(w.dbtxtRazaoSocial->text().toStdString(), "AÇOUGUE SÃO JOÃO LTDA");
+        Digita(d, w.dbdtNOME, "silo norte", w.dbdtCEP);
+        // A postcode not in the table empties the address silently.
+        Digita(d, w.dbdtCEP, "99999-999", w.dbdtFone);
+        EXPECT_TRUE(f->qryArmazem.FieldByName("CIDADE").IsNull());
+        Digita(d, w.dbdtCEP, "15015-000", w.dbdtFone);
+        EXPECT_EQ(w.dbtxtCidade->text().toStdString(), "SÃO JOSÉ DO RIO PRETO");
+        EXPECT_EQ(w.dbdtENDERECO->text().toStdString(), "RUA BERNARDINO DE CAMPOS");
+        Digita(d, w.dbdtUnidade, "lt", w.dbdtFone);
+        EXPECT_TRUE(f->qryArmazem.FieldByName("UNIDADE_MEDIDA").IsNull()) << "an unknown unit is removed";
+        Digita(d, w.dbdtUnidade, "kg", w.dbdtFone);
+        w.B_Grava->click();
+    });
+    f->btnAdicionaArmazem->click();
+    EXPECT_EQ(Scalar("select concat_ws('|', codigo_fornecedor, nome, cep, cidade, estado, unidade_medida, id_armazem >= "
+                     "1000) from zepra_mat.armazem"),
+              "600|SILO NORTE|15015-000|SÃO JOSÉ DO RIO PRETO|SP|KG|t")
+        << "committed by the base's save, upper case, numbered from the sequence";
+    EXPECT_EQ(f->qryArmazem.RecordCount(), 1);
+
+    a.Act([&](QDialog& d) {
+        auto& w = static_cast<TF_Entidade2_FornecedorArmazemDetalhe&>(d);
+        Digita(d, w.dbdtBairro, "zona rural", w.dbdtFone);
+        w.B_Grava->click();
+    });
+    f->btnModificaArmazem->click();
+    EXPECT_EQ(Scalar("select bairro from zepra_mat.armazem"), "ZONA RURAL");
+    a.Answer(ui::mrYes);
+    f->btnExcluiArmazem->click();
+    EXPECT_EQ(a.Shown().back().text, "Deseja excluir registro?");
+    EXPECT_EQ(Scalar("select count(*) from zepra_mat.armazem"), "0");
+}
+
+TEST_F(Entidade2Fornecedor, NotificationsShownWhenThereAreAndReQueuedWhenMarked)
+{
+    Exec("delete from zepra.notificacao");
+    FornecedorExistente();
+    {
+        TFormularios f = Abre();
+        f->FormShow(f.fornecedor.get());
+        EXPECT_FALSE(f->PageControl1->isTabVisible(f->PageControl1->indexOf(f->tabNotificacoes))) << "none yet";
+    }
+    Exec(R"SQL(
+        insert into zepra.notificacao (id_notificacao, data_criacao, assunto, tentativa, msg_erro, data_envio, tabela,
+                                       chave, notificacao_expirada)
+        values (1, '2026-01-03', 'ENVIADA', 1, null, '2026-01-03 10:00', 'ZEPRA_MAT.FORNECEDOR', '600', 0),
+               (2, '2026-01-02', 'FALHOU', 2, '550 mailbox unavailable', null, 'ZEPRA_MAT.FORNECEDOR', '600', 1),
+               (3, '2026-01-01', 'SEM TEXTO', 3, null, null, 'ZEPRA_MAT.FORNECEDOR', '600', 0),
+               (4, '2026-01-04', 'DE OUTRO', 2, null, null, 'ZEPRA_MAT.FORNECEDOR', '601', 0),
+               (5, '2026-01-05', 'DE CLIENTE', 2, null, null, 'ZEPRA_FIN.CLIENTE', '600', 0);
+    )SQL");
+    TFormularios f = Abre();
+    f->FormShow(f.fornecedor.get());
+    ASSERT_TRUE(f->PageControl1->isTabVisible(f->PageControl1->indexOf(f->tabNotificacoes)));
+    f->PageControl1->setCurrentWidget(f->tabNotificacoes);
+    db::TQuery& q = f->Q_Notificacoes;
+    ASSERT_EQ(q.RecordCount(), 3) << "the supplier's own, newest first";
+    const struct {
+        int linha;
+        const char* situacao;
+        bool erro;
+    } linhas[] = {{1, "Enviado", false}, {2, "Erro", true}, {3, "Erro", true}};
+    for (const auto& l : linhas) {
+        q.RecNo(l.linha);
+        EXPECT_EQ(q.FieldByName("SITUACAO").AsString(), l.situacao) << l.linha;
+        EXPECT_EQ(f->btnMensagemErro->isEnabled(), l.erro) << l.linha;
+    }
+    ScriptedAnswers a;
+    a.Answer(ui::mrOk);
+    f->btnMensagemErro->click();
+    EXPECT_EQ(a.Shown().back().text, "Mensagem de erro não disponível");
+    q.RecNo(2);
+    a.Answer(ui::mrOk);
+    f->btnMensagemErro->click();
+    EXPECT_EQ(a.Shown().back().text, "550 mailbox unavailable");
+
+    a.Answer(ui::mrOk);
+    f->btnReincluirNotificacao->click();
+    EXPECT_EQ(a.Shown().back().text, "É necessário marcar ao menos uma notificação. Por favor verifique!");
+    EXPECT_EQ(NaTransacao("select string_agg(tentativa::text, ',' order by id_notificacao) from zepra.notificacao"),
+              "1,2,3,2,2");
+
+    // The failed one and the sent one marked in the grid's check column.
+    QAbstractItemModel* m = f->grdNotificacoes->model();
+    const int marca = q.FieldByName("SELECIONADO").Index();
+    for (int linha : {0, 1}) m->setData(m->index(linha, marca), Qt::Checked, Qt::CheckStateRole);
+    const std::size_t antes = a.Shown().size();
+    f->btnReincluirNotificacao->click();
+    EXPECT_EQ(a.Shown().size(), antes) << "no message";
+    EXPECT_EQ(NaTransacao("select string_agg(tentativa || '/' || notificacao_expirada, ',' order by id_notificacao)"
+                          " from zepra.notificacao"),
+              "1/0,0/0,3/0,2/0,2/0")
+        << "the sent one is left as it is";
+    ASSERT_EQ(q.RecordCount(), 3) << "read again";
+    q.RecNo(2);
+    EXPECT_EQ(q.FieldByName("SITUACAO").AsString(), "Aguardando");
+    EXPECT_EQ(q.FieldByName("SELECIONADO").AsString(), "0");
+}
+
+} // namespace
+
+namespace {
+
+// Families 5 and 6 with their groups and materials; supplier 600 supplies
+// group 5/1, none of its materials yet.
+void Fornecimento()
+{
+    Exec(R"SQL(
+        delete from zepra_mat.material_fornecedor;
+        delete from zepra_mat.grupo_fornecedor;
+        delete from zepra_mat.material;
+        delete from zepra_mat.grupo;
+        delete from zepra_mat.familia;
+        insert into zepra_mat.familia values (5, 'EMBALAGENS'), (6, 'QUÍMICOS');
+        insert into zepra_mat.grupo values (5, 1, 'CAIXAS', 1), (5, 2, 'FILMES', 1), (5, 3, 'ANTIGOS', 0),
+                                           (6, 1, 'DETERGENTES', 1), (6, 2, 'SOLVENTES', 1);
+        insert into zepra_mat.material values (501, 'CAIXA 60X40', 5, 1, 'UN'), (502, 'CAIXA 40X30', 5, 1, 'UN'),
+                                              (503, 'CAIXA 30X20', 5, 1, 'CX'), (521, 'FILME STRETCH', 5, 2, 'RL');
+        insert into zepra_mat.grupo_fornecedor values (600, 5, 1);
+    )SQL");
+}
+
+TEST_F(Entidade2Fornecedor, FamiliesAndGroupsAddedChangedAndDeletedOnceTheirMaterialsAreGone)
+{
+    Fornecimento();
+    FornecedorExistente();
+    TFormularios f = Abre();
+    f->FormShow(f.fornecedor.get());
+    ASSERT_EQ(f->qryGrupoFornecedor.RecordCount(), 1);
+    EXPECT_EQ(f->qryGrupoFornecedor.FieldByName("DESCRICAO_GRUPO").AsString(), "CAIXAS");
+    EXPECT_TRUE(f->btnAdicionaMaterial->isEnabled());
+    EXPECT_FALSE(f->btnModificaMaterial->isEnabled()) << "no material yet";
+    ScriptedAnswers a;
+    // A new one: an empty screen already inserting, the supplier filled; the
+    // same triple again is refused by its constraint's message.
+    const struct {
+        const char* familia;
+        const char* grupo;
+        const char* mensagem;
+    } novos[] = {{"5", "2", nullptr}, {"5", "1", "Esta família e este grupo de materiais já estão cadastrados."}};
+    for (const auto& n : novos) {
+        SCOPED_TRACE(n.grupo);
+        a.Act([&](QDialog& d) {
+            auto& g = static_cast<TF_Entidade2_Fornecedor_Grupo&>(d);
+            EXPECT_EQ(g.qryGrupoFornecedor.State(), db::dsInsert);
+            EXPECT_EQ(g.qryGrupoFornecedor.FieldByName("CODIGO_FORNECEDOR").AsString(), "600");
+            Digita(d, g.dbeFamilia, n.familia, g.dbeGrupo);
+            Digita(d, g.dbeGrupo, n.grupo, g.dbeFamilia);
+            EXPECT_EQ(g.lbFamilia->text().toStdString(), "EMBALAGENS");
+            if (n.mensagem) a.Answer(ui::mrOk);
+            g.B_Grava->click();
+            if (n.mensagem) {
+                EXPECT_EQ(a.Shown().back().text, n.mensagem);
+                EXPECT_TRUE(d.isVisible()) << "the row stays in editing";
+                g.qryGrupoFornecedor.Cancel();
+            }
+        });
+        f->btnAdicionaGrupo->click();
+    }
+    EXPECT_EQ(NaTransacao("select string_agg(codigo_familia || '/' || codigo_grupo, ',' order by 1) from"
+                          " zepra_mat.grupo_fornecedor where codigo_fornecedor = 600"),
+              "5/1,5/2");
+    EXPECT_EQ(f->qryGrupoFornecedor.FieldByName("CODIGO_GRUPO").AsString(), "2") << "the grid on the new row";
+
+    // The group lookup needs a family.
+    a.Act([&](QDialog& d) {
+        auto& g = static_cast<TF_Entidade2_Fornecedor_Grupo&>(d);
+        g.dbeFamilia->clear();
+        a.Answer(ui::mrOk);
+        g.sbPesquisaGrupo->click();
+        EXPECT_EQ(a.Shown().back().text, "O código da família não é válido.");
+        Digita(d, g.dbeFamilia, "6", g.dbeGrupo);
+        Digita(d, g.dbeGrupo, "2", g.dbeFamilia);
+        EXPECT_EQ(g.lbGrupo->text().toStdString(), "SOLVENTES");
+        g.B_Grava->click();
+    });
+    f->btnModificaGrupo->click();
+    EXPECT_EQ(NaTransacao("select string_agg(codigo_familia || '/' || codigo_grupo, ',' order by 1) from"
+                          " zepra_mat.grupo_fornecedor"),
+              "5/1,6/2");
+
+    // A group still holding the supplier's materials is not deleted.
+    Exec("insert into zepra_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, codigo_material)"
+         " values (90, 600, 501)");
+    ASSERT_TRUE(f->qryGrupoFornecedor.Locate("CODIGO_FAMILIA;CODIGO_GRUPO", {rtl::Variant(5), rtl::Variant(1)}));
+    a.Answer(ui::mrOk);
+    EXPECT_TRUE(Aborta([&] { f->btnExcluiGrupoClick(f->btnExcluiGrupo); }));
+    EXPECT_EQ(a.Shown().back().text, "É necessario excluir os materiais! ");
+    Exec("delete from zepra_mat.material_fornecedor");
+    a.Answer(ui::mrYes);
+    f->btnExcluiGrupo->click();
+    EXPECT_EQ(a.Shown().back().text, "Deseja excluir esta linha?");
+    EXPECT_EQ(NaTransacao("select string_agg(codigo_familia || '/' || codigo_grupo, ',') from zepra_mat.grupo_fornecedor"),
+              "6/2");
+    EXPECT_EQ(f->qryGrupoFornecedor.RecordCount(), 1);
+}
+
+TEST_F(Entidade2Fornecedor, TheAddAllDialogsFamilyAndGroupValuesAsPackageCalls)
+{
+    FornecedorExistente();
+    const struct {
+        const char* familia;
+        const char* grupo;
+        int resposta; // to the question, 0 when none is asked
+        const char* pergunta;
+        const char* grupos;
+    } casos[] = {
+        {"5", "2", 0, nullptr, "5/1,5/2"},
+        {"0", "0", ui::mrYes, "Deseja incluir todas as familias e grupos ?", "5/1,5/2,6/1,6/2"},
+        {"0", "0", ui::mrNo, "Deseja incluir todas as familias e grupos ?", "5/1"},
+        {"6", "0", ui::mrYes, "Deseja incluir todos os registros da familia \"QUÍMICOS\" ?", "5/1,6/1,6/2"},
+        {"6", "0", ui::mrNo, "Deseja incluir todos os registros da familia \"QUÍMICOS\" ?", "5/1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.familia) + "/" + c.grupo + " " + std::to_string(c.resposta));
+        Fornecimento();
+        TFormularios f = Abre();
+        f->FormShow(f.fornecedor.get());
+        ScriptedAnswers a;
+        a.Act([&](QDialog& d) {
+            auto& g = static_cast<TF_Entidade2_Fornecedor_Grupo_Adiciona&>(d);
+            EXPECT_FALSE(g.neditGrupo->isEnabled()) << "all groups until a family is typed";
+            Digita(d, g.neditFamilia, c.familia, g.neditGrupo);
+            EXPECT_EQ(g.neditGrupo->isEnabled(), std::string(c.familia) != "0");
+            if (g.neditGrupo->isEnabled()) Digita(d, g.neditGrupo, c.grupo, g.neditFamilia);
+            if (c.resposta) a.Answer(c.resposta);
+            g.SpeedButton2->click();
+        });
+        f->btnAdicionaTodos->click();
+        if (c.pergunta) EXPECT_EQ(a.Shown().back().text, c.pergunta);
+        else EXPECT_EQ(a.Shown().size(), 1u) << "no question";
+        EXPECT_EQ(NaTransacao("select string_agg(codigo_familia || '/' || codigo_grupo, ',' order by 1) from"
+                              " zepra_mat.grupo_fornecedor where codigo_fornecedor = 600"),
+                  c.grupos);
+        EXPECT_EQ(f->qryGrupoFornecedor.RecordCount(), int(std::count(c.grupos, c.grupos + std::strlen(c.grupos), ',')) + 1)
+            << "the supplier form's grid read again";
+        Banco().Rollback();
+        Exec("delete from zepra_mat.fornecedor where id_entidade <> 600");
+    }
+}
+
+// The entity's own edit pending in the shared transaction, as the entity
+// edit form keeps it while the supplier form is open.
+void EdicaoDaEntidade()
+{
+    db::TQuery q("Data_Base");
+    q.SQL.Add("update zepra_ven.entidade set observacao = 'EDITADA' where id_entidade = 600");
+    q.ExecSQL();
+}
+
+TEST_F(Entidade2Fornecedor, IncludingAllMaterialsCommitsEachAndAFailureUndoesOnlyItself)
+{
+    // The materials take the sequence's numbers 7000, 7001 and 7002 in
+    // turn; another supplier's row already holding one of them makes that
+    // material's insert fail.
+    const struct {
+        int ocupado; // 0: none
+        const char* gravados;
+        const char* entidade; // the entity's edit, as another connection sees it
+        bool pendente;        // still in the open transaction
+    } casos[] = {{0, "501,502,503", "EDITADA", false},
+                 {7002, "501,502", "EDITADA", false},
+                 {7000, "", "", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ocupado);
+        Fornecimento();
+        Exec("select setval('zepra_mat.sq_material_fornecedor', 7000, false);"
+             " update zepra_ven.entidade set observacao = null where id_entidade = 600");
+        if (c.ocupado)
+            Exec("insert into zepra_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor,"
+                 " codigo_material) values (" + std::to_string(c.ocupado) + ", 601, 521)");
+        FornecedorExistente();
+        TFormularios f = Abre();
+        f->FormShow(f.fornecedor.get());
+        EdicaoDaEntidade();
+        ScriptedAnswers a;
+        a.Answer(ui::mrYes);
+        if (c.ocupado) {
+            EXPECT_THROW(f->btnAdicionaMaterialClick(f->btnAdicionaMaterial), std::exception);
+        } else {
+            f->btnAdicionaMaterial->click();
+        }
+        EXPECT_EQ(a.Shown().front().text, "Deseja incluir todos os materiais pertencentes a família EMBALAGENS e grupo "
+                                          "CAIXAS ?");
+        EXPECT_EQ(Scalar("select coalesce(string_agg(codigo_material || '', ',' order by codigo_material), '') from"
+                         " zepra_mat.material_fornecedor where codigo_fornecedor = 600"),
+                  c.gravados)
+            << "committed, one at a time";
+        EXPECT_EQ(Scalar("select coalesce(observacao, '') from zepra_ven.entidade where id_entidade = 600"), c.entidade);
+        if (c.pendente) {
+            EXPECT_TRUE(Banco().InTransaction());
+            EXPECT_EQ(NaTransacao("select observacao from zepra_ven.entidade where id_entidade = 600"), "EDITADA")
+                << "the entity's edit survives the failing material";
+        }
+        const std::string gravados = c.gravados;
+        EXPECT_EQ(f->qryFornecimento.RecordCount(),
+                  gravados.empty() ? 0 : int(std::count(gravados.begin(), gravados.end(), ',')) + 1)
+            << "the grid read again after the loop";
+        if (c.gravados == std::string("501,502,503")) {
+            EXPECT_EQ(Scalar("select string_agg(codigo_material_fornecedor || '/' || codigo_unidade_medida, ',' order by"
+                             " codigo_material) from zepra_mat.material_fornecedor"),
+                      "501/UN,502/UN,503/CX")
+                << "the material's own code as the supplier's";
+            a.Clear();
+            a.Answer(ui::mrOk);
+            EXPECT_TRUE(Aborta([&] { f->btnAdicionaMaterialClick(f->btnAdicionaMaterial); }));
+            EXPECT_EQ(a.Shown().back().text, "Todos os materiais desta família/grupo já foram adicionados");
+        }
+        if (Banco().InTransaction()) Banco().Rollback();
+        Exec("delete from zepra_mat.fornecedor; delete from zepra_ven.relacionamento_entidade where id_entidade = 600");
+    }
+}
+
+TEST_F(Entidade2Fornecedor, OneMaterialThroughItsDialogAndTheSelectedOnesDeletedTogether)
+{
+    Fornecimento();
+    FornecedorExistente();
+    Exec("insert into zepra_mat.unidade_medida (codigo_unidade_medida, descricao) values ('UN', 'UNIDADE')"
+         " on conflict do nothing");
+    TFormularios f = Abre();
+    f->FormShow(f.fornecedor.get());
+    ScriptedAnswers a;
+    // No to including all: the dialog for one material, its name and the
+    // supplier's code from the material's.
+    a.Answer(ui::mrNo);
+    a.Act([&](QDialog& d) {
+        auto& m = static_cast<TF_Entidade2_Fornecedor_Material&>(d);
+        EXPECT_TRUE(m.dbeMaterial->isEnabled());
+        Digita(d, m.dbeMaterial, "502", m.DBEdit2);
+        EXPECT_EQ(m.lbDescricao->text().toStdString(), "CAIXA 40X30");
+        EXPECT_EQ(m.dbeCtrlInterno->text().toStdString(), "502");
+        Digita(d, m.DBEdit2, "caixa parda", m.DBEdit1);
+        m.B_Grava->click();
+    });
+    f->btnAdicionaMaterial->click();
+    EXPECT_EQ(NaTransacao("select concat_ws('|', codigo_material, codigo_material_fornecedor, descricao) from"
+                          " zepra_mat.material_fornecedor"),
+              "502|502|CAIXA PARDA");
+    EXPECT_EQ(f->qryFornecimento.FieldByName("CODIGO_MATERIAL").AsString(), "502");
+
+    // A typed supplier code stays; the same material again is refused.
+    a.Answer(ui::mrNo);
+    a.Act([&](QDialog& d) {
+        auto& m = static_cast<TF_Entidade2_Fornecedor_Material&>(d);
+        Digita(d, m.dbeCtrlInterno, "CX-1", m.DBEdit2);
+        Digita(d, m.dbeMaterial, "502", m.DBEdit2);
+        EXPECT_EQ(m.dbeCtrlInterno->text().toStdString(), "CX-1");
+        a.Answer(ui::mrOk);
+        m.B_Grava->click();
+        EXPECT_EQ(a.Shown().back().text, "Este material já está cadastrado.");
+        Digita(d, m.dbeMaterial, "501", m.DBEdit2);
+        m.B_Grava->click();
+    });
+    f->btnAdicionaMaterial->click();
+    Exec("insert into zepra_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, codigo_material)"
+         " values (91, 600, 503), (92, 601, 503)");
+    ASSERT_TRUE(Banco().InTransaction());
+    Banco().Commit();
+    f->AbreMateriais();
+    ASSERT_EQ(f->qryFornecimento.RecordCount(), 3);
+
+    // Changing keeps the material.
+    a.Act([&](QDialog& d) {
+        auto& m = static_cast<TF_Entidade2_Fornecedor_Material&>(d);
+        EXPECT_FALSE(m.dbeMaterial->isEnabled());
+        m.B_Sair->click();
+    });
+    f->btnModificaMaterial->click();
+
+    // Nothing selected, then two of the three.
+    f->grdFornecimento->clearSelection();
+    a.Answer(ui::mrYes).Answer(ui::mrOk);
+    EXPECT_TRUE(Aborta([&] { f->btnExcluiMaterialClick(f->btnExcluiMaterial); }));
+    EXPECT_EQ(a.Shown().back().text, "ATENÇÃO: É necessário selecionar o(s) materiais(es) !");
+    QItemSelectionModel* s = f->grdFornecimento->selectionModel();
+    QAbstractItemModel* m = f->grdFornecimento->model();
+    for (int linha = 0; linha < 3; ++linha)
+        if (f->qryFornecimento.RecordText(linha, f->qryFornecimento.FieldByName("CODIGO_MATERIAL").Index()) != "502")
+            s->select(m->index(linha, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    a.Answer(ui::mrYes);
+    f->btnExcluiMaterial->click();
+    EXPECT_EQ(NaTransacao("select string_agg(codigo_fornecedor || '/' || codigo_material, ',' order by 1) from"
+                          " zepra_mat.material_fornecedor"),
+              "600/502,601/503")
+        << "exactly the selected codes of this supplier";
+    EXPECT_EQ(f->qryFornecimento.RecordCount(), 1);
 }
 
 } // namespace

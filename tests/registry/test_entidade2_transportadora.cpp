@@ -73,13 +73,6 @@ protected:
     }
     std::vector<std::string> erros;
 
-    static void Empresa(int codigo)
-    {
-        db::TQuery q("Data_Base");
-        q.SQL.Add("select pkg_zepra.set_empresa(" + std::to_string(codigo) + ")");
-        q.Open();
-    }
-
     struct TFormularios {
         TDetalhe detalhe;
         std::unique_ptr<TF_Entidade2_Transportadora> transportadora;

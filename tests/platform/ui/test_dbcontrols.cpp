@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -281,6 +283,55 @@ TEST_F(DBControlsTest, GridLeftByItsSourceHearsNoMoreOfIt)
     EXPECT_EQ(grade->DataSource(), nullptr);
     grade->SetDataSource(ds.get());
     EXPECT_EQ(grade->model()->rowCount(), 2);
+    grade->SetDataSource(nullptr);
+}
+
+// A check-box column in a read-only grid: its cells show the field's
+// value as a check, a click or the space bar writes the other value and
+// posts the row; the text columns stay read-only. Several rows can be
+// selected and are told in the dataset's order.
+TEST_F(DBControlsTest, ACheckColumnTogglesItsFieldAndRowsAreSelectedTogether)
+{
+    auto* grade = new ui::TDBGrid(&form);
+    form.layout()->addWidget(grade);
+    grade->SetDataSource(ds.get());
+    ui::TColumn& marca = grade->AddCheckColumn("ativo");
+    marca.ValueChecked = "S";
+    marca.ValueUnchecked = "N";
+    grade->AddColumn("nome", "Nome");
+    grade->show();
+    QAbstractItemModel* m = grade->model();
+    const int coluna = q->FieldByName("ativo").Index();
+    const QModelIndex primeira = m->index(0, coluna), segunda = m->index(1, coluna);
+    EXPECT_EQ(m->data(primeira, Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(m->data(segunda, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_FALSE(m->data(primeira, Qt::DisplayRole).isValid()) << "no text beside the box";
+    EXPECT_TRUE(m->flags(segunda) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(m->flags(m->index(0, q->FieldByName("nome").Index())) & Qt::ItemIsEditable);
+
+    // The box stands where the style draws a cell's check indicator.
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(grade);
+    opcao.rect = grade->visualRect(segunda);
+    opcao.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect caixa = grade->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, grade);
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, caixa.center());
+    EXPECT_EQ(q->RecNo(), 2);
+    EXPECT_EQ(q->FieldByName("ativo").AsString(), "S");
+    EXPECT_EQ(q->State(), db::dsBrowse) << "posted";
+    grade->setCurrentIndex(primeira);
+    QTest::keyClick(grade, Qt::Key_Space);
+    EXPECT_EQ(q->RecNo(), 1);
+    EXPECT_EQ(q->FieldByName("ativo").AsString(), "N");
+
+    EXPECT_TRUE(grade->SelectedRows().size() <= 1);
+    grade->SetMultiSelect(true);
+    grade->selectionModel()->select(m->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grade->selectionModel()->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(grade->SelectedRows(), (std::vector<int>{0, 1}));
+    grade->clearSelection();
+    EXPECT_TRUE(grade->SelectedRows().empty());
+    q->CancelUpdates();
     grade->SetDataSource(nullptr);
 }
 
