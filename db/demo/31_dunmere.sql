@@ -10,12 +10,18 @@
 --   31008  Lostara (company 2): eight products, freight, three titles in one row
 --   31009  Fennick (company 8): a natural person delivered to her rural property, two titles
 --   31010  Tamberly (company 10): twenty products over two sheets, the running total carried
+--   31011  Colvane (company 2): six products, two titles, the ICMS summary and fiscal price list
+--   31012  Dresk (company 2): four products, three titles
+--   31013  Heskel (company 2): five products, the load's driver and his tax number
 --   zepra-host --key 31001 --key 31002 --set Setup=OK --output dump ex_impressao_nota_saida_dunmere
 --   zepra-host --key 31003 --set Setup=OK --output dump ex_impressao_nota_saida_dunmere_continuo
 --   zepra-host --key 31008 --set Setup=OK --output dump ex_ImpressaoNotaSaidaLostara
 --   zepra-host --key 31009 --output dump ex_ImpressaoNotaSaidaFennickNovo
 --   zepra-host --key 31009 --output dump ex_impressao_nota_saida_fennick
 --   zepra-host --key 31010 --set PrintDialog1=OK --output dump ex_impressao_nota_saida_tamberly
+--   zepra-host --key 31011 --set Setup=OK --output dump ex_impressao_nota_saida_colvane
+--   zepra-host --key 31012 --set Setup=OK --output dump ex_ImpressaoNotaSaidaDresk
+--   zepra-host --key 31013 --set Setup=OK --output dump ex_impressao_nota_saida_heskel
 -- The Dunmere entry point hands company 4 and 5 invoices to Fardel and Kelbrin:
 --   zepra-host --key 31004 --set Setup=OK --output dump ex_impressao_nota_saida_dunmere
 INSERT INTO zepra_fis.empresa (codigo_empresa, razao_social, uf, sif)
@@ -48,6 +54,11 @@ ON CONFLICT (id_entidade) DO NOTHING;
 INSERT INTO zepra_rh.funcionario (codigo_funcionario, nome)
 SELECT 31901, 'Sebastião Ribeiro da Costa'
  WHERE NOT EXISTS (SELECT 1 FROM zepra_rh.funcionario WHERE codigo_funcionario = 31901);
+-- The driver's entity, whose tax number the Heskel form prints.
+INSERT INTO zepra_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, ativa)
+VALUES (31902, 31902, 'SEBASTIAO RIBEIRO DA COSTA', 'F', '31290145878', 1)
+ON CONFLICT (id_entidade) DO NOTHING;
+UPDATE zepra_rh.funcionario SET id_entidade = 31902 WHERE codigo_funcionario = 31901 AND id_entidade IS NULL;
 INSERT INTO zepra_ven.romaneio (sequencial_romaneio, placa_veiculo, numero_lacre, codigo_motorista)
 VALUES (31301, 'DNM3R31', '77410', 31901)
 ON CONFLICT (sequencial_romaneio) DO NOTHING;
@@ -64,7 +75,10 @@ INSERT INTO demo_dunmere VALUES
   (31007, 9, 30001, 6, 1, 95.00),
   (31008, 2, 30001, 8, 3, 120.00),
   (31009, 8, 31003, 6, 2, 0),
-  (31010, 10, 30001, 20, 1, 0);
+  (31010, 10, 30001, 20, 1, 0),
+  (31011, 2, 30001, 6, 2, 140.00),
+  (31012, 2, 30001, 4, 3, 0),
+  (31013, 2, 31003, 5, 1, 0);
 
 INSERT INTO zepra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,
                               sequencial_categoria_pedido, sequencial_romaneio)
@@ -97,7 +111,7 @@ UPDATE zepra_mat.nota_saida n
   FROM (SELECT sequencial_nota_saida, sum(round(peso_liquido * valor_unitario, 2)) total
           FROM zepra_ven.item_saida_produto GROUP BY sequencial_nota_saida) i
  WHERE i.sequencial_nota_saida = n.sequencial_nota_saida
-   AND n.sequencial_nota_saida BETWEEN 31001 AND 31010;
+   AND n.sequencial_nota_saida BETWEEN 31001 AND 31013;
 
 INSERT INTO zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
                                         codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao,
@@ -106,7 +120,7 @@ SELECT n.sequencial_nota_saida, n.sequencial_nota_saida, 1, 1, n.codigo_natureza
        round(n.total_produtos * 0.6667, 2), 12, round(round(n.total_produtos * 0.6667, 2) * 0.12, 2),
        'Base reduzida', 1
   FROM zepra_mat.nota_saida n
- WHERE n.sequencial_nota_saida BETWEEN 31001 AND 31010
+ WHERE n.sequencial_nota_saida BETWEEN 31001 AND 31013
 ON CONFLICT (id_tributacao_saida) DO NOTHING;
 
 -- Titles as the order made them; printing renumbers them with the invoice's number.
