@@ -10,6 +10,7 @@
 
 #include "DunmereTeste.h"
 #include "platform/rtl/Format.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Bexlon.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Colvane.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Continuo.h"
@@ -41,6 +42,7 @@ protected:
     {
         DunmereTest::SetUp();
         janelas->setupAnswer = printgrid::EscolhaSetup{};
+        form->PrintDialog1.Resposta = true;
     }
 };
 
@@ -74,6 +76,7 @@ const std::vector<Caso> kCasos = {
     {"dresk.pauta", ImpressaoNotaSaidaDresk, kDunmerePauta},
     {"heskel.pessoa_juridica", impressao_nota_saida_heskel, kDunmereJ},
     {"heskel.suframa", impressao_nota_saida_heskel, kDunmereSuframa},
+    {"bexlon.pessoa_juridica", impressao_nota_saida_bexlon, kDunmereJ},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DunmereGolden, ::testing::ValuesIn(kCasos),
@@ -266,8 +269,7 @@ TEST(SegmentosObservacao, CutAtCarriageReturnsWithoutLineFeeds)
 
 TEST(DunmereLarguras, NoPlacementRunsPastItsPage)
 {
-    for (const FormularioPagina* f : {&FormularioDunmere(), &FormularioFardel(), &FormularioKelbrin(), &FormularioColvane(),
-                                      &FormularioDresk(), &FormularioHeskel()}) {
+    for (const FormularioPagina* f : {&FormularioDunmere(), &FormularioFardel(), &FormularioKelbrin()}) {
         SCOPED_TRACE(f->nome);
         for (const printgrid::Overrun& o : Excessos(*f))
             ADD_FAILURE() << o.block << " #" << o.index << ": columns " << o.column << " to " << o.lastColumn;

@@ -109,6 +109,7 @@ TEST_F(DunmereHostTest, EachEntryPointPrintsFromTheHost)
         {"ex_impressao_nota_saida_colvane", kDunmereJ, "dunmere/colvane.pessoa_juridica", ""},
         {"ex_ImpressaoNotaSaidaDresk", kDunmereJ, "dunmere/dresk.pessoa_juridica", ""},
         {"ex_impressao_nota_saida_heskel", kDunmereJ, "dunmere/heskel.pessoa_juridica", ""},
+        {"ex_impressao_nota_saida_bexlon", kDunmereJ, "dunmere/bexlon.pessoa_juridica", ""},
         // Company 4: the Dunmere entry point hands the run to the Fardel layout.
         {"ex_impressao_nota_saida_dunmere", kFardel, "dunmere/fardel.pessoa_juridica",
          "zepra-host: ex_impressao_nota_saida_dunmere ended in a silent abort\n"},
