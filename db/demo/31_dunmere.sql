@@ -10,12 +10,20 @@
 --   31008  Lostara (company 2): eight products, freight, three titles in one row
 --   31009  Fennick (company 8): a natural person delivered to her rural property, two titles
 --   31010  Tamberly (company 10): twenty products over two sheets, the running total carried
+--   31011  Colvane (company 2): six products, two titles, the ICMS summary and fiscal price list
+--   31012  Dresk (company 2): four products, three titles
+--   31013  Heskel (company 2): five products, the load's driver and his tax number
+--   31014  Bexlon (company 2): ten products and a 5 % promotional discount
 --   zepra-host --key 31001 --key 31002 --set Setup=OK --output dump ex_impressao_nota_saida_dunmere
 --   zepra-host --key 31003 --set Setup=OK --output dump ex_impressao_nota_saida_dunmere_continuo
 --   zepra-host --key 31008 --set Setup=OK --output dump ex_ImpressaoNotaSaidaLostara
 --   zepra-host --key 31009 --output dump ex_ImpressaoNotaSaidaFennickNovo
 --   zepra-host --key 31009 --output dump ex_impressao_nota_saida_fennick
 --   zepra-host --key 31010 --set PrintDialog1=OK --output dump ex_impressao_nota_saida_tamberly
+--   zepra-host --key 31011 --set Setup=OK --output dump ex_impressao_nota_saida_colvane
+--   zepra-host --key 31012 --set Setup=OK --output dump ex_ImpressaoNotaSaidaDresk
+--   zepra-host --key 31013 --set Setup=OK --output dump ex_impressao_nota_saida_heskel
+--   zepra-host --key 31014 --set PrintDialog1=OK --output dump ex_impressao_nota_saida_bexlon
 -- The Dunmere entry point hands company 4 and 5 invoices to Fardel and Kelbrin:
 --   zepra-host --key 31004 --set Setup=OK --output dump ex_impressao_nota_saida_dunmere
 INSERT INTO zepra_fis.empresa (codigo_empresa, razao_social, uf, sif)
@@ -48,6 +56,11 @@ ON CONFLICT (id_entidade) DO NOTHING;
 INSERT INTO zepra_rh.funcionario (codigo_funcionario, nome)
 SELECT 31901, 'Sebastião Ribeiro da Costa'
  WHERE NOT EXISTS (SELECT 1 FROM zepra_rh.funcionario WHERE codigo_funcionario = 31901);
+-- The driver's entity, whose tax number the Heskel form prints.
+INSERT INTO zepra_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, ativa)
+VALUES (31902, 31902, 'SEBASTIAO RIBEIRO DA COSTA', 'F', '31290145878', 1)
+ON CONFLICT (id_entidade) DO NOTHING;
+UPDATE zepra_rh.funcionario SET id_entidade = 31902 WHERE codigo_funcionario = 31901 AND id_entidade IS NULL;
 INSERT INTO zepra_ven.romaneio (sequencial_romaneio, placa_veiculo, numero_lacre, codigo_motorista)
 VALUES (31301, 'DNM3R31', '77410', 31901)
 ON CONFLICT (sequencial_romaneio) DO NOTHING;
@@ -64,11 +77,15 @@ INSERT INTO demo_dunmere VALUES
   (31007, 9, 30001, 6, 1, 95.00),
   (31008, 2, 30001, 8, 3, 120.00),
   (31009, 8, 31003, 6, 2, 0),
-  (31010, 10, 30001, 20, 1, 0);
+  (31010, 10, 30001, 20, 1, 0),
+  (31011, 2, 30001, 6, 2, 140.00),
+  (31012, 2, 30001, 4, 3, 0),
+  (31013, 2, 31003, 5, 1, 0),
+  (31014, 2, 30001, 10, 2, 0);
 
 INSERT INTO zepra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,
-                              sequencial_categoria_pedido, sequencial_romaneio)
-SELECT k + 1000, 78000 + k - 31000, empresa, cliente, 30, 31301
+                              sequencial_categoria_pedido, sequencial_romaneio, data_pedido)
+SELECT k + 1000, 78000 + k - 31000, empresa, cliente, 30, 31301, timestamp '2026-03-06 00:00:00'
   FROM demo_dunmere
 ON CONFLICT (sequencial_pedido) DO NOTHING;
 
@@ -97,7 +114,7 @@ UPDATE zepra_mat.nota_saida n
   FROM (SELECT sequencial_nota_saida, sum(round(peso_liquido * valor_unitario, 2)) total
           FROM zepra_ven.item_saida_produto GROUP BY sequencial_nota_saida) i
  WHERE i.sequencial_nota_saida = n.sequencial_nota_saida
-   AND n.sequencial_nota_saida BETWEEN 31001 AND 31010;
+   AND n.sequencial_nota_saida BETWEEN 31001 AND 31014;
 
 INSERT INTO zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
                                         codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao,
@@ -106,7 +123,7 @@ SELECT n.sequencial_nota_saida, n.sequencial_nota_saida, 1, 1, n.codigo_natureza
        round(n.total_produtos * 0.6667, 2), 12, round(round(n.total_produtos * 0.6667, 2) * 0.12, 2),
        'Base reduzida', 1
   FROM zepra_mat.nota_saida n
- WHERE n.sequencial_nota_saida BETWEEN 31001 AND 31010
+ WHERE n.sequencial_nota_saida BETWEEN 31001 AND 31014
 ON CONFLICT (id_tributacao_saida) DO NOTHING;
 
 -- Titles as the order made them; printing renumbers them with the invoice's number.
@@ -132,3 +149,13 @@ VALUES (31009, 31009, 'Sítio São Benedito', 31003, 'Estrada do Bairro dos Pire
         '13486-899', '(19) 3451-2020', '11222333000181', '417.118.220.119')
 ON CONFLICT (id_propriedade_rural) DO NOTHING;
 UPDATE zepra_mat.nota_saida SET id_propriedade_rural = 31009 WHERE sequencial_nota_saida = 31009;
+
+-- The Bexlon invoice's promotional discount.
+INSERT INTO zepra_ven.desconto_nota_saida (id_desconto_nota_saida, sequencial_nota_saida, tipo_desconto, percentual, valor)
+VALUES (31014, 31014, 'PR', 5, 0)
+ON CONFLICT (id_desconto_nota_saida) DO NOTHING;
+-- Its items' weights as batches, where the host's own item query reads them.
+INSERT INTO zepra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso)
+SELECT id_item_saida_produto, id_item_saida_produto, peso_liquido
+  FROM zepra_ven.item_saida_produto WHERE sequencial_nota_saida = 31014
+ON CONFLICT (id_item_saida_produto_lote) DO NOTHING;

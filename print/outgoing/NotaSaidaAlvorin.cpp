@@ -336,6 +336,49 @@ int LinhaCorpoAlvorin(const FormularioSaidaAlvorin& f, int itens)
     return itens <= 12 ? f.linhaCorpo[1] : f.linhaCorpo[2];
 }
 
+void PercorreNumerando(TF_Nota_Faturada& Form, TPrintGrid& grid, const NumeracaoUmTrabalho& n)
+{
+    AbreDocumentos(Form);
+    Form.Q_Parametros.Close();
+    Form.Q_Parametros.ParamByName("CODIGO_EMPRESA").AsFloat(EmpresaAtual().AsFloat());
+    Form.Q_Parametros.Open();
+    db::TQuery& cab = Form.Q_Imprime_Nota;
+    PercorreNoTrabalho(grid, cab, n.setup, [&](TransacaoNumeracao& transacao) {
+        // A preview is only looked at: nothing of it is recorded, and it cannot be printed.
+        const bool preview = grid.OpcoesPreview.Preview;
+        if (!n.registraEmPreview)
+            grid.OpcoesPreview.BotaoImprimir = preview ? printgrid::Desabilitado : printgrid::Ativo;
+        // An invoice printed before prints the number it was recorded with,
+        // and nothing is written of it again.
+        const bool impressa = Texto(cab, "SITUACAO") == "I";
+        double numero = Form.NumeroNotaImpressa;
+        if (impressa) {
+            numero = Numero(cab, "NOTA_SAIDA");
+        } else if (Form.NumeroInicialInformado == 0) {
+            numero = ProximoDaSequencia(Numero(cab, "Codigo_Empresa"));
+            if (n.seisDigitos)
+                numero = SemSeisZeros(numero);
+            Form.NumeroNotaImpressa = numero;
+        }
+        n.compoe(numero);
+        if (impressa || (preview && !n.registraEmPreview))
+            return;
+        db::TBlock& marcas = n.marcasC ? Form.Q_Atualiza_NotaC : Form.Q_Atualiza_Nota;
+        marcas.ParamByName("nota").AsFloat(numero);
+        marcas.ParamByName("empresa").AsFloat(Numero(cab, "codigo_empresa"));
+        marcas.ParamByName("sequencial_pedido").AsFloat(Numero(cab, "sequencial_pedido"));
+        marcas.ParamByName("sequencial_nota_saida").AsFloat(Numero(cab, "sequencial_nota_saida"));
+        if (n.marcasC) {
+            marcas.ParamByName("serie").AsString(Texto(cab, "serie_categoria"));
+            marcas.ParamByName("especie").AsString(Texto(cab, "especie_categoria"));
+        }
+        ExecutaNaTransacao(marcas);
+        transacao.Registra(numero);
+        if (Form.NumeroInicialInformado > 0)
+            Form.NumeroNotaImpressa = numero + 1;
+    });
+}
+
 void ImprimeNotasAlvorin(TF_Nota_Faturada& Form, const FormularioSaidaAlvorin& f)
 {
     TPrintGrid& grid = Form.*f.componente;
@@ -346,42 +389,11 @@ void ImprimeNotasAlvorin(TF_Nota_Faturada& Form, const FormularioSaidaAlvorin& f
     grid.FonteTamanhoPadrao = printgrid::S12cpp;
     const Blocos blocos = Monta(f);
     const rtl::Variant calculo = LerParametro("calculo_faturamento");
-
-    AbreDocumentos(Form);
-    Form.Q_Parametros.Close();
-    Form.Q_Parametros.ParamByName("CODIGO_EMPRESA").AsFloat(EmpresaAtual().AsFloat());
-    Form.Q_Parametros.Open();
-    db::TQuery& cab = Form.Q_Imprime_Nota;
-    PercorreNoTrabalho(grid, cab, !f.dialogo, [&](TransacaoNumeracao& transacao) {
-        // A preview is only looked at: nothing of it is recorded, and it cannot be printed.
-        const bool preview = grid.OpcoesPreview.Preview;
-        if (!f.registraEmPreview)
-            grid.OpcoesPreview.BotaoImprimir = preview ? printgrid::Desabilitado : printgrid::Ativo;
-        // An invoice printed before prints the number it was recorded with,
-        // and nothing is written of it again.
-        const bool impressa = Texto(cab, "SITUACAO") == "I";
-        double numero = Form.NumeroNotaImpressa;
-        if (impressa) {
-            numero = Numero(cab, "NOTA_SAIDA");
-        } else if (Form.NumeroInicialInformado == 0) {
-            numero = ProximoDaSequencia(Numero(cab, "Codigo_Empresa"));
-            if (f.seisDigitos)
-                numero = SemSeisZeros(numero);
-            Form.NumeroNotaImpressa = numero;
-        }
-        ImprimeNota(Form, grid, f, blocos, calculo, numero);
-        if (impressa || (preview && !f.registraEmPreview))
-            return;
-        db::TBlock& marcas = Form.Q_Atualiza_Nota;
-        marcas.ParamByName("nota").AsFloat(numero);
-        marcas.ParamByName("empresa").AsFloat(Numero(cab, "codigo_empresa"));
-        marcas.ParamByName("sequencial_pedido").AsFloat(Numero(cab, "sequencial_pedido"));
-        marcas.ParamByName("sequencial_nota_saida").AsFloat(Numero(cab, "sequencial_nota_saida"));
-        ExecutaNaTransacao(marcas);
-        transacao.Registra(numero);
-        if (Form.NumeroInicialInformado > 0)
-            Form.NumeroNotaImpressa = numero + 1;
-    });
+    PercorreNumerando(Form, grid,
+                      {.setup = !f.dialogo, .seisDigitos = f.seisDigitos, .registraEmPreview = f.registraEmPreview,
+                       .marcasC = false, .compoe = [&](double numero) {
+                           ImprimeNota(Form, grid, f, blocos, calculo, numero);
+                       }});
 }
 
 std::vector<printgrid::Overrun> larguras::FormularioSaidaAlvorin(const nota_saida::FormularioSaidaAlvorin& f)

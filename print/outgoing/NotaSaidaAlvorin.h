@@ -86,6 +86,21 @@ struct FormularioSaidaAlvorin {
 // The whole run over the host's selection.
 void ImprimeNotasAlvorin(TF_Nota_Faturada& Form, const FormularioSaidaAlvorin& f);
 
+// The one-job run of these forms (and of the Bexlon form) once the print
+// dialog is answered: the selection and Q_Parametros opened, and each
+// invoice numbered (its stored number when printed before, else the host's
+// or the counter's next), composed and recorded through the host's marks
+// block, all in the invoice's transaction, so the counter stays locked until
+// its record commits. An invoice printed before is not recorded again.
+struct NumeracaoUmTrabalho {
+    bool setup = false;               // the set-up dialog once the job is open
+    bool seisDigitos = false;
+    bool registraEmPreview = false;
+    bool marcasC = false;             // Q_Atualiza_NotaC with the category's series and species, else Q_Atualiza_Nota
+    std::function<void(double numero)> compoe;
+};
+void PercorreNumerando(TF_Nota_Faturada& Form, TPrintGrid& grid, const NumeracaoUmTrabalho& n);
+
 // The line the body text starts on after n item rows.
 int LinhaCorpoAlvorin(const FormularioSaidaAlvorin& f, int itens);
 

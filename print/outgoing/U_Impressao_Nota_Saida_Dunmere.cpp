@@ -247,7 +247,7 @@ void ImprimeQuadroFiscal(TF_Nota_Faturada& Form, const std::string& tag, bool su
     if (suframa) {
         Form.PrintGrid.Imp(quadro.suframa.linha, quadro.suframa.coluna, "CADASTRO SUFRAMA Nº " + Texto(cab, "SUFRAMA"));
     } else if (!Texto(cab, "UF_CLIENTE").empty()) {
-        if (Numero(Form.Q_Parametros, "PERCENTUAL_BASE") == 0)
+        if (quadro.resumo && Numero(Form.Q_Parametros, "PERCENTUAL_BASE") == 0)
             ImprimeResumoIcms(Form, *quadro.resumo, quadro.linhaResumo);
         if (quadro.pauta)
             ImprimePautaFiscal(Form, tag, *quadro.pauta);
@@ -345,24 +345,32 @@ void ImprimeNotaPagina(TF_Nota_Faturada& Form, const FormularioPagina& f)
         contadas += linha - antes;
     }
 
-    if (contadas < 19)
-        ++linha;
-    if (Numero(cab, "FRETE") > 0) {
-        ++contadas;
-        grid.Imp(linha, f.colunaTexto, TextoFreteCif(cab));
+    if (f.freteCif) {
+        if (contadas < 19)
+            ++linha;
+        if (Numero(cab, "FRETE") > 0) {
+            ++contadas;
+            grid.Imp(linha, f.colunaTexto, TextoFreteCif(cab));
+        }
     }
     if (contadas > 20)
         throw ItensExcedidos{contadas, 20};
 
     AbreParametrosEFrete(Form, seq);
     PrintBlock(grid, *f.totais, nota);
+    if (f.aposTotais)
+        f.aposTotais(Form);
 
-    ImprimeProdutor(Form, false, f.produtor, f.produtorFatiado);
+    if (f.produtor.linha)
+        ImprimeProdutor(Form, false, f.produtor, f.produtorFatiado);
     ImprimeQuadroFiscal(Form, f.tag, suframa, {f.suframa, f.resumo, f.linhaResumo, &f.pauta});
-    ImprimeClassificacoes(grid, LeNcm(seq, f.tag), f.linhaClassificacao, f.colunasClassificacao);
-    ImprimeMotorista(Form, f.tag, f.motorista, f.corteMotorista);
+    if (f.linhaClassificacao)
+        ImprimeClassificacoes(grid, LeNcm(seq, f.tag), f.linhaClassificacao, f.colunasClassificacao);
+    if (f.motorista.linha)
+        ImprimeMotorista(Form, f.tag, f.motorista, f.corteMotorista);
 
-    PrintBlock(grid, *f.canhoto, nota);
+    if (f.canhoto)
+        PrintBlock(grid, *f.canhoto, nota);
 
     if (f.segundaVia) {
         PrintBlock(grid, *f.segundaVia, nota);
@@ -379,10 +387,14 @@ std::vector<printgrid::Overrun> Excessos(const FormularioPagina& f)
 {
     const int colunas = f.geometria.colunas;
     std::vector<printgrid::Overrun> todos =
-        Excessos(colunas, *f.cabecalho, *f.produto, *f.texto, *f.observacao, *f.totais, *f.resumo, *f.canhoto);
+        Excessos(colunas, *f.cabecalho, *f.titulo, *f.produto, *f.texto, *f.observacao, *f.totais);
+    auto junta = [&](const std::vector<printgrid::Overrun>& mais) { todos.insert(todos.end(), mais.begin(), mais.end()); };
+    if (f.resumo)
+        junta(Excessos(colunas, *f.resumo));
+    if (f.canhoto)
+        junta(Excessos(colunas, *f.canhoto));
     if (f.segundaVia)
-        for (const printgrid::Overrun& o : Excessos(colunas, *f.segundaVia, *f.produtoSegundaVia))
-            todos.push_back(o);
+        junta(Excessos(colunas, *f.segundaVia, *f.produtoSegundaVia));
     ExcessosTitulos(f.nome, f.vagas, colunas, todos);
     return todos;
 }

@@ -110,6 +110,9 @@ void ExcessosTitulos(const std::string& nome, const std::vector<Vaga>& vagas, in
                      std::vector<printgrid::Overrun>& todos);
 
 // --- The single-page form of the Dunmere, Fardel and Kelbrin layouts --------
+//
+// The Colvane, Dresk and Heskel forms are single pages of the same shape;
+// a place left 0 (or a block left null) is a piece the form does not have.
 
 struct FormularioPagina {
     std::string nome;
@@ -142,6 +145,11 @@ struct FormularioPagina {
     const printgrid::Block<Nota>* segundaVia = nullptr;
     const printgrid::Block<ItemNota>* produtoSegundaVia = nullptr;
     int linhaSegundaVia = 0;
+    // The CIF freight line after the observation lines, counted (the Dunmere
+    // forms); without it the items end where the observations do.
+    bool freteCif = true;
+    // What the form prints after the totals besides (Heskel: the load's driver).
+    std::function<void(TF_Nota_Faturada&)> aposTotais = {};
 };
 
 // The road over the selection, each invoice on the form.

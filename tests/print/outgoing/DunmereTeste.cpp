@@ -74,6 +74,11 @@ const char* kCadastros = R"SQL(
 
     insert into zepra_rh.funcionario (codigo_funcionario, nome)
         values (9001, 'João Batista dos Santos Nogueira Filho'), (9002, 'Antônio Carlos Pereira');
+    -- The drivers' entities: a company (its tax number in the company mask) and a person.
+    insert into zepra_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj)
+        values (9101, 'NOGUEIRA TRANSPORTES LTDA', 'J', '45678901000123'),
+               (9102, 'ANTONIO CARLOS PEREIRA', 'F', '98765432100');
+    update zepra_rh.funcionario set id_entidade = 9100 + codigo_funcionario - 9000 where codigo_funcionario in (9001, 9002);
     insert into zepra_ven.romaneio (sequencial_romaneio, placa_veiculo, numero_lacre, distribuir, codigo_motorista)
         values (7301, 'DMR4E21', '5520', null, 9001), (7302, 'KLB7H90', null, null, 9002),
                (7303, 'TSL1A11', null, null, null);
@@ -94,6 +99,8 @@ const char* kCadastros = R"SQL(
         (7005, 7005, 2, 501, 7303, 10, 5101, 0, 1, 13, 0, null),
         (7006, 7006, 2, 501, 7303, 10, 5101, 0, 14, 18, 0, null),
         (7007, 7007, 2, 501, 7303, 10, 5101, 75.00, 14, 18, 1, null),
+        (7008, 7008, 2, 501, 7303, 10, 5101, 0, 13, 19, 1, null),
+        (7009, 7009, 2, 501, 7303, 10, 5101, 0, 1, 7, 0, null),
         (7011, 7011, 4, 501, 7301, 10, 5101, 0, 14, 4, 5, null),
         (7012, 7012, 5, 502, 7302, 10, 5101, 0, 18, 3, 5, null),
         (7021, 7021, 2, 501, 7303, 10, 5101, 180.00, 1, 40, 2, null),

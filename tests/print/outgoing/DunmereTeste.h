@@ -21,6 +21,8 @@ enum NotaDunmere : int {
     kDunmerePauta = 7005,      // company 2, thirteen products priced below the fiscal price table
     kDunmereVinte = 7006,      // company 2, 18 products and a two-piece observation line: 20 counted lines
     kDunmereVinteUm = 7007,    // the same with freight: 21; one title
+    kDezenoveItens = 7008,     // company 2, 19 products and the two-piece observation line: 21 lines without freight
+    kSetePauta = 7009,         // company 2, seven products priced below the fiscal price table
     kFardel = 7011,            // company 4: five titles
     kKelbrin = 7012,           // company 5, natural person: five titles
     kContinuo = 7021,          // company 2, 40 products and freight

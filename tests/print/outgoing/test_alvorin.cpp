@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "DunmereTeste.h"
+#include "platform/db/DBError.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Alvorin.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Bexlon.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Galdrin.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Kestrune.h"
 #include "tests/support/TestDatabase.h"
@@ -22,6 +24,7 @@ namespace {
 
 using nota_saida::impressao_nota_saida_alvorin;
 using nota_saida::impressao_nota_saida_galdrin;
+using nota_saida::impressao_nota_saida_bexlon;
 using nota_saida::impressao_nota_saida_kestrune;
 using quarion::test::Exec;
 using quarion::test::Scalar;
@@ -33,7 +36,9 @@ using quarion::test::Scalar;
 const char* kAlvorin = R"SQL(
     insert into zepra_fis.empresa (codigo_empresa, razao_social, uf)
         values (2, 'Frigorífico Pimaro Ltda', 'SP'), (3, 'Entreposto Três', 'SP');
-    insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (1, 999), (2, 4999), (3, 999999);
+    insert into zepra_fis.empresa (codigo_empresa, razao_social, uf) values (60, 'Bexlon Sessenta Ltda', 'SP');
+    insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
+        values (1, 999), (2, 4999), (3, 999999), (6, 5999), (60, 5999);
     create table public.alvorin_contador as select * from zepra_mat.nota_saida_sequencia;
     insert into zepra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, serie, especie, valida_suframa)
         values (209, 'Venda de abate', 1, '1', 'NF', 0), (210, 'Venda de terceiros', 1, '1', 'NF', 0);
@@ -47,7 +52,7 @@ const char* kAlvorin = R"SQL(
     create temporary table alvorin_nota (k int, empresa int, categoria int, itens int);
     insert into alvorin_nota values
         (3301, 1, 209, 9), (3302, 1, 210, 10), (3303, 1, 209, 11), (3304, 1, 209, 13), (3305, 3, 209, 1),
-        (3306, 2, 209, 2), (3307, 3, 209, 2);
+        (3306, 2, 209, 2), (3307, 3, 209, 2), (3308, 6, 209, 2), (3309, 60, 209, 2);
     insert into zepra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,
                                   sequencial_categoria_pedido, sequencial_romaneio, id_especie_cobranca)
         select 10000 + k, 88000 + k, empresa, 501, categoria, 301, case when k = 3301 then 1 else 2 end
@@ -74,12 +79,12 @@ const char* kAlvorin = R"SQL(
          where n <= f.itens;
     insert into zepra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso)
         select id_item_saida_produto, id_item_saida_produto, peso_liquido
-          from zepra_ven.item_saida_produto where sequencial_nota_saida between 3301 and 3307;
+          from zepra_ven.item_saida_produto where sequencial_nota_saida between 3301 and 3309;
     update zepra_mat.nota_saida n
        set total_produtos = i.total, valor_total = i.total + n.frete
       from (select sequencial_nota_saida, sum(round(peso_liquido * valor_unitario, 2)) total
               from zepra_ven.item_saida_produto group by sequencial_nota_saida) i
-     where i.sequencial_nota_saida = n.sequencial_nota_saida and n.sequencial_nota_saida between 3301 and 3307;
+     where i.sequencial_nota_saida = n.sequencial_nota_saida and n.sequencial_nota_saida between 3301 and 3309;
     insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
                                             codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado,
                                             observacao, contador)
@@ -92,6 +97,7 @@ const char* kAlvorin = R"SQL(
     insert into zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
         values (73301, 3301), (73302, 3301);
     create table public.alvorin_titulo as select sequencial_titulo_receber, numero_titulo from zepra_fin.titulo_receber;
+    update zepra_ven.pedido set data_pedido = timestamp '2026-03-05 00:00:00' where sequencial_pedido between 13301 and 13309;
 )SQL";
 
 enum NotaAlvorin : int {
@@ -102,6 +108,8 @@ enum NotaAlvorin : int {
     kMilhao = 3305,     // company 3, whose counter stands at 999999
     kPimaro = 3306,
     kEmpresa3 = 3307,
+    kEmpresa6 = 3308,
+    kEmpresa60 = 3309,
 };
 
 // The page dump with the header's time (the server's clock, line 14) as "HH:MM".
@@ -131,10 +139,10 @@ protected:
              "  from public.alvorin_contador c where c.codigo_empresa = s.codigo_empresa;"
              "update zepra_fin.titulo_receber t set numero_titulo = c.numero_titulo"
              "  from public.alvorin_titulo c where c.sequencial_titulo_receber = t.sequencial_titulo_receber;"
-             "update zepra_mat.nota_saida set nota_saida = sequencial_nota_saida - 3300"
-             "  where sequencial_nota_saida between 3301 and 3307;"
+             "update zepra_mat.nota_saida set nota_saida = sequencial_nota_saida - 3300, situacao = null, serie = null"
+             "  where sequencial_nota_saida between 3301 and 3309;"
              "update zepra.config_zepra set calculo_faturamento = 'METODO_A';"
-             "update zepra_mat.nota_saida set frete = 120 where sequencial_nota_saida between 3301 and 3307;"
+             "update zepra_mat.nota_saida set frete = 120 where sequencial_nota_saida between 3301 and 3309;"
              "update zepra_ven.parametros set percentual_base = 0, imprime_frete_nota = 0 where codigo_empresa = 1");
         form->PrintDialog1.Resposta = true;
         janelas->setupAnswer = printgrid::EscolhaSetup{};
@@ -427,6 +435,220 @@ TEST_F(AlvorinTest, GaldrinKeepsTheSeparatorsOfAnEmptyNumber)
     const std::string dump = Imprime(impressao_nota_saida_galdrin, {kEmpresa3});
     Exec("update zepra_fin.cliente set cgc = '12345678000195' where codigo_cliente = 501");
     EXPECT_EQ(Coluna(dump, 1, 10, "../-"), 62) << "a company's mask";
+}
+
+// --- Bexlon ---------------------------------------------------------------
+
+class BexlonTest : public AlvorinTest {
+protected:
+    void SetUp() override
+    {
+        AlvorinTest::SetUp();
+        Exec("update zepra_ven.parametros set imprime_tipo_nota = 1, imprime_ipi_nota = 0 where codigo_empresa = 1;"
+             "update zepra_fis.empresa set ramo_atividade = null where codigo_empresa in (1, 6, 60);"
+             "update zepra_ven.categoria_pedido set destaca_icms = 1, categoria_serosa = 0, calcula_icms_sobre_frete = 0"
+             " where sequencial_categoria_pedido in (209, 210);"
+             "delete from zepra_ven.desconto_nota_saida where sequencial_nota_saida between 3301 and 3309;"
+             "delete from zepra_fis.tributacao_saida where id_tributacao_saida = 339901;"
+             "update zepra_mat.nota_saida set uf = 'SP' where sequencial_nota_saida between 3301 and 3309");
+    }
+};
+
+TEST_F(BexlonTest, Pages)
+{
+    struct Caso {
+        const char* golden;
+        const char* preparo;
+        int nota;
+    };
+    const Caso casos[] = {
+        {"bexlon", "", kCompleta},
+        // The IPI columns: the rows carry rate and value, the substitution tax and IPI totals move to 116.
+        {"bexlon.ipi", "update zepra_ven.parametros set imprime_ipi_nota = 1 where codigo_empresa = 1", kCompleta},
+        // Ten rows and a 5 % discount: the block from 38, its last line the first observation line.
+        {"bexlon.desconto",
+         "insert into zepra_ven.desconto_nota_saida (id_desconto_nota_saida, sequencial_nota_saida, tipo_desconto,"
+         " percentual, valor) values (3302, 3302, 'PR', 5, 100)",
+         kDez},
+        // The transport-service block across two states, the freight out of the summary.
+        {"bexlon.transporte",
+         "update zepra_ven.parametros set percentual_base = 20, imprime_frete_nota = 1 where codigo_empresa = 1;"
+         "update zepra_mat.nota_saida set uf = 'MG' where sequencial_nota_saida = 3301",
+         kCompleta},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        TearDown();
+        SetUp();
+        if (*c.preparo)
+            Exec(c.preparo);
+        const std::string dump = Imprime(impressao_nota_saida_bexlon, {c.nota});
+        EXPECT_TRUE(PaginaConfere(dump, std::string("alvorin/") + c.golden + ".txt"));
+    }
+}
+
+TEST(BexlonLinhas, TheDiscountAndTheObservationsStartByTheRowCount)
+{
+    struct Caso {
+        int itens;
+        int desconto;
+        int observacao;   // after the discount block, which ends three below its first line
+    };
+    const Caso casos[] = {{1, 35, 39}, {9, 35, 39}, {10, 38, 41}, {11, 36, 39}, {12, 36, 39}, {13, 37, 41}, {30, 37, 41}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        const int desconto = nota_saida::LinhaDescontoBexlon(c.itens, 28 + c.itens);
+        EXPECT_EQ(desconto, c.desconto);
+        EXPECT_EQ(nota_saida::LinhaObservacaoBexlon(c.itens, desconto + 3), c.observacao);
+    }
+    EXPECT_EQ(nota_saida::LinhaObservacaoBexlon(10, 38), 38) << "ten rows without a discount: the line after them";
+}
+
+TEST_F(BexlonTest, TheLinesOfEachCompanyAndActivity)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        int nota;
+        int linha, coluna;   // where the text starts; 0: nowhere on the page
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"imprime_tipo_nota 1: XX", "", kCompleta, 8, 105, "XX"},
+        {"imprime_tipo_nota 3: XX", "update zepra_ven.parametros set imprime_tipo_nota = 3 where codigo_empresa = 1",
+         kCompleta, 8, 105, "XX"},
+        {"imprime_tipo_nota 2: none", "update zepra_ven.parametros set imprime_tipo_nota = 2 where codigo_empresa = 1",
+         kCompleta, 0, 0, "XX"},
+        {"company 60: the order's number again", "", kEmpresa60, 69, 115, "Pedido No. - 9"},
+        {"another company: not", "", kCompleta, 69, 0, "Pedido No. - 9"},
+        {"company 6 with ICMS: its base", "", kEmpresa6, 0, 10, "BASE ICMS(R$ 1.000,00)"},
+        {"another company: no base line", "", kCompleta, 0, 0, "BASE ICMS(R$"},
+        {"SOAP: the destination's duty", "update zepra_fis.empresa set ramo_atividade = 'SOAP' where codigo_empresa = 1",
+         kCompleta, 0, 10, "COM IMPOSTO RETIDO, ESCRITURAR O DOCUMENTO FISCAL NOS TERMOS DO ARTIGO 278"},
+        {"the substitution with a base voids the ICMS boxes",
+         "insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+         " tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao, contador)"
+         " values (339901, 3301, 1, 2, 5401, 500, 12, 60, 'ST', 2)",
+         kCompleta, 45, 26, "0,00"},
+        {"... unless the company is of the SOAP activity",
+         "insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+         " tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao, contador)"
+         " values (339901, 3301, 1, 2, 5401, 500, 12, 60, 'ST', 2);"
+         "update zepra_fis.empresa set ramo_atividade = 'SOAP' where codigo_empresa = 1",
+         kCompleta, 45, 26, "1.000,00"},
+        {"a category that does not show the ICMS", "update zepra_ven.categoria_pedido set destaca_icms = 0"
+         " where sequencial_categoria_pedido = 209", kCompleta, 45, 26, "1.000,00                          0,00"},
+        {"the transport block inside one state: the responsibility on 59",
+         "update zepra_ven.parametros set percentual_base = 20, imprime_frete_nota = 1 where codigo_empresa = 1",
+         kCompleta, 59, 10, "RESPONSAVEL PELO ICMS - MILTREY EXPORT. DE ALIM. E LOGISTICA LTDA"},
+        {"... and no retained ICMS",
+         "update zepra_ven.parametros set percentual_base = 20, imprime_frete_nota = 1 where codigo_empresa = 1",
+         kCompleta, 0, 0, "ICMS A SER RETIDO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        if (*c.preparo)
+            Exec(c.preparo);
+        const std::string dump = Imprime(impressao_nota_saida_bexlon, {c.nota});
+        if (c.linha) {
+            EXPECT_EQ(Coluna(dump, 1, c.linha, c.texto), c.coluna) << Linha(dump, 1, c.linha);
+        } else {
+            // Anywhere on the page (at that column, when one is given).
+            int onde = 0;
+            for (int l = 1; l <= 72 && !onde; ++l) {
+                const int coluna = Coluna(dump, 1, l, c.texto);
+                if (coluna && (!c.coluna || coluna == c.coluna))
+                    onde = l;
+            }
+            if (c.coluna)
+                EXPECT_NE(onde, 0) << dump;
+            else
+                EXPECT_EQ(onde, 0) << "line " << onde;
+        }
+    }
+}
+
+// Bexlon writes its form's page whatever an earlier layout left; runs the
+// item query from the host's own text (with the NCM) whatever SQL an earlier
+// layout left in it; and prints a reprint with its stored number, writing nothing.
+TEST_F(BexlonTest, WhatAnEarlierRunLeftDoesNotReachIt)
+{
+    TPrintGrid& grid = form->PrintGrid;
+    grid.TamanhoQteLinhas = 100;
+    grid.TamanhoQteColunas = 165;
+    grid.TamanhoQteLPP = printgrid::Oito;
+    grid.FonteTamanhoPadrao = printgrid::S12cpp;
+    grid.UsaGerenciadorImpr = false;
+    form->Q_Item_Nota.SQL = form->Q_Item_Nota_Frig.SQL;
+    const std::string dump = Imprime(impressao_nota_saida_bexlon, {kCompleta});
+    EXPECT_EQ(dump.substr(0, dump.find('\n')).rfind("PrintGrid page dump: 72 lines x 170 columns, 6 lines per inch", 0), 0u)
+        << dump.substr(0, dump.find('\n'));
+    EXPECT_EQ(grid.FonteTamanhoPadrao, printgrid::S20cpp);
+    EXPECT_TRUE(grid.UsaGerenciadorImpr);
+    const std::string ncm = Scalar("select cf.codigo_ncm from zepra_ven.produto p"
+                                   " join zepra_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = p.id_classificacao_fiscal"
+                                   " where p.sequencial_produto = 5001");
+    ASSERT_FALSE(ncm.empty());
+    EXPECT_NE(Coluna(dump, 1, 28, ncm), 0) << Linha(dump, 1, 28);
+    EXPECT_EQ(Nota(kCompleta), "1000");
+
+    // Printed before as 777: its number again, nothing written, the counter left alone.
+    TearDown();
+    SetUp();
+    Exec("update zepra_mat.nota_saida set situacao = 'I', serie = '1', nota_saida = 777 where sequencial_nota_saida = 3301");
+    const std::string reimpressa = Imprime(impressao_nota_saida_bexlon, {kCompleta, kDez});
+    // In number order: 3302 (stored as 2) first.
+    EXPECT_EQ(Coluna(reimpressa, 1, 7, "001000"), 148);
+    EXPECT_EQ(Coluna(reimpressa, 2, 7, "000777"), 148);
+    EXPECT_EQ(Nota(kCompleta), "777");
+    EXPECT_EQ(Titulos(), "000000-1,000000-2");
+    EXPECT_EQ(Nota(kDez), "1000");
+    EXPECT_EQ(Scalar("select sequencia_nota::bigint from zepra_mat.nota_saida_sequencia where codigo_empresa = 1"), "1000");
+}
+
+// The counter's lock holds from the number's reading until the invoice's record commits.
+TEST_F(BexlonTest, TheCounterStaysLockedUntilTheRecordCommits)
+{
+    form->Q_Resumo.SQL.SetText(
+        "SELECT '5101' CODIGO_NATUREZA_OPERACAO, 0 BASE_CALCULO, 0 Aliquota, 0 IMPOSTO_DEBITADO,\n"
+        "       CASE WHEN EXISTS (SELECT 1 FROM pg_locks L\n"
+        "                          WHERE L.pid = pg_backend_pid() AND L.granted AND L.mode = 'ExclusiveLock'\n"
+        "                            AND L.relation = 'zepra_mat.nota_saida_sequencia'::regclass)\n"
+        "            THEN 'CONTADOR TRAVADO' ELSE 'CONTADOR LIVRE' END OBSERVACAO\n"
+        " WHERE CAST(:Sequencial_nota_saida AS NUMERIC) IS NOT NULL");
+    const std::string dump = Imprime(impressao_nota_saida_bexlon, {kCompleta, kDez});
+    for (int p : {1, 2})
+        EXPECT_EQ(Coluna(dump, p, 58, "CONTADOR TRAVADO"), 32) << "page " << p;
+    EXPECT_EQ(Nota(kCompleta), "1000");
+    EXPECT_EQ(Nota(kDez), "1001");
+    EXPECT_EQ(Titulos(), "1000-1,1000-2");
+}
+
+// Bexlon records a preview, as the form always did.
+TEST_F(BexlonTest, APreviewIsRecorded)
+{
+    form->PrintGrid.OpcoesPreview.Preview = true;
+    Imprime(impressao_nota_saida_bexlon, {kCompleta});
+    EXPECT_EQ(Nota(kCompleta), "1000");
+    EXPECT_EQ(Scalar("select situacao from zepra_mat.nota_saida where sequencial_nota_saida = 3301"), "I");
+}
+
+// A failure at the second of three invoices: the first stays recorded, the job is closed.
+TEST_F(BexlonTest, AFailureAtTheSecondInvoiceKeepsTheFirst)
+{
+    // The summary fails on the second invoice, 3303, while its page is composed.
+    form->Q_Resumo.SQL.SetText(
+        "SELECT '5101' CODIGO_NATUREZA_OPERACAO, 0 BASE_CALCULO, 0 Aliquota, 0 IMPOSTO_DEBITADO, 'X' OBSERVACAO\n"
+        " WHERE 1 / (CAST(:Sequencial_nota_saida AS NUMERIC) - 3303) IS NOT NULL");
+    EXPECT_THROW(Imprime(impressao_nota_saida_bexlon, {kDez, kOnze, kTreze}), db::EDatabaseError);
+    EXPECT_EQ(Nota(kDez), "1000");
+    EXPECT_EQ(Scalar("select situacao from zepra_mat.nota_saida where sequencial_nota_saida = 3302"), "I");
+    EXPECT_EQ(Scalar("select coalesce(situacao, '') from zepra_mat.nota_saida where sequencial_nota_saida = 3303"), "");
+    EXPECT_EQ(Scalar("select coalesce(situacao, '') from zepra_mat.nota_saida where sequencial_nota_saida = 3304"), "");
+    EXPECT_EQ(Scalar("select sequencia_nota::bigint from zepra_mat.nota_saida_sequencia where codigo_empresa = 1"), "1000");
+    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
 }
 
 TEST(AlvorinLarguras, TheTablesStayOnTheirPage)

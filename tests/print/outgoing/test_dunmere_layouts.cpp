@@ -10,6 +10,8 @@
 
 #include "DunmereTeste.h"
 #include "platform/rtl/Format.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Bexlon.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Colvane.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Continuo.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Fardel.h"
@@ -40,6 +42,7 @@ protected:
     {
         DunmereTest::SetUp();
         janelas->setupAnswer = printgrid::EscolhaSetup{};
+        form->PrintDialog1.Resposta = true;
     }
 };
 
@@ -64,6 +67,16 @@ const std::vector<Caso> kCasos = {
     {"continuo.frete_ms", impressao_nota_saida_dunmere_continuo, kContinuoMs},
     {"tessaly.duas_folhas", impressao_nota_saida_tessaly, kTessaly},
     {"vornhem.exterior", impressao_nota_saida_dunmere_vornhem, kVornhem},
+    {"colvane.pessoa_juridica", impressao_nota_saida_colvane, kDunmereJ},
+    {"colvane.pessoa_fisica", impressao_nota_saida_colvane, kDunmereF},   // six titles: four print
+    {"colvane.exterior", impressao_nota_saida_colvane, kDunmereE},
+    {"colvane.suframa", impressao_nota_saida_colvane, kDunmereSuframa},
+    {"colvane.pauta", impressao_nota_saida_colvane, kDunmerePauta},
+    {"dresk.pessoa_juridica", ImpressaoNotaSaidaDresk, kDunmereJ},
+    {"dresk.pauta", ImpressaoNotaSaidaDresk, kDunmerePauta},
+    {"heskel.pessoa_juridica", impressao_nota_saida_heskel, kDunmereJ},
+    {"heskel.suframa", impressao_nota_saida_heskel, kDunmereSuframa},
+    {"bexlon.pessoa_juridica", impressao_nota_saida_bexlon, kDunmereJ},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DunmereGolden, ::testing::ValuesIn(kCasos),
@@ -143,6 +156,96 @@ TEST_F(DunmereLayout, AnInvoiceThatFitsPrintsNoCarryLinesAndNoVoidMarks)
     EXPECT_EQ(dump.find("A TRANSPORTAR"), std::string::npos);
     EXPECT_EQ(dump.find("DE TRANSPORTE"), std::string::npos);
     EXPECT_EQ(dump.find("********"), std::string::npos);
+}
+
+// The fiscal price list of the Colvane forms: six entries a column group
+// under its own heading, twelve at most; the NCM pairs four a line, eight at
+// most.
+TEST_F(DunmereLayout, ColvaneFormsListPricesAndNcmPairsInTheirPlaces)
+{
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int nota;
+        int titulo;        // "Pauta Fiscal:" line; the groups' heading one below
+        int entradas;      // entries printed
+        int ncm;           // the first NCM line; 0: none
+    };
+    const Caso casos[] = {
+        {"Colvane, seven entries", impressao_nota_saida_colvane, kSetePauta, 78, 7, 85},
+        {"Colvane, thirteen entries and nine pairs", impressao_nota_saida_colvane, kDunmerePauta, 78, 12, 85},
+        {"Dresk, seven entries", ImpressaoNotaSaidaDresk, kSetePauta, 75, 7, 82},
+        {"Dresk, thirteen entries", ImpressaoNotaSaidaDresk, kDunmerePauta, 75, 12, 82},
+        {"Heskel, thirteen entries, no NCM", impressao_nota_saida_heskel, kDunmerePauta, 78, 12, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        const std::string dump = Imprime(c.rotina, {c.nota});
+        EXPECT_EQ(Coluna(dump, 1, c.titulo, "Pauta Fiscal:"), 12);
+        EXPECT_EQ(Coluna(dump, 1, c.titulo + 1, "Produto   Valor Pauta"), 12);
+        EXPECT_EQ(Linha(dump, 1, c.titulo + 1).find("Produto   Valor Pauta", 12),
+                  c.entradas > 6 ? std::size_t(35) : std::string::npos);
+        // The text at a line and column, "" past the line's end.
+        const auto em = [&](int l, int coluna, std::size_t n) {
+            const std::string t = Linha(dump, 1, l);
+            return std::size_t(coluna - 1) < t.size() ? t.substr(std::size_t(coluna - 1), n) : std::string();
+        };
+        const auto vazio = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; };
+        int impressas = 0;
+        for (int l = c.titulo + 2; l <= c.titulo + 7; ++l)
+            for (int coluna : {12, 36})
+                impressas += !vazio(em(l, coluna, 7));
+        EXPECT_EQ(impressas, c.entradas);
+        EXPECT_EQ(Coluna(dump, 1, c.titulo + 2, "    701"), 12) << "the first entry under the first heading";
+        if (c.entradas > 6) {
+            EXPECT_EQ(Coluna(dump, 1, c.titulo + 2, "    707"), 36) << "the seventh heads the second group";
+        }
+        if (c.ncm) {
+            EXPECT_FALSE(vazio(em(c.ncm, 97, 1)));
+            if (c.nota == kDunmerePauta) {
+                for (int coluna : {97, 113, 129, 145})
+                    EXPECT_FALSE(vazio(em(c.ncm + 1, coluna, 1))) << coluna;
+                EXPECT_TRUE(vazio(em(c.ncm + 2, 97, 80))) << "nine pairs: the ninth is not printed";
+            }
+        }
+    }
+}
+
+// Heskel prints the load's driver where the others have the carrier: the
+// tax number in the mask of the driver's entity kind; a load without a
+// driver prints neither, but still the freight payer and the plate.
+TEST_F(DunmereLayout, HeskelPrintsTheLoadsDriver)
+{
+    struct Caso {
+        const char* nome;
+        int nota;
+        const char* motorista;
+        const char* documento;
+        const char* fretePlaca;   // the freight payer at 99, the plate at 104
+    };
+    const Caso casos[] = {
+        {"a driver whose entity is a company", kDunmereJ, "João Batista dos Santos Nogueira Filho", "45.678.901/0001-23",
+         "1    DMR4E21"},
+        {"a driver who is a person", kKelbrin, "Antônio Carlos Pereira", "987.654.321-00", "1    KLB7H90"},
+        {"a load without a driver", kDunmereF, nullptr, nullptr, "2    TSL1A11"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        const std::string dump = Imprime(impressao_nota_saida_heskel, {c.nota});
+        const std::string linha = Linha(dump, 1, 67);
+        if (c.motorista) {
+            EXPECT_EQ(Coluna(dump, 1, 67, c.motorista), 12);
+            EXPECT_EQ(Coluna(dump, 1, 67, c.documento), 133);
+        } else {
+            EXPECT_EQ(linha.find_first_not_of(' '), std::size_t(98)) << linha;
+            EXPECT_EQ(linha.find_first_not_of(' ', 120), std::string::npos) << linha;
+        }
+        EXPECT_EQ(Coluna(dump, 1, 67, c.fretePlaca), 99);
+    }
 }
 
 TEST(SegmentosObservacao, CutAtCarriageReturnsWithoutLineFeeds)

@@ -23,6 +23,7 @@
 #include "platform/db/DBError.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/component/Connector.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Colvane.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Continuo.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Fardel.h"
@@ -80,22 +81,23 @@ protected:
         return ref;
     }
 
-    // The numbers the Dunmere form printed, one per page.
-    static std::vector<std::string> NumerosImpressos(const std::string& dump, int coluna = 98)
+    // The numbers the Dunmere form (or another at its line and column) printed, one per page.
+    static std::vector<std::string> NumerosImpressos(const std::string& dump, int coluna = 98, int linha = 4)
     {
         std::vector<std::string> numeros;
         for (int p = 1; p <= Paginas(dump); ++p)
-            numeros.push_back(Linha(dump, p, 4).substr(coluna - 1, 6));
+            numeros.push_back(Linha(dump, p, linha).substr(coluna - 1, 6));
         return numeros;
     }
 };
 
-// The layouts on the numbered road and the column of line 4 where their
+// The layouts on the numbered road and the line and column where their
 // forms print the number.
 struct LayoutNumerado {
     const char* nome;
     Rotina rotina;
     int coluna;
+    int linha;
 };
 
 void PrintTo(const LayoutNumerado& l, std::ostream* os)
@@ -175,7 +177,7 @@ TEST_P(NumeracaoPorLayout, EachRowOfTheNumberingTable)
         } else {
             dump = Imprime(layout.rotina, l.notas);
         }
-        EXPECT_EQ(NumerosImpressos(dump, layout.coluna), l.impressos);
+        EXPECT_EQ(NumerosImpressos(dump, layout.coluna, layout.linha), l.impressos);
         EXPECT_EQ(setups.setupsShown.size(), l.setups.size()) << "one set-up dialog before each invoice";
         for (const auto& [nota, esperado] : l.depois) {
             SCOPED_TRACE(nota);
@@ -196,8 +198,11 @@ TEST_P(NumeracaoPorLayout, EachRowOfTheNumberingTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NumeracaoPorLayout,
-                         ::testing::Values(LayoutNumerado{"dunmere", impressao_nota_saida_dunmere, 98},
-                                           LayoutNumerado{"lostara", nota_saida::ImpressaoNotaSaidaLostara, 128}),
+                         ::testing::Values(LayoutNumerado{"dunmere", impressao_nota_saida_dunmere, 98, 4},
+                                           LayoutNumerado{"lostara", nota_saida::ImpressaoNotaSaidaLostara, 128, 4},
+                                           LayoutNumerado{"colvane", nota_saida::impressao_nota_saida_colvane, 106, 4},
+                                           LayoutNumerado{"dresk", nota_saida::ImpressaoNotaSaidaDresk, 127, 1},
+                                           LayoutNumerado{"heskel", nota_saida::impressao_nota_saida_heskel, 106, 7}),
                          [](const ::testing::TestParamInfo<LayoutNumerado>& i) { return std::string(i.param.nome); });
 
 TEST_F(NumeracaoTest, TheMarksReachTheOrderAndTheCurrentAccount)
@@ -215,19 +220,29 @@ TEST_F(NumeracaoTest, TheCounterStaysLockedFromTheReadingUntilTheNumberIsStored)
     // The ICMS summary is composed after the titles were renumbered and
     // before the marks: here it asks the server whether this session still
     // holds the counter, and prints the answer.
-    Setups({true});
-    form->Q_Resumo.SQL.SetText(
-        "SELECT '5101' CODIGO_NATUREZA_OPERACAO, 0 BASE_CALCULO, 0 Aliquota, 0 IMPOSTO_DEBITADO,\n"
-        "       CASE WHEN EXISTS (SELECT 1 FROM pg_locks L\n"
-        "                          WHERE L.pid = pg_backend_pid() AND L.granted AND L.mode = 'ExclusiveLock'\n"
-        "                            AND L.relation = 'zepra_mat.nota_saida_sequencia'::regclass)\n"
-        "            THEN 'CONTADOR TRAVADO' ELSE 'CONTADOR LIVRE' END OBSERVACAO\n"
-        " WHERE CAST(:Sequencial_nota_saida AS NUMERIC) IS NOT NULL");
-    const std::string dump = Imprime(impressao_nota_saida_dunmere, {kNumeracao1});
-    EXPECT_EQ(Coluna(dump, 1, 72, "CONTADOR TRAVADO"), 103);
-    EXPECT_EQ(NumeracaoDe(kNumeracao1).notaSaida, "1000");
-    EXPECT_TRUE(ContadorLivre()) << "the marks' commit lets it go";
-    EXPECT_FALSE(ConexaoOcupada());
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int linha, coluna;   // where the summary's observation prints
+    };
+    for (const Caso& c : {Caso{"dunmere", impressao_nota_saida_dunmere, 72, 103},
+                          Caso{"colvane", nota_saida::impressao_nota_saida_colvane, 79, 117}}) {
+        SCOPED_TRACE(c.nome);
+        Recomeca();
+        Setups({true});
+        form->Q_Resumo.SQL.SetText(
+            "SELECT '5101' CODIGO_NATUREZA_OPERACAO, 0 BASE_CALCULO, 0 Aliquota, 0 IMPOSTO_DEBITADO,\n"
+            "       CASE WHEN EXISTS (SELECT 1 FROM pg_locks L\n"
+            "                          WHERE L.pid = pg_backend_pid() AND L.granted AND L.mode = 'ExclusiveLock'\n"
+            "                            AND L.relation = 'zepra_mat.nota_saida_sequencia'::regclass)\n"
+            "            THEN 'CONTADOR TRAVADO' ELSE 'CONTADOR LIVRE' END OBSERVACAO\n"
+            " WHERE CAST(:Sequencial_nota_saida AS NUMERIC) IS NOT NULL");
+        const std::string dump = Imprime(c.rotina, {kNumeracao1});
+        EXPECT_EQ(Coluna(dump, 1, c.linha, "CONTADOR TRAVADO"), c.coluna);
+        EXPECT_EQ(NumeracaoDe(kNumeracao1).notaSaida, "1000");
+        EXPECT_TRUE(ContadorLivre()) << "the marks' commit lets it go";
+        EXPECT_FALSE(ConexaoOcupada());
+    }
 }
 
 TEST_F(NumeracaoTest, TheItemLimitMessageWaitsWithTheCounterFree)
@@ -249,34 +264,55 @@ TEST_F(NumeracaoTest, TheItemLimitAtItsBoundary)
 {
     struct Caso {
         const char* nome;
+        Rotina rotina;
         std::vector<int> notas;
         bool para;
         std::vector<std::pair<int, Numeracao>> depois;
         std::string contador;
     };
+    const Rotina dunmere = impressao_nota_saida_dunmere;
     const Caso casos[] = {
-        {"18 products and two observation pieces: 20 lines print", {kDunmereVinte}, false,
+        {"18 products and two observation pieces: 20 lines print", dunmere, {kDunmereVinte}, false,
          {{kDunmereVinte, {"I", "1", "1000", ""}}}, "1000"},
         // The stopped invoice's number and renumbered titles go back with it.
-        {"the same with freight: 21 lines stop the run", {kDunmereVinteUm}, true,
+        {"the same with freight: 21 lines stop the run", dunmere, {kDunmereVinteUm}, true,
          {{kDunmereVinteUm, {"", "", "7007", "000000-1"}}}, "999"},
-        {"the count starts again for every invoice: 15 and 20 lines", {kDunmerePauta, kDunmereVinte}, false,
+        {"the count starts again for every invoice: 15 and 20 lines", dunmere, {kDunmerePauta, kDunmereVinte}, false,
          {{kDunmerePauta, {"I", "1", "1000", ""}}, {kDunmereVinte, {"I", "1", "1001", ""}}}, "1001"},
-        {"an invoice that fits, then one that does not", {kDunmereVinte, kDunmereVinteUm}, true,
+        {"an invoice that fits, then one that does not", dunmere, {kDunmereVinte, kDunmereVinteUm}, true,
          {{kDunmereVinte, {"I", "1", "1000", ""}}, {kDunmereVinteUm, {"", "", "7007", "000000-1"}}}, "1000"},
+        // The Colvane forms count no freight line: observation slices of 133.
+        {"Colvane: 20 lines print", nota_saida::impressao_nota_saida_colvane, {kDunmereVinte}, false,
+         {{kDunmereVinte, {"I", "1", "1000", ""}}}, "1000"},
+        {"Colvane: 20 lines with freight print", nota_saida::impressao_nota_saida_colvane, {kDunmereVinteUm}, false,
+         {{kDunmereVinteUm, {"I", "1", "1000", "1000-1"}}}, "1000"},
+        {"Colvane: 19 products and two pieces, 21 lines, stop; number and titles go back",
+         nota_saida::impressao_nota_saida_colvane, {kDunmereVinte, kDezenoveItens}, true,
+         {{kDunmereVinte, {"I", "1", "1000", ""}}, {kDezenoveItens, {"", "", "7008", "000000-1"}}}, "1000"},
+        {"Colvane: a second invoice counted from 0", nota_saida::impressao_nota_saida_colvane,
+         {kDunmerePauta, kDunmereVinte}, false,
+         {{kDunmerePauta, {"I", "1", "1000", ""}}, {kDunmereVinte, {"I", "1", "1001", ""}}}, "1001"},
+        {"Dresk: 20 lines print", nota_saida::ImpressaoNotaSaidaDresk, {kDunmereVinte}, false,
+         {{kDunmereVinte, {"I", "1", "1000", ""}}}, "1000"},
+        {"Dresk: 21 lines stop", nota_saida::ImpressaoNotaSaidaDresk, {kDezenoveItens}, true,
+         {{kDezenoveItens, {"", "", "7008", "000000-1"}}}, "999"},
+        {"Dresk: a second invoice counted from 0", nota_saida::ImpressaoNotaSaidaDresk, {kDunmerePauta, kDunmereVinte},
+         false, {{kDunmerePauta, {"I", "1", "1000", ""}}, {kDunmereVinte, {"I", "1", "1001", ""}}}, "1001"},
+        {"Heskel: 21 lines stop", nota_saida::impressao_nota_saida_heskel, {kDezenoveItens}, true,
+         {{kDezenoveItens, {"", "", "7008", "000000-1"}}}, "999"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Recomeca();
         Setups(std::vector<bool>(c.notas.size(), true));
         if (c.para) {
-            EXPECT_THROW(Imprime(impressao_nota_saida_dunmere, c.notas), rtl::EAbort);
+            EXPECT_THROW(Imprime(c.rotina, c.notas), rtl::EAbort);
             ASSERT_EQ(respostas->Shown().size(), 1u);
             EXPECT_EQ(respostas->Shown()[0].text, "A nota possui mais itens que o permitido!");
             EXPECT_EQ(respostas->Shown()[0].icon, ui::mtInformation);
             EXPECT_EQ(respostas->Shown()[0].buttons.size(), 1u);
         } else {
-            Imprime(impressao_nota_saida_dunmere, c.notas);
+            Imprime(c.rotina, c.notas);
             EXPECT_TRUE(respostas->Shown().empty());
         }
         // Nothing of the stopped invoice went out.
@@ -325,23 +361,36 @@ TEST_F(FalhaNasMarcasTest, AFailedMarksBlockTakesTheNumberAndTheTitlesBack)
 {
     // The counter refuses 1001: the second invoice's marks fail after its
     // titles were renumbered inside the numbering transaction.
-    Exec("insert into public.contador_bloqueado values (2)");
-    Setups({true, true, true});
-    EXPECT_THROW(Imprime(impressao_nota_saida_dunmere, {kNumeracao1, kNumeracao2, kNumeracao3}), db::EDatabaseError);
-    const Numeracao primeira = NumeracaoDe(kNumeracao1);
-    EXPECT_EQ(primeira.notaSaida, "1000");
-    EXPECT_EQ(primeira.titulos, "1000-1");
-    const Numeracao segunda = NumeracaoDe(kNumeracao2);
-    EXPECT_EQ(segunda.situacao, "");
-    EXPECT_EQ(segunda.notaSaida, "7032");
-    EXPECT_EQ(segunda.titulos, "000000-1");
-    EXPECT_EQ(NumeracaoDe(kNumeracao3).titulos, "000000-1");
-    EXPECT_EQ(Contador(2), "1000");
-    EXPECT_EQ(NumerosImpressos(Impresso()), std::vector<std::string>{"001000"}) << "nothing of the failed invoice";
-    ASSERT_FALSE(respostas->Shown().empty());
-    EXPECT_EQ(respostas->Shown().back().text, "A nota 7032 não foi impressa.");
-    EXPECT_FALSE(ConexaoOcupada());
-    EXPECT_TRUE(ContadorLivre());
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int coluna;   // of the number on line 4
+    };
+    for (const Caso& c : {Caso{"dunmere", impressao_nota_saida_dunmere, 98},
+                          Caso{"colvane", nota_saida::impressao_nota_saida_colvane, 106}}) {
+        SCOPED_TRACE(c.nome);
+        Recomeca();
+        Exec("insert into public.contador_bloqueado values (2)");
+        Setups({true, true, true});
+        EXPECT_THROW(Imprime(c.rotina, {kNumeracao1, kNumeracao2, kNumeracao3}), db::EDatabaseError);
+        const Numeracao primeira = NumeracaoDe(kNumeracao1);
+        EXPECT_EQ(primeira.notaSaida, "1000");
+        EXPECT_EQ(primeira.titulos, "1000-1");
+        const Numeracao segunda = NumeracaoDe(kNumeracao2);
+        EXPECT_EQ(segunda.situacao, "");
+        EXPECT_EQ(segunda.notaSaida, "7032");
+        EXPECT_EQ(segunda.titulos, "000000-1");
+        EXPECT_EQ(NumeracaoDe(kNumeracao3).titulos, "000000-1");
+        EXPECT_EQ(Contador(2), "1000");
+        EXPECT_EQ(NumerosImpressos(Impresso(), c.coluna), std::vector<std::string>{"001000"})
+            << "nothing of the failed invoice";
+        ASSERT_FALSE(respostas->Shown().empty());
+        EXPECT_EQ(respostas->Shown().back().text, "A nota 7032 não foi impressa.");
+        EXPECT_FALSE(ConexaoOcupada());
+        EXPECT_TRUE(ContadorLivre());
+        EXPECT_FALSE(TPrintGrid::RelatorioAberto()) << "the job is closed";
+        Exec("delete from public.contador_bloqueado");
+    }
 }
 
 TEST_F(NumeracaoTest, ADatabaseErrorWhileComposingLeavesNothing)

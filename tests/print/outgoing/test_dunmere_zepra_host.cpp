@@ -106,6 +106,10 @@ TEST_F(DunmereHostTest, EachEntryPointPrintsFromTheHost)
         {"ex_impressao_nota_saida_fennick", kFennickJ, "fennick/fennick.pessoa_juridica", ""},
         {"ex_ImpressaoNotaSaidaFennickNovo", kFennickPropriedade, "fennick/fennick_novo.propriedade", ""},
         {"ex_impressao_nota_saida_tamberly", kTamberlyJ, "tamberly/tamberly.pessoa_juridica", ""},
+        {"ex_impressao_nota_saida_colvane", kDunmereJ, "dunmere/colvane.pessoa_juridica", ""},
+        {"ex_ImpressaoNotaSaidaDresk", kDunmereJ, "dunmere/dresk.pessoa_juridica", ""},
+        {"ex_impressao_nota_saida_heskel", kDunmereJ, "dunmere/heskel.pessoa_juridica", ""},
+        {"ex_impressao_nota_saida_bexlon", kDunmereJ, "dunmere/bexlon.pessoa_juridica", ""},
         // Company 4: the Dunmere entry point hands the run to the Fardel layout.
         {"ex_impressao_nota_saida_dunmere", kFardel, "dunmere/fardel.pessoa_juridica",
          "zepra-host: ex_impressao_nota_saida_dunmere ended in a silent abort\n"},
@@ -154,43 +158,61 @@ void Executa(PGconn* c, const char* sql)
 
 TEST_F(DunmereHostTest, TwoWorkstationsPrintingAtOnceNeverShareANumber)
 {
+    // Each pair: the entry points of the two workstations and where their forms print the number.
+    struct Par {
+        const char* a;
+        int linhaA, colunaA;
+        const char* b;
+        int linhaB, colunaB;
+    };
+    const Par pares[] = {
+        {"ex_impressao_nota_saida_dunmere", 4, 98, "ex_impressao_nota_saida_dunmere_continuo", 4, 147},
+        {"ex_impressao_nota_saida_colvane", 4, 106, "ex_ImpressaoNotaSaidaDresk", 1, 127},
+    };
     const std::vector<int> notasA = {7041, 7042, 7043};
     const std::vector<int> notasB = {7044, 7045, 7046};
-    // A third session holds the counter until both workstations have read
-    // their selections and wait for it, so that they contend for every number.
-    PGconn* terceira = quarion::test::Connect();
-    Executa(terceira, "begin");
-    Executa(terceira, "lock table zepra_mat.nota_saida_sequencia in exclusive mode");
-    Estacao a("a", notasA, "ex_impressao_nota_saida_dunmere");
-    ASSERT_TRUE(EsperaNaFila(1));
-    Estacao b("b", notasB, "ex_impressao_nota_saida_dunmere_continuo");
-    ASSERT_TRUE(EsperaNaFila(2));
-    Executa(terceira, "commit");
-    ASSERT_TRUE(a.Termina());
-    ASSERT_TRUE(b.Termina());
-    EXPECT_EQ(a.codigo, 0) << a.erros;
-    EXPECT_EQ(b.codigo, 0) << b.erros;
-    EXPECT_EQ(a.erros, "");
-    EXPECT_EQ(b.erros, "");
+    for (const Par& par : pares) {
+        SCOPED_TRACE(std::string(par.a) + " and " + par.b);
+        TearDown();
+        SetUp();
+        // A third session holds the counter until both workstations have read
+        // their selections and wait for it, so that they contend for every number.
+        PGconn* terceira = quarion::test::Connect();
+        Executa(terceira, "begin");
+        Executa(terceira, "lock table zepra_mat.nota_saida_sequencia in exclusive mode");
+        Estacao a("a", notasA, par.a);
+        ASSERT_TRUE(EsperaNaFila(1));
+        Estacao b("b", notasB, par.b);
+        ASSERT_TRUE(EsperaNaFila(2));
+        Executa(terceira, "commit");
+        ASSERT_TRUE(a.Termina());
+        ASSERT_TRUE(b.Termina());
+        EXPECT_EQ(a.codigo, 0) << a.erros;
+        EXPECT_EQ(b.codigo, 0) << b.erros;
+        EXPECT_EQ(a.erros, "");
+        EXPECT_EQ(b.erros, "");
 
-    std::set<std::string> numeros;
-    for (const std::vector<int>* notas : {&notasA, &notasB})
-        for (int nota : *notas) {
-            SCOPED_TRACE(nota);
-            const Numeracao n = NumeracaoDe(nota);
-            EXPECT_EQ(n.situacao, "I");
-            EXPECT_TRUE(numeros.insert(n.notaSaida).second) << n.notaSaida << " taken twice";
-            EXPECT_EQ(n.titulos, n.notaSaida + "-1") << "the titles carry their own invoice's number";
+        std::set<std::string> numeros;
+        for (const std::vector<int>* notas : {&notasA, &notasB})
+            for (int nota : *notas) {
+                SCOPED_TRACE(nota);
+                const Numeracao n = NumeracaoDe(nota);
+                EXPECT_EQ(n.situacao, "I");
+                EXPECT_TRUE(numeros.insert(n.notaSaida).second) << n.notaSaida << " taken twice";
+                EXPECT_EQ(n.titulos, n.notaSaida + "-1") << "the titles carry their own invoice's number";
+            }
+        EXPECT_EQ(numeros, (std::set<std::string>{"1000", "1001", "1002", "1003", "1004", "1005"}));
+        EXPECT_EQ(Contador(2), "1005");
+
+        // Each workstation printed the numbers it stored, in its invoices' order.
+        ASSERT_EQ(Paginas(a.paginas), 3);
+        ASSERT_EQ(Paginas(b.paginas), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(std::stoi(Linha(a.paginas, i + 1, par.linhaA).substr(std::size_t(par.colunaA - 1), 6)),
+                      std::stoi(NumeracaoDe(notasA[i]).notaSaida));
+            EXPECT_EQ(std::stoi(Linha(b.paginas, i + 1, par.linhaB).substr(std::size_t(par.colunaB - 1), 6)),
+                      std::stoi(NumeracaoDe(notasB[i]).notaSaida));
         }
-    EXPECT_EQ(numeros, (std::set<std::string>{"1000", "1001", "1002", "1003", "1004", "1005"}));
-    EXPECT_EQ(Contador(2), "1005");
-
-    // Each workstation printed the numbers it stored, in its invoices' order.
-    ASSERT_EQ(Paginas(a.paginas), 3);
-    ASSERT_EQ(Paginas(b.paginas), 3);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(std::stoi(Linha(a.paginas, i + 1, 4).substr(97, 6)), std::stoi(NumeracaoDe(notasA[i]).notaSaida));
-        EXPECT_EQ(std::stoi(Linha(b.paginas, i + 1, 4).substr(146, 6)), std::stoi(NumeracaoDe(notasB[i]).notaSaida));
     }
 }
 

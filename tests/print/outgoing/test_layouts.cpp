@@ -18,6 +18,8 @@
 #include "print/outgoing/U_ImpressaoNotaSaidaLostara.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Fennick.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Tamberly.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Bexlon.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Colvane.h"
 
 namespace saidatest {
 namespace {
@@ -94,6 +96,10 @@ TEST(LayoutLarguras, NoPlacementRunsPastThePage)
         {"Fennick's product row", nota_saida::larguras::impressao_nota_saida_fennick, nota_saida::kColunasFennick},
         {"FennickNovo's product row", nota_saida::larguras::ImpressaoNotaSaidaFennickNovo, nota_saida::kColunasFennick},
         {"Tamberly", nota_saida::larguras::impressao_nota_saida_tamberly, 160},
+        {"Colvane", [](int) { return nota_saida::Excessos(nota_saida::FormularioColvane()); }, 165},
+        {"Dresk", [](int) { return nota_saida::Excessos(nota_saida::FormularioDresk()); }, 165},
+        {"Heskel", [](int) { return nota_saida::Excessos(nota_saida::FormularioHeskel()); }, 165},
+        {"Bexlon", [](int) { return nota_saida::larguras::impressao_nota_saida_bexlon(); }, 170},
     };
     for (const auto& [nome, larguras, colunas] : tabelas)
         for (const printgrid::Overrun& o : larguras(colunas))
