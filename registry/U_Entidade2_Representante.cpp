@@ -38,12 +38,7 @@ const bool kRegistrado = [] {
     RegistraFormTipo<TF_Entidade2_Representante>(teRepresentante);
     FormsEntidade().consultaRepresentante = [](QObject* dono) {
         std::unique_ptr<TF_Entidade2_Representante> f(ui::CreateForm<TF_Entidade2_Representante>(dono));
-        f->OnShow = [p = f.get()](QObject* s) {
-            p->FormShow(s);
-            HabilitaControles(p, false);
-            p->B_Grava->setEnabled(false);
-            p->B_Sair->setEnabled(true);
-        };
+        f->Consulta = true;
         ui::ShowModal(*f);
     };
     return true;
@@ -912,6 +907,8 @@ void TF_Entidade2_Representante::LigaEventos()
     ui::Connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         AplicaAcesso();
         ModoClientes(clientesAtivos_);
+        if (!Ativa())
+            for (ui::TSpeedButton* b : {btnAdicionaCliente, btnExcluiCliente, btnAtivaCliente}) b->setEnabled(false);
     });
     ui::Connect(rbAtivo, &QRadioButton::clicked, this, [this] { ModoClientes(true); });
     ui::Connect(rbExcluido, &QRadioButton::clicked, this, [this] { ModoClientes(false); });
@@ -933,7 +930,7 @@ bool TF_Entidade2_Representante::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         // An inactive entity is only shown: F3 opens nothing there.
-        if (Entidade().FieldByName("ATIVA").AsFloat() == 0) return true;
+        if (!Ativa()) return true;
         std::string campo;
         for (const auto& [c, e] : Edits)
             if (e == watched) campo = c;
@@ -1001,9 +998,14 @@ void TF_Entidade2_Representante::AbreListas()
     Q_Tipo_Comissao.Open();
 }
 
+bool TF_Entidade2_Representante::Ativa() const
+{
+    return !Consulta && Entidade().FieldByName("ATIVA").AsFloat() != 0;
+}
+
 void TF_Entidade2_Representante::AplicaAcesso()
 {
-    const bool ativa = Entidade().FieldByName("ATIVA").AsFloat() != 0;
+    const bool ativa = Ativa();
     HabilitaControles(this, ativa);
     if (!ativa) B_Sair->setEnabled(true);
     if (qryRepresentante.Active())
@@ -1103,8 +1105,11 @@ void TF_Entidade2_Representante::FormShow(QObject*)
         grdClientes->SetDataSource(DS_Cliente_Representante);
     }
     AplicaAcesso();
-    if (Entidade().FieldByName("ATIVA").AsFloat() != 0) B_Grava->setEnabled(false);
+    if (Ativa()) B_Grava->setEnabled(false);
     ModoClientes(true);
+    // Read only (inactive, or viewed from elsewhere): the customer buttons too.
+    if (!Ativa())
+        for (ui::TSpeedButton* b : {btnAdicionaCliente, btnExcluiCliente, btnAtivaCliente}) b->setEnabled(false);
 }
 
 void TF_Entidade2_Representante::FormDestroy(QObject*)

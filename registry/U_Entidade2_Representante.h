@@ -117,6 +117,8 @@ public:
 
     // A sales-region link was deleted in this visit.
     bool Excluiu_Regiao_Representante = false;
+    // Shown from another screen: every control locked but "&Sair".
+    bool Consulta = false;
     rtl::Variant tipoComissaoAnterior;
 
     // --- Screen ----------------------------------------------------------------
@@ -158,6 +160,8 @@ public:
     double CodigoRepresentante() const;
     db::TQuery& Entidade() const;
     bool Editando() const;
+    // Data can be entered: an active entity, not a consultation.
+    bool Ativa() const;
     void AbreListas();
     void AbreLista(TListaAgente l);
     void AplicaAcesso();
