@@ -260,6 +260,7 @@ TEST_F(Entidade2Representante, ARefusedCriterionStaysAndADeleteCommitsThePending
     ASSERT_TRUE(Banco().InTransaction());
     Exec("delete from zepra_fin.criterio_pagamento_comissao");
     NaTransacao("update zepra_fin.representante set nome_fantasia = 'PENDENTE' where id_entidade = 700 returning 1");
+    const std::string pendente = "select coalesce(nome_fantasia, '-') from zepra_fin.representante where id_entidade = 700";
     ScriptedAnswers answers;
     answers.Act([&](QDialog&) {
         TF_CriterioPagamentoComissao& c = *F_CriterioPagamentoComissao;
@@ -275,6 +276,9 @@ TEST_F(Entidade2Representante, ARefusedCriterionStaysAndADeleteCommitsThePending
         c.B_Grava->click();
         EXPECT_TRUE(c.isVisible()) << "refused, the form stays";
         EXPECT_TRUE(edicao::Editando(q));
+        EXPECT_TRUE(Banco().InTransaction()) << "the entity's work stays pending";
+        EXPECT_EQ(NaTransacao(pendente), "PENDENTE");
+        EXPECT_EQ(Scalar(pendente), "-");
         q.FieldByName("CODIGO_ENTIDADE").AsInteger(711);
         c.DBEdit2Exit();
         c.B_Grava->click();
@@ -669,6 +673,89 @@ TEST_F(Entidade2RepresentanteListas, OneNumberingRowAtMostAndDeletingASubstitute
     EXPECT_FALSE(Banco().InTransaction());
     EXPECT_EQ(Scalar("select count(*) from zepra_fin.suplente"), "0");
     EXPECT_EQ(Scalar("select count(*) from zepra_ven.pedido_controle_numero"), "1");
+}
+
+TEST_F(Entidade2RepresentanteListas, TheDetailFormsCheckTheirCodesAndAskAsTheirSaveIs)
+{
+    Exec("insert into zepra_fin.especie_cobranca (codigo_especie_cobranca, id_especie_cobranca, descricao, tipo)"
+         " values ('BOL', 31, 'BOLETO', 'CO'), ('CAR', 32, 'CARTEIRA', 'CA');"
+         "insert into zepra_fin.especie_cobranca_repres values (1, 700, 31, 100);"
+         "insert into zepra_ven.linha_representante values (1, 700, 1, 0, 0, 1), (2, 700, 2, 0, 0, null)");
+    TAgente a = AbreAgente();
+    ASSERT_EQ(a->Q_Linha.RecordCount(), 2);
+    // A line opened for change keeps its own line; another the agent has is refused.
+    ASSERT_TRUE(a->Q_Linha.Locate("SEQUENCIAL_LINHA", {rtl::Variant(1.0)}));
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        auto& f = static_cast<TF_Entidade2_Representante_Detalhe_Linha&>(d);
+        ui::TDBEdit* codigo = f.Edits.at("CODIGO_LINHA");
+        codigo->OnExit(codigo);
+        EXPECT_EQ(answers.Shown().size(), 1u) << "its own line: nothing said";
+        a->Q_Linha.FieldByName("DESCONTO").AsFloat(3.5);
+        a->Q_Linha.FieldByName("CODIGO_LINHA").AsFloat(12);
+        codigo->OnExit(codigo);
+        ASSERT_EQ(answers.Shown().size(), 2u);
+        EXPECT_EQ(answers.Shown()[1].text, "Linha não cadastrada ou já vinculada ao agente!");
+        a->Q_Linha.FieldByName("CODIGO_LINHA").AsFloat(11);
+        f.B_Grava->click();
+    });
+    a->Lista(laLinha).modifica->click();
+    EXPECT_TRUE(Banco().InTransaction()) << "the own save commits nothing";
+    EXPECT_EQ(NaTransacao("select desconto::text from zepra_ven.linha_representante where sequencial_linha = 1"),
+              "3.50");
+    EXPECT_EQ(Scalar("select desconto from zepra_ven.linha_representante where sequencial_linha = 1"), "0.00");
+
+    // A kind's empty code is refused; No drops the row without another question.
+    answers.Clear();
+    answers.Act([&](QDialog& d) {
+        auto& f = static_cast<TF_Entidade2_Representante_Detalhe_Especie_Cobranca&>(d);
+        ui::TDBEdit* codigo = f.Edits.at("ID_ESPECIE_COBRANCA");
+        codigo->OnExit(codigo);
+        a->Q_Especie_Pagamento.FieldByName("ID_ESPECIE_COBRANCA").AsInteger(31);
+        answers.Answer(ui::mrOk);
+        EXPECT_TRUE(Aborta([&] { a->Q_Especie_Pagamento.Post(); }));
+        answers.Answer(ui::mrNo);
+        f.B_Sair->click();
+    });
+    a->Lista(laEspecie).adiciona->click();
+    std::vector<std::string> textos;
+    for (const ui::ShownDialog& d : answers.Shown()) textos.push_back(d.text);
+    EXPECT_EQ(textos, (std::vector<std::string>{"",
+                                                "Espécie Cobrança não Cadastrada !",
+                                                "Espécie pagamento já cadastrada!", "Deseja gravar os dados?"}));
+    EXPECT_EQ(a->Q_Especie_Pagamento.RecordCount(), 1);
+
+    // No in the regions form leads to the base's own question.
+    answers.Clear();
+    answers.Act([&](QDialog& d) {
+        auto& f = static_cast<TF_Entidade2_Representante_Detalhe_Regiao&>(d);
+        a->Q_Regiao_Venda.FieldByName("SEQUENCIAL_SETOR_VENDA").AsInteger(5);
+        a->Q_Regiao_Venda.FieldByName("SEQUENCIAL_REGIAO_VENDA").AsInteger(50);
+        f.Edits.at("SEQUENCIAL_REGIAO_VENDA")->OnExit(nullptr);
+        EXPECT_EQ(a->Q_Regiao_Venda.FieldByName("NOME_REGIAO").AsString(), "NORTE A");
+        answers.Answer(ui::mrNo);
+        answers.Answer(ui::mrNo);
+        f.B_Sair->click();
+    });
+    a->Lista(laRegiao).adiciona->click();
+    textos.clear();
+    for (const ui::ShownDialog& d : answers.Shown()) textos.push_back(d.text);
+    EXPECT_EQ(textos, (std::vector<std::string>{"", "Deseja gravar os dados?",
+                                                "Dados alterados. Deseja gravar o registro?"}));
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.regiao_representante"), "0");
+
+    // An empty substitute code is refused and keeps the focus.
+    answers.Clear();
+    answers.Act([&](QDialog& d) {
+        auto& f = static_cast<TF_Entidade2_Representante_Detalhe_Suplente&>(d);
+        ui::TDBEdit* codigo = f.Edits.at("CODIGO_SUPLENTE");
+        EXPECT_TRUE(Aborta([&] { codigo->OnExit(codigo); }));
+        a->Q_Suplente.Cancel();
+        f.B_Sair->click();
+    });
+    a->Lista(laSuplente).adiciona->click();
+    ASSERT_GE(answers.Shown().size(), 2u);
+    EXPECT_EQ(answers.Shown()[1].text, "Suplente Inválido !");
 }
 
 } // namespace
