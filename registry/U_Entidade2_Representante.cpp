@@ -1074,7 +1074,9 @@ void TF_Entidade2_Representante::FormShow(QObject*)
     gbComissaoEquipe->setVisible(tipoAgenteMostrado_ == "G" || tipoAgenteMostrado_ == "S");
     {
         db::TQuery u(kAlias);
-        u.SQL.Add("SELECT 1 FROM ZEPRA_RH.FUNCIONARIO WHERE USERNAME = USER AND VISUALIZA_PERC_LIMITE_PEDIDO = 1");
+        // The login's name in any letter case, as the system's are upper case.
+        u.SQL.Add("SELECT 1 FROM ZEPRA_RH.FUNCIONARIO WHERE UPPER(TRIM(USERNAME)) = UPPER(TRIM(USER))"
+                  " AND VISUALIZA_PERC_LIMITE_PEDIDO = 1");
         u.Open();
         gbAcrescimo->setVisible(!u.IsEmpty());
         gbContabilidade->setMinimumWidth(u.IsEmpty() ? 749 : 325);

@@ -259,8 +259,8 @@ TEST_F(Entidade2Representante, ARefusedCriterionStaysAndADeleteCommitsThePending
     TAgente a = AbreAgente();
     ASSERT_TRUE(Banco().InTransaction());
     Exec("delete from zepra_fin.criterio_pagamento_comissao");
-    NaTransacao("update zepra_fin.representante set nome_fantasia = 'PENDENTE' where id_entidade = 700 returning 1");
-    const std::string pendente = "select coalesce(nome_fantasia, '-') from zepra_fin.representante where id_entidade = 700";
+    NaTransacao("update zepra_ven.entidade set fone = 'PENDENTE' where id_entidade = 700 returning 1");
+    const std::string pendente = "select coalesce(fone, '-') from zepra_ven.entidade where id_entidade = 700";
     ScriptedAnswers answers;
     answers.Act([&](QDialog&) {
         TF_CriterioPagamentoComissao& c = *F_CriterioPagamentoComissao;
@@ -294,12 +294,12 @@ TEST_F(Entidade2Representante, ARefusedCriterionStaysAndADeleteCommitsThePending
     // committed the one open before).
     EXPECT_FALSE(Banco().InTransaction());
     Banco().StartTransaction();
-    NaTransacao("update zepra_fin.representante set nome_fantasia = 'PENDENTE' where id_entidade = 700 returning 1");
+    NaTransacao("update zepra_ven.entidade set fone = 'EXCLUSAO' where id_entidade = 700 returning 1");
     ScriptedAnswers sim;
     sim.Answer(ui::mrYes);
     a->btnExcluiCriterio->click();
     EXPECT_EQ(Scalar("select count(*) from zepra_fin.criterio_pagamento_comissao"), "0");
-    EXPECT_EQ(Scalar("select nome_fantasia from zepra_fin.representante where id_entidade = 700"), "PENDENTE");
+    EXPECT_EQ(Scalar("select fone from zepra_ven.entidade where id_entidade = 700"), "EXCLUSAO");
 }
 
 TEST_F(Entidade2Representante, ClosingChecksRegionAndGroupingOnlyAfterAChangeOrATabChange)
@@ -355,6 +355,8 @@ TEST_F(Entidade2Representante, ClosingChecksRegionAndGroupingOnlyAfterAChangeOrA
 
 TEST_F(Entidade2Representante, TheMaximumIncreaseShowsOnlyForTheUsersRight)
 {
+    // The employee row names the login in upper case.
+    Exec("update zepra_rh.funcionario set username = 'ZEPRA'");
     for (int direito : {1, 0}) {
         SCOPED_TRACE(direito);
         Exec("update zepra_rh.funcionario set visualiza_perc_limite_pedido = " + std::to_string(direito));
@@ -660,6 +662,29 @@ TEST_F(Entidade2RepresentanteListas, OneNumberingRowAtMostAndDeletingASubstitute
     EXPECT_FALSE(n.adiciona->isEnabled());
     EXPECT_EQ(NaTransacao("select codigo_representante || ':' || sequencial_grupo from zepra_ven.pedido_controle_numero"),
               "700:3");
+    {
+        ScriptedAnswers answers;
+        answers.Answer(ui::mrYes);
+        n.exclui->click();
+        EXPECT_TRUE(n.adiciona->isEnabled()) << "deleted: a new one may be added";
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.pedido_controle_numero"), "0");
+        n.adiciona->click();
+        n.query.FieldByName("SEQUENCIAL_GRUPO").AsInteger(4);
+        n.query.Post();
+    }
+    // Deleting a category through its form's base commits as well.
+    {
+        ScriptedAnswers answers;
+        answers.Answer(ui::mrYes);
+        a->Lista(laCategoria).todas->click();
+        NaTransacao("update zepra_ven.entidade set fone = 'PENDENTE' where id_entidade = 700 returning 1");
+        answers.Answer(ui::mrYes);
+        a->Lista(laCategoria).exclui->click();
+        EXPECT_FALSE(Banco().InTransaction());
+        EXPECT_EQ(Scalar("select count(*) from zepra_ven.categoria_pedido_representante"), "1");
+        EXPECT_EQ(Scalar("select fone from zepra_ven.entidade where id_entidade = 700"), "PENDENTE");
+        Banco().StartTransaction();
+    }
     // A substitute deleted through the base commits the entity's transaction.
     Entidade(701, "SUPLENTE", "F", "529.982.247-25");
     Agente(701, 701, "P");
@@ -672,7 +697,7 @@ TEST_F(Entidade2RepresentanteListas, OneNumberingRowAtMostAndDeletingASubstitute
     a->Lista(laSuplente).exclui->click();
     EXPECT_FALSE(Banco().InTransaction());
     EXPECT_EQ(Scalar("select count(*) from zepra_fin.suplente"), "0");
-    EXPECT_EQ(Scalar("select count(*) from zepra_ven.pedido_controle_numero"), "1");
+    EXPECT_EQ(Scalar("select sequencial_grupo from zepra_ven.pedido_controle_numero"), "4");
 }
 
 TEST_F(Entidade2RepresentanteListas, TheDetailFormsCheckTheirCodesAndAskAsTheirSaveIs)
