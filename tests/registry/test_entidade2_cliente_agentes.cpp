@@ -4,6 +4,7 @@
 #include "tests/registry/ClienteTeste.h"
 
 #include "registry/U_Entidade2_Cliente_Agente.h"
+#include "registry/U_Entidade2_Representante.h"
 
 namespace {
 
@@ -276,14 +277,38 @@ TEST_F(Entidade2ClienteAgentes, AnAgentOutsideTheRegionOrBlockedIsReportedAndSti
     EXPECT_EQ(answers.Shown()[0].text, "Informe a Região de Venda para o Cliente!");
 }
 
+TEST_F(Entidade2ClienteAgentes, DetalhesOpensTheAgentsFormWithEveryControlLockedButSair)
+{
+    Atribuicao(11, "null");
+    Exec("update zepra_fin.representante set tipo_agente = 'R' where id_entidade = 701");
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    f->AbreAgentes();
+    ASSERT_TRUE(f->SpeedButton17->isEnabled()) << "the agent form is in the module";
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& tela) {
+        TF_Entidade2_Representante& a = *F_Entidade2_Representante;
+        EXPECT_EQ(tela.objectName().toStdString(), "F_Entidade2_Representante");
+        EXPECT_EQ(a.qryRepresentante.FieldByName("CODIGO_REPRESENTANTE").AsString(), "701");
+        EXPECT_EQ(F_Entidade2_Detalhe->qryEntidade.FieldByName("ID_ENTIDADE").AsInteger(), 701);
+        for (QWidget* w : {static_cast<QWidget*>(a.B_Grava), static_cast<QWidget*>(a.btnAdicionaCliente),
+                           static_cast<QWidget*>(a.rgTipoAgente), static_cast<QWidget*>(a.Lista(laLinha).adiciona)})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(a.Edits.at("ID_TIPO_COMISSAO")->isReadOnly());
+        a.PageControl1->setCurrentWidget(a.tsClientes);
+        EXPECT_FALSE(a.btnExcluiCliente->isEnabled()) << "a tab change unlocks nothing";
+        EXPECT_TRUE(a.B_Sair->isEnabled());
+        a.B_Sair->click();
+    });
+    f->SpeedButton17->click();
+    EXPECT_EQ(answers.Shown().size(), 1u) << "the agent form only, nothing asked";
+    EXPECT_EQ(F_Entidade2_Detalhe->qryEntidade.FieldByName("ID_ENTIDADE").AsInteger(), 600);
+}
+
 TEST_F(Entidade2ClienteAgentes, DetalhesLeavesTheEditFormOnTheCustomerAlsoWhenTheAgentFormFails)
 {
     Atribuicao(11, "null");
-    {
-        TFormularios f = Abre();
-        f->FormShow(f.cliente.get());
-        EXPECT_FALSE(f->SpeedButton17->isEnabled()) << "no agent form registered";
-    }
+    const std::function<void(QObject*)> registrada = FormsEntidade().consultaRepresentante;
     for (bool falha : {false, true}) {
         SCOPED_TRACE(falha);
         int vista = 0;
@@ -304,7 +329,7 @@ TEST_F(Entidade2ClienteAgentes, DetalhesLeavesTheEditFormOnTheCustomerAlsoWhenTh
         EXPECT_EQ(F_Entidade2_Detalhe->qryEntidade.FieldByName("ID_ENTIDADE").AsInteger(), 600);
         if (Banco().InTransaction()) Banco().Rollback();
     }
-    FormsEntidade().consultaRepresentante = nullptr;
+    FormsEntidade().consultaRepresentante = registrada;
 }
 
 } // namespace

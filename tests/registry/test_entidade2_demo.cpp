@@ -17,6 +17,8 @@
 #include "registry/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "registry/U_Entidade2_Funcionario.h"
 #include "registry/ArquivosCadastro.h"
+#include "registry/U_Entidade2_Representante.h"
+#include "registry/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "registry/U_Entidade2_Terceiro.h"
 #include "registry/U_Entidade2_Transportadora.h"
 #include "registry/U_Entidade2_Transportadora_CND.h"
@@ -325,6 +327,62 @@ TEST_F(Entidade2Demo, TheCarrierRoleAndItsThreeDialogs)
                                                  "F_Entidade2_Transportadora_CND"}));
     for (const ui::ShownDialog& s : answers.Shown())
         if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+}
+
+// "&Detalhe" on Maria's agent role opens the agent form on her demo rows,
+// a line's detail form and the assignment dialog.
+TEST_F(Entidade2Demo, MariasAgentRoleItsDetailFormAndTheAssignmentDialog)
+{
+    db::TQuery empresa("Data_Base");
+    empresa.SQL.Add("select pkg_zepra.set_empresa(1)");
+    empresa.Open();
+    TDetalhe d = AbreDetalhe(50004);
+    ScriptedAnswers answers;
+    std::vector<std::string> abertos;
+    answers.Act([&](QDialog&) {
+        EXPECT_TRUE(d->cbRepresentante->isChecked());
+        d->rbRepresentante->click();
+        ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
+        answers.Act([&](QDialog& tela) {
+            TF_Entidade2_Representante& f = *F_Entidade2_Representante;
+            abertos.push_back(tela.objectName().toStdString());
+            EXPECT_EQ(f.qryRepresentante.FieldByName("DESCRICAO_TIPO_COMISSAO").AsString(), "COMISSÃO PADRÃO");
+            EXPECT_EQ(f.Q_Tipo_Comissao_Variavel.RecordCount(), 2);
+            EXPECT_EQ(f.lbPercentualTotal->text().toStdString(), "100,00");
+            EXPECT_EQ(f.Q_Cliente_Representante.RecordCount(), 1);
+            EXPECT_EQ(f.Q_Cliente_Representante.FieldByName("CODIGO_CLIENTE").AsString(), "50005");
+            EXPECT_EQ(f.Q_Setor.RecordCount(), 1);
+            EXPECT_EQ(f.Q_Regiao_Venda.RecordCount(), 2);
+            EXPECT_EQ(f.Q_Linha.FieldByName("AGENTE_PRINCIPAL").AsString(), "Sim");
+            EXPECT_EQ(f.Q_Categoria_Pedido.FieldByName("DESCRICAO_DEFAULT").AsString(), "Sim");
+            EXPECT_EQ(f.rgAgrupamento->ItemIndex(), 0);
+            EXPECT_FALSE(f.B_Grava->isEnabled());
+            answers.Act([&](QDialog& linha) {
+                abertos.push_back(linha.objectName().toStdString());
+                EXPECT_EQ(linha.findChild<ui::TDBEdit*>("DBEdit1")->text().toStdString(), "1");
+                EXPECT_EQ(linha.findChild<ui::TDBEdit*>("DBText_DESCRICAO_LINHA")->text().toStdString(), "BOVINOS");
+                answers.Answer(ui::mrNo);
+                static_cast<TF_DetailGrid2&>(linha).B_Sair->click();
+            });
+            f.Lista(laLinha).modifica->click();
+            answers.Act([&](QDialog& dialogo) {
+                abertos.push_back(dialogo.objectName().toStdString());
+                auto* todos = dialogo.findChild<QRadioButton*>("rbTodos");
+                EXPECT_TRUE(todos && todos->isChecked());
+                static_cast<TDetail_Form&>(dialogo).B_Sair->click();
+            });
+            f.btnAdicionaCliente->click();
+            answers.Answer(ui::mrNo);
+            f.B_Sair->click();
+        });
+        d->bbEditTipoEntidade->click();
+        d->B_Sair->click();
+    });
+    ui::ShowModal(*d);
+    EXPECT_EQ(abertos, (std::vector<std::string>{"F_Entidade2_Representante", "F_Entidade2_Representante_Detalhe_Linha",
+                                                 "F_Entidade2_Representante_Adiciona_Cliente"}));
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message && s.text != "Deseja gravar os dados?") ADD_FAILURE() << "shown: " << s.text;
 }
 
 } // namespace

@@ -1,0 +1,94 @@
+// The assignment dialog's "Todos" on the real server: the agent's region
+// holds 500, then 1000 eligible customers, each round linking all of them
+// (one committed block per link) and removing the links again. Prints the
+// median time per link of each size and their ratio (goal: at most 1.3):
+// paired rounds, the smaller size first and then the larger.
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/Quarion.h"
+#include "platform/ui/Forms.h"
+#include "registry/U_Entidade2_Detalhe.h"
+#include "registry/U_Entidade2_Representante.h"
+#include "registry/U_Entidade2_Representante_Adiciona_Cliente.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+using quarion::test::Exec;
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void Dados(int clientes)
+{
+    Exec("delete from zepra_fin.cliente_representante; delete from zepra_fin.cliente;"
+         " delete from zepra_fin.regiao_representante; delete from zepra_fin.regiao_venda;"
+         " delete from zepra_fin.representante; delete from zepra_ven.relacionamento_entidade;"
+         " delete from zepra_ven.entidade where id_entidade = 700;"
+         "insert into zepra_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, ativa)"
+         " values (700, 700, 'AGENTE', 'F', '111.444.777-35', 1);"
+         "insert into zepra_fin.representante (id_entidade, codigo_representante, tipo_agente) values (700, 700, 'R');"
+         "insert into zepra_fin.regiao_venda values (50, 'NORTE', null);"
+         "insert into zepra_fin.regiao_representante values (1, 50, 700);"
+         "insert into zepra_fin.cliente (id_entidade, codigo_cliente, razao_social, sequencial_regiao_venda)"
+         " select n, n, 'CLIENTE ' || n, 50 from generate_series(10001, " + std::to_string(10000 + clientes) + ") n");
+}
+
+// Seconds per link of one "Todos" over the region's customers; the agent
+// form is open, as the dialog reads the agent from it.
+double Rodada(int clientes)
+{
+    Exec("delete from zepra_fin.cliente_representante");
+    std::unique_ptr<TF_Entidade2_Representante_Adiciona_Cliente> d(
+        ui::CreateForm<TF_Entidade2_Representante_Adiciona_Cliente>(quarion::Application()));
+    d->AtivaCampos();
+    const auto inicio = clock_type::now();
+    d->B_OKClick(d->B_OK);
+    const double s = std::chrono::duration<double>(clock_type::now() - inicio).count();
+    if (quarion::test::Scalar("select count(*) from zepra_fin.cliente_representante") != std::to_string(clientes)) {
+        std::fprintf(stderr, "the round did not link every customer\n");
+        std::exit(1);
+    }
+    return s / clientes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    quarion::CarregaModulo();
+    DBSync(nullptr, quarion::test::Connect(), nullptr);
+    constexpr int kRodadas = 5;
+    const int tamanhos[] = {500, 1000};
+    std::vector<double> porLink[2];
+    for (int r = 0; r < kRodadas; ++r)
+        for (int t = 0; t < 2; ++t) {
+            Dados(tamanhos[t]);
+            std::unique_ptr<TF_Entidade2_Detalhe> e(ui::CreateForm<TF_Entidade2_Detalhe>(quarion::Application()));
+            F_Entidade2_Detalhe = e.get();
+            e->PreparaDetalhe(700, false);
+            std::unique_ptr<TF_Entidade2_Representante> a(
+                ui::CreateForm<TF_Entidade2_Representante>(quarion::Application()));
+            porLink[t].push_back(Rodada(tamanhos[t]));
+        }
+    const double m500 = Mediana(porLink[0]), m1000 = Mediana(porLink[1]);
+    std::printf("Todos, 500 links: %.3f ms per link\n", m500 * 1000);
+    std::printf("Todos, 1000 links: %.3f ms per link\n", m1000 * 1000);
+    std::printf("ratio per link 1000/500: %.2f (goal <= 1.3)\n", m1000 / m500);
+    LibExit();
+    return 0;
+}
