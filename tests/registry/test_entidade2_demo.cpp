@@ -12,6 +12,8 @@
 
 #include <vector>
 
+#include "registry/U_Entidade2_Cliente.h"
+#include "registry/U_Entidade2_Cliente_Agente.h"
 #include "registry/U_Entidade2_Fornecedor.h"
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "registry/U_Entidade2_Detalhe_Funcionario_Empresa.h"
@@ -316,6 +318,43 @@ TEST_F(Entidade2Demo, TheCarrierRoleAndItsThreeDialogs)
                                                  "F_Entidade2_Transportadora_CND"}));
     for (const ui::ShownDialog& s : answers.Shown())
         if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+}
+
+// The customer 50005 (an inactive entity): her agent's weekly Tuesday plan
+// in the tab, whose buttons are off, and in the agent's dialog, shown only.
+TEST_F(Entidade2Demo, TheInactiveCustomersSalesAgentAndHerPlan)
+{
+    db::TQuery empresa("Data_Base");
+    empresa.SQL.Add("select pkg_zepra.set_empresa(1)");
+    empresa.Open();
+    TDetalhe d = AbreDetalhe(50005);
+    std::unique_ptr<TF_Entidade2_Cliente> f(ui::CreateForm<TF_Entidade2_Cliente>(quarion::Application()));
+    f->FormShow(f.get());
+    f->PageControl1->setCurrentWidget(f->TbsCliente_Repres);
+    db::TQuery& q = f->Q_ClienteRepresentante;
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("CODIGO_REPRESENTANTE").AsString() + "|" + q.FieldByName("ROTA_VISITA").AsString() + "|" +
+                  q.FieldByName("DESCRICAO_PERIODICIDADE").AsString() + "|" + q.FieldByName("DESC_DIA_VISITA").AsString() +
+                  "|" + q.FieldByName("LIMITE_PEDIDO").DisplayText(),
+              "50004|MS-01|Semanal|Terça|30.000,00");
+    for (ui::TSpeedButton* b : {f->SpeedButton1, f->SpeedButton8, f->SpeedButton3})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    std::string mostrado;
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& dialogo) {
+        auto& a = static_cast<TF_Entidade2_Cliente_Agente&>(dialogo);
+        mostrado = a.DBEdit1->text().toStdString() + "|" + a.DBComboBox1->currentText().toStdString() + "|" +
+                   std::to_string(a.DBComboBox1->isVisibleTo(&a)) + std::to_string(a.DBComboBoxDiaMes->isVisibleTo(&a)) +
+                   "|" + std::to_string(a.DBComboBox1->isEnabled()) + std::to_string(a.DBEdit2->isReadOnly()) +
+                   std::to_string(a.B_Sair->isEnabled());
+        q.Cancel();
+        a.B_Sair->click();
+    });
+    f->F_Entidade2_Cliente_Agente->AlteraRegistro(q);
+    EXPECT_EQ(mostrado, "50004|Terça|10|011");
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+    F_Entidade2_Cliente = nullptr;
 }
 
 } // namespace
