@@ -47,10 +47,12 @@ bool TeclaPesquisa(QObject* alvo, QEvent* evento,
 }
 
 void AvisaGravacao(const std::string& erro, const char* restricao, const char* mensagem,
-                   db::TUpdateAction& UpdateAction)
+                   db::TUpdateAction& UpdateAction, const char* outro)
 {
-    ui::MessageBox(erro.find(restricao) != std::string::npos ? std::string(mensagem) : erro, "Mensagem",
-                   ui::MB_OK | ui::MB_ICONWARNING);
+    const std::string texto = erro.find(restricao) != std::string::npos ? std::string(mensagem)
+                              : outro                                   ? std::string(outro)
+                                                                        : erro;
+    ui::MessageBox(texto, "Mensagem", ui::MB_OK | ui::MB_ICONWARNING);
     UpdateAction = db::uaAbort;
 }
 

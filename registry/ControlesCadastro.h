@@ -114,10 +114,10 @@ bool TeclaPesquisa(QObject* alvo, QEvent* evento,
                    std::initializer_list<std::pair<QObject*, ui::TSpeedButton*>> botoes);
 
 // A write refused by the unique constraint restricao shows mensagem, any
-// other error the database's own text (caption "Mensagem", warning icon);
-// the write is then abandoned silently.
+// other error outro or, without it, the database's own text (caption
+// "Mensagem", warning icon); the write is then abandoned silently.
 void AvisaGravacao(const std::string& erro, const char* restricao, const char* mensagem,
-                   db::TUpdateAction& UpdateAction);
+                   db::TUpdateAction& UpdateAction, const char* outro = nullptr);
 
 // White when the control takes input, the button face when not.
 inline void Cor(QWidget* w, bool janela)

@@ -321,7 +321,8 @@ TEST_F(Entidade2Demo, TheCarrierRoleAndItsThreeDialogs)
 }
 
 // The customer 50005 (an inactive entity): her agent's weekly Tuesday plan
-// in the tab, whose buttons are off, and in the agent's dialog, shown only.
+// in the tab, whose buttons are off, and in the agent's dialog, shown only;
+// her accounting accounts.
 TEST_F(Entidade2Demo, TheInactiveCustomersSalesAgentAndHerPlan)
 {
     db::TQuery empresa("Data_Base");
@@ -352,6 +353,16 @@ TEST_F(Entidade2Demo, TheInactiveCustomersSalesAgentAndHerPlan)
     });
     f->F_Entidade2_Cliente_Agente->AlteraRegistro(q);
     EXPECT_EQ(mostrado, "50004|Terça|10|011");
+    // Her accounts: company 1's and her sales orders', the panel shown and off.
+    f->PageControl1->setCurrentWidget(f->TbsContabilidade);
+    EXPECT_EQ(f->Q_ParametroConta.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString() + "|" +
+                  f->Q_ParametroConta.FieldByName("CONTA").AsString(),
+              "Frigorífico Ação Ltda|1120002");
+    EXPECT_EQ(f->Q_CategoriaSaida.FieldByName("NUMERO_CONTA").AsString() + "|" +
+                  f->Q_CategoriaSaida.FieldByName("DESC_HISTORICO").AsString(),
+              "1120002|VENDA A PRAZO");
+    EXPECT_TRUE(f->Pnl_ContaAnaliticaAutomatica->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->SpB_ConfirmaContaAnalitica->isEnabled());
     for (const ui::ShownDialog& s : answers.Shown())
         if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
     F_Entidade2_Cliente = nullptr;
