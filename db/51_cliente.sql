@@ -110,7 +110,8 @@ ALTER TABLE zepra_ven.tabela_preco ADD COLUMN IF NOT EXISTS codigo_empresa numer
 ALTER TABLE zepra_ven.tabela_preco ADD COLUMN IF NOT EXISTS descricao      varchar(60);
 
 -- Accounting accounts: only an account of the last level, one without
--- children, takes entries.
+-- children, takes entries. POSSUI_FILHOS answers 1 for an account with
+-- sub-accounts, 0 for one of the last level.
 CREATE TABLE IF NOT EXISTS zepra_fis.conta_contabil (
   codigo_conta_contabil numeric PRIMARY KEY
 );
@@ -120,7 +121,8 @@ ALTER TABLE zepra_fis.conta_contabil ADD COLUMN IF NOT EXISTS ativa     numeric 
 ALTER TABLE zepra_fis.conta_contabil ADD COLUMN IF NOT EXISTS codigo_conta_pai numeric;
 CREATE OR REPLACE FUNCTION pkg_conta_contabil.possui_filhos(p_conta numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT count(*)::numeric FROM zepra_fis.conta_contabil WHERE codigo_conta_pai = p_conta
+  SELECT CASE WHEN EXISTS (SELECT 1 FROM zepra_fis.conta_contabil WHERE codigo_conta_pai = p_conta)
+              THEN 1 ELSE 0 END::numeric
 $$;
 
 -- Kinds of service: the combinations of size, staff and levels a kind

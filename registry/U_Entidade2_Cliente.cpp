@@ -2,6 +2,7 @@
 #include "registry/U_Entidade2_Cliente_CND.h"
 #include "registry/U_Entidade2_Cliente_Agente.h"
 #include "registry/U_Entidade2_Cliente_Dependente.h"
+#include "registry/U_Entidade2ClienteContaCategoria.h"
 #include "registry/ControlesCadastro.h"
 
 #include <QGridLayout>
@@ -490,7 +491,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
       Q_Parametros(kAlias), Q_ParametrosVenda(kAlias), Q_ValidaPanel(kAlias), Q_ValidaTipoAtendimento(kAlias),
       qryCND(kAlias), qryMatriz(kAlias), qryFilial(kAlias), qryLocalEntrega(kAlias),
       Q_Ocorrencia(kAlias), Q_Bloqueio(kAlias), Q_Secao(kAlias), Q_Dependentes(kAlias), Q_ClienteRepresentante(kAlias),
-      qryContatoCliente(kAlias),
+      Q_ParametroConta(kAlias), Q_CategoriaSaida(kAlias), qryContatoCliente(kAlias),
       Q_RestricaoSIFCliente(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
@@ -832,14 +833,6 @@ void TF_Entidade2_Cliente::CriaComponentes()
         g->addWidget(DBCheckBox10, 6, 0, 1, 2);
         g->setRowStretch(7, 1);
     }
-    // --- "Contabilidade" ---
-    {
-        auto* g = new QGridLayout(TbsContabilidade);
-        g->addWidget(Rotulo(TbsContabilidade, "Conta Contábil"), 0, 0);
-        DBEdit2 = Edit(TbsContabilidade, "DBEdit2", dsCliente, "CONTA");
-        g->addWidget(DBEdit2, 0, 1);
-        g->setRowStretch(1, 1);
-    }
     // --- "Suframa" ---
     {
         auto* g = new QGridLayout(tabSuframa);
@@ -904,6 +897,7 @@ void TF_Entidade2_Cliente::CriaComponentes()
     CriaSecoes();
     CriaDependentes();
     CriaAgentes();
+    CriaContabilidade();
     CriaContatos();
     CriaRestricoesSIF();
     // --- "ECF" ---
@@ -954,6 +948,7 @@ void TF_Entidade2_Cliente::LigaEventos()
         if (PageControl1->currentWidget() == tsEnderecoCobranca && qryCliente.State() == db::dsInsert)
             dbeCEPExit(dbeCEP);
         if (PageControl1->currentWidget() == TbsCliente_Repres) AbreAgentes();
+        if (PageControl1->currentWidget() == TbsContabilidade) MostraContabilidade();
     });
     ui::Connect(btnMapsPrincipal, &QToolButton::clicked, this, [this] {
         VisualizaMapa(dbeLatitude->text().toStdString(), dbeLongitude->text().toStdString());
@@ -998,6 +993,14 @@ bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
             if (tecla == 0) return true;
         }
     }
+    if (watched == Edt_ContaSintetica && event->type() == QEvent::FocusOut &&
+        !ui::SoAtivacao(static_cast<QFocusEvent*>(event)->reason()))
+        ui::Guard(this, [this] { Edt_ContaSinteticaExit(Edt_ContaSintetica); });
+    if (event->type() == QEvent::KeyPress && watched == DBGrid15 &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        ui::Guard(this, [&] { DBGrid15KeyDown(Qt::Key_F3); });
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && (watched == DBGrid17 || watched == DBGrid16)) {
         const int tecla = static_cast<QKeyEvent*>(event)->key();
         if (watched == DBGrid17 && tecla == Qt::Key_F3) {
@@ -1017,7 +1020,9 @@ bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         const std::pair<QObject*, ui::TSpeedButton*> pesquisas[] = {{DBESITUACAO, sbPesquisaSituacao},
-                                                                     {dbeCEP, btnPesquisaCEPCobranca}};
+                                                                     {dbeCEP, btnPesquisaCEPCobranca},
+                                                                     {DBEdit2, b_conta_contabil},
+                                                                     {Edt_ContaSintetica, SpB_ContaSintetica}};
         for (const auto& [edit, botao] : pesquisas) {
             if (watched != edit) continue;
             if (botao->isEnabled()) botao->click();
@@ -1099,6 +1104,11 @@ void TF_Entidade2_Cliente::FormCreate(QObject*)
     F_Entidade2_Cliente_CND = ui::CreateForm<TF_Entidade2_Cliente_CND>(dsCND);
     F_Entidade2_Cliente_Dependente = ui::CreateForm<TF_Entidade2_Cliente_Dependente>(*this);
     F_Entidade2_Cliente_Agente = ui::CreateForm<TF_Entidade2_Cliente_Agente>(*this);
+    F_Entidade2ClienteContaCategoria = ui::CreateForm<TF_Entidade2ClienteContaCategoria>(*this);
+    Q_ParametroConta.Close();
+    Q_ParametroConta.ParamByName("CODIGO_CLIENTE").Value(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
+    Q_ParametroConta.ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
+    Q_ParametroConta.Open();
 }
 
 void TF_Entidade2_Cliente::FormDestroy(QObject*)
@@ -1110,6 +1120,8 @@ void TF_Entidade2_Cliente::FormDestroy(QObject*)
     F_Entidade2_Cliente_Dependente = nullptr;
     delete F_Entidade2_Cliente_Agente;
     F_Entidade2_Cliente_Agente = nullptr;
+    delete F_Entidade2ClienteContaCategoria;
+    F_Entidade2ClienteContaCategoria = nullptr;
     qryFilial.Close();
 }
 
@@ -1143,6 +1155,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     Q_Parametros.Open();
     AbreCND();
     AbreOcorrencias();
+    AbreContas();
     AbreListas();
     dbeSuframa->setReadOnly(false);
     dbeSuframa->setEnabled(true);
@@ -1160,7 +1173,10 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     const bool ativa = Entidade().FieldByName("ATIVA").AsFloat() != 0;
     // Only a customer of this registry on an active entity can be changed.
     const bool habilita = nossa && ativa;
+    ControlesHabilitados = habilita;
     HabilitaControles(this, habilita);
+    for (const auto& [q, b] : {std::pair{&Q_ParametroConta, SpeedButton22}, std::pair{&Q_CategoriaSaida, Sb_ExcluiContaCategoria}})
+        b->setEnabled(habilita && q->Active() && !q->IsEmpty());
     DBCheckBox4->setEnabled(habilita);
     cbExportarParaModuloPDV->setEnabled(habilita);
     B_Sair->setEnabled(true);

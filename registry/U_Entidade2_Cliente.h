@@ -61,6 +61,7 @@ void PesquisaNoServico(TF_CEP& servico, db::TQuery& q, const TCamposEndereco& c,
 class TF_Entidade2_Cliente_Local_Entrega;
 class TF_Entidade2_Cliente_Dependente;
 class TF_Entidade2_Cliente_Agente;
+class TF_Entidade2ClienteContaCategoria;
 
 // A rule of the check run on every post of the customer row: its failure
 // names its message, focus, page and whether the post ends there.
@@ -138,6 +139,13 @@ public:
     db::TQuery Q_ClienteRepresentante;
     db::TUpdateSQL Upd_ClienteRepresentante;
     ui::TDataSource* dsClienteRepresentante = nullptr;
+    // The accounts per company and per order category.
+    db::TQuery Q_ParametroConta;
+    db::TUpdateSQL Upd_ParametroConta;
+    ui::TDataSource* DS_ParametroConta = nullptr;
+    db::TQuery Q_CategoriaSaida;
+    db::TUpdateSQL Upd_CategoriaSaida;
+    ui::TDataSource* DS_CategoriaSaida = nullptr;
     db::TQuery qryContatoCliente;
     db::TUpdateSQL updtContatoCliente;
     ui::TDataSource* dsContatoCliente = nullptr;
@@ -213,7 +221,28 @@ public:
     ui::TDBCheckBox* DBCheckBox10; // final consumer
     ui::TDBCheckBox* DBCHK_enviaemail;
     // "Contabilidade".
+    ui::TPanel* Pnl_ContaAnaliticaAutomatica;
+    ui::TEdit* Edt_ContaSintetica;
+    ui::TSpeedButton* SpB_ContaSintetica;
+    QLabel* Lbl_ContaAnalitica;
+    ui::TSpeedButton* SpB_ConfirmaContaAnalitica;
     ui::TDBEdit* DBEdit2; // the account
+    ui::TSpeedButton* b_conta_contabil;
+    ui::TDBEdit* DBText5; // its description
+    ui::TDBGrid* DBGrid15; // per company, typed into in place
+    ui::TSpeedButton* SpeedButton21; // "Adiciona"
+    ui::TSpeedButton* SpeedButton22; // "Excluir"
+    ui::TDBGrid* DBGrid18; // per order category
+    ui::TSpeedButton* SpeedButton23; // "Adiciona"
+    ui::TSpeedButton* SpeedButton19; // "Modifica"
+    ui::TSpeedButton* Sb_ExcluiContaCategoria;
+    QMenu* PopupMenu18;
+    TF_Entidade2ClienteContaCategoria* F_Entidade2ClienteContaCategoria = nullptr;
+    // Set by "Adiciona" alone: the per-company grid takes no row otherwise.
+    bool InsercaoContaPermitida = false;
+    // The data controls take input (an active entity and a customer of this
+    // registry).
+    bool ControlesHabilitados = true;
     // "Suframa".
     ui::TDBEdit* DBNumEdit1; // PIS rate
     ui::TDBEdit* DBNumEdit2; // COFINS rate
@@ -392,6 +421,27 @@ public:
     void ExcluiAgente();
     // The agent's own registration, read-only.
     void DetalhesAgente();
+    // "Contabilidade": the automatic analytic account's panel, the single
+    // account, the accounts per company and per order category.
+    bool UtilizaContaAnaliticaAutomatica(double CodigoEmpresa);
+    void HabilitaContaAnalitica();
+    bool ExisteContaContabilCliente(double CodigoEmpresa, double CodigoCliente);
+    bool ExisteContaVinculada(double CodigoEmpresa, double CodigoCliente);
+    bool ValidaTipoContaSintetica(const std::string& TipoClassificacao, double CodigoEmpresa);
+    void InsereContaAnaliticaCliente(double ContaSintetica, double CodigoEmpresa, double CodigoCliente);
+    void AtualizaContaCliente(double CodigoCliente);
+    void VerificaContasDisponiveis(double CodigoEmpresa);
+    void AbreContas();
+    void MostraContabilidade();
+    virtual void DBEdit2Exit(QObject* Sender);
+    virtual void b_conta_contabilClick(QObject* Sender);
+    virtual void Edt_ContaSinteticaExit(QObject* Sender);
+    virtual void SpB_ContaSinteticaClick(QObject* Sender);
+    virtual void SpB_ConfirmaContaAnaliticaClick(QObject* Sender);
+    virtual void SpeedButton21Click(QObject* Sender);
+    void DBGrid15ColExit(ui::TColumn& Column);
+    void DBGrid15KeyDown(int Key);
+    void Q_ParametroContaBeforePost(db::TQuery& DataSet);
     // The SIF restrictions of one of the customer's product lines.
     void AbreRestricoesSIF(double IdLinhaCliente);
     // Leaving a column of the section grid; F3 in it.
@@ -415,6 +465,10 @@ private:
     void CriaAgentes();
     void CriaContatos();
     void CriaRestricoesSIF();
+    void CriaContabilidade();
+    // Before an account row is added: a customer row is started when there
+    // is none, then stored; false when it could not be.
+    bool GravaClienteParaConta();
     // Before a row is added to an in-place grid: a customer row being
     // edited is stored and goes back to edit.
     void GravaClienteParaLinha();

@@ -160,6 +160,8 @@ void TF_Entidade2_Cliente_Agente::FormShow(QObject* Sender)
     const bool novo = !MainTable || MainTable->State() != db::dsEdit;
     const bool ativa = cliente_.Entidade().FieldByName("ATIVA").AsFloat() != 0;
     HabilitaControles(this, ativa);
+    // The day lists are not among the controls HabilitaControles reaches.
+    for (QWidget* c : {DBComboBox1, DBComboBoxDias2, DBComboBoxDiaMes}) c->setEnabled(ativa);
     if (!ativa) B_Sair->setEnabled(true);
     for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(b_agente)}) w->setEnabled(novo && ativa);
     Cor(DBEdit1, novo);

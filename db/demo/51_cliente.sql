@@ -71,3 +71,29 @@ UPDATE zepra_fin.representante SET nome_fantasia = 'MARIA LIMA' WHERE id_entidad
 INSERT INTO zepra_fin.cliente_representante (id_cliente_representante, codigo_cliente, codigo_representante,
        periodicidade_visita, rota_visita, sequencia_visita, media_compra, limite_pedido, dia_visita)
 VALUES (50001, 50005, 50004, 'S', 'MS-01', 4, 12500, 30000, 3) ON CONFLICT (id_cliente_representante) DO NOTHING;
+-- The accounts of company 1's chart released for customers, its branch
+-- table and accounting parameters (the automatic analytic account, revenue
+-- type), a history, the module login's companies, and 50005's accounts for
+-- company 1 and for its sales orders.
+INSERT INTO zepra_fis.conta_contabil (codigo_conta_contabil, conta, descricao, ativa, codigo_conta_pai,
+       codigo_empresa, classificacao, tipo_classificacao)
+VALUES (51001, '112', 'CLIENTES NACIONAIS', 1, NULL, 1, '1.1.2', 'R'),
+       (51002, '1120001', 'CLIENTES DIVERSOS', 1, 51001, 1, '1.1.2.0001', 'R'),
+       (51003, '1120002', 'AGROPECUÁRIA BOA VISTA S/A', 1, 51001, 1, '1.1.2.0002', 'R')
+ON CONFLICT (codigo_conta_contabil) DO NOTHING;
+INSERT INTO zepra_fis.conta_contabil_cliente (codigo_conta_contabil) VALUES (51002), (51003)
+ON CONFLICT (codigo_conta_contabil) DO NOTHING;
+INSERT INTO zepra_fis.filial (codigo_empresa, codigo_empresa_filial)
+SELECT 1, 1 WHERE NOT EXISTS (SELECT 1 FROM zepra_fis.filial WHERE codigo_empresa = 1 AND codigo_empresa_filial = 1);
+INSERT INTO zepra_fis.parametros (codigo_empresa, utiliza_contas_analiticas, criar_conta_analit_cliente,
+       tipo_classificacao_cliente)
+VALUES (1, 1, 1, 'R') ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO zepra_fis.historico (id_historico, codigo_historico, descricao) VALUES (51001, 101, 'VENDA A PRAZO')
+ON CONFLICT (id_historico) DO NOTHING;
+INSERT INTO zepra.usuario_empresa (usuario, codigo_empresa) VALUES ('zepra', 1) ON CONFLICT DO NOTHING;
+INSERT INTO zepra_fis.parametro_cliente (id_parametro_cliente, codigo_cliente, codigo_empresa, codigo_conta_contabil)
+VALUES (51001, 50005, 1, 51003) ON CONFLICT (id_parametro_cliente) DO NOTHING;
+INSERT INTO zepra_ven.conta_categoria (sequencial_conta_categoria, sequencial_categoria_pedido, codigo_cliente,
+       codigo_conta_contabil, id_historico, codigo_empresa)
+SELECT 51001, min(sequencial_categoria_pedido), 50005, 51003, 51001, NULL FROM zepra_ven.categoria_pedido
+HAVING count(*) > 0 ON CONFLICT (sequencial_conta_categoria) DO NOTHING;

@@ -305,6 +305,34 @@ TEST_F(Entidade2ClienteAgentes, DetalhesOpensTheAgentsFormWithEveryControlLocked
     EXPECT_EQ(F_Entidade2_Detalhe->qryEntidade.FieldByName("ID_ENTIDADE").AsInteger(), 600);
 }
 
+// Nothing takes input but "&Sair": edits read-only, the rest disabled.
+TEST_F(Entidade2ClienteAgentes, OnAnInactiveEntityTheDialogOnlyLeaves)
+{
+    Permite(1);
+    Atribuicao(11, "null");
+    Exec("update zepra_ven.entidade set ativa = 0 where id_entidade = 600");
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    f->AbreAgentes();
+    for (ui::TSpeedButton* b : {f->SpeedButton1, f->SpeedButton8, f->SpeedButton3})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    std::vector<std::string> habilitados;
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        auto& a = static_cast<TF_Entidade2_Cliente_Agente&>(d);
+        for (QWidget* w : std::initializer_list<QWidget*>{a.DBEdit1, a.b_agente, a.DBEdit2, a.DBEdit3, a.DBEdit4,
+                                                          a.DBEdit5, a.AdrockDBRadioGroup1, a.DBComboBox1,
+                                                          a.DBComboBoxDias2, a.DBComboBoxDiaMes, a.B_Grava, a.B_Sair})
+            if (w->isEnabled() && !(qobject_cast<QLineEdit*>(w) && static_cast<QLineEdit*>(w)->isReadOnly()))
+                habilitados.push_back(w->objectName().toStdString());
+        f->Q_ClienteRepresentante.Cancel();
+        a.B_Sair->click();
+    });
+    f->F_Entidade2_Cliente_Agente->AlteraRegistro(f->Q_ClienteRepresentante);
+    EXPECT_EQ(habilitados, std::vector<std::string>{"B_Sair"});
+    EXPECT_EQ(Linhas(), "11:R1:ativa");
+}
+
 TEST_F(Entidade2ClienteAgentes, DetalhesLeavesTheEditFormOnTheCustomerAlsoWhenTheAgentFormFails)
 {
     Atribuicao(11, "null");

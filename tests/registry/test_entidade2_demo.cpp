@@ -12,6 +12,8 @@
 
 #include <vector>
 
+#include "registry/U_Entidade2_Cliente.h"
+#include "registry/U_Entidade2_Cliente_Agente.h"
 #include "registry/U_Entidade2_Fornecedor.h"
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "registry/U_Entidade2_Detalhe_Funcionario_Empresa.h"
@@ -383,6 +385,54 @@ TEST_F(Entidade2Demo, MariasAgentRoleItsDetailFormAndTheAssignmentDialog)
                                                  "F_Entidade2_Representante_Adiciona_Cliente"}));
     for (const ui::ShownDialog& s : answers.Shown())
         if (s.kind == ui::ShownDialog::Message && s.text != "Deseja gravar os dados?") ADD_FAILURE() << "shown: " << s.text;
+}
+
+// The customer 50005 (an inactive entity): her agent's weekly Tuesday plan
+// in the tab, whose buttons are off, and in the agent's dialog, shown only;
+// her accounting accounts.
+TEST_F(Entidade2Demo, TheInactiveCustomersSalesAgentAndHerPlan)
+{
+    db::TQuery empresa("Data_Base");
+    empresa.SQL.Add("select pkg_zepra.set_empresa(1)");
+    empresa.Open();
+    TDetalhe d = AbreDetalhe(50005);
+    std::unique_ptr<TF_Entidade2_Cliente> f(ui::CreateForm<TF_Entidade2_Cliente>(quarion::Application()));
+    f->FormShow(f.get());
+    f->PageControl1->setCurrentWidget(f->TbsCliente_Repres);
+    db::TQuery& q = f->Q_ClienteRepresentante;
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("CODIGO_REPRESENTANTE").AsString() + "|" + q.FieldByName("ROTA_VISITA").AsString() + "|" +
+                  q.FieldByName("DESCRICAO_PERIODICIDADE").AsString() + "|" + q.FieldByName("DESC_DIA_VISITA").AsString() +
+                  "|" + q.FieldByName("LIMITE_PEDIDO").DisplayText(),
+              "50004|MS-01|Semanal|Terça|30.000,00");
+    for (ui::TSpeedButton* b : {f->SpeedButton1, f->SpeedButton8, f->SpeedButton3})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    std::string mostrado;
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& dialogo) {
+        auto& a = static_cast<TF_Entidade2_Cliente_Agente&>(dialogo);
+        mostrado = a.DBEdit1->text().toStdString() + "|" + a.DBComboBox1->currentText().toStdString() + "|" +
+                   std::to_string(a.DBComboBox1->isVisibleTo(&a)) + std::to_string(a.DBComboBoxDiaMes->isVisibleTo(&a)) +
+                   "|" + std::to_string(a.DBComboBox1->isEnabled()) + std::to_string(a.DBEdit2->isReadOnly()) +
+                   std::to_string(a.B_Sair->isEnabled());
+        q.Cancel();
+        a.B_Sair->click();
+    });
+    f->F_Entidade2_Cliente_Agente->AlteraRegistro(q);
+    EXPECT_EQ(mostrado, "50004|Terça|10|011");
+    // Her accounts: company 1's and her sales orders', the panel shown and off.
+    f->PageControl1->setCurrentWidget(f->TbsContabilidade);
+    EXPECT_EQ(f->Q_ParametroConta.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString() + "|" +
+                  f->Q_ParametroConta.FieldByName("CONTA").AsString(),
+              "Frigorífico Ação Ltda|1120002");
+    EXPECT_EQ(f->Q_CategoriaSaida.FieldByName("NUMERO_CONTA").AsString() + "|" +
+                  f->Q_CategoriaSaida.FieldByName("DESC_HISTORICO").AsString(),
+              "1120002|VENDA A PRAZO");
+    EXPECT_TRUE(f->Pnl_ContaAnaliticaAutomatica->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->SpB_ConfirmaContaAnalitica->isEnabled());
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+    F_Entidade2_Cliente = nullptr;
 }
 
 } // namespace
