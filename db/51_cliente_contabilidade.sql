@@ -61,7 +61,8 @@ DO $$BEGIN
   END IF;
 END$$;
 
--- The companies each database user may use.
+-- The companies each database user may use; a user without any row here
+-- is not restricted.
 CREATE TABLE IF NOT EXISTS zepra.usuario_empresa (
   usuario        varchar(30) NOT NULL,
   codigo_empresa numeric NOT NULL,
@@ -71,6 +72,7 @@ CREATE OR REPLACE FUNCTION zepra.permissao_empresa(p_codigo_empresa numeric) RET
 LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN EXISTS (SELECT 1 FROM zepra.usuario_empresa u
                             WHERE upper(u.usuario) = upper(current_user) AND u.codigo_empresa = p_codigo_empresa)
+                OR NOT EXISTS (SELECT 1 FROM zepra.usuario_empresa u WHERE upper(u.usuario) = upper(current_user))
               THEN 1 ELSE 0 END::numeric
 $$;
 

@@ -257,16 +257,7 @@ ALTER TABLE zepra_fis.parametros ADD COLUMN IF NOT EXISTS criar_conta_analit_for
 ALTER TABLE zepra_fis.parametros ADD COLUMN IF NOT EXISTS criar_conta_analit_cliente    numeric DEFAULT 0;
 ALTER TABLE zepra_fis.parametros ADD COLUMN IF NOT EXISTS tipo_classificacao_fornec     varchar(1);
 
--- Companies a database user may not use; every other company is permitted.
-CREATE TABLE IF NOT EXISTS zepra.empresa_sem_permissao (
-  usuario        varchar(30) NOT NULL,
-  codigo_empresa numeric NOT NULL
-);
-CREATE OR REPLACE FUNCTION zepra.permissao_empresa(p_empresa numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN EXISTS (SELECT 1 FROM zepra.empresa_sem_permissao
-                            WHERE usuario = current_user AND codigo_empresa = p_empresa) THEN 0 ELSE 1 END
-$$;
+-- zepra.permissao_empresa: db/51_cliente_contabilidade.sql.
 
 -- Stand-in of the family/group package: adds the supplier's missing
 -- active groups, 0 standing for every family or every group.
