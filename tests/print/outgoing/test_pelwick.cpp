@@ -43,7 +43,7 @@ const char* kPelwick = R"SQL(
     insert into zepra_rh.funcionario (codigo_funcionario, nome) values (3701, 'Ademir Motorista');
     insert into zepra_ven.romaneio (sequencial_romaneio, placa_veiculo, numero_lacre, codigo_motorista, nome_motorista)
         values (307, 'PLW7B12', null, 3701, null), (308, 'PLW8C34', null, 3701, 'Geraldo Volante');
-    insert into zepra_ven.linha (codigo_linha, descricao) values (1, 'Bovinos resfriados');
+    insert into zepra_ven.linha (sequencial_linha, codigo_linha, descricao) values (1, 1, 'Bovinos resfriados');
     update zepra_ven.produto set codigo_linha = 1;
     insert into zepra_fin.indice (codigo_indice, descricao) values (3, 'Real'), (4, 'SACA SOJA');
     insert into zepra_fin.indice_valor (codigo_indice, data, valor)
