@@ -5,6 +5,9 @@
 // committed; a device that cannot be reached marks nothing; no file left.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -60,13 +63,35 @@ std::string Registro(int nota)
     return r;
 }
 
-int PastasDoArquivo()
-{
-    int n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-        n += e.path().filename().string().rfind("quarion_nota_", 0) == 0;
-    return n;
-}
+// The temporary folder of the run, one of the test's own: what the layout
+// leaves there is seen whatever else runs beside.
+class PastaTemporaria {
+public:
+    PastaTemporaria()
+    {
+        std::string modelo = (std::filesystem::temp_directory_path() / "pendrel_teste_XXXXXX").string();
+        pasta_ = ::mkdtemp(modelo.data());
+        const char* antes = std::getenv("TMPDIR");
+        antes_ = antes ? antes : "";
+        tinha_ = antes != nullptr;
+        ::setenv("TMPDIR", pasta_.c_str(), 1);
+    }
+    ~PastaTemporaria()
+    {
+        if (tinha_)
+            ::setenv("TMPDIR", antes_.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        std::error_code ec;
+        std::filesystem::remove_all(pasta_, ec);
+    }
+    bool Vazia() const { return std::filesystem::is_empty(pasta_); }
+
+private:
+    std::string pasta_;
+    std::string antes_;
+    bool tinha_ = false;
+};
 
 class PendrelTest : public AvulsaTest {
 protected:
@@ -183,7 +208,7 @@ TEST_F(PendrelTest, TheRecordAfterTheBytes)
 // nothing is marked; the run's file is gone either way.
 TEST_F(PendrelTest, ADeviceThatFailsMarksNothing)
 {
-    const int pastas = PastasDoArquivo();
+    const PastaTemporaria temporaria;
     envios_->falha = true;
     EXPECT_THROW(Bytes({kDescontos}), rtl::Exception);
     EXPECT_EQ(Registro(kDescontos), "-/1/9092");
@@ -195,15 +220,18 @@ TEST_F(PendrelTest, ADeviceThatFailsMarksNothing)
     form->PrintGrid.UsaGerenciadorImpr = true;   // never the spooler
     EXPECT_THROW(Imprime(impressao_nota_avulsa_pendrel, {kDescontos}), rtl::Exception);
     EXPECT_EQ(Registro(kDescontos), "-/1/9092");
-    EXPECT_EQ(PastasDoArquivo(), pastas);
+    EXPECT_TRUE(temporaria.Vazia());
     EXPECT_FALSE(std::filesystem::exists("Nota.txt"));
 }
 
-// Only the first selected document is printed and marked; an empty
-// selection sends an empty file and marks nothing.
+// Only the first selected document is printed and marked, and its file
+// removed; an empty selection sends an empty file and marks nothing.
 TEST_F(PendrelTest, TheFirstDocumentOnly)
 {
+    const PastaTemporaria temporaria;
     const std::string bytes = Bytes({kDescontos, kFardel, kOnze});
+    // The run's file is gone with its folder.
+    EXPECT_TRUE(temporaria.Vazia());
     EXPECT_EQ(Linhas(bytes), 36);
     // The first by key.
     EXPECT_NE(bytes.find("DISTRIBUIDORA DE CARNES"), std::string::npos);
