@@ -53,14 +53,13 @@ int Linhas(const std::string& bytes)
     return n;
 }
 
+// Read from another connection (the support closes it at exit).
 std::string Registro(int nota)
 {
-    PGconn* outra = quarion::test::Connect();
-    const std::string r = Scalar(outra, "select coalesce(situacao, '-') || '/' || coalesce(serie, '-') || '/'"
-                                        " || nota_saida::bigint from zepra_mat.nota_saida"
-                                        " where sequencial_nota_saida = " + std::to_string(nota));
-    PQfinish(outra);
-    return r;
+    static PGconn* outra = quarion::test::Connect();
+    return Scalar(outra, "select coalesce(situacao, '-') || '/' || coalesce(serie, '-') || '/'"
+                         " || nota_saida::bigint from zepra_mat.nota_saida"
+                         " where sequencial_nota_saida = " + std::to_string(nota));
 }
 
 // The temporary folder of the run, one of the test's own: what the layout
