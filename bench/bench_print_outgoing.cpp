@@ -77,8 +77,10 @@ const char* kNotas = R"SQL(
 )SQL";
 
 // The same 200 invoices as Pelwick's: a general shipment item each and an
-// order item with a stock lot.
+// order item with a stock lot; company 1's counter.
 const char* kPelwick = R"SQL(
+    insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (1, 999)
+        on conflict (codigo_empresa) do nothing;
     insert into zepra_ven.item_romaneio (id_item_romaneio, sequencial_romaneio, sequencial_pedido,
                                          sequencial_nota_saida, tipo_item)
         select 40000 + g, 30301, 50000 + g, 40000 + g, 'GE' from generate_series(1, 200) g;

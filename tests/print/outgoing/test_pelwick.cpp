@@ -364,6 +364,28 @@ TEST_F(PelwickTest, TheSelectionIsTheListOfKeys)
     EXPECT_THROW(impressao_nota_saida_pelwick(F_Nota_Faturada), rtl::EConvertError);
     EXPECT_EQ(form->Q_Imprime_Nota.SQL.Text(), sql);
     EXPECT_EQ(RegistroDe(kDezesseis).situacao, "");
+
+    // An empty list: the job opens and closes blank, the counter untouched.
+    const std::string antes = Impresso();
+    form->ListaNotasSelecionadas = "";
+    impressao_nota_saida_pelwick(F_Nota_Faturada);
+    const std::string vazio = Impresso().substr(antes.size());
+    ASSERT_EQ(Paginas(vazio), 1);
+    for (int linha = 1; linha <= 66; ++linha)
+        EXPECT_EQ(Linha(vazio, 1, linha).find_first_not_of(' '), std::string::npos) << linha;
+    EXPECT_EQ(Scalar("select sequencia_nota from zepra_mat.nota_saida_sequencia where codigo_empresa = 1"), "4700");
+
+    // Three keys, each bound as a number, in the order of the invoices' numbers.
+    // A reprint numbered 7 comes before the invoices without a number yet.
+    Exec("update zepra_mat.nota_saida set nota_saida = 7, situacao = 'I' where sequencial_nota_saida = 37006");
+    const std::string tres = ImprimeSo({kDezesseis, kPropriedade, kSemIndice});
+    ASSERT_EQ(Paginas(tres), 3);
+    EXPECT_EQ(Scalar("select nota_saida from zepra_mat.nota_saida where sequencial_nota_saida = 37001"), "4701")
+        << "the unnumbered ones by key";
+    EXPECT_EQ(Scalar("select nota_saida from zepra_mat.nota_saida where sequencial_nota_saida = 37005"), "4702");
+    EXPECT_EQ(Documentos(kSemIndice), "7,7");
+    EXPECT_NE(form->Q_Imprime_Nota.SQL.Text().find(":nota_3"), std::string::npos);
+    EXPECT_EQ(form->Q_Imprime_Nota.SQL.Text().find("37005"), std::string::npos) << "no key in the text";
 }
 
 // From zepra-host, the keys given as its selection list: the same page as
