@@ -1,4 +1,5 @@
-// A Harvel print run of 200 demo invoices to the page dump. The statements
+// A Harvel print run of 200 demo invoices to the page dump, and a Pelwick
+// run of 200 selected through NotasSelecionadas, each numbered afresh. The statements
 // the run sends are taken from libpq's trace of one run: their count per
 // invoice (which must not grow with the number of invoices: a run of 100 and
 // one of 200 are compared), and the same statements, with the same values,
@@ -29,7 +30,9 @@
 #include "print/component/Connector.h"
 #include "print/component/PrintDialogs.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Pelwick.h"
 #include "tests/support/TestDatabase.h"
+#include "bench/ConfirmaSetup.h"
 #include "bench/Rastro.h"
 
 namespace {
@@ -73,6 +76,22 @@ const char* kNotas = R"SQL(
           from generate_series(1, 200) g;
 )SQL";
 
+// The same 200 invoices as Pelwick's: a general shipment item each and an
+// order item with a stock lot; company 1's counter.
+const char* kPelwick = R"SQL(
+    insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (1, 999)
+        on conflict (codigo_empresa) do nothing;
+    insert into zepra_ven.item_romaneio (id_item_romaneio, sequencial_romaneio, sequencial_pedido,
+                                         sequencial_nota_saida, tipo_item)
+        select 40000 + g, 30301, 50000 + g, 40000 + g, 'GE' from generate_series(1, 200) g;
+    insert into zepra_ven.item_pedido (id_item_pedido, sequencial_pedido)
+        select 50000 + g, 50000 + g from generate_series(1, 200) g;
+    insert into zepra_ven.conta_corrente_produto (sequencial_conta_corrente)
+        select 50000 + g from generate_series(1, 200) g;
+    insert into zepra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_conta_corrente)
+        select 50000 + g, 50000 + g, 50000 + g from generate_series(1, 200) g;
+)SQL";
+
 class Execucao {
 public:
     Execucao()
@@ -80,6 +99,7 @@ public:
         form_ = std::make_unique<TF_Nota_Faturada>();
         F_Nota_Faturada = form_.get();
         form_->PrintGrid.DesviaSaida(printgrid::TFormatoSaida::Despejo, memoria_);
+        form_->PrintGrid3.DesviaSaida(printgrid::TFormatoSaida::Despejo, memoria_);
     }
     ~Execucao() { F_Nota_Faturada = nullptr; }
 
@@ -92,13 +112,23 @@ public:
                             "insert into zepra.clausula_in (numero, chave) select 40000 + g, 0 from generate_series(1, "
                             + std::to_string(n) + ") g");
     }
+    // Pelwick's: the keys in the form's list, the invoices not yet printed.
+    void SelecionaLista(int n)
+    {
+        std::string lista;
+        for (int g = 1; g <= n; ++g)
+            lista += (g > 1 ? "," : "") + std::to_string(40000 + g);
+        form_->NotasSelecionadas = lista;
+        quarion::test::Exec(DataModule_Library->Database1.Handle(),
+                            "update zepra_mat.nota_saida set situacao = null where sequencial_nota_saida > 40000");
+    }
     // The host's preparation and the run's time over the selection.
-    double Executa()
+    double Executa(void (*rotina)(TF_Nota_Faturada*&) = nota_saida::impressao_nota_saida_harvel)
     {
         form_->PreparaImpressao(40001, 1);
         memoria_->Limpa();
         const auto t0 = clock_type::now();
-        nota_saida::impressao_nota_saida_harvel(F_Nota_Faturada);
+        rotina(F_Nota_Faturada);
         const auto t1 = clock_type::now();
         return std::chrono::duration<double>(t1 - t0).count();
     }
@@ -117,6 +147,7 @@ int main()
         printgrid::GaranteAplicacaoQt();
         quarion::test::Exec(bench::Arquivo(QUARION_SOURCE_DIR "/db/demo/30_nota_saida.sql"));
         quarion::test::Exec(kNotas);
+        quarion::test::Exec(kPelwick);
         quarion::CarregaModulo();
         quarion::test::Exec("delete from zepra.zepra_session");
         DBSync(nullptr, quarion::test::Connect(), nullptr);
@@ -126,6 +157,13 @@ int main()
         Execucao e;
         bench::Mede({"Harvel print run of 200 invoices", DataModule_Library->Database1.Handle(),
                      [&](int n) { e.Seleciona(n); }, [&] { return e.Executa(); }, [&] { return e.Bytes(); }});
+        }
+        {
+        bench::ConfirmaSetup confirma;
+        Execucao e;
+        bench::Mede({"Pelwick print run of 200 invoices", DataModule_Library->Database1.Handle(),
+                     [&](int n) { e.SelecionaLista(n); },
+                     [&] { return e.Executa(nota_saida::impressao_nota_saida_pelwick); }, [&] { return e.Bytes(); }});
         }
         // The form goes before the module's database does.
         LibExit();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ConfirmaSetup.h"
 #include "bench/Rastro.h"
 #include "frame/Quarion.h"
 #include "frame/U_Datamodule_Library.h"
@@ -98,14 +99,6 @@ private:
     std::unique_ptr<TF_Nota_Avulsa> form_;
 };
 
-// The set-up dialog confirmed, unattended.
-class Confirma : public printgrid::PrintDialogs {
-public:
-    Confirma() { printgrid::PrintDialogs::Substitui(this); }
-    ~Confirma() override { printgrid::PrintDialogs::Substitui(nullptr); }
-    bool Setup(printgrid::EscolhaSetup&) override { return true; }
-};
-
 } // namespace
 
 int main()
@@ -119,7 +112,7 @@ int main()
         quarion::test::Exec("delete from zepra.zepra_session");
         DBSync(nullptr, quarion::test::Connect(), nullptr);
         DataModule_Library->SetEmpresa(4);
-        Confirma confirma;
+        bench::ConfirmaSetup confirma;
 
         {
         Execucao e;

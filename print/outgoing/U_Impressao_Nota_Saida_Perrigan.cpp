@@ -309,8 +309,9 @@ std::string perrigan::DocumentoTransportadora(db::TQuery& cab, const std::string
         q.SQL.Add(" AND E.ID_ENTIDADE = T.ID_ENTIDADE ");
         q.ParamByName("SEQUENCIAL_TRANSP").AsFloat(nota_saida::Numero(cab, "SEQUENCIAL_TRANSPORTADORA"));
         q.Open();
+        // The registry keeps the number in its mask: its digits are cut.
         if (!q.IsEmpty())
-            return DocumentoCliente(Texto(q, "TIPO_ENTIDADE") == "J" ? "J" : "F", Texto(q, "CPF_CNPJ"));
+            return DocumentoCliente(Texto(q, "TIPO_ENTIDADE") == "J" ? "J" : "F", SoNumeros(Texto(q, "CPF_CNPJ")));
     }
     return DocumentoCliente("J", Texto(cab, "CGC_TRANSPORTADORA"));
 }

@@ -1,6 +1,5 @@
 #include "DunmereTeste.h"
 
-#include <regex>
 
 #include "frame/U_Datamodule_Library.h"
 #include "tests/support/TestDatabase.h"
@@ -272,12 +271,6 @@ void DunmereTest::SetUp()
         "update zepra_fin.titulo_receber t set numero_titulo = o.numero_titulo"
         "  from public.dunmere_titulo o where o.sequencial_titulo_receber = t.sequencial_titulo_receber;"
         "update zepra_ven.conta_corrente_entidade set documento = '7031' where id_conta_corrente_entidade = 7031");
-}
-
-std::string SemHora(const std::string& dump)
-{
-    static const std::regex hora(R"(\b\d{2}:\d{2}:\d{2}\b)");
-    return std::regex_replace(dump, hora, "HH:MM:SS");
 }
 
 Numeracao NumeracaoDe(int nota)

@@ -62,9 +62,6 @@ protected:
     void SetUp() override;
 };
 
-// The page dump with the leaving time (the server's clock) as "HH:MM:SS".
-std::string SemHora(const std::string& dump);
-
 // The stored state of an invoice's numbering: NOTA_SAIDA, its titles'
 // numbers in order, joined by ",".
 struct Numeracao {

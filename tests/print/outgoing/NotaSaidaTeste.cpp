@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "frame/Quarion.h"
@@ -338,6 +339,12 @@ int Coluna(const std::string& dump, int pagina, int linha, const std::string& te
     const std::u32string l = rtl::Utf8Decode(Linha(dump, pagina, linha));
     const std::size_t at = l.find(rtl::Utf8Decode(texto));
     return at == std::u32string::npos ? 0 : int(at) + 1;
+}
+
+std::string SemHora(const std::string& dump, const std::string& por)
+{
+    static const std::regex hora(R"(\b\d{2}:\d{2}:\d{2}\b)");
+    return std::regex_replace(dump, hora, por);
 }
 
 Execucao RodaHost(const char* host, const char* modulo, const QStringList& argumentos, const QString& codificacao)

@@ -87,6 +87,10 @@ int Paginas(const std::string& dump);
 // The 1-based column where texto starts on that line, 0 when it is not there.
 int Coluna(const std::string& dump, int pagina, int linha, const std::string& texto);
 
+// Every time of day "HH:MM:SS" of a dump replaced by por: a clock the
+// test does not hold (the server's, another process's) out of the pages.
+std::string SemHora(const std::string& dump, const std::string& por = "HH:MM:SS");
+
 // zepra-host run on the test's database with its pages in a dump file:
 // its exit code, standard output and error, and the pages.
 struct Execucao {

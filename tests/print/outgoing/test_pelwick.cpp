@@ -35,7 +35,7 @@ const char* kPelwick = R"SQL(
     insert into zepra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, serie, especie, valida_suframa)
         values (37, 'Venda Pelwick', 1, '1', 'NF', 0);
     insert into zepra_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj)
-        values (807, 'Tomas Boiadeiro', 'F', '11122233396');
+        values (807, 'Tomas Boiadeiro', 'F', '111.222.333-96');
     insert into zepra_ven.transportadora (id_entidade, sequencial_transportadora, razao_social, endereco, numero,
                                           cidade, uf, cgc, inscricao_estadual, tipo_pessoa)
         values (807, 87, 'TOMAS BOIADEIRO', 'Rodovia MT-130', 'km 4', 'Morvelandina', 'MT', '44555666000177',
@@ -252,7 +252,7 @@ TEST_F(PelwickTest, ALongNoteTakesTwoMoreLinesAndTheInstallmentsFollowTheirIndex
     EXPECT_GT(Coluna(dolar, 1, 17, "550,00"), 0);
     EXPECT_GT(Coluna(dolar, 1, 17, "1.650,00"), 0);
     EXPECT_EQ(Coluna(dolar, 1, 47, "TOMAS BOIADEIRO - Ademir Motorista"), 4);
-    EXPECT_EQ(Coluna(dolar, 1, 47, "111.222.333-96"), 75);
+    EXPECT_EQ(Coluna(dolar, 1, 47, "111.222.333-96"), 75) << "the registry's masked number, cut from its digits";
 
     // Titles in no index: their own values, not 0,00.
     const std::string semIndice = ImprimeSo({kSemIndice});
@@ -364,6 +364,40 @@ TEST_F(PelwickTest, TheSelectionIsTheListOfKeys)
     EXPECT_THROW(impressao_nota_saida_pelwick(F_Nota_Faturada), rtl::EConvertError);
     EXPECT_EQ(form->Q_Imprime_Nota.SQL.Text(), sql);
     EXPECT_EQ(RegistroDe(kDezesseis).situacao, "");
+
+    // An empty list: the job opens and closes blank, the counter untouched.
+    const std::string antes = Impresso();
+    form->ListaNotasSelecionadas = "";
+    impressao_nota_saida_pelwick(F_Nota_Faturada);
+    const std::string vazio = Impresso().substr(antes.size());
+    ASSERT_EQ(Paginas(vazio), 1);
+    for (int linha = 1; linha <= 66; ++linha)
+        EXPECT_EQ(Linha(vazio, 1, linha).find_first_not_of(' '), std::string::npos) << linha;
+    EXPECT_EQ(Scalar("select sequencia_nota from zepra_mat.nota_saida_sequencia where codigo_empresa = 1"), "4700");
+
+    // Three keys, each bound as a number, in the order of the invoices' numbers.
+    // A reprint numbered 7 comes before the invoices without a number yet.
+    Exec("update zepra_mat.nota_saida set nota_saida = 7, situacao = 'I' where sequencial_nota_saida = 37006");
+    const std::string tres = ImprimeSo({kDezesseis, kPropriedade, kSemIndice});
+    ASSERT_EQ(Paginas(tres), 3);
+    EXPECT_EQ(Scalar("select nota_saida from zepra_mat.nota_saida where sequencial_nota_saida = 37001"), "4701")
+        << "the unnumbered ones by key";
+    EXPECT_EQ(Scalar("select nota_saida from zepra_mat.nota_saida where sequencial_nota_saida = 37005"), "4702");
+    EXPECT_EQ(Documentos(kSemIndice), "7,7");
+    EXPECT_NE(form->Q_Imprime_Nota.SQL.Text().find(":nota_3"), std::string::npos);
+    EXPECT_EQ(form->Q_Imprime_Nota.SQL.Text().find("37005"), std::string::npos) << "no key in the text";
+}
+
+// From zepra-host, the keys given as its selection list: the same page as
+// in process, and the invoice numbered and recorded.
+TEST_F(PelwickTest, TheHostPrintsAsInProcess)
+{
+    const Execucao e = RodaHost(ZEPRA_HOST, QUARION_MODULE, {"--key", "37005", "--set", "Setup=OK",
+                                                             "ex_impressao_nota_saida_pelwick"});
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_TRUE(PaginaConfere(e.paginas, "pelwick.propriedade.txt"));
+    EXPECT_EQ(RegistroDe(kPropriedade).situacao, "I");
+    EXPECT_EQ(Documentos(kPropriedade), "4701,4701");
 }
 
 TEST_F(PelwickTest, EveryPlacementFitsTheFormsWidth)

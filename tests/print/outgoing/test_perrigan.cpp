@@ -290,6 +290,19 @@ TEST_F(PerriganTest, AFailureAtTheSecondInvoiceKeepsTheFirstRecordedAndPrinted)
     EXPECT_EQ(Paginas(Impresso()), 1) << "the job closed with the first invoice's page";
 }
 
+// From zepra-host, the keys given as its selection list: the same page as
+// in process, and the mark.
+TEST_F(PerriganTest, TheHostPrintsAsInProcess)
+{
+    Exec("update zepra_mat.nota_saida set situacao = null, serie = null");
+    const Execucao e = RodaHost(ZEPRA_HOST, QUARION_MODULE, {"--key", "36004", "--set", "Setup=OK",
+                                                             "ex_impressao_nota_saida_perrigan"});
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    // The workstation's time is that process's own.
+    EXPECT_TRUE(PaginaConfere(SemHora(e.paginas, "09:00:00"), "perrigan.observacao.txt"));
+    EXPECT_EQ(RegistroDe(kObservacao).situacao, "I");
+}
+
 TEST_F(PerriganTest, EveryPlacementFitsTheFormsWidth)
 {
     for (const auto& o : nota_saida::larguras::impressao_nota_saida_perrigan(nota_saida::perrigan::kColunas))

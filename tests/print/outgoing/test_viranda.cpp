@@ -5,7 +5,6 @@
 // reprint, and a run that fails at its second invoice.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -167,13 +166,6 @@ protected:
         return Impresso().substr(antes);
     }
 };
-
-// The workstation's time is the server's: golden pages hold its pattern.
-std::string SemHora(const std::string& dump)
-{
-    static const std::regex hora(R"(\b\d{2}:\d{2}:\d{2}\b)");
-    return std::regex_replace(dump, hora, "HH:MM:SS");
-}
 
 struct Caso {
     std::string golden;
