@@ -1,4 +1,5 @@
-// A Harvel print run of 200 demo invoices to the page dump. The statements
+// A Harvel print run of 200 demo invoices to the page dump, and a Colvane
+// run of the same invoices, each numbered from the counter. The statements
 // the run sends are taken from libpq's trace of one run: their count per
 // invoice (which must not grow with the number of invoices: a run of 100 and
 // one of 200 are compared), and the same statements, with the same values,
@@ -28,6 +29,7 @@
 #include "host/contract/U_Nota_Faturada.h"
 #include "print/component/Connector.h"
 #include "print/component/PrintDialogs.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Colvane.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
 #include "tests/support/TestDatabase.h"
 #include "bench/Rastro.h"
@@ -73,9 +75,27 @@ const char* kNotas = R"SQL(
           from generate_series(1, 200) g;
 )SQL";
 
+// Each Colvane round numbers invoices never printed, from the same counter.
+void Desmarca()
+{
+    quarion::test::Exec("update zepra_mat.nota_saida set situacao = null, nota_saida = sequencial_nota_saida - 36000"
+                        " where sequencial_nota_saida > 40000;"
+                        "update zepra_mat.nota_saida_sequencia set sequencia_nota = 1999 where codigo_empresa = 1");
+}
+
+// The set-up dialog confirmed, unattended.
+class Confirma : public printgrid::PrintDialogs {
+public:
+    Confirma() { printgrid::PrintDialogs::Substitui(this); }
+    ~Confirma() override { printgrid::PrintDialogs::Substitui(nullptr); }
+    bool Setup(printgrid::EscolhaSetup&) override { return true; }
+};
+
+using Rotina = void (*)(TF_Nota_Faturada*&);
+
 class Execucao {
 public:
-    Execucao()
+    explicit Execucao(Rotina rotina = nota_saida::impressao_nota_saida_harvel) : rotina_(rotina)
     {
         form_ = std::make_unique<TF_Nota_Faturada>();
         F_Nota_Faturada = form_.get();
@@ -87,6 +107,8 @@ public:
     // host lends the module (the selection is the connection's own).
     void Seleciona(int n)
     {
+        if (rotina_ != nota_saida::impressao_nota_saida_harvel)
+            Desmarca();
         quarion::test::Exec(DataModule_Library->Database1.Handle(),
                             "delete from zepra.clausula_in;"
                             "insert into zepra.clausula_in (numero, chave) select 40000 + g, 0 from generate_series(1, "
@@ -98,13 +120,14 @@ public:
         form_->PreparaImpressao(40001, 1);
         memoria_->Limpa();
         const auto t0 = clock_type::now();
-        nota_saida::impressao_nota_saida_harvel(F_Nota_Faturada);
+        rotina_(F_Nota_Faturada);
         const auto t1 = clock_type::now();
         return std::chrono::duration<double>(t1 - t0).count();
     }
     std::size_t Bytes() const { return memoria_->Bytes().size(); }
 
 private:
+    Rotina rotina_;
     std::shared_ptr<printgrid::MemoryConnector> memoria_ = std::make_shared<printgrid::MemoryConnector>();
     std::unique_ptr<TF_Nota_Faturada> form_;
 };
@@ -125,6 +148,15 @@ int main()
         {
         Execucao e;
         bench::Mede({"Harvel print run of 200 invoices", DataModule_Library->Database1.Handle(),
+                     [&](int n) { e.Seleciona(n); }, [&] { return e.Executa(); }, [&] { return e.Bytes(); }});
+        }
+        {
+        quarion::test::Exec("insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)"
+                            " select 1, 1999 where not exists (select 1 from zepra_mat.nota_saida_sequencia"
+                            " where codigo_empresa = 1)");
+        Confirma confirma;
+        Execucao e(nota_saida::impressao_nota_saida_colvane);
+        bench::Mede({"Colvane print run of 200 invoices", DataModule_Library->Database1.Handle(),
                      [&](int n) { e.Seleciona(n); }, [&] { return e.Executa(); }, [&] { return e.Bytes(); }});
         }
         // The form goes before the module's database does.
