@@ -1,5 +1,6 @@
-// A Harvel print run of 200 demo invoices to the page dump, and a Pelwick
-// run of 200 selected through NotasSelecionadas, each numbered afresh. The statements
+// A Harvel print run of 200 demo invoices to the page dump, a Pelwick run of
+// 200 selected through NotasSelecionadas, each numbered afresh, and a Colvane
+// run of the same invoices, each numbered from the counter. The statements
 // the run sends are taken from libpq's trace of one run: their count per
 // invoice (which must not grow with the number of invoices: a run of 100 and
 // one of 200 are compared), and the same statements, with the same values,
@@ -29,6 +30,7 @@
 #include "host/contract/U_Nota_Faturada.h"
 #include "print/component/Connector.h"
 #include "print/component/PrintDialogs.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Colvane.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Harvel.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Pelwick.h"
 #include "tests/support/TestDatabase.h"
@@ -91,6 +93,14 @@ const char* kPelwick = R"SQL(
     insert into zepra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_conta_corrente)
         select 50000 + g, 50000 + g, 50000 + g from generate_series(1, 200) g;
 )SQL";
+
+// Each Colvane round numbers invoices never printed, from the same counter.
+void Desmarca()
+{
+    quarion::test::Exec("update zepra_mat.nota_saida set situacao = null, nota_saida = sequencial_nota_saida - 36000"
+                        " where sequencial_nota_saida > 40000;"
+                        "update zepra_mat.nota_saida_sequencia set sequencia_nota = 1999 where codigo_empresa = 1");
+}
 
 class Execucao {
 public:
@@ -164,6 +174,13 @@ int main()
         bench::Mede({"Pelwick print run of 200 invoices", DataModule_Library->Database1.Handle(),
                      [&](int n) { e.SelecionaLista(n); },
                      [&] { return e.Executa(nota_saida::impressao_nota_saida_pelwick); }, [&] { return e.Bytes(); }});
+        }
+        {
+        bench::ConfirmaSetup confirma;
+        Execucao e;
+        bench::Mede({"Colvane print run of 200 invoices", DataModule_Library->Database1.Handle(),
+                     [&](int n) { Desmarca(); e.Seleciona(n); },
+                     [&] { return e.Executa(nota_saida::impressao_nota_saida_colvane); }, [&] { return e.Bytes(); }});
         }
         // The form goes before the module's database does.
         LibExit();

@@ -295,7 +295,7 @@ void Rodape(TF_Nota_Faturada& Form, TPrintGrid& grid, int linha, double numero)
 
 // The item query: Q_Item_Nota_MetodoC's under the methods C and F, else the
 // host's own text, whatever an earlier layout left in it.
-void AbreItens(TF_Nota_Faturada& Form, const rtl::Variant& calculo, double sequencialNotaSaida)
+void AbreItensBexlon(TF_Nota_Faturada& Form, const rtl::Variant& calculo, double sequencialNotaSaida)
 {
     db::TQuery& q = Form.Q_Item_Nota;
     q.Close();
@@ -324,7 +324,7 @@ void ImprimeNota(TF_Nota_Faturada& Form, TPrintGrid& grid, const rtl::Variant& c
     const Folha folha{Form, cab, numero};
     printgrid::PrintBlock(grid, kCabecalho, folha);
 
-    AbreItens(Form, calculo, sequencial);
+    AbreItensBexlon(Form, calculo, sequencial);
     db::TQuery& itens = Form.Q_Item_Nota;
     const Block<Item>& item = ComIpi(Form) ? kItemIpi : kItem;
     int linha = 28;

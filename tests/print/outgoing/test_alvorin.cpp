@@ -626,6 +626,17 @@ TEST_F(BexlonTest, TheCounterStaysLockedUntilTheRecordCommits)
     EXPECT_EQ(Titulos(), "1000-1,1000-2");
 }
 
+// A customer's number without digits prints as stored, not as the mask's separators around nothing.
+TEST_F(BexlonTest, ANumberWithoutDigitsPrintsAsStored)
+{
+    Exec("update zepra_fin.cliente set cgc = '' where codigo_cliente = 501");
+    const std::string dump = Imprime(impressao_nota_saida_bexlon, {kCompleta});
+    Exec("update zepra_fin.cliente set cgc = '12345678000195' where codigo_cliente = 501");
+    EXPECT_EQ(Coluna(dump, 1, 17, "../"), 0) << Linha(dump, 1, 17);
+    EXPECT_EQ(Coluna(dump, 1, 17, "..-"), 0) << Linha(dump, 1, 17);
+    EXPECT_EQ(Coluna(dump, 1, 17, "09/03/2026"), 150);
+}
+
 // Bexlon records a preview, as the form always did.
 TEST_F(BexlonTest, APreviewIsRecorded)
 {
