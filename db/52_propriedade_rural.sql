@@ -67,3 +67,76 @@ CREATE OR REPLACE VIEW zepra_coop.propriedade_rural AS SELECT * FROM zepra_agr.p
 
 -- The property an invoice is delivered to.
 ALTER TABLE zepra_mat.nota_saida ADD COLUMN IF NOT EXISTS id_propriedade_rural numeric;
+
+-- What the property's codes stand for: crops and their varieties, and the
+-- points where a cooperative collects the produce.
+CREATE TABLE IF NOT EXISTS zepra_agr.cultura (
+  id_cultura     numeric PRIMARY KEY,
+  codigo_cultura numeric UNIQUE,
+  descricao      varchar(60)
+);
+CREATE TABLE IF NOT EXISTS zepra_agr.variedade (
+  id_variedade     numeric PRIMARY KEY,
+  codigo_variedade numeric UNIQUE,
+  descricao        varchar(60),
+  id_cultura       numeric
+);
+CREATE TABLE IF NOT EXISTS zepra_agr.posto_coleta (
+  id_posto_coleta     numeric PRIMARY KEY,
+  codigo_posto_coleta varchar(10) UNIQUE,
+  nome_posto          varchar(60)
+);
+
+-- A property's crops, plots, partners, tenancy contracts and land
+-- registrations, each keyed by its own sequence.
+CREATE SEQUENCE IF NOT EXISTS zepra_agr.sq_propriedade_rural_cultura START 1000;
+CREATE TABLE IF NOT EXISTS zepra_agr.propriedade_rural_cultura (
+  id_propriedade_rural_cultura numeric PRIMARY KEY,
+  id_propriedade_rural         numeric NOT NULL,
+  id_cultura                   numeric,
+  id_variedade                 numeric,
+  safra_safrinha               numeric,
+  area_plantio                 numeric,
+  unidade_plantio              varchar(6),
+  produtividade_estimada       numeric,
+  unidade_produtividade        varchar(6)
+);
+CREATE SEQUENCE IF NOT EXISTS zepra_agr.sq_talhao START 1000;
+CREATE TABLE IF NOT EXISTS zepra_agr.talhao (
+  id_talhao                   numeric PRIMARY KEY,
+  id_propriedade_rural        numeric NOT NULL,
+  nome                        varchar(60),
+  area                        numeric,
+  unidade_area                varchar(6),
+  id_cultura_anterior         numeric,
+  id_variedade_anterior       numeric,
+  id_cultura_atual            numeric,
+  id_variedade_atual          numeric,
+  coordenada_geo_referenciada varchar(100)
+);
+CREATE SEQUENCE IF NOT EXISTS zepra_agr.sq_socio START 1000;
+CREATE TABLE IF NOT EXISTS zepra_agr.socio (
+  id_socio             numeric PRIMARY KEY,
+  id_propriedade_rural numeric NOT NULL,
+  nome                 varchar(100),
+  documento            varchar(20),
+  percentual_capital   numeric
+);
+CREATE SEQUENCE IF NOT EXISTS zepra_agr.sq_propriedade_rural_arrendat START 1000;
+CREATE TABLE IF NOT EXISTS zepra_agr.propriedade_rural_arrendat (
+  id_propriedade_rural_arrendat  numeric PRIMARY KEY,
+  id_propriedade_rural           numeric NOT NULL,
+  validade_contrato              numeric,
+  data_vencimento                timestamp(0),
+  numero_registro                varchar(30),
+  nome_proprietario_arrendatario varchar(100),
+  valor_custo_contrato           numeric DEFAULT 0
+);
+CREATE SEQUENCE IF NOT EXISTS zepra_agr.sq_propriedade_rural_matricula START 1000;
+CREATE TABLE IF NOT EXISTS zepra_agr.propriedade_rural_matricula (
+  id_propriedade_rural_matricula numeric PRIMARY KEY,
+  id_propriedade_rural           numeric NOT NULL,
+  numero_matricula               varchar(30),
+  area_plantada                  numeric,
+  area_total                     numeric
+);

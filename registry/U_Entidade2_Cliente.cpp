@@ -3,6 +3,7 @@
 #include "registry/U_Entidade2_Cliente_Agente.h"
 #include "registry/U_Entidade2_Cliente_Dependente.h"
 #include "registry/U_Entidade2ClienteContaCategoria.h"
+#include "registry/U_PropriedadeRuralDetalhe.h"
 #include "registry/ControlesCadastro.h"
 
 #include <QGridLayout>
@@ -491,7 +492,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
       Q_Parametros(kAlias), Q_ParametrosVenda(kAlias), Q_ValidaPanel(kAlias), Q_ValidaTipoAtendimento(kAlias),
       qryCND(kAlias), qryMatriz(kAlias), qryFilial(kAlias), qryLocalEntrega(kAlias),
       Q_Ocorrencia(kAlias), Q_Bloqueio(kAlias), Q_Secao(kAlias), Q_Dependentes(kAlias), Q_ClienteRepresentante(kAlias),
-      Q_ParametroConta(kAlias), Q_CategoriaSaida(kAlias), qryContatoCliente(kAlias),
+      Q_ParametroConta(kAlias), Q_CategoriaSaida(kAlias), Q_Propriedade(kAlias), qryContatoCliente(kAlias),
       Q_RestricaoSIFCliente(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
@@ -898,6 +899,7 @@ void TF_Entidade2_Cliente::CriaComponentes()
     CriaDependentes();
     CriaAgentes();
     CriaContabilidade();
+    CriaPropriedades();
     CriaContatos();
     CriaRestricoesSIF();
     // --- "ECF" ---
@@ -1105,6 +1107,7 @@ void TF_Entidade2_Cliente::FormCreate(QObject*)
     F_Entidade2_Cliente_Dependente = ui::CreateForm<TF_Entidade2_Cliente_Dependente>(*this);
     F_Entidade2_Cliente_Agente = ui::CreateForm<TF_Entidade2_Cliente_Agente>(*this);
     F_Entidade2ClienteContaCategoria = ui::CreateForm<TF_Entidade2ClienteContaCategoria>(*this);
+    F_PropriedadeRuralDetalhe = ui::CreateForm<TF_PropriedadeRuralDetalhe>(*this);
     Q_ParametroConta.Close();
     Q_ParametroConta.ParamByName("CODIGO_CLIENTE").Value(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
     Q_ParametroConta.ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
@@ -1122,6 +1125,8 @@ void TF_Entidade2_Cliente::FormDestroy(QObject*)
     F_Entidade2_Cliente_Agente = nullptr;
     delete F_Entidade2ClienteContaCategoria;
     F_Entidade2ClienteContaCategoria = nullptr;
+    delete F_PropriedadeRuralDetalhe;
+    F_PropriedadeRuralDetalhe = nullptr;
     qryFilial.Close();
 }
 
@@ -1198,8 +1203,9 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     }
     const bool credito = Config("APROVACAO_LIMITE_CREDITO") == 1;
     PageControl1->setTabVisible(PageControl1->indexOf(TbSCredito), credito);
-    PageControl1->setTabVisible(PageControl1->indexOf(TabPropriedade),
-                                RamoAtividadeEmpresa(empresa.AsFloat()) == "AGRI");
+    const bool agricola = RamoAtividadeEmpresa(empresa.AsFloat()) == "AGRI";
+    if (agricola) AbrePropriedades();
+    PageControl1->setTabVisible(PageControl1->indexOf(TabPropriedade), agricola);
     if (DBCheckBox3->isChecked()) DBCheckBox3->setEnabled(false);
     const bool juridica = F_Entidade2_Detalhe->FormaJuridica() == 0;
     Label40->setVisible(juridica);

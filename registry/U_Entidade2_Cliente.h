@@ -62,6 +62,7 @@ class TF_Entidade2_Cliente_Local_Entrega;
 class TF_Entidade2_Cliente_Dependente;
 class TF_Entidade2_Cliente_Agente;
 class TF_Entidade2ClienteContaCategoria;
+class TF_PropriedadeRuralDetalhe;
 
 // A rule of the check run on every post of the customer row: its failure
 // names its message, focus, page and whether the post ends there.
@@ -146,6 +147,10 @@ public:
     db::TQuery Q_CategoriaSaida;
     db::TUpdateSQL Upd_CategoriaSaida;
     ui::TDataSource* DS_CategoriaSaida = nullptr;
+    // The entity's rural properties.
+    db::TQuery Q_Propriedade;
+    db::TUpdateSQL UPD_Propriedade;
+    ui::TDataSource* DS_Propriedade = nullptr;
     db::TQuery qryContatoCliente;
     db::TUpdateSQL updtContatoCliente;
     ui::TDataSource* dsContatoCliente = nullptr;
@@ -290,6 +295,13 @@ public:
     ui::TSpeedButton* SpeedButton17; // "Detalhes"
     QMenu* PopupMenu3;
     TF_Entidade2_Cliente_Agente* F_Entidade2_Cliente_Agente = nullptr;
+    // "Propriedades Rurais".
+    ui::TDBGrid* DBGrid13;
+    ui::TSpeedButton* b_add_propriedade;
+    ui::TSpeedButton* b_mod_propriedade;
+    ui::TSpeedButton* b_exclui_propriedade;
+    QMenu* PopupMenu14;
+    TF_PropriedadeRuralDetalhe* F_PropriedadeRuralDetalhe = nullptr;
     // "Contatos", typed into in place.
     ui::TDBGrid* DBGrid16;
     ui::TSpeedButton* SpeedButton27; // "Adiciona"
@@ -432,6 +444,8 @@ public:
     void AtualizaContaCliente(double CodigoCliente);
     void VerificaContasDisponiveis(double CodigoEmpresa);
     void AbreContas();
+    // The entity's rural properties.
+    void AbrePropriedades();
     void MostraContabilidade();
     virtual void DBEdit2Exit(QObject* Sender);
     virtual void b_conta_contabilClick(QObject* Sender);
@@ -466,6 +480,7 @@ private:
     void CriaContatos();
     void CriaRestricoesSIF();
     void CriaContabilidade();
+    void CriaPropriedades();
     // Before an account row is added: a customer row is started when there
     // is none, then stored; false when it could not be.
     bool GravaClienteParaConta();

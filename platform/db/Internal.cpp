@@ -234,11 +234,21 @@ ParsedSql Parse(const std::string& sql)
             }
         } else if (c == ':' && next == ':') {
             copyTo(i + 2);
-        } else if (c == ':' && IsNameChar(static_cast<unsigned char>(next))) {
+        } else if (c == ':' && (IsNameChar(static_cast<unsigned char>(next)) ||
+                                (next == '"' && sql.find('"', i + 2) != std::string::npos))) {
+            // A name in double quotes is a field's alias, blanks and all.
+            const bool citado = next == '"';
             std::size_t j = i + 1;
-            while (j < n && IsNameChar(static_cast<unsigned char>(sql[j])))
+            std::string name;
+            if (citado) {
+                j = sql.find('"', i + 2);
+                name = sql.substr(i + 2, j - i - 2);
                 ++j;
-            std::string name = sql.substr(i + 1, j - i - 1);
+            } else {
+                while (j < n && IsNameChar(static_cast<unsigned char>(sql[j])))
+                    ++j;
+                name = sql.substr(i + 1, j - i - 1);
+            }
             std::size_t k = 0;
             while (k < out.names.size() && !SameText(out.names[k], name))
                 ++k;

@@ -15,6 +15,7 @@
 #include "registry/U_Entidade2_Cliente.h"
 #include "registry/U_Entidade2_Cliente_Agente.h"
 #include "registry/U_Entidade2_Fornecedor.h"
+#include "registry/U_PropriedadeRuralDetalhe.h"
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "registry/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "registry/U_Entidade2_Funcionario.h"
@@ -430,6 +431,42 @@ TEST_F(Entidade2Demo, TheInactiveCustomersSalesAgentAndHerPlan)
               "1120002|VENDA A PRAZO");
     EXPECT_TRUE(f->Pnl_ContaAnaliticaAutomatica->isVisibleTo(f.get()));
     EXPECT_FALSE(f->SpB_ConfirmaContaAnalitica->isEnabled());
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+    F_Entidade2_Cliente = nullptr;
+}
+
+// For the agricultural cooperative 60, Boa Vista's farm and what it holds.
+TEST_F(Entidade2Demo, TheCooperativesCustomerAndHerFarm)
+{
+    db::TQuery empresa("Data_Base");
+    empresa.SQL.Add("select pkg_zepra.set_empresa(60)");
+    empresa.Open();
+    TDetalhe d = AbreDetalhe(50005);
+    std::unique_ptr<TF_Entidade2_Cliente> f(ui::CreateForm<TF_Entidade2_Cliente>(quarion::Application()));
+    f->FormShow(f.get());
+    ASSERT_TRUE(f->PageControl1->isTabVisible(f->PageControl1->indexOf(f->TabPropriedade)));
+    db::TQuery& p = f->Q_Propriedade;
+    ASSERT_EQ(p.RecordCount(), 1);
+    EXPECT_EQ(p.FieldByName("Nome").AsString() + "|" + p.FieldByName("Desc Unidade Area").AsString() + "|" +
+                  p.FieldByName("Desc Estado").AsString() + "|" + p.FieldByName("Nome Posto").AsString(),
+              "FAZENDA BOA VISTA|HECTARE|MATO GROSSO DO SUL|POSTO CAMPO GRANDE");
+    std::string filhos;
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& dialogo) {
+        auto& r = static_cast<TF_PropriedadeRuralDetalhe&>(dialogo);
+        filhos = r.Q_CulturaSafra.FieldByName("Descrição Cultura").AsString() + "|" +
+                 r.Q_CulturaSafra.FieldByName("Safra / Safrinha").AsString() + "|" +
+                 r.Q_Talhao.FieldByName("Descrição Cultura Anterior").AsString() + "|" +
+                 r.Q_Socios.FieldByName("Percentual do Capital").DisplayText() + "|" +
+                 r.Q_Matricula.FieldByName("AREA_TOTAL").DisplayText() + "|" +
+                 std::to_string(r.PageControl1->isTabVisible(r.PageControl1->indexOf(r.TabArrend))) +
+                 std::to_string(r.DBEdit11->isVisibleTo(&r));
+        p.Cancel();
+        r.B_Sair->click();
+    });
+    f->F_PropriedadeRuralDetalhe->AlteraRegistro(p);
+    EXPECT_EQ(filhos, "SOJA|Safra|MILHO|100,00|1.200|01");
     for (const ui::ShownDialog& s : answers.Shown())
         if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
     F_Entidade2_Cliente = nullptr;

@@ -38,6 +38,9 @@ const ParseCase kParseCases[] = {
      "select pkg_erro.mensagem_erro($1) mensagem from dual", {"1"}},
     {"assignment_is_no_parameter", "x := :v", "x := $1", {"v"}},
     {"accented_name", "where nome = :descrição", "where nome = $1", {"descrição"}},
+    {"quoted_alias", "set area = :\"Área Total\", id = :\"ID\" where a = :a", "set area = $1, id = $2 where a = $3",
+     {"Área Total", "ID", "a"}},
+    {"unclosed_quote_is_no_parameter", "select :\"x", "select :\"x", {}},
     {"glued_to_identifier", "select a:b", "select a $1", {"b"}},
     {"lone_colon", "select ':' || : , 1", "select ':' || : , 1", {}},
 };
