@@ -555,7 +555,8 @@ protected:
         Entidade2Representante::SetUp();
         Agente(700, 700);
         Exec(R"SQL(
-            insert into zepra_ven.linha values (1, 11, 'BOV', 'BOVINOS'), (2, 12, 'SUI', 'SUÍNOS');
+            insert into zepra_ven.linha (sequencial_linha, codigo_linha, sigla, descricao)
+            values (1, 11, 'BOV', 'BOVINOS'), (2, 12, 'SUI', 'SUÍNOS');
             insert into zepra_ven.categoria_pedido values (1, 'VENDA', 1), (2, 'BONIFICAÇÃO', 0);
             insert into zepra_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, cancelado)
             values (1, 10, 'VAREJO', 0), (2, 20, 'ANTIGA', 1);
