@@ -100,11 +100,11 @@ SELECT sequencial_regiao_representant, sequencial_regiao_venda, codigo_represent
 
 -- The masters of the lists.
 CREATE TABLE IF NOT EXISTS zepra_ven.linha (
-  sequencial_linha numeric PRIMARY KEY,
-  codigo_linha numeric UNIQUE,
-  sigla varchar(10),
-  descricao varchar(60)
+  codigo_linha numeric PRIMARY KEY
 );
+ALTER TABLE zepra_ven.linha ADD COLUMN IF NOT EXISTS sequencial_linha numeric UNIQUE;
+ALTER TABLE zepra_ven.linha ADD COLUMN IF NOT EXISTS sigla            varchar(10);
+ALTER TABLE zepra_ven.linha ADD COLUMN IF NOT EXISTS descricao        varchar(60);
 CREATE TABLE IF NOT EXISTS zepra_ven.cota_venda (
   id_cota_venda numeric PRIMARY KEY,
   codigo_cota numeric,

@@ -710,7 +710,6 @@ void TF_Entidade2_Representante::CriaComponentes()
 
 void TF_Entidade2_Representante::CriaListas()
 {
-    auto* setores = new QWidget;
     for (int i = 0; i < kListasAgente; ++i) {
         TListaRepresentante& l = Listas[std::size_t(i)];
         const TDefListaAgente& d = kListas[i];
@@ -778,7 +777,6 @@ void TF_Entidade2_Representante::CriaListas()
         }
         h->addWidget(botoes.botoes);
     }
-    delete setores;
 }
 
 void TF_Entidade2_Representante::LigaEventos()
@@ -1260,14 +1258,15 @@ void TF_Entidade2_Representante::rgTipoAgenteChange()
 
 void TF_Entidade2_Representante::AtualizaComissaoEquipe(int valor)
 {
-    const bool liga = valor == 1;
+    // A read-only form keeps them locked.
+    const bool liga = valor == 1 && Ativa();
     ui::TDBEdit* e = Edits.at("ID_TIPO_COMISSAO_EQUIPE");
     e->setEnabled(liga);
     Cor(e, liga);
     Pesquisas.at("ID_TIPO_COMISSAO_EQUIPE")->setEnabled(liga);
     rgBaseComissao->setEnabled(liga);
     db::TQuery& q = qryRepresentante;
-    if (!liga && Editando() && !NuloOuZero(q.FieldByName("ID_TIPO_COMISSAO_EQUIPE"))) {
+    if (valor != 1 && Editando() && !NuloOuZero(q.FieldByName("ID_TIPO_COMISSAO_EQUIPE"))) {
         q.FieldByName("ID_TIPO_COMISSAO_EQUIPE").Clear();
         q.FieldByName("DESCRICAO_TIPO_COMISSAO_EQUIPE").Clear();
     }
@@ -1386,8 +1385,7 @@ void TF_Entidade2_Representante::ModoClientes(bool ativo)
         rbAtivo->setChecked(ativo);
         rbExcluido->setChecked(!ativo);
     }
-    if (troca && sender() && (sender() == rbAtivo || sender() == rbExcluido)) AbreClientes(ativo);
-    else if (troca) AbreClientes(ativo);
+    if (troca) AbreClientes(ativo);
     btnAdicionaCliente->setEnabled(ativo);
     btnExcluiCliente->setEnabled(ativo);
     // After a mode switch "Ativa" needs rows; after a tab change it is on.

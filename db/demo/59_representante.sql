@@ -38,7 +38,7 @@ VALUES (50001, 50004, 'B', '2024-03-01 08:00', 'METAS NÃO ATINGIDAS', 'ZEPRA'),
 ON CONFLICT (id_historico_bloqueio) DO NOTHING;
 
 INSERT INTO zepra_ven.linha (sequencial_linha, codigo_linha, sigla, descricao)
-VALUES (50001, 1, 'BOV', 'BOVINOS'), (50002, 2, 'SUI', 'SUÍNOS') ON CONFLICT (sequencial_linha) DO NOTHING;
+VALUES (50001, 50001, 'BOV', 'BOVINOS'), (50002, 50002, 'SUI', 'SUÍNOS') ON CONFLICT DO NOTHING;
 INSERT INTO zepra_ven.linha_representante (sequencial_linha_representante, codigo_representante, sequencial_linha,
        desconto, acrescimo, principal)
 VALUES (50001, 50004, 50001, 2, 0, 1) ON CONFLICT (sequencial_linha_representante) DO NOTHING;

@@ -362,7 +362,7 @@ TEST_F(Entidade2Demo, MariasAgentRoleItsDetailFormAndTheAssignmentDialog)
             EXPECT_FALSE(f.B_Grava->isEnabled());
             answers.Act([&](QDialog& linha) {
                 abertos.push_back(linha.objectName().toStdString());
-                EXPECT_EQ(linha.findChild<ui::TDBEdit*>("DBEdit1")->text().toStdString(), "1");
+                EXPECT_EQ(linha.findChild<ui::TDBEdit*>("DBEdit1")->text().toStdString(), "50001");
                 EXPECT_EQ(linha.findChild<ui::TDBEdit*>("DBText_DESCRICAO_LINHA")->text().toStdString(), "BOVINOS");
                 answers.Answer(ui::mrNo);
                 static_cast<TF_DetailGrid2&>(linha).B_Sair->click();

@@ -555,7 +555,8 @@ protected:
         Entidade2Representante::SetUp();
         Agente(700, 700);
         Exec(R"SQL(
-            insert into zepra_ven.linha values (1, 11, 'BOV', 'BOVINOS'), (2, 12, 'SUI', 'SUÍNOS');
+            insert into zepra_ven.linha (sequencial_linha, codigo_linha, sigla, descricao)
+            values (1, 11, 'BOV', 'BOVINOS'), (2, 12, 'SUI', 'SUÍNOS');
             insert into zepra_ven.categoria_pedido values (1, 'VENDA', 1), (2, 'BONIFICAÇÃO', 0);
             insert into zepra_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, cancelado)
             values (1, 10, 'VAREJO', 0), (2, 20, 'ANTIGA', 1);
@@ -781,6 +782,52 @@ TEST_F(Entidade2RepresentanteListas, TheDetailFormsCheckTheirCodesAndAskAsTheirS
     a->Lista(laSuplente).adiciona->click();
     ASSERT_GE(answers.Shown().size(), 2u);
     EXPECT_EQ(answers.Shown()[1].text, "Suplente Inválido !");
+}
+
+TEST_F(Entidade2RepresentanteListas, ALookupAddOffersTheFreeMastersAndWritesTheLinkAtOnce)
+{
+    Exec("delete from zepra_ven.condicao_pagamento_repres; delete from zepra_ven.parcela_condicao;"
+         " delete from zepra_ven.condicao_pagamento;"
+         "insert into zepra_ven.condicao_pagamento (codigo_condicao_pagamento, descricao, sequencial_condicao_pagamento)"
+         " values (30, 'A VISTA', 301), (60, '30/60', 601);"
+         "insert into zepra_ven.parcela_condicao (codigo_condicao_pagamento, parcela) values (60, 1), (60, 2);"
+         "insert into zepra_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, cancelado)"
+         " values (3, 30, 'SEM MARCA', null)");
+    TAgente a = AbreAgente();
+    const struct {
+        TListaAgente lista;
+        int oferecidas;
+        const char* coluna;
+        double valor;
+    } casos[] = {
+        // Only tables marked and not cancelled are offered.
+        {laTabelaPreco, 1, "SEQUENCIAL", 1},
+        {laCondicao, 2, "Código", 30},
+        {laCondicao, 1, "Código", 60},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        ScriptedAnswers answers;
+        answers.Act([&](QDialog& pesquisa) {
+            db::TQuery& q = *F_PesquisaGlobal2->Query;
+            EXPECT_EQ(q.RecordCount(), c.oferecidas);
+            ASSERT_TRUE(q.Locate(c.coluna, {rtl::Variant(c.valor)}));
+            pesquisa.accept();
+        });
+        a->Lista(c.lista).adiciona->click();
+    }
+    EXPECT_EQ(NaTransacao("select string_agg(codigo_representante || ':' || sequencial_tabela_preco, ',')"
+                          " from zepra_ven.tabela_preco_representante"),
+              "700:1");
+    EXPECT_EQ(NaTransacao("select string_agg(codigo_representante || ':' || sequencial_condicao_pagamento, ','"
+                          " order by 1) from zepra_ven.condicao_pagamento_repres"),
+              "700:301,700:601");
+    db::TQuery& q = a->Lista(laCondicao).query;
+    ASSERT_TRUE(q.Locate("CODIGO_CONDICAO_PAGAMENTO", {rtl::Variant(30.0)}));
+    EXPECT_EQ(q.FieldByName("QTD_PARCELAS").AsString(), "1") << "no installments count one";
+    ASSERT_TRUE(q.Locate("CODIGO_CONDICAO_PAGAMENTO", {rtl::Variant(60.0)}));
+    EXPECT_EQ(q.FieldByName("QTD_PARCELAS").AsString(), "2");
+    EXPECT_TRUE(Banco().InTransaction()) << "written inside the entity's transaction";
 }
 
 } // namespace
