@@ -16,11 +16,11 @@ ALTER TABLE zepra_ven.pedido ADD COLUMN IF NOT EXISTS sequencial_transportadora 
 ALTER TABLE zepra_ven.romaneio ADD COLUMN IF NOT EXISTS nome_motorista varchar(100);
 
 CREATE TABLE IF NOT EXISTS zepra_ven.linha (
-  sequencial_linha numeric PRIMARY KEY,
-  codigo_linha numeric UNIQUE,
-  sigla varchar(10),
-  descricao varchar(60)
+  codigo_linha numeric PRIMARY KEY
 );
+ALTER TABLE zepra_ven.linha ADD COLUMN IF NOT EXISTS sequencial_linha numeric UNIQUE;
+ALTER TABLE zepra_ven.linha ADD COLUMN IF NOT EXISTS sigla            varchar(10);
+ALTER TABLE zepra_ven.linha ADD COLUMN IF NOT EXISTS descricao        varchar(60);
 ALTER TABLE zepra_ven.produto ADD COLUMN IF NOT EXISTS codigo_linha numeric;
 ALTER TABLE zepra_ven.item_saida_produto ADD COLUMN IF NOT EXISTS observacao varchar(4000);
 
