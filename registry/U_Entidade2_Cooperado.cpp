@@ -1,5 +1,6 @@
 #include "registry/U_Entidade2_Cooperado.h"
 #include "registry/ControlesCadastro.h"
+#include "registry/FormPapel.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
 #include <QGridLayout>
@@ -7,10 +8,8 @@
 
 #include "forms/EdicaoRegistro.h"
 #include "frame/U_ZEPRA.h"
-#include "frame/U_ZEPRA_Formulario.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/EventGuard.h"
 
 TF_Entidade2_Cooperado* F_Entidade2_Cooperado = nullptr;
 
@@ -92,10 +91,7 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QObject* owner) : QryCooperado(kA
         ui::MessageDlg("A conta contábil não é do último nível !", ui::mtError, {ui::mbOK});
         rtl::Abort();
     };
-    QryCooperado.AddObserver([this](const db::TDataEvent& e) {
-        if (e.kind != db::TDataEvent::FieldChanged) return;
-        ui::Guard(this, [this] { B_Grava->setEnabled(Editando()); });
-    });
+    papel::GravarSegueLinha(*this, QryCooperado);
 
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -211,11 +207,7 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QObject* owner) : QryCooperado(kA
                  1, {}, [this] { DBEdit_ContaExit(Edits.at("NUMERO_CONTA")); });
     });
 
-    // No new record on this form.
-    B_Novo->hide();
-    B_Novo->setFixedWidth(0);
-    Novo1->setEnabled(false);
-    Novo1->setVisible(false);
+    papel::SemNovo(*this);
     FirstTabField = findChild<QWidget*>("DBEdit_DATA_ADMISSAO");
     resize(640, 560);
 
@@ -244,12 +236,9 @@ void TF_Entidade2_Cooperado::FormShow(QObject* Sender)
 {
     TF_DetailGrid2::FormShow(Sender);
     rgFormaPagamentoClick(rgFormaPagamento);
-    const bool ativa = Entidade().FieldByName("ATIVA").AsFloat() != 0;
-    HabilitaControles(this, ativa);
+    papel::Habilita(*this, Entidade().FieldByName("ATIVA").AsFloat() != 0);
     // The header only shows the entity.
     for (const char* campo : {"CODIGO_ENTIDADE", "NOME", "CPF_CNPJ", "RG_INSCRICAO"}) Edits.at(campo)->setEnabled(false);
-    if (ativa) B_Grava->setEnabled(false);
-    else B_Sair->setEnabled(true);
 }
 
 void TF_Entidade2_Cooperado::rgFormaPagamentoClick(QObject*)
@@ -278,22 +267,7 @@ void TF_Entidade2_Cooperado::DBEdit_ContaExit(QObject*)
                               QryCooperado.FieldByName("NUMERO_CONTA").AsVariant()));
 }
 
-bool TF_Entidade2_Cooperado::GravaDados()
-{
-    db::TQuery& q = QryCooperado;
-    if (!Editando()) return false;
-    const double id = Entidade().FieldByName("ID_ENTIDADE").AsFloat();
-    q.FieldByName("ID_ENTIDADE").AsFloat(id);
-    try {
-        q.ApplyUpdates();
-        GaranteRelacionamento(id, F_Entidade2_Detalhe->IdTipo(teCooperado), kMarca);
-    } catch (...) {
-        if (!Editando() && q.Active() && !q.IsEmpty()) q.Edit();
-        throw;
-    }
-    q.CommitUpdates();
-    return true;
-}
+bool TF_Entidade2_Cooperado::GravaDados() { return papel::Grava(QryCooperado, teCooperado, kMarca); }
 
 void TF_Entidade2_Cooperado::B_NovoClick(QObject*) {}
 
@@ -308,15 +282,5 @@ void TF_Entidade2_Cooperado::B_SairClick(QObject*) { SetModalResult(ui::mrCancel
 
 void TF_Entidade2_Cooperado::FormClose(QObject*, ui::TCloseAction& Action)
 {
-    if (Editando()) {
-        const int r = ui::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
-        if (r == ui::IDCANCEL || (r == ui::IDYES && !GravaDados())) {
-            Action = ui::caNone;
-            return;
-        }
-    }
-    // What was not saved is dropped.
-    if (Editando()) QryCooperado.Cancel();
-    QryCooperado.CancelUpdates();
-    QryCooperado.Close();
+    papel::Fecha(QryCooperado, [this] { return GravaDados(); }, Action);
 }
