@@ -46,6 +46,13 @@ bool Grava(db::TQuery& q, TTipoEntidade tipo, const char* marca)
     return true;
 }
 
+void Salva(TF_DetailGrid2& f, db::TQuery& q, const std::function<bool()>& grava)
+{
+    if (!edicao::Editando(q)) return;
+    f.ExecutaOnExit();
+    if (grava()) f.SetModalResult(ui::mrOk);
+}
+
 void Fecha(db::TQuery& q, const std::function<bool()>& grava, ui::TCloseAction& Action)
 {
     if (edicao::Editando(q)) {

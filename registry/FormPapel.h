@@ -24,6 +24,9 @@ void Habilita(TF_DetailGrid2& f, bool ativa);
 // whatever transaction is open; on failure the row is back in edit and the
 // error passes on. False when nothing was pending.
 bool Grava(db::TQuery& linha, TTipoEntidade tipo, const char* marca);
+// The save button: a pending row saved after the active control's exit,
+// the form then closed with OK.
+void Salva(TF_DetailGrid2& f, db::TQuery& linha, const std::function<bool()>& grava);
 // "Deseja gravar os dados?" while the row is pending: Yes saves (the form
 // closes only when it did), No drops the change, Cancel keeps the form.
 // The row is then closed, dropping what was not saved.

@@ -273,9 +273,7 @@ void TF_Entidade2_Cooperado::B_NovoClick(QObject*) {}
 
 void TF_Entidade2_Cooperado::B_GravaClick(QObject*)
 {
-    if (!Editando()) return;
-    ExecutaOnExit();
-    if (GravaDados()) SetModalResult(ui::mrOk);
+    papel::Salva(*this, QryCooperado, [this] { return GravaDados(); });
 }
 
 void TF_Entidade2_Cooperado::B_SairClick(QObject*) { SetModalResult(ui::mrCancel); }

@@ -19,6 +19,7 @@
 #include "registry/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "registry/U_Entidade2_Funcionario.h"
 #include "registry/ArquivosCadastro.h"
+#include "registry/U_Entidade2_AssessorPecuario.h"
 #include "registry/U_Entidade2_Representante.h"
 #include "registry/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "registry/U_Entidade2_Cooperado.h"
@@ -298,6 +299,35 @@ TEST_F(Entidade2Demo, BoaVistasMemberRole)
     EXPECT_TRUE(abriu);
     for (const ui::ShownDialog& s : answers.Shown())
         if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+}
+
+// "&Detalhe" on Maria's adviser role opens the adviser form on her row, in
+// edit from the start, so leaving it asks.
+TEST_F(Entidade2Demo, MariasAdviserRole)
+{
+    TDetalhe d = AbreDetalhe(50004);
+    ScriptedAnswers answers;
+    bool abriu = false;
+    answers.Act([&](QDialog&) {
+        EXPECT_TRUE(d->cbAssessorPecuario->isChecked());
+        d->rbAssessorPecuario->click();
+        ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
+        answers.Act([&](QDialog&) {
+            TF_Entidade2_AssessorPecuario& f = *F_Entidade2_AssessorPecuario;
+            abriu = true;
+            EXPECT_EQ(f.DBText_TipoComissao->text().toStdString(), "POR CABEÇA");
+            EXPECT_EQ(f.DBText_TipoFechamento->text().toStdString(), "MENSAL");
+            answers.Answer(ui::mrNo);
+            f.B_Sair->click();
+        });
+        d->bbEditTipoEntidade->click();
+        d->B_Sair->click();
+    });
+    ui::ShowModal(*d);
+    EXPECT_TRUE(abriu);
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message && s.text != "Deseja gravar os dados?")
+            ADD_FAILURE() << "shown: " << s.text;
 }
 
 // "&Detalhe" on the carrier's role opens the carrier form on its demo row,

@@ -206,7 +206,7 @@ TEST_F(Entidade2Transportadora, APlateTypedIntoItsMaskIsStoredInUpperCase)
 TEST_F(Entidade2Transportadora, WithoutTheCompanysTaxNumberNothingOpens)
 {
     Empresa(3); // no row of its own
-    Tipo(700, kAssessor); // a kind without a form, held by its kind row
+    Tipo(700, kPecuarista); // a kind without a form, held by its kind row
     TDetalhe d = AbreDetalhe(700);
     ScriptedAnswers answers;
     bool abriu = false;
@@ -217,7 +217,7 @@ TEST_F(Entidade2Transportadora, WithoutTheCompanysTaxNumberNothingOpens)
         d->bbEditTipoEntidade->click();
         // The entity holds a role, so the commit point after the role form still comes.
         EXPECT_FALSE(Banco().InTransaction()) << "committed";
-        EXPECT_TRUE(d->cbAssessorPecuario->isChecked()) << "reloaded";
+        EXPECT_TRUE(d->cbPecuarista->isChecked()) << "reloaded";
         d->B_Sair->click();
     });
     ui::ShowModal(*d);
