@@ -6,6 +6,7 @@
 
 #include "forms/C_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/EventGuard.h"
 #include "platform/ui/Forms.h"
@@ -84,6 +85,26 @@ TLista CriaAcoesLista(QWidget* pagina, QWidget* lista, const char* nomePainel, c
     }
     ui::SetPopupMenu(lista, l.menu);
     return l;
+}
+
+bool ContaDoUltimoNivel(db::TQuery& t, const char* marca)
+{
+    db::TQuery q("Data_Base");
+    q.SQL.Add(std::string("SELECT ") + marca +
+              " codigo_conta_contabil, pkg_conta_contabil.possui_filhos(codigo_conta_contabil) possui_filhos ");
+    q.SQL.Add("  FROM ZEPRA_FIS.Conta_Contabil ");
+    q.SQL.Add(" WHERE conta = :numero_conta ");
+    const db::TField& numero = t.FieldByName("NUMERO_CONTA");
+    // Account numbers are text ("1.1.01"): only an empty one reads as 0.
+    q.ParamByName("numero_conta").AsString(Vazio(numero) ? "0" : rtl::Trim(numero.AsString()));
+    q.Open();
+    if (q.IsEmpty()) {
+        t.FieldByName("CODIGO_CONTA_CONTABIL").Clear();
+        return true;
+    }
+    if (q.FieldByName("possui_filhos").AsFloat() > 0) return false;
+    t.FieldByName("CODIGO_CONTA_CONTABIL").AsFloat(q.FieldByName("codigo_conta_contabil").AsFloat());
+    return true;
 }
 
 } // namespace cadastro

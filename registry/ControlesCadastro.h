@@ -149,6 +149,12 @@ inline bool Vazio(const db::TField& f) { return f.IsNull() || rtl::Trim(f.AsStri
 // Null, blanks only or zero.
 inline bool NuloOuZero(const db::TField& f) { return Vazio(f) || f.AsFloat() == 0; }
 
+// The account number typed (NUMERO_CONTA) as the row's CODIGO_CONTA_CONTABIL,
+// none when it is not registered (or empty); false, the key left as it was,
+// when the account has sub-accounts and so takes no entries. marca is the
+// program's tag after the statement's first keyword.
+bool ContaDoUltimoNivel(db::TQuery& linha, const char* marca);
+
 // One action of a list: its button beside the list and its item in the
 // list's menu, which clicks the button while that is enabled (no item: a
 // button only).

@@ -72,22 +72,8 @@ std::vector<TRegraTransportadora> MontaCadeia()
     return {
         {"conta contábil",
          [](TF_Entidade2_Transportadora& f) -> R {
-             db::TQuery& t = f.QryTransportadora;
-             db::TQuery q(kAlias);
-             q.SQL.Add("SELECT /*PRG # 6003*/ codigo_conta_contabil, pkg_conta_contabil.possui_filhos(codigo_conta_contabil) possui_filhos ");
-             q.SQL.Add("  FROM ZEPRA_FIS.Conta_Contabil ");
-             q.SQL.Add(" WHERE conta = :numero_conta ");
-             const db::TField& numero = t.FieldByName("NUMERO_CONTA");
-             q.ParamByName("numero_conta").AsString(NuloOuZero(numero) ? "0" : numero.AsString());
-             q.Open();
-             if (q.IsEmpty()) {
-                 t.FieldByName("CODIGO_CONTA_CONTABIL").Clear();
-                 return std::nullopt;
-             }
-             if (q.FieldByName("possui_filhos").AsFloat() > 0)
-                 return Falha("conta contábil", "A conta contábil não é do último nível !", ui::mtError);
-             t.FieldByName("CODIGO_CONTA_CONTABIL").AsFloat(q.FieldByName("codigo_conta_contabil").AsFloat());
-             return std::nullopt;
+             if (ContaDoUltimoNivel(f.QryTransportadora, "/*PRG # 6003*/")) return std::nullopt;
+             return Falha("conta contábil", "A conta contábil não é do último nível !", ui::mtError);
          }},
         {"conhecimento de transporte",
          [](TF_Entidade2_Transportadora& f) -> R {

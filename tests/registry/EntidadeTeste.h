@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 
 #include <memory>
 #include <string>
@@ -44,6 +45,16 @@ inline void EscolheArquivo(QDialog& d, const QString& caminho)
     ASSERT_NE(nome, nullptr);
     nome->setText(QFileInfo(caminho).fileName());
     static_cast<QDialog&>(arquivo).accept(); // QFileDialog hides it
+}
+
+// Types into the edit of the active window, then moves the focus on.
+inline void Digita(QWidget& janela, QWidget* edit, const QString& teclas, QWidget* depois)
+{
+    QApplication::setActiveWindow(&janela);
+    edit->setFocus();
+    if (auto* l = qobject_cast<QLineEdit*>(edit)) l->selectAll();
+    QTest::keyClicks(edit, teclas);
+    if (depois) depois->setFocus();
 }
 
 // The module loaded once per binary, attached to its database.

@@ -112,15 +112,6 @@ inline TFuncionario AbreFuncionario(int id = 700)
     return f;
 }
 
-inline void Digita(QWidget& janela, QWidget* edit, const QString& teclas, QWidget* depois)
-{
-    QApplication::setActiveWindow(&janela);
-    edit->setFocus();
-    if (auto* l = qobject_cast<QLineEdit*>(edit)) l->selectAll();
-    QTest::keyClicks(edit, teclas);
-    if (depois) depois->setFocus();
-}
-
 // A column of the row of code codigo, from another connection.
 inline std::string Coluna(int codigo, const std::string& expressao)
 {

@@ -676,24 +676,24 @@ TEST_F(Entidade2Cliente, AKindWithoutItsRoleFormIsSavedCommittedAndRemoved)
     answers.Act([&](QDialog&) {
         PreencheValida(*d);
         d->qryEntidade.FieldByName("CPF_CNPJ").AsString("45.723.174/0001-10");
-        d->rbCooperado->click();
-        EXPECT_FALSE(d->bbEditTipoEntidade->isEnabled()) << "the co-operative member form is not in the module";
+        d->rbPecuarista->click();
+        EXPECT_FALSE(d->bbEditTipoEntidade->isEnabled()) << "the rancher form is not in the module";
         d->B_Grava->click();
     });
     EXPECT_EQ(ui::ShowModal(*d), ui::mrOk);
     EXPECT_EQ(Scalar("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = " + id +
-                     " and id_tipo_entidade = " + std::to_string(kCooperado)),
+                     " and id_tipo_entidade = " + std::to_string(kPecuarista)),
               "1");
-    EXPECT_EQ(Scalar("select count(*) from zepra_coop.cooperado where id_entidade = " + id), "0");
+    EXPECT_EQ(Scalar("select count(*) from zepra_pec.pecuarista where id_entidade = " + id), "0");
 
     TDetalhe e = AbreDetalhe(std::stoi(id));
-    EXPECT_TRUE(e->cbCooperado->isChecked()) << "the entity holds the kind";
-    e->rbCooperado->click();
+    EXPECT_TRUE(e->cbPecuarista->isChecked()) << "the entity holds the kind";
+    e->rbPecuarista->click();
     ASSERT_TRUE(e->bbDelTipoEntidade->isEnabled());
     ScriptedAnswers sim;
     sim.Answer(ui::mrYes);
     e->bbDelTipoEntidade->click();
-    EXPECT_FALSE(e->cbCooperado->isChecked());
+    EXPECT_FALSE(e->cbPecuarista->isChecked());
     EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.relacionamento_entidade where id_entidade = " + id), "0");
 }
 

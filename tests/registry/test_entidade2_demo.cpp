@@ -20,8 +20,10 @@
 #include "registry/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "registry/U_Entidade2_Funcionario.h"
 #include "registry/ArquivosCadastro.h"
+#include "registry/U_Entidade2_AssessorPecuario.h"
 #include "registry/U_Entidade2_Representante.h"
 #include "registry/U_Entidade2_Representante_Adiciona_Cliente.h"
+#include "registry/U_Entidade2_Cooperado.h"
 #include "registry/U_Entidade2_Terceiro.h"
 #include "registry/U_Entidade2_Transportadora.h"
 #include "registry/U_Entidade2_Transportadora_CND.h"
@@ -268,6 +270,65 @@ TEST_F(Entidade2Demo, CarlossThirdPartyRole)
     EXPECT_TRUE(abriu);
     for (const ui::ShownDialog& s : answers.Shown())
         if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+}
+
+// "&Detalhe" on Boa Vista's cooperative role opens the member form on its
+// row, paid by deposit, and an unchanged row closes unasked.
+TEST_F(Entidade2Demo, BoaVistasMemberRole)
+{
+    TDetalhe d = AbreDetalhe(50005);
+    ScriptedAnswers answers;
+    bool abriu = false;
+    answers.Act([&](QDialog&) {
+        EXPECT_TRUE(d->cbCooperado->isChecked());
+        d->rbCooperado->click();
+        ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
+        answers.Act([&](QDialog&) {
+            TF_Entidade2_Cooperado& f = *F_Entidade2_Cooperado;
+            abriu = true;
+            EXPECT_EQ(f.QryCooperado.FieldByName("NUMERO_MATRICULA").AsString(), "M-0457");
+            EXPECT_EQ(f.Edits.at("CPF_CNPJ")->text().toStdString(), "04.252.011/0001-10");
+            EXPECT_TRUE(f.Edits.at("CODIGO_BANCO")->isVisible()) << "paid by deposit";
+            EXPECT_EQ(f.findChild<ui::TDBEdit*>("DBText_Banco")->text().toStdString(), "BANCO DO BRASIL S.A.");
+            EXPECT_FALSE(f.B_Grava->isEnabled());
+            f.B_Sair->click();
+        });
+        d->bbEditTipoEntidade->click();
+        d->B_Sair->click();
+    });
+    ui::ShowModal(*d);
+    EXPECT_TRUE(abriu);
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+}
+
+// "&Detalhe" on Maria's adviser role opens the adviser form on her row, in
+// edit from the start, so leaving it asks.
+TEST_F(Entidade2Demo, MariasAdviserRole)
+{
+    TDetalhe d = AbreDetalhe(50004);
+    ScriptedAnswers answers;
+    bool abriu = false;
+    answers.Act([&](QDialog&) {
+        EXPECT_TRUE(d->cbAssessorPecuario->isChecked());
+        d->rbAssessorPecuario->click();
+        ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
+        answers.Act([&](QDialog&) {
+            TF_Entidade2_AssessorPecuario& f = *F_Entidade2_AssessorPecuario;
+            abriu = true;
+            EXPECT_EQ(f.DBText_TipoComissao->text().toStdString(), "POR CABEÇA");
+            EXPECT_EQ(f.DBText_TipoFechamento->text().toStdString(), "MENSAL");
+            answers.Answer(ui::mrNo);
+            f.B_Sair->click();
+        });
+        d->bbEditTipoEntidade->click();
+        d->B_Sair->click();
+    });
+    ui::ShowModal(*d);
+    EXPECT_TRUE(abriu);
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message && s.text != "Deseja gravar os dados?")
+            ADD_FAILURE() << "shown: " << s.text;
 }
 
 // "&Detalhe" on the carrier's role opens the carrier form on its demo row,

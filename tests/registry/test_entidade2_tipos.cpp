@@ -121,16 +121,16 @@ TEST_F(Entidade2Tipos, DetailOpensOnlyRoleFormsThatExist)
     EXPECT_TRUE(f->cbFornecedor->isChecked());
     EXPECT_FALSE(f->cbTransportadora->isChecked());
     EXPECT_FALSE(f->cbCliente->isEnabled()) << "the boxes only show";
-    f->rbCooperado->click();
-    EXPECT_FALSE(f->bbEditTipoEntidade->isEnabled()) << "the co-operative member form is not in the module yet";
+    f->rbPecuarista->click();
+    EXPECT_FALSE(f->bbEditTipoEntidade->isEnabled()) << "the rancher form is not in the module yet";
     int abertos = 0;
-    FormsEntidade().abre[teCooperado] = [&] { ++abertos; };
+    FormsEntidade().abre[tePecuarista] = [&] { ++abertos; };
     f->rbCliente->click();
-    f->rbCooperado->click();
+    f->rbPecuarista->click();
     EXPECT_TRUE(f->bbEditTipoEntidade->isEnabled());
     EXPECT_EQ(f->bbEditTipoEntidade->text().toStdString(), "&Detalhe");
     EXPECT_FALSE(f->bbDelTipoEntidade->isEnabled()) << "a role the entity does not hold cannot be removed";
-    FormsEntidade().abre[teCooperado] = nullptr;
+    FormsEntidade().abre[tePecuarista] = nullptr;
 }
 
 TEST_F(Entidade2Tipos, DetailSavesOpensReloadsAndCommits)

@@ -169,9 +169,9 @@ TEST_F(Entidade2Transacao, ANewEntityCannotBeLeftWithoutARole)
         aberta = f->isVisible();
         // A kind whose role form is not in the module is given by its kind
         // row when the entity is saved again.
-        f->rbCooperado->click();
+        f->rbPecuarista->click();
         f->qryEntidade.Edit();
-        f->qryEntidade.FieldByName("OBSERVACAO").AsString("COOPERADO");
+        f->qryEntidade.FieldByName("OBSERVACAO").AsString("PECUARISTA");
         f->B_Grava->click();
     });
     EXPECT_EQ(ui::ShowModal(*f), ui::mrOk);
@@ -179,7 +179,7 @@ TEST_F(Entidade2Transacao, ANewEntityCannotBeLeftWithoutARole)
     EXPECT_EQ(answers.Shown()[2].text, "É necessario relacionar o novo registro a um Tipo de Entidade!");
     EXPECT_EQ(answers.Shown()[2].icon, ui::mtInformation);
     EXPECT_TRUE(aberta);
-    EXPECT_EQ(Scalar("select count(*) from zepra_ven.relacionamento_entidade where id_tipo_entidade = 109"
+    EXPECT_EQ(Scalar("select count(*) from zepra_ven.relacionamento_entidade where id_tipo_entidade = 105"
                      " and id_entidade = " + id),
               "1")
         << "committed when the form closed";

@@ -53,7 +53,8 @@ protected:
             insert into zepra_fis.empresa (codigo_empresa, razao_social, cgc)
             values (1, 'FRIGORÍFICO MATRIZ', '11.222.333/0001-81');
             insert into zepra_fis.conta_contabil (codigo_conta_contabil, conta, descricao, ativa, codigo_conta_pai)
-            values (6001, '21', 'FRETES', 1, null), (6002, '2101', 'FRETES A PAGAR', 1, 6001);
+            values (6001, '21', 'FRETES', 1, null), (6002, '2101', 'FRETES A PAGAR', 1, 6001),
+                   (6004, '21.02', 'FRETES DIVERSOS', 1, 6001);
             insert into zepra_fin.especie_titulo values (9001, 'DM', 'DUPLICATA');
             insert into zepra_ger.grupo_empenho values (1, 'R');
             insert into zepra_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo,
@@ -205,7 +206,7 @@ TEST_F(Entidade2Transportadora, APlateTypedIntoItsMaskIsStoredInUpperCase)
 TEST_F(Entidade2Transportadora, WithoutTheCompanysTaxNumberNothingOpens)
 {
     Empresa(3); // no row of its own
-    Tipo(700, kCooperado); // a kind without a form, held by its kind row
+    Tipo(700, kPecuarista); // a kind without a form, held by its kind row
     TDetalhe d = AbreDetalhe(700);
     ScriptedAnswers answers;
     bool abriu = false;
@@ -216,7 +217,7 @@ TEST_F(Entidade2Transportadora, WithoutTheCompanysTaxNumberNothingOpens)
         d->bbEditTipoEntidade->click();
         // The entity holds a role, so the commit point after the role form still comes.
         EXPECT_FALSE(Banco().InTransaction()) << "committed";
-        EXPECT_TRUE(d->cbCooperado->isChecked()) << "reloaded";
+        EXPECT_TRUE(d->cbPecuarista->isChecked()) << "reloaded";
         d->B_Sair->click();
     });
     ui::ShowModal(*d);
@@ -246,6 +247,7 @@ struct CasoCadeia {
 const CasoCadeia kCadeia[] = {
     {"account with children", "", {{"NUMERO_CONTA", "21"}}, "A conta contábil não é do último nível !"},
     {"account of the last level", "", {{"NUMERO_CONTA", "2101"}}, "", "codigo_conta_contabil", "6002"},
+    {"account number with a dot", "", {{"NUMERO_CONTA", "21.02"}}, "", "codigo_conta_contabil", "6004"},
     {"account no longer there", "", {{"NUMERO_CONTA", "99"}, {"CODIGO_CONTA_CONTABIL", 6002}}, "",
      "coalesce(codigo_conta_contabil::text, '<null>')", "<null>"},
     {"series first", "", {{"GERAR_CONHECIMENTO_TRANSPORTE", 1}},
