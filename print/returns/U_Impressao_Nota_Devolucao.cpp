@@ -314,14 +314,7 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Ro
     if (roteiro.dialogo && !Form.PrintDialog1.Execute())
         return;
 
-    grid.FonteTamanhoPadrao = roteiro.fonte;
-    grid.TamanhoQteLPP = roteiro.lpp;
-    grid.TamanhoQteLinhas = roteiro.linhas;
-    grid.TamanhoQteColunas = roteiro.colunas;
-    if (roteiro.gerenciador)
-        grid.UsaGerenciadorImpr = true;
-    if (roteiro.preview)
-        grid.OpcoesPreview.Preview = true;
+    nota_saida::ConfiguraPagina(grid, roteiro.pagina);
 
     // The property and header queries once the set-up dialog has been answered.
     db::TQuery cab(kBanco);

@@ -19,6 +19,7 @@
 #include "platform/rtl/Variant.h"
 #include "print/component/Placement.h"
 #include "print/component/PrintGrid.h"
+#include "print/outgoing/PaginaDocumento.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
 namespace nota_devolucao {
@@ -117,13 +118,9 @@ struct Roteiro {
     bool dialogo = true;
     bool setup = false;
     // The page, set before the job opens; the spooler is switched on only
-    // where the layout says so, and otherwise left as the host set it.
-    int linhas = 66;
-    int colunas = 166;
-    printgrid::TTamanhoLPP lpp = printgrid::Seis;
-    printgrid::TFonteTamanho fonte = printgrid::S20cpp;
-    bool gerenciador = false;
-    bool preview = false;   // switched on; otherwise left as the host set it
+    // where the layout says so (escreveGerenciador), the preview likewise,
+    // and otherwise left as the host set it.
+    nota_saida::Pagina pagina{.colunas = 166, .gerenciador = true};
     // The record's state test on the return's own SITUACAO_DEVOLUCAO, not
     // on the entry invoice's SITUACAO.
     bool situacaoDevolucao = false;

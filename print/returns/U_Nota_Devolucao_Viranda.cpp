@@ -224,11 +224,11 @@ void ImprimeDevolucoesViranda(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, c
     Roteiro roteiro;
     roteiro.dialogo = f.dialogo;
     roteiro.setup = true;
-    roteiro.linhas = f.linhas;
-    roteiro.colunas = f.colunas;
-    roteiro.lpp = f.lpp;
-    roteiro.fonte = f.fonte;
-    roteiro.preview = f.preview;
+    roteiro.pagina.linhas = f.linhas;
+    roteiro.pagina.colunas = f.colunas;
+    roteiro.pagina.lpp = f.lpp;
+    roteiro.pagina.fonte = f.fonte;
+    roteiro.pagina.preview = f.preview;
     roteiro.imprime = [&](Devolucao& d, db::TQuery& referencias) { ImprimeViranda(f, d, itens, referencias); };
     ImprimeDevolucoes(Form, grid, roteiro);
 }
