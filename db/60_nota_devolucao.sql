@@ -185,3 +185,18 @@ ALTER TABLE zepra_ven.item_pedido ADD COLUMN IF NOT EXISTS descricao_faturamento
 CREATE INDEX IF NOT EXISTS item_pedido_pedido ON zepra_ven.item_pedido (sequencial_pedido);
 ALTER TABLE zepra_mat.natureza_operacao ADD COLUMN IF NOT EXISTS codigo_natureza_reversa numeric;
 ALTER TABLE zepra_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric;
+
+-- The entry invoice's tax entries; the single-sheet return forms list its
+-- ICMS ones (tax 1, taxation 3).
+CREATE TABLE IF NOT EXISTS zepra_mat.tributacao_entrada (
+  id_tributacao_entrada numeric PRIMARY KEY
+);
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS sequencial_nota_entrada  numeric;
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS codigo_tipo_imposto      numeric;
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao   numeric;
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric;
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS base_calculo             numeric(15,2);
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS aliquota                 numeric(7,2);
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS imposto_creditado        numeric(15,2);
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS observacoes              varchar(2000);
+CREATE INDEX IF NOT EXISTS tributacao_entrada_nota ON zepra_mat.tributacao_entrada (sequencial_nota_entrada);

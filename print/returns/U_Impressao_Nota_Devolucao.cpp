@@ -79,10 +79,14 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
     cab.SQL.Add("       NOTA_ENTRADA.DESPESAS_ACESSORIAS, NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO,");
     cab.SQL.Add("       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C','1','2') TIPO_FRETE, NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO,");
     cab.SQL.Add("       NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO, NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA,");
-    cab.SQL.Add("       (SELECT SUM(DCI.QUANTIDADE)");
-    cab.SQL.Add("          FROM ZEPRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN");
-    cab.SQL.Add("          JOIN ZEPRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI ON DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
-    cab.SQL.Add("         WHERE DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,");
+    if (c.semVolumes) {
+        cab.SQL.Add("       0 QUANTIDADE_VOLUMES,");
+    } else {
+        cab.SQL.Add("       (SELECT SUM(DCI.QUANTIDADE)");
+        cab.SQL.Add("          FROM ZEPRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN");
+        cab.SQL.Add("          JOIN ZEPRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI ON DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
+        cab.SQL.Add("         WHERE DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,");
+    }
     cab.SQL.Add("       CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA, CLIENTE.NOME_FANTAZIA,");
     cab.SQL.Add("       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.ENDERECO_COBRANCA,");
     cab.SQL.Add("       CLIENTE.NUMERO_COBRANCA, CLIENTE.BAIRRO_COBRANCA, CLIENTE.CIDADE_COBRANCA, CLIENTE.CEP_COBRANCA,");
@@ -201,6 +205,11 @@ void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens)
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.ITEM_GRUPO_ICMS IGI ON IGI.SEQUENCIAL_GRUPO_ICMS = GI.SEQUENCIAL_GRUPO_ICMS");
     q.SQL.Add("   AND IGI.DESTINO = E.CODIGO_REGIAO_UF AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO");
     q.SQL.Add(" WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE");
+    if (itens.porItem) {
+        // The products alone, by the item's key, then the description.
+        q.SQL.Add(" ORDER BY 1, 12");
+        return;
+    }
     q.SQL.Add(" UNION ALL");
     q.SQL.Add("SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL,");
     q.SQL.Add("       NVL(DECODE(NSD.TIPO,'PR', 'DESCONTO PROMOCIONAL.....:  ','CO', 'DESCONTO CONCEDIDO.......:  '), '')");
@@ -329,7 +338,7 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Ro
         Abre(referencias, Numero(cab, "ID_DEVOLUCAO_CLIENTE"));
         roteiro.imprime(d, referencias);
         const std::string situacao = Texto(cab, roteiro.situacaoDevolucao ? "SITUACAO_DEVOLUCAO" : "SITUACAO");
-        if (situacao != "I" && situacao != "C") {
+        if (situacao != "I" && (situacao != "C" || roteiro.registraCancelada)) {
             RegistraDevolucao(d.numero, Numero(cab, "CODIGO_EMPRESA"), Numero(cab, "ID_DEVOLUCAO_CLIENTE"), c);
             transacao.Registra(d.numero);
         }
@@ -355,12 +364,17 @@ rtl::Variant NumeroImpresso(const Devolucao& d)
 
 Block<Devolucao> BlocoCabecalho(const PosicoesCabecalho& p)
 {
+    // Without a mask the number prints in its shortest decimal form.
+    const printgrid::Content<Devolucao> numero =
+        p.mascaraNumero ? printgrid::Content<Devolucao>(NumeroImpresso)
+                        : printgrid::Content<Devolucao>([](const Devolucao& d) { return rtl::Variant(rtl::FloatToStr(d.numero)); });
+    const printgrid::Formats formatoNumero = p.mascaraNumero ? printgrid::Formats{Mask(p.mascaraNumero)} : printgrid::Formats{};
     auto em = [](Posicao pos, printgrid::Content<Devolucao> conteudo, printgrid::Formats formato = {}, int estilo = 0) {
         return printgrid::Placement<Devolucao>{.line = pos.linha, .column = pos.coluna, .content = std::move(conteudo),
                                                .format = std::move(formato), .style = estilo};
     };
     Block<Devolucao> b{"cabeçalho", {
-        em(p.numero, NumeroImpresso, {Mask("000000")}, printgrid::Expandido),
+        em(p.numero, numero, formatoNumero, printgrid::Expandido),
         em(p.natureza, Campo("DESCRICAO_NATUREZA_OPERACAO"), {First(40)}, p.estiloNatureza),
         em(p.codigoNatureza, Campo("CODIGO_NATUREZA_OPERACAO")),
         em(p.cliente, Campo("RAZAO_SOCIAL_CLIENTE")),
@@ -382,24 +396,30 @@ Block<Devolucao> BlocoCabecalho(const PosicoesCabecalho& p)
     if (p.hora.linha)
         b.placements.push_back(em(p.hora, Campo("HORA_ENTRADA")));
     if (p.canhoto.linha)
-        b.placements.push_back(em(p.canhoto, NumeroImpresso, {Mask("000000")}, printgrid::Expandido));
+        b.placements.push_back(em(p.canhoto, numero, formatoNumero, printgrid::Expandido));
     return b;
 }
 
-Block<Devolucao> BlocoTotais(int linha)
+Block<Devolucao> BlocoTotais(int linha, const std::array<int, 5>& c, bool substituicao)
 {
     constexpr const char* kValor = "###,###,##0.00";
+    auto zero = [](const char* campo, bool valor) {
+        return valor ? printgrid::Content<Devolucao>(Campo(campo)) : printgrid::Content<Devolucao>("0,00");
+    };
+    const printgrid::Formats valor{Mask(kValor)};
     return {"totais", {
-        {.line = linha, .column = 12, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-        {.line = linha, .column = 44, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-        {.line = linha, .column = 80, .content = "0,00"},
-        {.line = linha, .column = 110, .content = "0,00"},
-        {.line = linha, .column = 138, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-        {.line = linha + 2, .column = 12, .content = Campo("FRETE"), .format = {Mask(kValor)}},
-        {.line = linha + 2, .column = 44, .content = "0,00"},
-        {.line = linha + 2, .column = 80, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-        {.line = linha + 2, .column = 110, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-        {.line = linha + 2, .column = 138, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
+        {.line = linha, .column = c[0], .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
+        {.line = linha, .column = c[1], .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
+        {.line = linha, .column = c[2], .content = zero("BASE_ICMS_SUBSTITUICAO", substituicao),
+         .format = substituicao ? valor : printgrid::Formats{}},
+        {.line = linha, .column = c[3], .content = zero("IMPOSTO_ICMS_SUBSTITUICAO", substituicao),
+         .format = substituicao ? valor : printgrid::Formats{}},
+        {.line = linha, .column = c[4], .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
+        {.line = linha + 2, .column = c[0], .content = Campo("FRETE"), .format = {Mask(kValor)}},
+        {.line = linha + 2, .column = c[1], .content = "0,00"},
+        {.line = linha + 2, .column = c[2], .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
+        {.line = linha + 2, .column = c[3], .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
+        {.line = linha + 2, .column = c[4], .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
     }};
 }
 

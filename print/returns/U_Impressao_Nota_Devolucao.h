@@ -11,6 +11,7 @@
 // are out (nota_saida::PercorreNoTrabalho).
 //
 // The queries, text routines and blocks the layouts share are here too.
+#include <array>
 #include <functional>
 #include <string>
 
@@ -54,6 +55,8 @@ struct Consulta {
     bool horaEntrada = false;
     // BASE_ICMS_SUBSTITUICAO and IMPOSTO_ICMS_SUBSTITUICAO of the entry invoice.
     bool substituicao = false;
+    // QUANTIDADE_VOLUMES 0, not the items' quantities.
+    bool semVolumes = false;
 };
 
 // The header query over the host's selection, one row per return; the
@@ -74,6 +77,9 @@ struct Itens {
     // Every row with QTD_ITENS, the rows' count, and the rows by description
     // instead (so the discounts sort among the products by their text).
     bool porDescricao = false;
+    // The product rows alone (no discounts, no remarks), by the item's key,
+    // then the description.
+    bool porItem = false;
 };
 void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens);
 // Opens a per-return query on the return, first row.
@@ -124,6 +130,8 @@ struct Roteiro {
     // The record's state test on the return's own SITUACAO_DEVOLUCAO, not
     // on the entry invoice's SITUACAO.
     bool situacaoDevolucao = false;
+    // An entry invoice in 'C' is recorded too (only 'I' is not).
+    bool registraCancelada = false;
     // The number printed and recorded; NOTA_ENTRADA when not given. Run
     // inside the run's transaction, before anything of the return is written.
     std::function<double(Devolucao&)> numero;
@@ -162,11 +170,16 @@ struct PosicoesCabecalho {
     // Line 0: not printed.
     Posicao hora{};       // HORA_ENTRADA
     Posicao canhoto{};    // the number once more, in the stub
+    // The number's mask, there and in the stub; null: its shortest decimal form.
+    const char* mascaraNumero = "000000";
 };
 printgrid::Block<Devolucao> BlocoCabecalho(const PosicoesCabecalho& p);
 
-// The two totals lines from linha, two apart.
-printgrid::Block<Devolucao> BlocoTotais(int linha);
+// The two totals lines from linha, two apart, at the five columns; the
+// first line's third and fourth boxes "0,00", or with substituicao the
+// entry invoice's substitution base and value.
+printgrid::Block<Devolucao> BlocoTotais(int linha, const std::array<int, 5>& colunas = {12, 44, 80, 110, 138},
+                                        bool substituicao = false);
 
 // The stars over the totals, carrier and volume boxes of a continued sheet
 // and its authorisation text, Harvel's positions unless given.
