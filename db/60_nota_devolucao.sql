@@ -37,6 +37,9 @@ ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS codigo_natureza_oper
 ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS observacoes               varchar(4000);
 ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS base_icms_substituicao    numeric(15,2);
 ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS valor_icms_substituicao   numeric(15,2);
+-- The rural property the entry invoice was issued for, and its internal-use flag.
+ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS id_propriedade_rural      numeric;
+ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS uso_interno               numeric(1);
 CREATE INDEX IF NOT EXISTS nota_entrada_empresa ON zepra_mat.nota_entrada (codigo_empresa, serie);
 
 -- Returns. SITUACAO 'I' once the entry invoice is printed, NUMERO_NOTA_ENTRADA

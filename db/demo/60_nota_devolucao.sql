@@ -128,3 +128,6 @@ INSERT INTO zepra_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota
                                           imposto_creditado, observacoes)
 VALUES (60001, 61001, 1, 3, 1201, 710.00, 12, 85.20, 'Devolução de mercadoria')
 ON CONFLICT (id_tributacao_entrada) DO NOTHING;
+-- The Fennick forms number each new return from the company's counter, with no dialog:
+--   zepra-host --key 60001 --key 60002 --output dump ex_impressao_nota_devolucao_fennick
+--   zepra-host --key 60001 --output dump ex_ImpressaoNotaDevolucaoFennickNovo

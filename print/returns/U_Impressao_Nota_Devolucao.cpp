@@ -60,7 +60,8 @@ double EmpresaDevolucaoApontada(TF_Devolucao_Nota_Saida& Form, const std::string
 
 void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consulta& c)
 {
-    const Propriedade p = LePropriedade(Form, c);
+    // The entry invoice's own property is joined instead of the host's choice.
+    const Propriedade p = c.propriedadeDaEntrada ? Propriedade{} : LePropriedade(Form, c);
     cab.Close();
     cab.SQL.Clear();
     cab.SQL.Add(Marca("SELECT", c.tag) + " DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,");
@@ -88,13 +89,28 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
         cab.SQL.Add("         WHERE DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,");
     }
     cab.SQL.Add("       CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA, CLIENTE.NOME_FANTAZIA,");
-    cab.SQL.Add("       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.ENDERECO_COBRANCA,");
+    cab.SQL.Add(std::string("       CLIENTE.E_MAIL, ")
+                + (c.propriedadeDaEntrada ? "COALESCE(PR.TELEFONE, CLIENTE.FONE)" : "CLIENTE.FONE")
+                + " FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.ENDERECO_COBRANCA,");
     cab.SQL.Add("       CLIENTE.NUMERO_COBRANCA, CLIENTE.BAIRRO_COBRANCA, CLIENTE.CIDADE_COBRANCA, CLIENTE.CEP_COBRANCA,");
     cab.SQL.Add("       CLIENTE.UF_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ, CLIENTE.CODIGO_CONTA_CONTABIL,");
     cab.SQL.Add("       CLIENTE.SUFRAMA, CLIENTE.DATA_VALIDADE_SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,");
     cab.SQL.Add("       CLIENTE.PONTO_REFERENCIA,");
-    cab.SQL.Add("       ENTIDADE.CODIGO_ENTIDADE ||' - '|| NVL(ENTIDADE.NOME, '') RAZAO_SOCIAL_CLIENTE,");
-    if (p.existe) {
+    if (c.propriedadeDaEntrada) {
+        cab.SQL.Add("       NOTA_ENTRADA.USO_INTERNO, CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.ENDERECO, NVL(CLIENTE.ENDERECO, '') ||' '|| NVL(CLIENTE.NUMERO, '')) ENDERECO_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.BAIRRO, CLIENTE.BAIRRO) BAIRRO_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.INSCRICAO_ESTADUAL, DECODE(CLIENTE.UF,'EX','',CLIENTE.INSCRICAO_ESTADUAL)) INSCRICAO_ESTADUAL_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.CIDADE, CLIENTE.CIDADE) CIDADE_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.CEP, DECODE(CLIENTE.UF,'EX','',CLIENTE.CEP)) CEP_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.UF, DECODE(CLIENTE.UF,'EX','',CLIENTE.UF)) UF_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.CNPJ, CLIENTE.CGC) CGC_CLIENTE,");
+    } else {
+        cab.SQL.Add("       ENTIDADE.CODIGO_ENTIDADE ||' - '|| NVL(ENTIDADE.NOME, '') RAZAO_SOCIAL_CLIENTE,");
+    }
+    if (c.propriedadeDaEntrada) {
+        // Taken above, the property's before the customer's.
+    } else if (p.existe) {
         // The property's texts are values, never statement text.
         cab.SQL.Add("       CAST(:endereco_propriedade AS VARCHAR) ENDERECO_CLIENTE,");
         cab.SQL.Add("       CAST(:bairro_propriedade AS VARCHAR) BAIRRO_CLIENTE,");
@@ -110,10 +126,12 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
         cab.SQL.Add("       DECODE(CLIENTE.UF,'EX','',CLIENTE.CEP) CEP_CLIENTE,");
         cab.SQL.Add("       DECODE(CLIENTE.UF,'EX','',CLIENTE.UF) UF_CLIENTE,");
     }
-    cab.SQL.Add("       CASE WHEN CLIENTE.UF = 'EX' THEN NULL");
-    cab.SQL.Add("            WHEN CONFIG_ZEPRA.CALCULO_FATURAMENTO = 'METODO_C'");
-    cab.SQL.Add("            THEN REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ, '.', ''), '-', ''), '/', '')");
-    cab.SQL.Add("            ELSE CLIENTE.CGC END CGC_CLIENTE,");
+    if (!c.propriedadeDaEntrada) {
+        cab.SQL.Add("       CASE WHEN CLIENTE.UF = 'EX' THEN NULL");
+        cab.SQL.Add("            WHEN CONFIG_ZEPRA.CALCULO_FATURAMENTO = 'METODO_C'");
+        cab.SQL.Add("            THEN REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ, '.', ''), '-', ''), '/', '')");
+        cab.SQL.Add("            ELSE CLIENTE.CGC END CGC_CLIENTE,");
+    }
     cab.SQL.Add("       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,");
     cab.SQL.Add("       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA CODIGO_TRANSPORTADORA,");
     cab.SQL.Add("       NVL(TRANSPORTADORA.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA,");
@@ -147,9 +165,12 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
     cab.SQL.Add("  LEFT JOIN ZEPRA_FIN.TIPO_CLIENTE TIPO_CLIENTE");
     cab.SQL.Add("    ON TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE = CLIENTE.SEQUENCIAL_TIPO_CLIENTE");
     cab.SQL.Add("  LEFT JOIN ZEPRA.CONFIG_ZEPRA CONFIG_ZEPRA ON 1 = 1");
+    if (c.propriedadeDaEntrada)
+        cab.SQL.Add("  LEFT JOIN ZEPRA_COOP.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NOTA_ENTRADA.ID_PROPRIEDADE_RURAL");
     cab.SQL.Add(" WHERE DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from zepra.clausula_in where chave = 0)");
     // The selection has no order of its own: the returns print in the order they were registered.
-    cab.SQL.Add(" ORDER BY DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE");
+    cab.SQL.Add(c.porNotaEntrada ? " ORDER BY NOTA_ENTRADA.NOTA_ENTRADA, DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE"
+                                 : " ORDER BY DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE");
     if (p.existe) {
         cab.ParamByName("endereco_propriedade").AsString(p.endereco);
         cab.ParamByName("bairro_propriedade").AsString(p.bairro);
@@ -181,8 +202,12 @@ void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens)
     q.SQL.Add(Marca("SELECT", tag) + " DCI.ID_DEVOLUCAO_CLIENTE_ITEM, DCI.ID_DEVOLUCAO_CLIENTE_NOTA,");
     q.SQL.Add("       DCI.SEQUENCIAL_PRODUTO, DCI.QUANTIDADE, DCI.VALOR_UNITARIO, DCI.CODIGO_ALMOXARIFADO,");
     q.SQL.Add("       DCI.SEQUENCIAL_CONTA_CORRENTE, DCI.PESO, DCI.SEQUENCIAL_CONTA_CORRENTE_CANC,");
-    q.SQL.Add("       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DCI.PESO * DCI.VALOR_UNITARIO,");
-    q.SQL.Add("              DCI.QUANTIDADE * DCI.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,");
+    if (itens.porQuantidade) {
+        q.SQL.Add("       DCI.QUANTIDADE * DCI.VALOR_UNITARIO VALOR_TOTAL_PRODUTO,");
+    } else {
+        q.SQL.Add("       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DCI.PESO * DCI.VALOR_UNITARIO,");
+        q.SQL.Add("              DCI.QUANTIDADE * DCI.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,");
+    }
     q.SQL.Add("       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,");
     q.SQL.Add("       PRODUTO.CODIGO_UNIDADE_MEDIDA, PRODUTO.CLASSIFICACAO_FISCAL, IGI.CODIGO_SITUACAO_TRIBUTARIA,");
     if (itens.ipi) {
@@ -192,7 +217,8 @@ void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens)
         q.SQL.Add("       IGI.OBSERVACAO,");
     }
     q.SQL.Add("       PRODUTO.EMBALAGEM, ISP.DESCONTO, IGI.ALIQUOTA ALIQUOTA_ICMS, N.NOTA_SAIDA, 0 VALOR_DESCONTO"
-              + std::string(itens.ipi ? ", ISP.VALOR_IPI, PRODUTO.ALIQUOTA_IPI" : "") + ", 0 ORDEM_TEXTO");
+              + std::string(itens.ipi ? ", ISP.VALOR_IPI, PRODUTO.ALIQUOTA_IPI" : "")
+              + std::string(itens.ipiDoItem ? ", ISP.VALOR_IPI, ISP.ALIQUOTA_IPI" : "") + ", 0 ORDEM_TEXTO");
     q.SQL.Add("  FROM ZEPRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN");
     q.SQL.Add("  JOIN ZEPRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI ON DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
     q.SQL.Add("  JOIN ZEPRA_VEN.PRODUTO PRODUTO ON PRODUTO.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO");
@@ -338,7 +364,8 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Ro
         Abre(referencias, Numero(cab, "ID_DEVOLUCAO_CLIENTE"));
         roteiro.imprime(d, referencias);
         const std::string situacao = Texto(cab, roteiro.situacaoDevolucao ? "SITUACAO_DEVOLUCAO" : "SITUACAO");
-        if (situacao != "I" && (situacao != "C" || roteiro.registraCancelada)) {
+        const bool impressa = roteiro.devolucaoImpressa && Texto(cab, "SITUACAO_DEVOLUCAO") == "I";
+        if (!impressa && situacao != "I" && (situacao != "C" || roteiro.registraCancelada)) {
             RegistraDevolucao(d.numero, Numero(cab, "CODIGO_EMPRESA"), Numero(cab, "ID_DEVOLUCAO_CLIENTE"), c);
             transacao.Registra(d.numero);
         }

@@ -57,6 +57,12 @@ struct Consulta {
     bool substituicao = false;
     // QUANTIDADE_VOLUMES 0, not the items' quantities.
     bool semVolumes = false;
+    // The address, tax number and phone of the entry invoice's own rural
+    // property where it has them (no property read from the host's choice),
+    // the customer's name as registered, no billing method's tax number.
+    bool propriedadeDaEntrada = false;
+    // The returns by their entry invoice's number.
+    bool porNotaEntrada = false;
 };
 
 // The header query over the host's selection, one row per return; the
@@ -80,6 +86,10 @@ struct Itens {
     // The product rows alone (no discounts, no remarks), by the item's key,
     // then the description.
     bool porItem = false;
+    // The value always the quantity's, whatever the unit.
+    bool porQuantidade = false;
+    // The returned outgoing item's IPI value and rate (porItem only).
+    bool ipiDoItem = false;
 };
 void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens);
 // Opens a per-return query on the return, first row.
@@ -132,6 +142,8 @@ struct Roteiro {
     bool situacaoDevolucao = false;
     // An entry invoice in 'C' is recorded too (only 'I' is not).
     bool registraCancelada = false;
+    // A return already in 'I' is not recorded again either, whatever its entry invoice's state.
+    bool devolucaoImpressa = false;
     // The number printed and recorded; NOTA_ENTRADA when not given. Run
     // inside the run's transaction, before anything of the return is written.
     std::function<double(Devolucao&)> numero;

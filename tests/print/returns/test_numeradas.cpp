@@ -1,8 +1,9 @@
-// The forms numbered at print time where they carry no number
-// ("controla_formulario" 0): Kestrune and Bexlon, one page a return with
-// every item, the remark, the entry invoice's ICMS entries and the number
-// in its shortest form; the numbers drawn under the counter's lock in the
-// run's transaction.
+// The forms numbered at print time: Kestrune and Bexlon where they carry
+// no number ("controla_formulario" 0), one page a return with every item,
+// the remark, the entry invoice's ICMS entries and the number in its
+// shortest form; the Fennick forms always, their pages carried forward.
+// The numbers are drawn under the counter's lock in the run's transaction
+// and recorded once the pages are out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,9 @@
 #include "DevolucaoTeste.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/returns/U_Impressao_Nota_Devolucao.h"
+#include "print/returns/U_ImpressaoNotaDevolucaoFennickNovo.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Bexlon.h"
+#include "print/returns/U_Impressao_Nota_Devolucao_Fennick.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Kestrune.h"
 #include "tests/support/TestDatabase.h"
 
@@ -24,7 +27,7 @@ using quarion::test::Exec;
 std::string Desde(const std::string& dump, int pagina, int linha, int coluna)
 {
     const std::string l = Linha(dump, pagina, linha);
-    return l.size() < std::size_t(coluna) ? std::string() : rtl::TrimRight(l.substr(std::size_t(coluna - 1)));
+    return rtl::TrimRight(rtl::Copy(l, coluna, rtl::Length(l)));
 }
 
 TEST_F(DevolucaoTest, KestruneAndBexlonPrintTheirGoldenPages)
@@ -181,6 +184,213 @@ TEST_F(DevolucaoTest, TheSingleSheetFormsItemsRemarkAndTaxEntries)
     dump = Imprime(impressao_nota_devolucao_kestrune, {kTreze});
     EXPECT_EQ(Desde(dump, 1, 52, 4).substr(0, 8), "Nat. Op.");
     EXPECT_EQ(Linha(dump, 1, 53), "");
+}
+
+// --- The Fennick forms ---------------------------------------------------------
+
+class FennickTest : public DevolucaoTest {
+protected:
+    // The items' ICMS rule without its observation: one line an item.
+    static void SemObservacao() { Exec("update zepra_ven.item_grupo_icms set observacao = null"); }
+    void TearDown() override
+    {
+        Exec("update zepra_ven.item_grupo_icms set observacao = 'Base reduzida.'");
+        Exec("delete from zepra_ven.devolucao_cliente_item where id_devolucao_cliente_item >= 10000000");
+        DevolucaoTest::TearDown();
+    }
+};
+
+TEST_F(FennickTest, EachFormPrintsItsGoldenPages)
+{
+    struct Caso {
+        Rotina rotina;
+        int devolucao;
+        const char* golden;
+    };
+    const Caso casos[] = {
+        {impressao_nota_devolucao_fennick, kUmaFolha, "fennick/uma_folha.txt"},
+        {impressao_nota_devolucao_fennick, kOnze, "fennick/onze.txt"},
+        {ImpressaoNotaDevolucaoFennickNovo, kUmaFolha, "fennick_novo/uma_folha.txt"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        SetUp();
+        EXPECT_TRUE(PaginaConfere(Imprime(c.rotina, {c.devolucao}), c.golden));
+    }
+}
+
+// Past the 80 columns the form was set to: the mark, the number, the
+// amounts and the rates.
+TEST_F(FennickTest, EveryFieldIsOnThePage)
+{
+    const std::string dump = Imprime(impressao_nota_devolucao_fennick, {kUmaFolha});
+    EXPECT_EQ(Desde(dump, 1, 3, 112).substr(0, 1), "X");
+    EXPECT_EQ(Desde(dump, 1, 3, 130), "5000");
+    EXPECT_EQ(Desde(dump, 1, 11, 101).substr(0, 14), "12345678000195");
+    EXPECT_EQ(Desde(dump, 1, 19, 122), "      20,00  12%");
+    EXPECT_EQ(Desde(dump, 1, 20, 33), "Base reduzida.");
+    EXPECT_EQ(rtl::Trim(Desde(dump, 1, 41, 105)), "180,00");
+    EXPECT_EQ(Desde(dump, 1, 46, 114), "98765432000110");
+    EXPECT_EQ(Desde(dump, 1, 53, 78), "CODIGO DO POSTO FISCAL: 748-3");
+    EXPECT_EQ(Desde(dump, 1, 64, 124), "5000");
+    for (const auto& o : larguras::impressao_nota_devolucao_fennick())
+        ADD_FAILURE() << o.block << " #" << o.index << " runs from column " << o.column << " to " << o.lastColumn;
+    for (const auto& o : larguras::ImpressaoNotaDevolucaoFennickNovo())
+        ADD_FAILURE() << o.block << " #" << o.index << " runs from column " << o.column << " to " << o.lastColumn;
+}
+
+// 19 and 20 item lines stay on one page; past 20 a page holds 19, a later
+// one 18 below its brought-forward line; however long the return, no item
+// runs below its page's "A TRANSPORTAR".
+TEST_F(FennickTest, TheItemLinesTakeTheirPages)
+{
+    struct Caso {
+        int devolucao;
+        int extras;                 // item rows added to it
+        int paginas;
+        int ultimaPrimeira;         // the last item line of the first page
+    };
+    const Caso casos[] = {
+        {kDezenove, 0, 1, 37},
+        {kVinte, 0, 1, 38},
+        {kVinteDuas, 0, 2, 37},
+        // 200 lines: more pages than an estimate of 20 a page gives breaks for.
+        {kTrinta, 170, 12, 37},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.devolucao);
+        SetUp();
+        SemObservacao();
+        Exec("insert into zepra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota,"
+             " sequencial_produto, quantidade, peso, valor_unitario)"
+             " select 10000000 + n, " + std::to_string(c.devolucao * 10 + 1) + ", 7001, 1, 1, 1"
+             " from generate_series(1, " + std::to_string(c.extras) + ") n");
+        const std::string dump = Imprime(impressao_nota_devolucao_fennick, {c.devolucao});
+        ASSERT_EQ(Paginas(dump), c.paginas);
+        EXPECT_NE(Linha(dump, 1, c.ultimaPrimeira), "");
+        for (int p = 1; p <= c.paginas; ++p) {
+            SCOPED_TRACE(p);
+            const bool ultima = p == c.paginas;
+            if (!ultima) {
+                const int carrega = 38;
+                EXPECT_EQ(Desde(dump, p, carrega, 32).substr(0, 21), "A TRANSPORTAR....    ");
+                // Nothing of the items below it: the starred boxes follow.
+                for (int l = carrega + 1; l < 41; ++l)
+                    EXPECT_EQ(Linha(dump, p, l), "") << l;
+                EXPECT_EQ(Desde(dump, p, 41, 24).substr(0, 6), "******");
+            }
+            if (p > 1) {
+                EXPECT_EQ(Desde(dump, p, 19, 32).substr(0, 21), "DE TRANSPORTE .....  ");
+            }
+            EXPECT_EQ(Desde(dump, p, 64, 124), "5000");
+        }
+        if (c.paginas > 1) {
+            // The carried total comes back on the next page, under the postcode cut 5-3.
+            EXPECT_EQ(Desde(dump, 1, 38, 53), Desde(dump, 2, 19, 53));
+            EXPECT_EQ(Desde(dump, 2, 13, 109).substr(0, 9), "13010-100");
+        }
+    }
+}
+
+// The entry invoice's own rural property gives the address, phone and tax
+// number where it has them; the host's choice of property is not read.
+TEST_F(FennickTest, TheEntryInvoicesPropertyGivesTheAddress)
+{
+    Exec("update zepra_agr.propriedade_rural set cnpj = '11222333000181', telefone = '(34) 9999-0000'"
+         " where id_propriedade_rural = 900");
+    Exec("update zepra_mat.nota_entrada set id_propriedade_rural = 900 where sequencial_nota_entrada = 61001");
+    form->PropriedadeDevolucao = 4242;
+    const std::string dump = Imprime(impressao_nota_devolucao_fennick, {kUmaFolha, kTreze});
+    Exec("update zepra_mat.nota_entrada set id_propriedade_rural = null where sequencial_nota_entrada = 61001");
+    Exec("update zepra_agr.propriedade_rural set cnpj = null, telefone = null where id_propriedade_rural = 900");
+    ASSERT_EQ(Paginas(dump), 3);
+    EXPECT_EQ(rtl::Copy(Desde(dump, 1, 13, 24), 1, 20), "Estrada O'Brien km 4");
+    EXPECT_EQ(rtl::Copy(Desde(dump, 1, 15, 24), 1, 7), "Uberaba");
+    EXPECT_EQ(rtl::Copy(Desde(dump, 1, 15, 75), 1, 14), "(34) 9999-0000");
+    EXPECT_EQ(rtl::Copy(Desde(dump, 1, 11, 101), 1, 14), "11222333000181");
+    // The other return, without a property, keeps the customer's.
+    EXPECT_EQ(rtl::Copy(Desde(dump, 2, 13, 24), 1, 18), "Rua Tiradentes 880");
+    EXPECT_EQ(Preparados().find("zepra_coop.propriedade_rural  where"), std::string::npos);
+}
+
+// A later page cuts the postcode's eight digits 5-3, however stored; one
+// not of eight digits prints as stored.
+TEST_F(FennickTest, TheContinuationPagesPostcode)
+{
+    struct Caso {
+        const char* cep;
+        const char* primeira;
+        const char* seguinte;
+    };
+    const Caso casos[] = {
+        {"13010100", "13010100", "13010-100"},
+        {"13010-100", "13010-100", "13010-100"},
+        {"1301", "1301", "1301"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cep);
+        SetUp();
+        Exec(std::string("update zepra_fin.cliente set cep = '") + c.cep + "' where codigo_cliente = 601");
+        const std::string dump = Imprime(impressao_nota_devolucao_fennick, {kOnze});
+        Exec("update zepra_fin.cliente set cep = '13010-100' where codigo_cliente = 601");
+        ASSERT_EQ(Paginas(dump), 2);
+        EXPECT_EQ(rtl::Trim(rtl::Copy(Desde(dump, 1, 13, 109), 1, 9)), c.primeira);
+        EXPECT_EQ(rtl::Trim(rtl::Copy(Desde(dump, 2, 13, 109), 1, 9)), c.seguinte);
+    }
+}
+
+// A return in 'I' keeps its entry invoice's number and is not recorded
+// again; a printed or cancelled entry invoice keeps its own number and is
+// not recorded; any other takes the next number, never one ending in six zeros.
+TEST_F(FennickTest, TheNumberAndTheRecord)
+{
+    const std::string dump = Imprime(impressao_nota_devolucao_fennick, {kQuintaroImpressa, kCancelada, kUmaFolha, kImpressa});
+    ASSERT_EQ(Paginas(dump), 4);
+    // By the entry invoice's number: 5101, 5900, 5901, 9003.
+    const char* numeros[] = {"5000", "5900", "5901", "9003"};
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_EQ(Desde(dump, p, 3, 130), numeros[p - 1]) << p;
+    EXPECT_EQ(Registro(kUmaFolha), "I/5000");
+    EXPECT_EQ(Registro(kImpressa), "I/");
+    EXPECT_EQ(Registro(kCancelada), "/");
+    EXPECT_EQ(Registro(kQuintaroImpressa), "I/");
+    EXPECT_EQ(Contador(1), "5000");
+    EXPECT_EQ(Contador(9), "100");
+
+    SetUp();
+    Exec("update zepra_mat.nota_saida_sequencia set sequencia_nota = 999999 where codigo_empresa = 1");
+    const std::string seis = Imprime(ImpressaoNotaDevolucaoFennickNovo, {kUmaFolha});
+    EXPECT_EQ(Desde(seis, 1, 3, 130), "000001");
+    EXPECT_EQ(Registro(kUmaFolha), "I/1000001");
+    EXPECT_EQ(Contador(1), "1000001");
+}
+
+// Number and record commit once the pages are out: a return that fails
+// while its page is composed is neither numbered nor recorded.
+TEST_F(FennickTest, NothingIsRecordedOfAReturnThatDidNotPrint)
+{
+    PGconn* outra = quarion::test::Connect();
+    Exec(outra, "begin; lock table zepra_mat.nota_saida_sequencia in exclusive mode");
+    Exec(Conexao(), "set lock_timeout = '300ms'");
+    EXPECT_ANY_THROW(Imprime(impressao_nota_devolucao_fennick, {kUmaFolha}));
+    Exec(Conexao(), "set lock_timeout = 0");
+    Exec(outra, "rollback");
+    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    EXPECT_EQ(Registro(kUmaFolha), "/");
+    EXPECT_EQ(Contador(1), "4999");
+
+    // The items' query waits on another workstation: the number drawn goes back.
+    Exec(outra, "begin; lock table zepra_ven.devolucao_cliente_item in access exclusive mode");
+    Exec(Conexao(), "set lock_timeout = '300ms'");
+    EXPECT_ANY_THROW(Imprime(impressao_nota_devolucao_fennick, {kUmaFolha}));
+    Exec(Conexao(), "set lock_timeout = 0");
+    Exec(outra, "rollback");
+    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    EXPECT_EQ(Registro(kUmaFolha), "/");
+    EXPECT_EQ(Contador(1), "4999");
+
+    Imprime(impressao_nota_devolucao_fennick, {kUmaFolha});
+    EXPECT_EQ(Registro(kUmaFolha), "I/5000");
 }
 
 TEST(SingleSheetReturnLayouts, EveryPlacementFitsThePage)

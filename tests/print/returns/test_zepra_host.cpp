@@ -121,6 +121,9 @@ TEST_F(DevolucaoTest, TheHostPrintsTheNumberedForms)
          "I/5101"},
         {{"--key", "1001", "--set", "PrintDialog1=OK", "ex_impressao_nota_devolucao_bexlon"}, "bexlon/uma_folha.txt",
          "I/5101"},
+        // No dialog of any kind; the number drawn.
+        {{"--key", "1001", "ex_impressao_nota_devolucao_fennick"}, "fennick/uma_folha.txt", "I/5000"},
+        {{"--key", "1001", "ex_ImpressaoNotaDevolucaoFennickNovo"}, "fennick_novo/uma_folha.txt", "I/5000"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.golden);

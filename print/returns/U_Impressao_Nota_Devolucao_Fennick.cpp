@@ -1,0 +1,225 @@
+#include "print/returns/U_Impressao_Nota_Devolucao_Fennick.h"
+
+#include "frame/U_ZEPRA_Texto.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/SysUtils.h"
+#include "print/EntryPoints.h"
+#include "print/returns/U_Impressao_Nota_Devolucao.h"
+
+namespace nota_devolucao {
+
+namespace {
+
+using nota_saida::CampoFennick;
+using nota_saida::LinhaFennick;
+using nota_saida::NotaFennick;
+using nota_saida::PercentualFennick;
+using printgrid::Base;
+using printgrid::Block;
+using printgrid::First;
+using printgrid::Mask;
+using printgrid::PadLeft;
+using printgrid::PrintBlock;
+
+constexpr const char* kValor = "###,###,##0.00";
+constexpr const char* kPostoFiscal = "CODIGO DO POSTO FISCAL: 748-3";
+
+std::function<rtl::Variant(const NotaFennick&)> CampoF(const char* campo)
+{
+    return [campo](const NotaFennick& n) { return Valor(n.cab, campo); };
+}
+
+rtl::Variant NumeroF(const NotaFennick& n)
+{
+    return rtl::Variant(n.numero);
+}
+
+// The return's own header fields besides the form's common ones; the
+// postcode as stored on the first page, its eight digits cut 5-3 on a later
+// one (a postcode stored with its dash would get two; one not of eight
+// digits prints as stored).
+const Block<NotaFennick> kCabecalho{"cabeçalho da devolução", {
+    {.line = 3, .column = 112, .content = "X"},
+    {.line = 13, .column = 126, .content = [](const NotaFennick& n) { return rtl::Variant(Data(n.cab, "DATA_ENTRADA")); }},
+    {.line = 15, .column = 126, .content = [](const NotaFennick& n) {
+         return rtl::Variant(rtl::Copy(Texto(n.cab, "DATA_ENTRADA"), 11, 20));
+     }},
+}};
+const Block<NotaFennick> kCep{"cep", {
+    {.line = 13, .column = 109, .content = CampoF("CEP_CLIENTE")},
+}};
+const Block<NotaFennick> kCepContinuacao{"cep de continuação", {
+    {.line = 13, .column = 109, .content = [](const NotaFennick& n) {
+         const std::string cep = Texto(n.cab, "CEP_CLIENTE");
+         std::string digitos;
+         for (char c : cep)
+             if (c >= '0' && c <= '9')
+                 digitos += c;
+         return rtl::Variant(digitos.size() == 8 ? digitos.substr(0, 5) + "-" + digitos.substr(5) : cep);
+     }},
+}};
+
+const Block<NotaFennick> kContinuacao{"rodapé de continuação", {
+    {.line = 41, .column = 24, .content = "******"}, {.line = 41, .column = 52, .content = "******"},
+    {.line = 41, .column = 72, .content = "******"}, {.line = 41, .column = 94, .content = "******"},
+    {.line = 41, .column = 114, .content = "******"},
+    {.line = 43, .column = 24, .content = "******"}, {.line = 43, .column = 52, .content = "******"},
+    {.line = 43, .column = 94, .content = "******"}, {.line = 43, .column = 114, .content = "******"},
+    {.line = 46, .column = 24, .content = "****************"}, {.line = 46, .column = 109, .content = "***"},
+    {.line = 46, .column = 114, .content = "********"},
+    {.line = 48, .column = 24, .content = "****************"}, {.line = 48, .column = 81, .content = "*******"},
+    {.line = 48, .column = 114, .content = "*********"},
+    {.line = 50, .column = 30, .content = "***"}, {.line = 50, .column = 46, .content = "*****"},
+    {.line = 50, .column = 64, .content = "DIVERSAS"}, {.line = 50, .column = 102, .content = "*******"},
+    {.line = 50, .column = 119, .content = "*******"},
+    {.line = 53, .column = 78, .content = kPostoFiscal},
+    {.line = 64, .column = 124, .content = NumeroF},
+}};
+
+// The last page's own boxes, before the form's common ones.
+const Block<NotaFennick> kRodape{"rodapé da última página", {
+    {.line = 41, .column = 72, .content = "0,00"},
+    {.line = 41, .column = 94, .content = "0,00"},
+    {.line = 46, .column = 91, .content = CampoF("TIPO_FRETE")},
+    {.line = 53, .column = 78, .content = kPostoFiscal},
+    {.line = 64, .column = 124, .content = NumeroF},
+}};
+
+void ImprimeCabecalho(TPrintGrid& grid, const NotaFennick& nota, bool continuacao)
+{
+    PrintBlock(grid, nota_saida::CabecalhoFennick(), nota);
+    PrintBlock(grid, kCabecalho, nota);
+    PrintBlock(grid, continuacao ? kCepContinuacao : kCep, nota);
+}
+
+// Items with their ICMS rule's observation take two lines.
+int LinhasEstimadas(db::TQuery& itens)
+{
+    int linhas = 0;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        linhas += Nulo(itens, "OBSERVACAO") ? 1 : 2;
+    itens.First();
+    return linhas;
+}
+
+// A page holds 19 item lines (18 once a carried total opened one) when the
+// return needs more than one page (20 lines or fewer stay on one). Every
+// full page breaks, as many times as its rows need, so no row runs below
+// its "A TRANSPORTAR"; the last row closes no page.
+void ImprimeFennick(const Block<LinhaFennick>& produto, Devolucao& d, db::TQuery& itens)
+{
+    TPrintGrid& grid = d.grid;
+    const NotaFennick nota{d.cab, nota_saida::SeisDigitos(d.numero), Texto(d.cab, "CGC_CLIENTE"), {}};
+    Abre(itens, Numero(d.cab, "ID_DEVOLUCAO_CLIENTE"));
+    const int estimadas = LinhasEstimadas(itens);
+    const bool quebra = (estimadas + 19) / 20 > 1;
+    const int linhasItens = itens.RecordCount();
+
+    ImprimeCabecalho(grid, nota, false);
+    int linha = 18, naFolha = 0, folga = 0, n = 0;
+    bool transporta = false;
+    double total = 0;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        ++n;
+        ++linha;
+        if (transporta && total != 0) {
+            grid.Imp(linha, 32, "DE TRANSPORTE .....  " + rtl::FormatFloat(kValor, total));
+            folga = 1;
+            transporta = false;
+            ++linha;
+        }
+        ++naFolha;
+        PrintBlock(grid, produto, LinhaFennick{itens}, linha);
+        if (!Nulo(itens, "OBSERVACAO")) {
+            ++naFolha;
+            ++linha;
+            grid.Imp(linha, 33, rtl::Copy(JuntaLinhas(Texto(itens, "OBSERVACAO")), 1, 80));
+        }
+        total += Numero(itens, "VALOR_TOTAL_PRODUTO");
+        if (quebra && naFolha >= 19 - folga && n < linhasItens) {
+            transporta = true;
+            ++linha;
+            grid.Imp(linha, 32, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", total));
+            PrintBlock(grid, kContinuacao, nota);
+            grid.NovaPagina();
+            ImprimeCabecalho(grid, nota, true);
+            linha = 18;
+            naFolha = 0;
+        }
+    }
+
+    const std::string observacao = JuntaLinhas(Texto(d.cab, "OBSERVACAO"));
+    for (int i = 0; i < 3; ++i)
+        grid.Imp(36 + i, 33, rtl::Copy(observacao, 1 + 80 * i, 80));
+    PrintBlock(grid, kRodape, nota);
+    PrintBlock(grid, nota_saida::TotaisFennick(), nota);
+}
+
+// A return in 'I' keeps its entry invoice's number. Any other takes the
+// company's next, never one ending in six zeros, under the counter's lock in
+// the run's transaction, when it is to be recorded; an entry invoice printed
+// or cancelled is not, so it keeps its own number and no drawn one is lost.
+double NumeroFennick(Devolucao& d)
+{
+    const std::string entrada = Texto(d.cab, "SITUACAO");
+    if (Texto(d.cab, "SITUACAO_DEVOLUCAO") == "I" || entrada == "I" || entrada == "C")
+        return Numero(d.cab, "NOTA_ENTRADA");
+    return nota_saida::SemSeisZeros(nota_saida::ProximoDaSequencia(Numero(d.cab, "CODIGO_EMPRESA")));
+}
+
+const Block<LinhaFennick> kProduto{"linha de produto", {
+    {.line = Base(), .column = 24, .content = CampoFennick("CODIGO_PRODUTO"), .format = {Mask("######"), PadLeft(7)}},
+    {.line = Base(), .column = 33, .content = CampoFennick("DESCRICAO_PRODUTO"), .format = {First(25)}},
+    {.line = Base(), .column = 89, .content = CampoFennick("CODIGO_SITUACAO_TRIBUTARIA")},
+    {.line = Base(), .column = 95, .content = CampoFennick("QUANTIDADE"), .format = {Mask("##0.000#"), PadLeft(10)}},
+    {.line = Base(), .column = 107, .content = CampoFennick("VALOR_UNITARIO"), .format = {Mask(kValor), PadLeft(10)}},
+    {.line = Base(), .column = 122, .content = CampoFennick("VALOR_TOTAL_PRODUTO"), .format = {Mask(kValor), PadLeft(11)}},
+    {.line = Base(), .column = 133, .content = [](const LinhaFennick& l) {
+         return rtl::Variant(PercentualFennick(l.q, "ALIQUOTA_ICMS", "###%"));
+     }, .format = {PadLeft(5)}},
+}};
+
+} // namespace
+
+void ImprimeDevolucoesFennick(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Block<LinhaFennick>& produto,
+                              bool ipi)
+{
+    db::TQuery itens("Data_Base");
+    MontaItens(itens, "", {.observacoes = false, .porItem = true, .porQuantidade = true, .ipiDoItem = ipi});
+    Roteiro roteiro;
+    roteiro.consulta.semVolumes = true;
+    roteiro.consulta.propriedadeDaEntrada = true;
+    roteiro.consulta.porNotaEntrada = true;
+    roteiro.dialogo = false;
+    roteiro.setup = false;
+    // Every field of the form placed: its 80 columns would lose all past it.
+    roteiro.pagina = {.linhas = 68, .colunas = nota_saida::kColunasFennick, .lpp = printgrid::Oito,
+                      .fonte = printgrid::S17cpp};
+    roteiro.devolucaoImpressa = true;
+    roteiro.numero = NumeroFennick;
+    roteiro.imprime = [&](Devolucao& d, db::TQuery&) { ImprimeFennick(produto, d, itens); };
+    ImprimeDevolucoes(Form, grid, roteiro);
+}
+
+std::vector<printgrid::Overrun> larguras::fennick(int colunas)
+{
+    return nota_saida::Excessos(colunas, nota_saida::CabecalhoFennick(), nota_saida::TotaisFennick(), kCabecalho, kCep,
+                                kCepContinuacao, kContinuacao, kRodape);
+}
+
+std::vector<printgrid::Overrun> larguras::impressao_nota_devolucao_fennick()
+{
+    std::vector<printgrid::Overrun> todos = fennick(nota_saida::kColunasFennick);
+    for (const printgrid::Overrun& o : nota_saida::Excessos(nota_saida::kColunasFennick, kProduto))
+        todos.push_back(o);
+    return todos;
+}
+
+void impressao_nota_devolucao_fennick(TF_Devolucao_Nota_Saida* Owner, TPrintGrid* PrintGrid)
+{
+    ImprimeDevolucoesFennick(FormDevolucao(Owner), *PrintGrid, kProduto, false);
+}
+
+QUARION_PRINT_ENTRY(DevolucaoEPrintGrid, impressao_nota_devolucao_fennick);
+
+} // namespace nota_devolucao
