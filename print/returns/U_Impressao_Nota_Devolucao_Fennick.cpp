@@ -50,12 +50,7 @@ const Block<NotaFennick> kCep{"cep", {
 }};
 const Block<NotaFennick> kCepContinuacao{"cep de continuação", {
     {.line = 13, .column = 109, .content = [](const NotaFennick& n) {
-         const std::string cep = Texto(n.cab, "CEP_CLIENTE");
-         std::string digitos;
-         for (char c : cep)
-             if (c >= '0' && c <= '9')
-                 digitos += c;
-         return rtl::Variant(digitos.size() == 8 ? digitos.substr(0, 5) + "-" + digitos.substr(5) : cep);
+         return rtl::Variant(CepCortado(Texto(n.cab, "CEP_CLIENTE")));
      }},
 }};
 
@@ -92,61 +87,17 @@ void ImprimeCabecalho(TPrintGrid& grid, const NotaFennick& nota, bool continuaca
     PrintBlock(grid, continuacao ? kCepContinuacao : kCep, nota);
 }
 
-// Items with their ICMS rule's observation take two lines.
-int LinhasEstimadas(db::TQuery& itens)
-{
-    int linhas = 0;
-    for (itens.First(); !itens.Eof(); itens.Next())
-        linhas += Nulo(itens, "OBSERVACAO") ? 1 : 2;
-    itens.First();
-    return linhas;
-}
-
-// A page holds 19 item lines (18 once a carried total opened one) when the
-// return needs more than one page (20 lines or fewer stay on one). Every
-// full page breaks, as many times as its rows need, so no row runs below
-// its "A TRANSPORTAR"; the last row closes no page.
 void ImprimeFennick(const Block<LinhaFennick>& produto, Devolucao& d, db::TQuery& itens)
 {
     TPrintGrid& grid = d.grid;
     const NotaFennick nota{d.cab, nota_saida::SeisDigitos(d.numero), Texto(d.cab, "CGC_CLIENTE"), {}};
     Abre(itens, Numero(d.cab, "ID_DEVOLUCAO_CLIENTE"));
-    const int estimadas = LinhasEstimadas(itens);
-    const bool quebra = (estimadas + 19) / 20 > 1;
-    const int linhasItens = itens.RecordCount();
-
     ImprimeCabecalho(grid, nota, false);
-    int linha = 18, naFolha = 0, folga = 0, n = 0;
-    bool transporta = false;
-    double total = 0;
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-        ++n;
-        ++linha;
-        if (transporta && total != 0) {
-            grid.Imp(linha, 32, "DE TRANSPORTE .....  " + rtl::FormatFloat(kValor, total));
-            folga = 1;
-            transporta = false;
-            ++linha;
-        }
-        ++naFolha;
-        PrintBlock(grid, produto, LinhaFennick{itens}, linha);
-        if (!Nulo(itens, "OBSERVACAO")) {
-            ++naFolha;
-            ++linha;
-            grid.Imp(linha, 33, rtl::Copy(JuntaLinhas(Texto(itens, "OBSERVACAO")), 1, 80));
-        }
-        total += Numero(itens, "VALOR_TOTAL_PRODUTO");
-        if (quebra && naFolha >= 19 - folga && n < linhasItens) {
-            transporta = true;
-            ++linha;
-            grid.Imp(linha, 32, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", total));
-            PrintBlock(grid, kContinuacao, nota);
-            grid.NovaPagina();
-            ImprimeCabecalho(grid, nota, true);
-            linha = 18;
-            naFolha = 0;
-        }
-    }
+    ImprimeItensFennick(grid, itens, {}, produto, [&] {
+        PrintBlock(grid, kContinuacao, nota);
+        grid.NovaPagina();
+        ImprimeCabecalho(grid, nota, true);
+    });
 
     const std::string observacao = JuntaLinhas(Texto(d.cab, "OBSERVACAO"));
     for (int i = 0; i < 3; ++i)
@@ -180,6 +131,58 @@ const Block<LinhaFennick> kProduto{"linha de produto", {
 }};
 
 } // namespace
+
+std::string CepCortado(const std::string& cep)
+{
+    std::string digitos;
+    for (char c : cep)
+        if (c >= '0' && c <= '9')
+            digitos += c;
+    return digitos.size() == 8 ? digitos.substr(0, 5) + "-" + digitos.substr(5) : cep;
+}
+
+// The estimate decides whether the return breaks at all; once it does,
+// every full page breaks, as many times as its rows need, so no row runs
+// below its page's "A TRANSPORTAR"; the last row closes no page.
+void ImprimeItensFennick(TPrintGrid& grid, db::TQuery& itens, const TransporteFennick& t,
+                         const Block<LinhaFennick>& produto, const std::function<void()>& quebra)
+{
+    int estimadas = 0;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        estimadas += t.estimaObservacoes && !Nulo(itens, "OBSERVACAO") ? 2 : 1;
+    const bool quebraPaginas = (estimadas + t.porEstimativa - 1) / t.porEstimativa > 1;
+    const int linhasItens = itens.RecordCount();
+
+    int linha = t.linhaInicial, naFolha = 0, folga = 0, n = 0;
+    bool transporta = false;
+    double total = 0;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        ++n;
+        ++linha;
+        if (transporta && total != 0) {
+            grid.Imp(linha, t.colunaDeTransporte, "DE TRANSPORTE .....  " + rtl::FormatFloat(kValor, total));
+            folga = 1;
+            transporta = false;
+            ++linha;
+        }
+        ++naFolha;
+        PrintBlock(grid, produto, LinhaFennick{itens}, linha);
+        if (!Nulo(itens, "OBSERVACAO")) {
+            ++naFolha;
+            ++linha;
+            grid.Imp(linha, t.colunaObservacao, rtl::Copy(JuntaLinhas(Texto(itens, "OBSERVACAO")), 1, 80));
+        }
+        total += Numero(itens, "VALOR_TOTAL_PRODUTO");
+        if (quebraPaginas && naFolha >= t.cheia - folga && n < linhasItens) {
+            transporta = true;
+            ++linha;
+            grid.Imp(linha, t.colunaATransportar, "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", total));
+            quebra();
+            linha = t.linhaInicial;
+            naFolha = 0;
+        }
+    }
+}
 
 void ImprimeDevolucoesFennick(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Block<LinhaFennick>& produto,
                               bool ipi)
