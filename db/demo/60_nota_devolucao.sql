@@ -131,3 +131,5 @@ ON CONFLICT (id_tributacao_entrada) DO NOTHING;
 -- The Fennick forms number each new return from the company's counter, with no dialog:
 --   zepra-host --key 60001 --key 60002 --output dump ex_impressao_nota_devolucao_fennick
 --   zepra-host --key 60001 --output dump ex_ImpressaoNotaDevolucaoFennickNovo
+-- The Perrigane form prints the entry invoice's own number and marks the return printed:
+--   zepra-host --key 60001 --key 60002 --output dump ex_impressao_nota_devolucao_perrigane

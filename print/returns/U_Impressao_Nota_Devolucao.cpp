@@ -105,6 +105,8 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
         cab.SQL.Add("       COALESCE(PR.CEP, DECODE(CLIENTE.UF,'EX','',CLIENTE.CEP)) CEP_CLIENTE,");
         cab.SQL.Add("       COALESCE(PR.UF, DECODE(CLIENTE.UF,'EX','',CLIENTE.UF)) UF_CLIENTE,");
         cab.SQL.Add("       COALESCE(PR.CNPJ, CLIENTE.CGC) CGC_CLIENTE,");
+    } else if (c.clienteComoCadastrado) {
+        cab.SQL.Add("       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.CGC CGC_CLIENTE,");
     } else {
         cab.SQL.Add("       ENTIDADE.CODIGO_ENTIDADE ||' - '|| NVL(ENTIDADE.NOME, '') RAZAO_SOCIAL_CLIENTE,");
     }
@@ -126,7 +128,7 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
         cab.SQL.Add("       DECODE(CLIENTE.UF,'EX','',CLIENTE.CEP) CEP_CLIENTE,");
         cab.SQL.Add("       DECODE(CLIENTE.UF,'EX','',CLIENTE.UF) UF_CLIENTE,");
     }
-    if (!c.propriedadeDaEntrada) {
+    if (!c.propriedadeDaEntrada && !c.clienteComoCadastrado) {
         cab.SQL.Add("       CASE WHEN CLIENTE.UF = 'EX' THEN NULL");
         cab.SQL.Add("            WHEN CONFIG_ZEPRA.CALCULO_FATURAMENTO = 'METODO_C'");
         cab.SQL.Add("            THEN REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ, '.', ''), '-', ''), '/', '')");
@@ -218,7 +220,8 @@ void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens)
     }
     q.SQL.Add("       PRODUTO.EMBALAGEM, ISP.DESCONTO, IGI.ALIQUOTA ALIQUOTA_ICMS, N.NOTA_SAIDA, 0 VALOR_DESCONTO"
               + std::string(itens.ipi ? ", ISP.VALOR_IPI, PRODUTO.ALIQUOTA_IPI" : "")
-              + std::string(itens.ipiDoItem ? ", ISP.VALOR_IPI, ISP.ALIQUOTA_IPI" : "") + ", 0 ORDEM_TEXTO");
+              + std::string(itens.ipiDoItem ? ", ISP.VALOR_IPI, ISP.ALIQUOTA_IPI" : "")
+              + std::string(itens.classificacao ? ", PRODUTO.ALIQUOTA_IPI, CF.CODIGO_CLASSIFICACAO" : "") + ", 0 ORDEM_TEXTO");
     q.SQL.Add("  FROM ZEPRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN");
     q.SQL.Add("  JOIN ZEPRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI ON DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
     q.SQL.Add("  JOIN ZEPRA_VEN.PRODUTO PRODUTO ON PRODUTO.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO");
@@ -227,13 +230,15 @@ void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens)
     q.SQL.Add("    ON ISP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND ISP.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO");
     q.SQL.Add("  LEFT JOIN ZEPRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE");
     q.SQL.Add("  LEFT JOIN ZEPRA_MAT.ESTADO E ON E.UF = C.UF");
+    if (itens.classificacao)
+        q.SQL.Add("  LEFT JOIN ZEPRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PRODUTO.ID_CLASSIFICACAO_FISCAL");
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.GRUPO_ICMS GI ON GI.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS");
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.ITEM_GRUPO_ICMS IGI ON IGI.SEQUENCIAL_GRUPO_ICMS = GI.SEQUENCIAL_GRUPO_ICMS");
     q.SQL.Add("   AND IGI.DESTINO = E.CODIGO_REGIAO_UF AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO");
     q.SQL.Add(" WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE");
     if (itens.porItem) {
-        // The products alone, by the item's key, then the description.
-        q.SQL.Add(" ORDER BY 1, 12");
+        // The products alone, by the item's key, then the description (or by product code).
+        q.SQL.Add(itens.porCodigo ? " ORDER BY 11, 1" : " ORDER BY 1, 12");
         return;
     }
     q.SQL.Add(" UNION ALL");
@@ -365,7 +370,12 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Ro
         roteiro.imprime(d, referencias);
         const std::string situacao = Texto(cab, roteiro.situacaoDevolucao ? "SITUACAO_DEVOLUCAO" : "SITUACAO");
         const bool impressa = roteiro.devolucaoImpressa && Texto(cab, "SITUACAO_DEVOLUCAO") == "I";
-        if (!impressa && situacao != "I" && (situacao != "C" || roteiro.registraCancelada)) {
+        if (roteiro.registro) {
+            if (roteiro.registra(d)) {
+                roteiro.registro(d);
+                transacao.Registra(d.numero);
+            }
+        } else if (!impressa && situacao != "I" && (situacao != "C" || roteiro.registraCancelada)) {
             RegistraDevolucao(d.numero, Numero(cab, "CODIGO_EMPRESA"), Numero(cab, "ID_DEVOLUCAO_CLIENTE"), c);
             transacao.Registra(d.numero);
         }

@@ -63,6 +63,8 @@ struct Consulta {
     bool propriedadeDaEntrada = false;
     // The returns by their entry invoice's number.
     bool porNotaEntrada = false;
+    // The customer's name and tax number as its row holds them.
+    bool clienteComoCadastrado = false;
 };
 
 // The header query over the host's selection, one row per return; the
@@ -90,6 +92,10 @@ struct Itens {
     bool porQuantidade = false;
     // The returned outgoing item's IPI value and rate (porItem only).
     bool ipiDoItem = false;
+    // The product's IPI rate and its fiscal classification's code (porItem only).
+    bool classificacao = false;
+    // With porItem: by product code, then the item's key.
+    bool porCodigo = false;
 };
 void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens);
 // Opens a per-return query on the return, first row.
@@ -144,6 +150,10 @@ struct Roteiro {
     bool registraCancelada = false;
     // A return already in 'I' is not recorded again either, whatever its entry invoice's state.
     bool devolucaoImpressa = false;
+    // A layout's own record in the run's transaction, for the returns
+    // registra admits, in place of the state and number block.
+    std::function<bool(Devolucao&)> registra;
+    std::function<void(Devolucao&)> registro;
     // The number printed and recorded; NOTA_ENTRADA when not given. Run
     // inside the run's transaction, before anything of the return is written.
     std::function<double(Devolucao&)> numero;

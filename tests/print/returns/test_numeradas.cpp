@@ -1,7 +1,9 @@
 // The forms numbered at print time: Kestrune and Bexlon where they carry
 // no number ("controla_formulario" 0), one page a return with every item,
 // the remark, the entry invoice's ICMS entries and the number in its
-// shortest form; the Fennick forms always, their pages carried forward.
+// shortest form; the Fennick forms always, their pages carried forward;
+// and the Perrigane form, which pages as they do but prints the entry
+// invoice's number and only marks the return printed.
 // The numbers are drawn under the counter's lock in the run's transaction
 // and recorded once the pages are out.
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "print/returns/U_ImpressaoNotaDevolucaoFennickNovo.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Bexlon.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Fennick.h"
+#include "print/returns/U_Impressao_Nota_Devolucao_Perrigane.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Kestrune.h"
 #include "tests/support/TestDatabase.h"
 
@@ -196,6 +199,8 @@ protected:
     {
         Exec("update zepra_ven.item_grupo_icms set observacao = 'Base reduzida.'");
         Exec("delete from zepra_ven.devolucao_cliente_item where id_devolucao_cliente_item >= 10000000");
+        Exec("delete from zepra_fis.classificacao_fiscal where id_classificacao_fiscal = 990");
+        Exec("update zepra_ven.produto set id_classificacao_fiscal = null where id_classificacao_fiscal = 990");
         DevolucaoTest::TearDown();
     }
 };
@@ -391,6 +396,84 @@ TEST_F(FennickTest, NothingIsRecordedOfAReturnThatDidNotPrint)
 
     Imprime(impressao_nota_devolucao_fennick, {kUmaFolha});
     EXPECT_EQ(Registro(kUmaFolha), "I/5000");
+}
+
+// --- The Perrigane form ----------------------------------------------------------
+
+using PerriganeTest = FennickTest;
+
+TEST_F(PerriganeTest, ItPrintsItsGoldenPages)
+{
+    // A classification on the products: the returned invoices print at the foot.
+    Exec("insert into zepra_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
+         " values (990, 'A1', '0201.30.00')");
+    Exec("update zepra_ven.produto set id_classificacao_fiscal = 990 where codigo_produto in (701, 703)");
+    EXPECT_TRUE(PaginaConfere(Imprime(impressao_nota_devolucao_perrigane, {kUmaFolha}), "perrigane/uma_folha.txt"));
+    SetUp();
+    EXPECT_TRUE(PaginaConfere(Imprime(impressao_nota_devolucao_perrigane, {kOnze}), "perrigane/onze.txt"));
+}
+
+// 18 items stay on one page; from 19 the page breaks: no 306-item threshold.
+TEST_F(PerriganeTest, TheItemsTakeTheirPages)
+{
+    struct Caso {
+        int devolucao;
+        int paginas;
+    };
+    for (const Caso& c : {Caso{kTamberly18, 1}, Caso{kDezenove, 2}, Caso{kTrinta, 2}}) {
+        SCOPED_TRACE(c.devolucao);
+        SetUp();
+        SemObservacao();
+        const std::string dump = Imprime(impressao_nota_devolucao_perrigane, {c.devolucao});
+        ASSERT_EQ(Paginas(dump), c.paginas);
+        EXPECT_NE(Linha(dump, 1, 38), "");
+        if (c.paginas > 1) {
+            EXPECT_EQ(Desde(dump, 1, 39, 28).substr(0, 21), "A TRANSPORTAR....    ");
+            EXPECT_EQ(Desde(dump, 1, 42, 14), "******                    ******                 ******"
+                                              "                        ******                        ******");
+            EXPECT_EQ(Desde(dump, 2, 21, 10).substr(0, 21), "DE TRANSPORTE .....  ");
+            // The continued page's number at 63, the last page's at 62.
+            EXPECT_EQ(Desde(dump, 1, 63, 124), Desde(dump, 2, 62, 124));
+            EXPECT_EQ(Desde(dump, 1, 62, 124), "");
+        }
+    }
+}
+
+// The entry invoice's number whatever the forms' kind; a plain mark of the
+// return, none for a cancelled entry invoice, and the counter untouched.
+TEST_F(PerriganeTest, TheNumberAndTheMark)
+{
+    for (const char* controla : {"0", "1", "null"}) {
+        SCOPED_TRACE(controla);
+        SetUp();
+        Exec(std::string("update zepra.config_zepra set controla_formulario = ") + controla);
+        const std::string dump = Imprime(impressao_nota_devolucao_perrigane, {kUmaFolha, kImpressa, kCancelada});
+        ASSERT_EQ(Paginas(dump), 3);
+        EXPECT_EQ(Desde(dump, 1, 3, 124), "5101");
+        EXPECT_EQ(Desde(dump, 1, 62, 124), "5101");
+        EXPECT_EQ(Desde(dump, 3, 3, 124), "5901");
+        EXPECT_EQ(Registro(kUmaFolha), "I/");
+        EXPECT_EQ(Registro(kImpressa), "I/");
+        EXPECT_EQ(Registro(kCancelada), "/");
+        EXPECT_EQ(Contador(1), "4999");
+    }
+}
+
+// The title and the first four returned invoices, only while the
+// classification table has a row.
+TEST_F(PerriganeTest, TheReturnedInvoicesAtTheFoot)
+{
+    std::string dump = Imprime(impressao_nota_devolucao_perrigane, {kDozeNotas});
+    EXPECT_EQ(Linha(dump, 1, 53), "");
+
+    SetUp();
+    Exec("insert into zepra_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
+         " values (990, 'A1', '0201.30.00')");
+    dump = Imprime(impressao_nota_devolucao_perrigane, {kDozeNotas});
+    EXPECT_EQ(Desde(dump, 1, 53, 23), "ENTRADA DEVOLUCAO REFERENTE A:");
+    for (int l = 54; l <= 57; ++l)
+        EXPECT_EQ(Desde(dump, 1, l, 23).substr(0, 17), "NOTA FISCAL Nro. ") << l;
+    EXPECT_EQ(Linha(dump, 1, 58), "");
 }
 
 TEST(SingleSheetReturnLayouts, EveryPlacementFitsThePage)

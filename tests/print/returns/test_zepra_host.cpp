@@ -124,13 +124,18 @@ TEST_F(DevolucaoTest, TheHostPrintsTheNumberedForms)
         // No dialog of any kind; the number drawn.
         {{"--key", "1001", "ex_impressao_nota_devolucao_fennick"}, "fennick/uma_folha.txt", "I/5000"},
         {{"--key", "1001", "ex_ImpressaoNotaDevolucaoFennickNovo"}, "fennick_novo/uma_folha.txt", "I/5000"},
+        // The entry invoice's number, the return only marked.
+        {{"--key", "1001", "ex_impressao_nota_devolucao_perrigane"}, nullptr, "I/"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.golden);
         SetUp();
         const Execucao e = Executa(c.argumentos);
         EXPECT_EQ(e.codigo, 0) << e.erros;
-        EXPECT_TRUE(PaginaConfere(e.paginas, c.golden));
+        if (c.golden)
+            EXPECT_TRUE(PaginaConfere(e.paginas, c.golden));
+        else
+            EXPECT_EQ(Paginas(e.paginas), 1);
         EXPECT_EQ(Registro(kUmaFolha), c.registro);
     }
 }
