@@ -34,23 +34,33 @@ rtl::Variant NumeroF(const NotaFennick& n)
     return rtl::Variant(n.numero);
 }
 
-// The return's own header fields besides the form's common ones; the
-// postcode as stored on the first page, its eight digits cut 5-3 on a later
-// one (a postcode stored with its dash would get two; one not of eight
-// digits prints as stored).
-const Block<NotaFennick> kCabecalho{"cabeçalho da devolução", {
+// The header of every page; the postcode as stored on the first page, its
+// eight digits cut 5-3 on a later one (a postcode stored with its dash would
+// get two; one not of eight digits prints as stored). The outgoing form's
+// header differs in its mark's place and its dates, so it is not shared.
+const Block<NotaFennick> kCabecalho{"cabeçalho", {
     {.line = 3, .column = 112, .content = "X"},
+    {.line = 3, .column = 130, .content = NumeroF},
+    {.line = 8, .column = 24, .content = CampoF("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(25)}},
+    {.line = 8, .column = 50, .content = CampoF("CODIGO_NATUREZA_OPERACAO")},
+    {.line = 11, .column = 24, .content = [](const NotaFennick& n) {
+         return rtl::Variant(Texto(n.cab, "CODIGO_CLIENTE") + "- " + Texto(n.cab, "RAZAO_SOCIAL_CLIENTE"));
+     }},
+    {.line = 11, .column = 101, .content = [](const NotaFennick& n) { return rtl::Variant(n.documento); }},
+    {.line = 11, .column = 126, .content = [](const NotaFennick& n) { return rtl::Variant(Data(n.cab, "DATA_EMISSAO")); }},
+    {.line = 13, .column = 24, .content = CampoF("ENDERECO_CLIENTE")},
+    {.line = 13, .column = 81, .content = CampoF("BAIRRO_CLIENTE")},
+    {.line = 13, .column = 109, .content = [](const NotaFennick& n) {
+         const std::string cep = Texto(n.cab, "CEP_CLIENTE");
+         return rtl::Variant(n.cepComTraco ? CepCortado(cep) : cep);
+     }},
     {.line = 13, .column = 126, .content = [](const NotaFennick& n) { return rtl::Variant(Data(n.cab, "DATA_ENTRADA")); }},
+    {.line = 15, .column = 24, .content = CampoF("CIDADE_CLIENTE")},
+    {.line = 15, .column = 75, .content = CampoF("FONE_CLIENTE")},
+    {.line = 15, .column = 92, .content = CampoF("UF_CLIENTE")},
+    {.line = 15, .column = 102, .content = CampoF("INSCRICAO_ESTADUAL_CLIENTE")},
     {.line = 15, .column = 126, .content = [](const NotaFennick& n) {
          return rtl::Variant(rtl::Copy(Texto(n.cab, "DATA_ENTRADA"), 11, 20));
-     }},
-}};
-const Block<NotaFennick> kCep{"cep", {
-    {.line = 13, .column = 109, .content = CampoF("CEP_CLIENTE")},
-}};
-const Block<NotaFennick> kCepContinuacao{"cep de continuação", {
-    {.line = 13, .column = 109, .content = [](const NotaFennick& n) {
-         return rtl::Variant(CepCortado(Texto(n.cab, "CEP_CLIENTE")));
      }},
 }};
 
@@ -71,26 +81,42 @@ const Block<NotaFennick> kContinuacao{"rodapé de continuação", {
     {.line = 64, .column = 124, .content = NumeroF},
 }};
 
-// The last page's own boxes, before the form's common ones.
+// The last page's boxes; the outgoing form's hold the substitution, the
+// plate and the carrier's registration where these hold nothing.
 const Block<NotaFennick> kRodape{"rodapé da última página", {
+    {.line = 41, .column = 24, .content = CampoF("BASE_ICMS"), .format = {Mask(kValor), PadLeft(15)}},
+    {.line = 41, .column = 41, .content = CampoF("IMPOSTO_ICMS"), .format = {Mask(kValor), PadLeft(15)}},
     {.line = 41, .column = 72, .content = "0,00"},
     {.line = 41, .column = 94, .content = "0,00"},
+    {.line = 41, .column = 105, .content = CampoF("TOTAL_PRODUTOS"), .format = {Mask(kValor), PadLeft(21)}},
+    {.line = 43, .column = 24, .content = CampoF("FRETE"), .format = {Mask(kValor), PadLeft(15)}},
+    {.line = 43, .column = 52, .content = "0,00"},
+    {.line = 43, .column = 94, .content = "0,00"},
+    {.line = 43, .column = 105, .content = CampoF("VALOR_TOTAL"), .format = {Mask(kValor), PadLeft(21)}},
+    {.line = 46, .column = 24, .content = CampoF("RAZAO_SOCIAL_TRANSPORTADORA")},
     {.line = 46, .column = 91, .content = CampoF("TIPO_FRETE")},
+    {.line = 46, .column = 109, .content = CampoF("UF_TRANSPORTADORA")},
+    {.line = 46, .column = 114, .content = CampoF("CGC_TRANSPORTADORA")},
+    {.line = 48, .column = 24, .content = CampoF("ENDERECO_TRANSPORTADORA")},
+    {.line = 48, .column = 81, .content = CampoF("CIDADE_TRANSPORTADORA")},
+    {.line = 50, .column = 30, .content = CampoF("QUANTIDADE_VOLUMES")},
+    {.line = 50, .column = 46, .content = CampoF("ESPECIE_VOLUMES")},
+    {.line = 50, .column = 102, .content = CampoF("PESO_BRUTO"), .format = {Mask("#,##0.000"), PadLeft(9)}},
+    {.line = 50, .column = 119, .content = CampoF("PESO_LIQUIDO"), .format = {Mask("#,##0.000"), PadLeft(9)}},
     {.line = 53, .column = 78, .content = kPostoFiscal},
     {.line = 64, .column = 124, .content = NumeroF},
 }};
 
-void ImprimeCabecalho(TPrintGrid& grid, const NotaFennick& nota, bool continuacao)
+void ImprimeCabecalho(TPrintGrid& grid, NotaFennick& nota, bool continuacao)
 {
-    PrintBlock(grid, nota_saida::CabecalhoFennick(), nota);
+    nota.cepComTraco = continuacao;
     PrintBlock(grid, kCabecalho, nota);
-    PrintBlock(grid, continuacao ? kCepContinuacao : kCep, nota);
 }
 
 void ImprimeFennick(const Block<LinhaFennick>& produto, Devolucao& d, db::TQuery& itens)
 {
     TPrintGrid& grid = d.grid;
-    const NotaFennick nota{d.cab, nota_saida::SeisDigitos(d.numero), Texto(d.cab, "CGC_CLIENTE"), {}};
+    NotaFennick nota{d.cab, nota_saida::SeisDigitos(d.numero), Texto(d.cab, "CGC_CLIENTE"), {}};
     Abre(itens, Numero(d.cab, "ID_DEVOLUCAO_CLIENTE"));
     ImprimeCabecalho(grid, nota, false);
     ImprimeItensFennick(grid, itens, {}, produto, [&] {
@@ -103,7 +129,6 @@ void ImprimeFennick(const Block<LinhaFennick>& produto, Devolucao& d, db::TQuery
     for (int i = 0; i < 3; ++i)
         grid.Imp(36 + i, 33, rtl::Copy(observacao, 1 + 80 * i, 80));
     PrintBlock(grid, kRodape, nota);
-    PrintBlock(grid, nota_saida::TotaisFennick(), nota);
 }
 
 // A return in 'I' keeps its entry invoice's number. Any other takes the
@@ -206,8 +231,7 @@ void ImprimeDevolucoesFennick(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, c
 
 std::vector<printgrid::Overrun> larguras::fennick(int colunas)
 {
-    return nota_saida::Excessos(colunas, nota_saida::CabecalhoFennick(), nota_saida::TotaisFennick(), kCabecalho, kCep,
-                                kCepContinuacao, kContinuacao, kRodape);
+    return nota_saida::Excessos(colunas, kCabecalho, kContinuacao, kRodape);
 }
 
 std::vector<printgrid::Overrun> larguras::impressao_nota_devolucao_fennick()
