@@ -310,7 +310,6 @@ TEST_F(FennickTest, AFailureInTheSecondDocument)
                             " where codigo_empresa = 1"), "1000");
     EXPECT_EQ(Scalar(outra, "select numero_titulo from zepra_fin.titulo_receber where sequencial_titulo_receber = 3621421"),
               "000000-1");
-    PQfinish(outra);
     Imprime(impressao_nota_avulsa_fennick, {kQuinze});
     EXPECT_EQ(NumeroGuardado(kQuinze), "1001");
 }
@@ -328,7 +327,6 @@ TEST_F(FennickTest, TwoConnectionsNeverShareANumber)
     });
     Imprime(impressao_nota_avulsa_fennick, {kDoze});
     libera.join();
-    PQfinish(outra);
     EXPECT_EQ(NumeroGuardado(kDoze), "1001");
     EXPECT_EQ(Contador(1), "1001");
 }

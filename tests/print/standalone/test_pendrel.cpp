@@ -56,7 +56,6 @@ std::string Registro(int nota)
     const std::string r = Scalar(outra, "select coalesce(situacao, '-') || '/' || coalesce(serie, '-') || '/'"
                                         " || nota_saida::bigint from zepra_mat.nota_saida"
                                         " where sequencial_nota_saida = " + std::to_string(nota));
-    PQfinish(outra);
     return r;
 }
 
