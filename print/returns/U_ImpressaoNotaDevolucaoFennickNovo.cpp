@@ -2,7 +2,7 @@
 
 #include "print/EntryPoints.h"
 #include "print/returns/U_Impressao_Nota_Devolucao.h"
-#include "print/returns/U_Impressao_Nota_Devolucao_Fennick.h"
+#include "print/returns/U_Nota_Devolucao_Fennick.h"
 
 namespace nota_devolucao {
 
