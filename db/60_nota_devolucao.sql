@@ -37,6 +37,9 @@ ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS codigo_natureza_oper
 ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS observacoes               varchar(4000);
 ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS base_icms_substituicao    numeric(15,2);
 ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS valor_icms_substituicao   numeric(15,2);
+-- The rural property the entry invoice was issued for, and its internal-use flag.
+ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS id_propriedade_rural      numeric;
+ALTER TABLE zepra_mat.nota_entrada ADD COLUMN IF NOT EXISTS uso_interno               numeric(1);
 CREATE INDEX IF NOT EXISTS nota_entrada_empresa ON zepra_mat.nota_entrada (codigo_empresa, serie);
 
 -- Returns. SITUACAO 'I' once the entry invoice is printed, NUMERO_NOTA_ENTRADA
@@ -185,3 +188,18 @@ ALTER TABLE zepra_ven.item_pedido ADD COLUMN IF NOT EXISTS descricao_faturamento
 CREATE INDEX IF NOT EXISTS item_pedido_pedido ON zepra_ven.item_pedido (sequencial_pedido);
 ALTER TABLE zepra_mat.natureza_operacao ADD COLUMN IF NOT EXISTS codigo_natureza_reversa numeric;
 ALTER TABLE zepra_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric;
+
+-- The entry invoice's tax entries; the single-sheet return forms list its
+-- ICMS ones (tax 1, taxation 3).
+CREATE TABLE IF NOT EXISTS zepra_mat.tributacao_entrada (
+  id_tributacao_entrada numeric PRIMARY KEY
+);
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS sequencial_nota_entrada  numeric;
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS codigo_tipo_imposto      numeric;
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao   numeric;
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric;
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS base_calculo             numeric(15,2);
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS aliquota                 numeric(7,2);
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS imposto_creditado        numeric(15,2);
+ALTER TABLE zepra_mat.tributacao_entrada ADD COLUMN IF NOT EXISTS observacoes              varchar(2000);
+CREATE INDEX IF NOT EXISTS tributacao_entrada_nota ON zepra_mat.tributacao_entrada (sequencial_nota_entrada);

@@ -119,3 +119,17 @@ UPDATE zepra_mat.nota_entrada e
          WHERE c.id_devolucao_cliente BETWEEN 60101 AND 60104
          GROUP BY c.sequencial_nota_entrada) t
  WHERE t.sequencial_nota_entrada = e.sequencial_nota_entrada;
+
+-- The ICMS entries of 60001's entry invoice, which the single-sheet forms list.
+--   zepra-host --key 60001 --key 60002 --set PrintDialog1=OK --output dump ex_impressao_nota_devolucao_kestrune
+--   zepra-host --key 60001 --set PrintDialog1=OK --output dump ex_impressao_nota_devolucao_bexlon  (into the preview)
+INSERT INTO zepra_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+                                          codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,
+                                          imposto_creditado, observacoes)
+VALUES (60001, 61001, 1, 3, 1201, 710.00, 12, 85.20, 'Devolução de mercadoria')
+ON CONFLICT (id_tributacao_entrada) DO NOTHING;
+-- The Fennick forms number each new return from the company's counter, with no dialog:
+--   zepra-host --key 60001 --key 60002 --output dump ex_impressao_nota_devolucao_fennick
+--   zepra-host --key 60001 --output dump ex_ImpressaoNotaDevolucaoFennickNovo
+-- The Perrigane form prints the entry invoice's own number and marks the return printed:
+--   zepra-host --key 60001 --key 60002 --output dump ex_impressao_nota_devolucao_perrigane

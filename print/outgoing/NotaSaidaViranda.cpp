@@ -24,16 +24,26 @@ bool viranda::LinhaVisivel(const Linha& l)
            || Numero(*l.cab, "ORDEM_CARREGAMENTO") == Numero(*l.cab, "MENOR_ORDEM_CARREGAMENTO");
 }
 
+void viranda::DeTransporteEm(TPrintGrid& grid, int linha, double total, int estilo)
+{
+    grid.ImpF(linha, 8, "DE TRANSPORTE" + std::string(43, '.'), estilo);
+    grid.ImpF(linha, 65, CompletaEsquerda(rtl::FormatFloat("###,###,##0.00", total), 10), estilo);
+}
+
+void viranda::ATransportarEm(TPrintGrid& grid, int linha, double total, int estilo)
+{
+    grid.ImpF(linha, 8, "A TRANSPORTAR" + std::string(43, '.'), estilo);
+    grid.ImpF(linha, 66, CompletaEsquerda(rtl::FormatFloat("##,###,##0.00", total), 9), estilo);
+}
+
 void viranda::DeTransporte(TPrintGrid& grid, int linha, double total)
 {
-    grid.ImpF(linha, 8, "DE TRANSPORTE" + std::string(43, '.'), printgrid::Cpi12);
-    grid.ImpF(linha, 65, CompletaEsquerda(rtl::FormatFloat("###,###,##0.00", total), 10), printgrid::Cpi12);
+    DeTransporteEm(grid, linha, total, printgrid::Cpi12);
 }
 
 void viranda::ATransportar(TPrintGrid& grid, int linha, double total)
 {
-    grid.ImpF(linha, 8, "A TRANSPORTAR" + std::string(43, '.'), printgrid::Cpi12);
-    grid.ImpF(linha, 66, CompletaEsquerda(rtl::FormatFloat("##,###,##0.00", total), 9), printgrid::Cpi12);
+    ATransportarEm(grid, linha, total, printgrid::Cpi12);
 }
 
 printgrid::Placement<Nota> viranda::Asteriscos(int linha, int coluna, int n)
@@ -98,12 +108,7 @@ void viranda::ImprimeNota(TF_Nota_Faturada& Form, const Forma& forma)
     if (forma.primeiraFolha)
         PrintBlock(grid, *forma.primeiraFolha, nota);
     ImprimeParcelas(Form, seq, forma.linhaParcelas, forma.parcelasPorLinha, forma.parcela);
-    ImprimeItens(nota, forma.itens, [&] {
-        PrintBlock(grid, forma.continuacao, nota);
-        PrintBlock(grid, forma.rodape, nota);
-        grid.NovaPagina();
-        PrintBlock(grid, forma.cabecalho, nota);
-    });
+    ImprimeItens(nota, forma.itens, [&] { ViraFolha(grid, nota, {&forma.continuacao, &forma.rodape}, forma.cabecalho); });
 
     int linha = forma.linhaNcm;
     if (forma.observacoes)

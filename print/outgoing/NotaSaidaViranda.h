@@ -2,6 +2,7 @@
 // What the Viranda and Orlanth outgoing invoice layouts print by the same
 // rules at their own positions.
 #include <functional>
+#include <initializer_list>
 
 #include "host/contract/U_Nota_Faturada.h"
 #include "platform/db/Query.h"
@@ -11,9 +12,23 @@
 namespace nota_saida {
 
 namespace viranda {
-// The carry texts: 43 dots at 12 cpi, the amounts at 65 and 66.
+// The carry texts: 43 dots, the amounts at 65 and 66, in a style (0: the
+// page's own); the invoices' at 12 cpi.
+void DeTransporteEm(TPrintGrid& grid, int linha, double total, int estilo);
+void ATransportarEm(TPrintGrid& grid, int linha, double total, int estilo);
 void DeTransporte(TPrintGrid& grid, int linha, double total);
 void ATransportar(TPrintGrid& grid, int linha, double total);
+// A sheet that continues: the blocks that close it, in order, then the next
+// page and the header once more.
+template <class Ctx>
+void ViraFolha(TPrintGrid& grid, const Ctx& ctx, std::initializer_list<const printgrid::Block<Ctx>*> fecho,
+               const printgrid::Block<Ctx>& cabecalho)
+{
+    for (const printgrid::Block<Ctx>* bloco : fecho)
+        printgrid::PrintBlock(grid, *bloco, ctx);
+    grid.NovaPagina();
+    printgrid::PrintBlock(grid, cabecalho, ctx);
+}
 // The free-trade-zone exemption does not apply to the row's invoice.
 bool SemIsencao(const Linha& l);
 // A row other than the shipment's seal, or the seal on the invoice of the

@@ -60,7 +60,8 @@ double EmpresaDevolucaoApontada(TF_Devolucao_Nota_Saida& Form, const std::string
 
 void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consulta& c)
 {
-    const Propriedade p = LePropriedade(Form, c);
+    // The entry invoice's own property is joined instead of the host's choice.
+    const Propriedade p = c.propriedadeDaEntrada ? Propriedade{} : LePropriedade(Form, c);
     cab.Close();
     cab.SQL.Clear();
     cab.SQL.Add(Marca("SELECT", c.tag) + " DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,");
@@ -79,18 +80,39 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
     cab.SQL.Add("       NOTA_ENTRADA.DESPESAS_ACESSORIAS, NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO,");
     cab.SQL.Add("       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C','1','2') TIPO_FRETE, NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO,");
     cab.SQL.Add("       NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO, NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA,");
-    cab.SQL.Add("       (SELECT SUM(DCI.QUANTIDADE)");
-    cab.SQL.Add("          FROM ZEPRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN");
-    cab.SQL.Add("          JOIN ZEPRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI ON DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
-    cab.SQL.Add("         WHERE DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,");
+    if (c.semVolumes) {
+        cab.SQL.Add("       0 QUANTIDADE_VOLUMES,");
+    } else {
+        cab.SQL.Add("       (SELECT SUM(DCI.QUANTIDADE)");
+        cab.SQL.Add("          FROM ZEPRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN");
+        cab.SQL.Add("          JOIN ZEPRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI ON DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
+        cab.SQL.Add("         WHERE DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,");
+    }
     cab.SQL.Add("       CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA, CLIENTE.NOME_FANTAZIA,");
-    cab.SQL.Add("       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.ENDERECO_COBRANCA,");
+    cab.SQL.Add(std::string("       CLIENTE.E_MAIL, ")
+                + (c.propriedadeDaEntrada ? "COALESCE(PR.TELEFONE, CLIENTE.FONE)" : "CLIENTE.FONE")
+                + " FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.ENDERECO_COBRANCA,");
     cab.SQL.Add("       CLIENTE.NUMERO_COBRANCA, CLIENTE.BAIRRO_COBRANCA, CLIENTE.CIDADE_COBRANCA, CLIENTE.CEP_COBRANCA,");
     cab.SQL.Add("       CLIENTE.UF_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ, CLIENTE.CODIGO_CONTA_CONTABIL,");
     cab.SQL.Add("       CLIENTE.SUFRAMA, CLIENTE.DATA_VALIDADE_SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,");
     cab.SQL.Add("       CLIENTE.PONTO_REFERENCIA,");
-    cab.SQL.Add("       ENTIDADE.CODIGO_ENTIDADE ||' - '|| NVL(ENTIDADE.NOME, '') RAZAO_SOCIAL_CLIENTE,");
-    if (p.existe) {
+    if (c.propriedadeDaEntrada) {
+        cab.SQL.Add("       NOTA_ENTRADA.USO_INTERNO, CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.ENDERECO, NVL(CLIENTE.ENDERECO, '') ||' '|| NVL(CLIENTE.NUMERO, '')) ENDERECO_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.BAIRRO, CLIENTE.BAIRRO) BAIRRO_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.INSCRICAO_ESTADUAL, DECODE(CLIENTE.UF,'EX','',CLIENTE.INSCRICAO_ESTADUAL)) INSCRICAO_ESTADUAL_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.CIDADE, CLIENTE.CIDADE) CIDADE_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.CEP, DECODE(CLIENTE.UF,'EX','',CLIENTE.CEP)) CEP_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.UF, DECODE(CLIENTE.UF,'EX','',CLIENTE.UF)) UF_CLIENTE,");
+        cab.SQL.Add("       COALESCE(PR.CNPJ, CLIENTE.CGC) CGC_CLIENTE,");
+    } else if (c.clienteComoCadastrado) {
+        cab.SQL.Add("       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.CGC CGC_CLIENTE,");
+    } else {
+        cab.SQL.Add("       ENTIDADE.CODIGO_ENTIDADE ||' - '|| NVL(ENTIDADE.NOME, '') RAZAO_SOCIAL_CLIENTE,");
+    }
+    if (c.propriedadeDaEntrada) {
+        // Taken above, the property's before the customer's.
+    } else if (p.existe) {
         // The property's texts are values, never statement text.
         cab.SQL.Add("       CAST(:endereco_propriedade AS VARCHAR) ENDERECO_CLIENTE,");
         cab.SQL.Add("       CAST(:bairro_propriedade AS VARCHAR) BAIRRO_CLIENTE,");
@@ -106,10 +128,12 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
         cab.SQL.Add("       DECODE(CLIENTE.UF,'EX','',CLIENTE.CEP) CEP_CLIENTE,");
         cab.SQL.Add("       DECODE(CLIENTE.UF,'EX','',CLIENTE.UF) UF_CLIENTE,");
     }
-    cab.SQL.Add("       CASE WHEN CLIENTE.UF = 'EX' THEN NULL");
-    cab.SQL.Add("            WHEN CONFIG_ZEPRA.CALCULO_FATURAMENTO = 'METODO_C'");
-    cab.SQL.Add("            THEN REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ, '.', ''), '-', ''), '/', '')");
-    cab.SQL.Add("            ELSE CLIENTE.CGC END CGC_CLIENTE,");
+    if (!c.propriedadeDaEntrada && !c.clienteComoCadastrado) {
+        cab.SQL.Add("       CASE WHEN CLIENTE.UF = 'EX' THEN NULL");
+        cab.SQL.Add("            WHEN CONFIG_ZEPRA.CALCULO_FATURAMENTO = 'METODO_C'");
+        cab.SQL.Add("            THEN REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ, '.', ''), '-', ''), '/', '')");
+        cab.SQL.Add("            ELSE CLIENTE.CGC END CGC_CLIENTE,");
+    }
     cab.SQL.Add("       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,");
     cab.SQL.Add("       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA CODIGO_TRANSPORTADORA,");
     cab.SQL.Add("       NVL(TRANSPORTADORA.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA,");
@@ -143,9 +167,12 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
     cab.SQL.Add("  LEFT JOIN ZEPRA_FIN.TIPO_CLIENTE TIPO_CLIENTE");
     cab.SQL.Add("    ON TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE = CLIENTE.SEQUENCIAL_TIPO_CLIENTE");
     cab.SQL.Add("  LEFT JOIN ZEPRA.CONFIG_ZEPRA CONFIG_ZEPRA ON 1 = 1");
+    if (c.propriedadeDaEntrada)
+        cab.SQL.Add("  LEFT JOIN ZEPRA_COOP.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = NOTA_ENTRADA.ID_PROPRIEDADE_RURAL");
     cab.SQL.Add(" WHERE DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from zepra.clausula_in where chave = 0)");
     // The selection has no order of its own: the returns print in the order they were registered.
-    cab.SQL.Add(" ORDER BY DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE");
+    cab.SQL.Add(c.porNotaEntrada ? " ORDER BY NOTA_ENTRADA.NOTA_ENTRADA, DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE"
+                                 : " ORDER BY DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE");
     if (p.existe) {
         cab.ParamByName("endereco_propriedade").AsString(p.endereco);
         cab.ParamByName("bairro_propriedade").AsString(p.bairro);
@@ -177,8 +204,12 @@ void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens)
     q.SQL.Add(Marca("SELECT", tag) + " DCI.ID_DEVOLUCAO_CLIENTE_ITEM, DCI.ID_DEVOLUCAO_CLIENTE_NOTA,");
     q.SQL.Add("       DCI.SEQUENCIAL_PRODUTO, DCI.QUANTIDADE, DCI.VALOR_UNITARIO, DCI.CODIGO_ALMOXARIFADO,");
     q.SQL.Add("       DCI.SEQUENCIAL_CONTA_CORRENTE, DCI.PESO, DCI.SEQUENCIAL_CONTA_CORRENTE_CANC,");
-    q.SQL.Add("       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DCI.PESO * DCI.VALOR_UNITARIO,");
-    q.SQL.Add("              DCI.QUANTIDADE * DCI.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,");
+    if (itens.porQuantidade) {
+        q.SQL.Add("       DCI.QUANTIDADE * DCI.VALOR_UNITARIO VALOR_TOTAL_PRODUTO,");
+    } else {
+        q.SQL.Add("       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DCI.PESO * DCI.VALOR_UNITARIO,");
+        q.SQL.Add("              DCI.QUANTIDADE * DCI.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,");
+    }
     q.SQL.Add("       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,");
     q.SQL.Add("       PRODUTO.CODIGO_UNIDADE_MEDIDA, PRODUTO.CLASSIFICACAO_FISCAL, IGI.CODIGO_SITUACAO_TRIBUTARIA,");
     if (itens.ipi) {
@@ -188,7 +219,9 @@ void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens)
         q.SQL.Add("       IGI.OBSERVACAO,");
     }
     q.SQL.Add("       PRODUTO.EMBALAGEM, ISP.DESCONTO, IGI.ALIQUOTA ALIQUOTA_ICMS, N.NOTA_SAIDA, 0 VALOR_DESCONTO"
-              + std::string(itens.ipi ? ", ISP.VALOR_IPI, PRODUTO.ALIQUOTA_IPI" : "") + ", 0 ORDEM_TEXTO");
+              + std::string(itens.ipi ? ", ISP.VALOR_IPI, PRODUTO.ALIQUOTA_IPI" : "")
+              + std::string(itens.ipiDoItem ? ", ISP.VALOR_IPI, ISP.ALIQUOTA_IPI" : "")
+              + std::string(itens.classificacao ? ", PRODUTO.ALIQUOTA_IPI, CF.CODIGO_CLASSIFICACAO" : "") + ", 0 ORDEM_TEXTO");
     q.SQL.Add("  FROM ZEPRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN");
     q.SQL.Add("  JOIN ZEPRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI ON DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
     q.SQL.Add("  JOIN ZEPRA_VEN.PRODUTO PRODUTO ON PRODUTO.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO");
@@ -197,10 +230,17 @@ void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens)
     q.SQL.Add("    ON ISP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND ISP.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO");
     q.SQL.Add("  LEFT JOIN ZEPRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE");
     q.SQL.Add("  LEFT JOIN ZEPRA_MAT.ESTADO E ON E.UF = C.UF");
+    if (itens.classificacao)
+        q.SQL.Add("  LEFT JOIN ZEPRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PRODUTO.ID_CLASSIFICACAO_FISCAL");
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.GRUPO_ICMS GI ON GI.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS");
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.ITEM_GRUPO_ICMS IGI ON IGI.SEQUENCIAL_GRUPO_ICMS = GI.SEQUENCIAL_GRUPO_ICMS");
     q.SQL.Add("   AND IGI.DESTINO = E.CODIGO_REGIAO_UF AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO");
     q.SQL.Add(" WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE");
+    if (itens.porItem) {
+        // The products alone, by the item's key, then the description (or by product code).
+        q.SQL.Add(itens.porCodigo ? " ORDER BY 11, 1" : " ORDER BY 1, 12");
+        return;
+    }
     q.SQL.Add(" UNION ALL");
     q.SQL.Add("SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL,");
     q.SQL.Add("       NVL(DECODE(NSD.TIPO,'PR', 'DESCONTO PROMOCIONAL.....:  ','CO', 'DESCONTO CONCEDIDO.......:  '), '')");
@@ -314,14 +354,7 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Ro
     if (roteiro.dialogo && !Form.PrintDialog1.Execute())
         return;
 
-    grid.FonteTamanhoPadrao = roteiro.fonte;
-    grid.TamanhoQteLPP = roteiro.lpp;
-    grid.TamanhoQteLinhas = roteiro.linhas;
-    grid.TamanhoQteColunas = roteiro.colunas;
-    if (roteiro.gerenciador)
-        grid.UsaGerenciadorImpr = true;
-    if (roteiro.preview)
-        grid.OpcoesPreview.Preview = true;
+    nota_saida::ConfiguraPagina(grid, roteiro.pagina);
 
     // The property and header queries once the set-up dialog has been answered.
     db::TQuery cab(kBanco);
@@ -336,7 +369,13 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Ro
         Abre(referencias, Numero(cab, "ID_DEVOLUCAO_CLIENTE"));
         roteiro.imprime(d, referencias);
         const std::string situacao = Texto(cab, roteiro.situacaoDevolucao ? "SITUACAO_DEVOLUCAO" : "SITUACAO");
-        if (situacao != "I" && situacao != "C") {
+        const bool impressa = roteiro.devolucaoImpressa && Texto(cab, "SITUACAO_DEVOLUCAO") == "I";
+        if (roteiro.registro) {
+            if (roteiro.registra(d)) {
+                roteiro.registro(d);
+                transacao.Registra(d.numero);
+            }
+        } else if (!impressa && situacao != "I" && (situacao != "C" || roteiro.registraCancelada)) {
             RegistraDevolucao(d.numero, Numero(cab, "CODIGO_EMPRESA"), Numero(cab, "ID_DEVOLUCAO_CLIENTE"), c);
             transacao.Registra(d.numero);
         }
@@ -362,12 +401,17 @@ rtl::Variant NumeroImpresso(const Devolucao& d)
 
 Block<Devolucao> BlocoCabecalho(const PosicoesCabecalho& p)
 {
+    // Without a mask the number prints in its shortest decimal form.
+    const printgrid::Content<Devolucao> numero =
+        p.mascaraNumero ? printgrid::Content<Devolucao>(NumeroImpresso)
+                        : printgrid::Content<Devolucao>([](const Devolucao& d) { return rtl::Variant(rtl::FloatToStr(d.numero)); });
+    const printgrid::Formats formatoNumero = p.mascaraNumero ? printgrid::Formats{Mask(p.mascaraNumero)} : printgrid::Formats{};
     auto em = [](Posicao pos, printgrid::Content<Devolucao> conteudo, printgrid::Formats formato = {}, int estilo = 0) {
         return printgrid::Placement<Devolucao>{.line = pos.linha, .column = pos.coluna, .content = std::move(conteudo),
                                                .format = std::move(formato), .style = estilo};
     };
     Block<Devolucao> b{"cabeçalho", {
-        em(p.numero, NumeroImpresso, {Mask("000000")}, printgrid::Expandido),
+        em(p.numero, numero, formatoNumero, printgrid::Expandido),
         em(p.natureza, Campo("DESCRICAO_NATUREZA_OPERACAO"), {First(40)}, p.estiloNatureza),
         em(p.codigoNatureza, Campo("CODIGO_NATUREZA_OPERACAO")),
         em(p.cliente, Campo("RAZAO_SOCIAL_CLIENTE")),
@@ -389,24 +433,30 @@ Block<Devolucao> BlocoCabecalho(const PosicoesCabecalho& p)
     if (p.hora.linha)
         b.placements.push_back(em(p.hora, Campo("HORA_ENTRADA")));
     if (p.canhoto.linha)
-        b.placements.push_back(em(p.canhoto, NumeroImpresso, {Mask("000000")}, printgrid::Expandido));
+        b.placements.push_back(em(p.canhoto, numero, formatoNumero, printgrid::Expandido));
     return b;
 }
 
-Block<Devolucao> BlocoTotais(int linha)
+Block<Devolucao> BlocoTotais(int linha, const std::array<int, 5>& c, bool substituicao)
 {
     constexpr const char* kValor = "###,###,##0.00";
+    auto zero = [](const char* campo, bool valor) {
+        return valor ? printgrid::Content<Devolucao>(Campo(campo)) : printgrid::Content<Devolucao>("0,00");
+    };
+    const printgrid::Formats valor{Mask(kValor)};
     return {"totais", {
-        {.line = linha, .column = 12, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-        {.line = linha, .column = 44, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-        {.line = linha, .column = 80, .content = "0,00"},
-        {.line = linha, .column = 110, .content = "0,00"},
-        {.line = linha, .column = 138, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-        {.line = linha + 2, .column = 12, .content = Campo("FRETE"), .format = {Mask(kValor)}},
-        {.line = linha + 2, .column = 44, .content = "0,00"},
-        {.line = linha + 2, .column = 80, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-        {.line = linha + 2, .column = 110, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-        {.line = linha + 2, .column = 138, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
+        {.line = linha, .column = c[0], .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
+        {.line = linha, .column = c[1], .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
+        {.line = linha, .column = c[2], .content = zero("BASE_ICMS_SUBSTITUICAO", substituicao),
+         .format = substituicao ? valor : printgrid::Formats{}},
+        {.line = linha, .column = c[3], .content = zero("IMPOSTO_ICMS_SUBSTITUICAO", substituicao),
+         .format = substituicao ? valor : printgrid::Formats{}},
+        {.line = linha, .column = c[4], .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
+        {.line = linha + 2, .column = c[0], .content = Campo("FRETE"), .format = {Mask(kValor)}},
+        {.line = linha + 2, .column = c[1], .content = "0,00"},
+        {.line = linha + 2, .column = c[2], .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
+        {.line = linha + 2, .column = c[3], .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
+        {.line = linha + 2, .column = c[4], .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
     }};
 }
 

@@ -11,6 +11,7 @@
 // are out (nota_saida::PercorreNoTrabalho).
 //
 // The queries, text routines and blocks the layouts share are here too.
+#include <array>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "platform/rtl/Variant.h"
 #include "print/component/Placement.h"
 #include "print/component/PrintGrid.h"
+#include "print/outgoing/PaginaDocumento.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
 namespace nota_devolucao {
@@ -53,6 +55,16 @@ struct Consulta {
     bool horaEntrada = false;
     // BASE_ICMS_SUBSTITUICAO and IMPOSTO_ICMS_SUBSTITUICAO of the entry invoice.
     bool substituicao = false;
+    // QUANTIDADE_VOLUMES 0, not the items' quantities.
+    bool semVolumes = false;
+    // The address, tax number and phone of the entry invoice's own rural
+    // property where it has them (no property read from the host's choice),
+    // the customer's name as registered, no billing method's tax number.
+    bool propriedadeDaEntrada = false;
+    // The returns by their entry invoice's number.
+    bool porNotaEntrada = false;
+    // The customer's name and tax number as its row holds them.
+    bool clienteComoCadastrado = false;
 };
 
 // The header query over the host's selection, one row per return; the
@@ -73,6 +85,17 @@ struct Itens {
     // Every row with QTD_ITENS, the rows' count, and the rows by description
     // instead (so the discounts sort among the products by their text).
     bool porDescricao = false;
+    // The product rows alone (no discounts, no remarks), by the item's key,
+    // then the description.
+    bool porItem = false;
+    // The value always the quantity's, whatever the unit.
+    bool porQuantidade = false;
+    // The returned outgoing item's IPI value and rate (porItem only).
+    bool ipiDoItem = false;
+    // The product's IPI rate and its fiscal classification's code (porItem only).
+    bool classificacao = false;
+    // With porItem: by product code, then the item's key.
+    bool porCodigo = false;
 };
 void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens);
 // Opens a per-return query on the return, first row.
@@ -117,16 +140,20 @@ struct Roteiro {
     bool dialogo = true;
     bool setup = false;
     // The page, set before the job opens; the spooler is switched on only
-    // where the layout says so, and otherwise left as the host set it.
-    int linhas = 66;
-    int colunas = 166;
-    printgrid::TTamanhoLPP lpp = printgrid::Seis;
-    printgrid::TFonteTamanho fonte = printgrid::S20cpp;
-    bool gerenciador = false;
-    bool preview = false;   // switched on; otherwise left as the host set it
+    // where the layout says so (escreveGerenciador), the preview likewise,
+    // and otherwise left as the host set it.
+    nota_saida::Pagina pagina{.colunas = 166, .gerenciador = true};
     // The record's state test on the return's own SITUACAO_DEVOLUCAO, not
     // on the entry invoice's SITUACAO.
     bool situacaoDevolucao = false;
+    // An entry invoice in 'C' is recorded too (only 'I' is not).
+    bool registraCancelada = false;
+    // A return already in 'I' is not recorded again either, whatever its entry invoice's state.
+    bool devolucaoImpressa = false;
+    // A layout's own record in the run's transaction, for the returns
+    // registra admits, in place of the state and number block.
+    std::function<bool(Devolucao&)> registra;
+    std::function<void(Devolucao&)> registro;
     // The number printed and recorded; NOTA_ENTRADA when not given. Run
     // inside the run's transaction, before anything of the return is written.
     std::function<double(Devolucao&)> numero;
@@ -165,11 +192,16 @@ struct PosicoesCabecalho {
     // Line 0: not printed.
     Posicao hora{};       // HORA_ENTRADA
     Posicao canhoto{};    // the number once more, in the stub
+    // The number's mask, there and in the stub; null: its shortest decimal form.
+    const char* mascaraNumero = "000000";
 };
 printgrid::Block<Devolucao> BlocoCabecalho(const PosicoesCabecalho& p);
 
-// The two totals lines from linha, two apart.
-printgrid::Block<Devolucao> BlocoTotais(int linha);
+// The two totals lines from linha, two apart, at the five columns; the
+// first line's third and fourth boxes "0,00", or with substituicao the
+// entry invoice's substitution base and value.
+printgrid::Block<Devolucao> BlocoTotais(int linha, const std::array<int, 5>& colunas = {12, 44, 80, 110, 138},
+                                        bool substituicao = false);
 
 // The stars over the totals, carrier and volume boxes of a continued sheet
 // and its authorisation text, Harvel's positions unless given.

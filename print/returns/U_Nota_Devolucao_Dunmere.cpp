@@ -220,10 +220,10 @@ Roteiro RoteiroDunmere(const Consulta& consulta, int linhas, int colunas, printg
     r.consulta.observacoesEntrada = true;
     r.dialogo = false;
     r.setup = true;
-    r.linhas = linhas;
-    r.colunas = colunas;
-    r.lpp = lpp;
-    r.gerenciador = gerenciador;
+    r.pagina.linhas = linhas;
+    r.pagina.colunas = colunas;
+    r.pagina.lpp = lpp;
+    r.pagina.escreveGerenciador = gerenciador;
     r.situacaoDevolucao = true;
     return r;
 }

@@ -4,10 +4,12 @@
 // Quintaro forms give only where theirs differ. A return takes as many
 // sheets as its item rows need, each sheet break closing the sheet with the
 // carried total, the continuation marks, the sheet line and the number.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "print/outgoing/PaginaDocumento.h"
 #include "print/returns/U_Impressao_Nota_Devolucao.h"
 
 namespace nota_devolucao {
@@ -18,6 +20,7 @@ struct ColunasItem {
     int unitario = 100, total = 120, icms = 136;
     const char* mascaraIcms = "#0.0";
     int aliquotaIpi = 0, valorIpi = 0;
+    int letrasDescricao = 40;
 };
 
 // The carrier's two lines, two apart.
@@ -31,6 +34,8 @@ struct ColunasTransportador {
 struct ColunasVolumes {
     int linha = 48;
     int quantidade = 12, especie = 20, marca = 50, bruto = 96, liquido = 118;
+    const char* mascaraPeso = "#,##0.000";
+    int larguraPeso = 9;       // 0: not padded
 };
 
 struct ModeloHarvel {
@@ -55,6 +60,29 @@ void ImprimeDevolucoesHarvel(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, co
 
 // The placements of a form's blocks that run past a page of colunas columns.
 std::vector<printgrid::Overrun> Excessos(const ModeloHarvel& modelo, int colunas);
+
+// The single-sheet Harvel-form layouts (Kestrune, Bexlon): one page a
+// return with every item on it, the return's remark, the entry invoice's
+// tax entries, and a number drawn at print time where the forms carry none.
+struct ModeloPaginaUnica {
+    nota_saida::Pagina pagina{.colunas = 166, .gerenciador = true};
+    // An entry invoice in 'C' takes a drawn number and is recorded (else it
+    // keeps its own and is not).
+    bool registraCancelada = false;
+    bool substituicao = false;       // the substitution base and value in the totals
+    PosicoesCabecalho cabecalho{};   // the stub's number too
+    ColunasItem itens{};
+    int primeiraLinha = 22;
+    Posicao observacao{36, 11};      // and the line below
+    int totais = 40;
+    std::array<int, 5> colunasTotais{12, 44, 80, 110, 138};
+    ColunasTransportador transportador{};
+    ColunasVolumes volumes{};
+    Posicao tributos{52, 4};         // the title; the entries from the line below
+};
+
+void ImprimeDevolucoesPaginaUnica(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const ModeloPaginaUnica& modelo);
+std::vector<printgrid::Overrun> Excessos(const ModeloPaginaUnica& modelo);
 
 // The Sorbel layout, which the Harvel layout hands company 6 to (its own unit).
 void impressao_nota_devolucao_sorbel(TF_Devolucao_Nota_Saida* Owner, TPrintGrid* PrintGrid);

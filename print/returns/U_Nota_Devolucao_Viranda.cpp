@@ -6,6 +6,7 @@
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
+#include "print/outgoing/NotaSaidaViranda.h"
 
 namespace nota_devolucao {
 namespace {
@@ -115,11 +116,6 @@ void PrintTextInChunks(TPrintGrid& grid, const std::string& Text, int& Line)
     }
 }
 
-std::string Pontos()
-{
-    return ReplicaCaractere(U'.', 43);
-}
-
 std::string MarcaFolha(const FormularioViranda& f, int folha, int folhas, bool continua)
 {
     const std::string marca = rtl::FormatFloat("00", folha) + " / " + rtl::FormatFloat("00", folhas);
@@ -130,8 +126,14 @@ std::string MarcaFolha(const FormularioViranda& f, int folha, int folhas, bool c
 
 // The rows of the open item query from its first; with d, written on its
 // job. Returns the sheets they take.
-int Percorre(const FormularioViranda& f, db::TQuery& itens, bool suframa, Devolucao* d, int folhas)
+int Percorre(const FormularioViranda& f, db::TQuery& itens, bool suframa, Devolucao* d)
 {
+    // The mark of a sheet that continues.
+    const printgrid::Block<Devolucao> continua{"folha", {
+        {.line = f.folha.linha, .column = f.folha.coluna, .content = [&f](const Devolucao& c) {
+             return rtl::Variant(MarcaFolha(f, c.folha, c.folhas, true));
+         }},
+    }};
     const int linhas = itens.RecordCount();
     int linha = f.linhaItens, folha = 0, naFolha = 0, capacidade = f.porFolha;
     bool transporta = false;
@@ -142,10 +144,8 @@ int Percorre(const FormularioViranda& f, db::TQuery& itens, bool suframa, Devolu
         ++n;
         ++linha;
         if (transporta && total > 0) {
-            if (grid) {
-                grid->Imp(linha, 8, "DE TRANSPORTE" + Pontos());
-                grid->Imp(linha, 65, CompletaEsquerda(rtl::FormatFloat("###,###,##0.00", total), 10));
-            }
+            if (grid)
+                nota_saida::viranda::DeTransporteEm(*grid, linha, total, 0);
             transporta = false;
             capacidade = f.porFolha - f.menosComTransporte;
             ++linha;
@@ -159,14 +159,9 @@ int Percorre(const FormularioViranda& f, db::TQuery& itens, bool suframa, Devolu
             ++linha;
             ++folha;
             if (grid) {
-                grid->Imp(linha, 8, "A TRANSPORTAR" + Pontos());
-                grid->Imp(linha, 66, CompletaEsquerda(rtl::FormatFloat("##,###,##0.00", total), 9));
+                nota_saida::viranda::ATransportarEm(*grid, linha, total, 0);
                 d->folha = folha;
-                PrintBlock(*grid, f.marcas, *d);
-                grid->Imp(f.folha.linha, f.folha.coluna, MarcaFolha(f, folha, folhas, true));
-                PrintBlock(*grid, f.rodape, *d);
-                grid->NovaPagina();
-                PrintBlock(*grid, f.cabecalho, *d);
+                nota_saida::viranda::ViraFolha(*grid, *d, {&f.marcas, &continua, &f.rodape}, f.cabecalho);
             }
             linha = f.linhaItens;
             naFolha = 0;
@@ -184,8 +179,8 @@ void ImprimeViranda(const FormularioViranda& f, Devolucao& d, db::TQuery& itens,
     const double notaSaida = itens.Eof() ? 0 : Numero(itens, "SEQUENCIAL_NOTA_SAIDA");
     const bool suframa = !Nulo(d.cab, "SUFRAMA");
     // The sheets as the rows will take them.
-    d.folhas = Percorre(f, itens, suframa, nullptr, 0);
-    Percorre(f, itens, suframa, &d, d.folhas);
+    d.folhas = Percorre(f, itens, suframa, nullptr);
+    Percorre(f, itens, suframa, &d);
 
     PrintBlock(grid, f.totais, d);
     if (d.folhas > 1)
@@ -229,11 +224,11 @@ void ImprimeDevolucoesViranda(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, c
     Roteiro roteiro;
     roteiro.dialogo = f.dialogo;
     roteiro.setup = true;
-    roteiro.linhas = f.linhas;
-    roteiro.colunas = f.colunas;
-    roteiro.lpp = f.lpp;
-    roteiro.fonte = f.fonte;
-    roteiro.preview = f.preview;
+    roteiro.pagina.linhas = f.linhas;
+    roteiro.pagina.colunas = f.colunas;
+    roteiro.pagina.lpp = f.lpp;
+    roteiro.pagina.fonte = f.fonte;
+    roteiro.pagina.preview = f.preview;
     roteiro.imprime = [&](Devolucao& d, db::TQuery& referencias) { ImprimeViranda(f, d, itens, referencias); };
     ImprimeDevolucoes(Form, grid, roteiro);
 }

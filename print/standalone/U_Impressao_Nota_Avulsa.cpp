@@ -365,17 +365,7 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
     if (roteiro.confirma && !FormNotaAvulsa().PrintDialog1.Execute())
         return;
 
-    const Geometria& g = roteiro.geometria;
-    grid.TamanhoQteLinhas = g.linhas;
-    grid.TamanhoQteColunas = g.colunas;
-    if (g.escreveLpp)
-        grid.TamanhoQteLPP = g.lpp;
-    grid.FonteTamanhoPadrao = g.fonte;
-    if (g.escreveGerenciador)
-        grid.UsaGerenciadorImpr = g.gerenciador;
-    if (g.preview)
-        grid.OpcoesPreview.Preview = true;
-
+    nota_saida::ConfiguraPagina(grid, roteiro.geometria);
     nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, [&](nota_saida::TransacaoNumeracao& transacao) {
         Documento d{grid, cab, Numero(cab, "NOTA_SAIDA")};
         const bool impressa = Texto(cab, "SITUACAO") == "I";

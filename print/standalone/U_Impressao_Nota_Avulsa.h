@@ -18,6 +18,7 @@
 #include "platform/rtl/Variant.h"
 #include "print/component/Placement.h"
 #include "print/component/PrintGrid.h"
+#include "print/outgoing/PaginaDocumento.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
 class QObject;
@@ -143,16 +144,7 @@ std::string NumeroDocumento(double numero);                 // "000000"
 std::string Descricao(const std::string& descricao);
 
 // The page a layout sets before its job opens.
-struct Geometria {
-    int linhas = 66;
-    int colunas = 160;
-    printgrid::TTamanhoLPP lpp = printgrid::Seis;
-    printgrid::TFonteTamanho fonte = printgrid::S20cpp;
-    bool escreveGerenciador = false;  // UsaGerenciadorImpr written (else the host's)
-    bool gerenciador = false;
-    bool escreveLpp = true;           // TamanhoQteLPP written (else the host's)
-    bool preview = false;             // OpcoesPreview.Preview set (else the host's)
-};
+using Geometria = nota_saida::Pagina;
 
 // The document being composed.
 struct Documento {

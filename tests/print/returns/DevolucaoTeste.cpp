@@ -180,6 +180,13 @@ const char* kCadastros = R"SQL(
               join zepra_ven.produto p on p.sequencial_produto = i.sequencial_produto
              group by n.id_devolucao_cliente) t
      where t.k = e.sequencial_nota_entrada;
+    -- kUmaFolha's entry invoice: two ICMS entries of the single-sheet forms, and one of another tax.
+    insert into zepra_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+                                              codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,
+                                              imposto_creditado, observacoes)
+        values (1, 61001, 1, 3, 1202, 1234.50, 12, 148.14, 'Base reduzida em 30% conforme o regulamento'),
+               (2, 61001, 1, 3, 2202, 80, 7, 5.60, null),
+               (3, 61001, 2, 3, 1202, 999, 5, 49.95, 'IPI');
 )SQL";
 
 PGconn* g_conexao = nullptr;

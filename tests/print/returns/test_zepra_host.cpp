@@ -108,6 +108,38 @@ TEST_F(DevolucaoTest, TheHostPrintsTheDunmereFamily)
     EXPECT_EQ(Registro(kFardel), "I/3401");
 }
 
+// The forms numbered at print time, each from its export.
+TEST_F(DevolucaoTest, TheHostPrintsTheNumberedForms)
+{
+    struct Caso {
+        QStringList argumentos;
+        const char* golden;
+        std::string registro;
+    };
+    const Caso casos[] = {
+        {{"--key", "1001", "--set", "PrintDialog1=OK", "ex_impressao_nota_devolucao_kestrune"}, "kestrune/uma_folha.txt",
+         "I/5101"},
+        {{"--key", "1001", "--set", "PrintDialog1=OK", "ex_impressao_nota_devolucao_bexlon"}, "bexlon/uma_folha.txt",
+         "I/5101"},
+        // No dialog of any kind; the number drawn.
+        {{"--key", "1001", "ex_impressao_nota_devolucao_fennick"}, "fennick/uma_folha.txt", "I/5000"},
+        {{"--key", "1001", "ex_ImpressaoNotaDevolucaoFennickNovo"}, "fennick_novo/uma_folha.txt", "I/5000"},
+        // The entry invoice's number, the return only marked.
+        {{"--key", "1001", "ex_impressao_nota_devolucao_perrigane"}, nullptr, "I/"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        SetUp();
+        const Execucao e = Executa(c.argumentos);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        if (c.golden)
+            EXPECT_TRUE(PaginaConfere(e.paginas, c.golden));
+        else
+            EXPECT_EQ(Paginas(e.paginas), 1);
+        EXPECT_EQ(Registro(kUmaFolha), c.registro);
+    }
+}
+
 TEST_F(DevolucaoTest, TheHostRefusesWhatTheFormDoesNotHave)
 {
     struct Caso {
