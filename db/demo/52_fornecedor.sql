@@ -104,3 +104,6 @@ SELECT v.id, v.criacao::timestamp, 'compras@estrela.com.br', 'financeiro@estrela
          AS v (id, criacao, assunto, tentativa, erro, envio)
  WHERE f.id_entidade = 50001
 ON CONFLICT (id_notificacao) DO NOTHING;
+-- Company 1 is a company group of its own.
+INSERT INTO zepra_fis.filial (codigo_empresa, codigo_empresa_filial)
+SELECT 1, 1 WHERE NOT EXISTS (SELECT 1 FROM zepra_fis.filial WHERE codigo_empresa = 1);
