@@ -1447,12 +1447,12 @@ void Contabilidade()
         delete from zepra_mat.conta_categoria;
         delete from zepra_fis.filial;
         delete from zepra_fis.parametros;
-        delete from zepra.empresa_sem_permissao;
+        delete from zepra.usuario_empresa;
         delete from zepra_mat.categoria_nota_entrada;
         insert into zepra_fis.empresa (codigo_empresa, razao_social) values (81, 'MATRIZ'), (82, 'FILIAL'),
             (83, 'SEM PLANO'), (84, 'PROIBIDA') on conflict (codigo_empresa) do nothing;
         insert into zepra_fis.filial values (81, 81), (82, 81);
-        insert into zepra.empresa_sem_permissao select current_user, 84;
+        insert into zepra.usuario_empresa select current_user, e from unnest(array[81, 82, 83]) e;
         insert into zepra_fis.conta_contabil (codigo_conta_contabil, conta, descricao, ativa, codigo_conta_pai,
                                               codigo_empresa, tipo_classificacao)
         values (6101, '31', 'FORNECEDORES MATRIZ', 1, null, 81, 'P'), (6102, '3101', 'GADO MATRIZ', 1, 6101, 81, 'P'),
