@@ -3,8 +3,6 @@
 // (one committed block per link) and removing the links again. Prints the
 // median time per link of each size and their ratio (goal: at most 1.3):
 // paired rounds, the smaller size first and then the larger.
-#include <QApplication>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Pareadas.h"
 #include "frame/Quarion.h"
 #include "platform/ui/Forms.h"
 #include "registry/U_Entidade2_Detalhe.h"
@@ -24,12 +23,6 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 using quarion::test::Exec;
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void Dados(int clientes)
 {
@@ -68,27 +61,12 @@ double Rodada(int clientes)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    quarion::CarregaModulo();
-    DBSync(nullptr, quarion::test::Connect(), nullptr);
-    constexpr int kRodadas = 5;
-    const int tamanhos[] = {500, 1000};
-    std::vector<double> porLink[2];
-    for (int r = 0; r < kRodadas; ++r)
-        for (int t = 0; t < 2; ++t) {
-            Dados(tamanhos[t]);
-            std::unique_ptr<TF_Entidade2_Detalhe> e(ui::CreateForm<TF_Entidade2_Detalhe>(quarion::Application()));
-            F_Entidade2_Detalhe = e.get();
-            e->PreparaDetalhe(700, false);
-            std::unique_ptr<TF_Entidade2_Representante> a(
-                ui::CreateForm<TF_Entidade2_Representante>(quarion::Application()));
-            porLink[t].push_back(Rodada(tamanhos[t]));
-        }
-    const double m500 = Mediana(porLink[0]), m1000 = Mediana(porLink[1]);
-    std::printf("Todos, 500 links: %.3f ms per link\n", m500 * 1000);
-    std::printf("Todos, 1000 links: %.3f ms per link\n", m1000 * 1000);
-    std::printf("ratio per link 1000/500: %.2f (goal <= 1.3)\n", m1000 / m500);
-    LibExit();
-    return 0;
+    return bench::Pareadas(argc, argv, "Todos", "link", 500, 1000, [](int clientes) {
+        Dados(clientes);
+        std::unique_ptr<TF_Entidade2_Detalhe> e(ui::CreateForm<TF_Entidade2_Detalhe>(quarion::Application()));
+        F_Entidade2_Detalhe = e.get();
+        e->PreparaDetalhe(700, false);
+        std::unique_ptr<TF_Entidade2_Representante> a(ui::CreateForm<TF_Entidade2_Representante>(quarion::Application()));
+        return Rodada(clientes);
+    });
 }

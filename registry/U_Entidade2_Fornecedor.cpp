@@ -271,7 +271,8 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     : qryFornecedor(kAlias), Q_Orgao_Sanitario(kAlias), Qry_FormaRecepcao(kAlias), Q_NaturezaEstabelecimento(kAlias),
       Q_ContaCorrenteEntidade(kAlias), qryBloqueio(kAlias), Q_Verifica(kAlias), Q_Bloquear(kAlias), Q_Ocorrencia(kAlias),
       qryGrupoFornecedor(kAlias), qryFornecimento(kAlias), qryDelGrupoFornecedor(kAlias), Q_ExisteMaterial(kAlias),
-      qryArmazem(kAlias), Q_Notificacoes(kAlias)
+      Q_ParametroConta(kAlias), qryContaCategoria(kAlias), qryDelContaCategoria(kAlias), qryArmazem(kAlias),
+      Q_Notificacoes(kAlias)
 {
     setObjectName("F_Entidade2_Fornecedor");
     setWindowTitle("Fornecedor");
@@ -285,6 +286,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     CriaArmazens();
     CriaNotificacoes();
     LigaEventos();
+    CriaContabilidade();
 }
 
 TF_Entidade2_Fornecedor::~TF_Entidade2_Fornecedor()
@@ -781,6 +783,10 @@ void TF_Entidade2_Fornecedor::LigaEventos()
     ui::Connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         QWidget* aba = PageControl1->currentWidget();
         if (aba == TabSheet1) AbreContas();
+        if (aba == tsContabilidade) {
+            gbContaAnalitica->setVisible(UtilizaContaAnaliticaAutomatica());
+            if (gbContaAnalitica->isVisibleTo(tsContabilidade)) PreparaContaAnalitica();
+        }
         if (aba == tabNotificacoes) AbreNotificacoes();
         AjustaModelosRecepcao();
     });
@@ -803,7 +809,14 @@ bool TF_Entidade2_Fornecedor::eventFilter(QObject* watched, QEvent* event)
                 if (botao->isEnabled()) botao->click();
                 return true;
             }
+        if (watched == edtContaSintetica) {
+            if (b_ContaSintetica->isEnabled()) b_ContaSintetica->click();
+            return true;
+        }
     }
+    // Leaving the per-company list posts the row being typed.
+    if (event->type() == QEvent::FocusOut && watched == grdParametroConta && edicao::Editando(Q_ParametroConta))
+        ui::Guard(this, [this] { Q_ParametroConta.Post(); });
     return TF_DetailGrid2::eventFilter(watched, event);
 }
 
@@ -877,7 +890,7 @@ void TF_Entidade2_Fornecedor::qryFornecedorAfterOpen(db::TQuery& q)
     qryGrupoFornecedor.Close();
     qryGrupoFornecedor.ParamByName("CODIGO_FORNECEDOR").AsFloat(codigo);
     qryGrupoFornecedor.Open();
-    for (db::TQuery* lista : {&Q_Ocorrencia, &qryArmazem}) {
+    for (db::TQuery* lista : {&Q_Ocorrencia, &qryArmazem, &qryContaCategoria, &Q_ParametroConta}) {
         lista->Close();
         lista->ParamByName("codigo_fornecedor").AsFloat(codigo);
         lista->Open();
@@ -1027,7 +1040,8 @@ void TF_Entidade2_Fornecedor::FormClose(QObject*, ui::TCloseAction&)
             qryFornecedor.CancelUpdates();
         }
     }
-    for (db::TQuery* q : {&Q_Notificacoes, &qryArmazem, &Q_Ocorrencia, &qryBloqueio, &qryFornecimento,
+    for (db::TQuery* q : {&Q_Notificacoes, &qryArmazem, &Q_Ocorrencia, &qryBloqueio, &qryContaCategoria,
+                          &Q_ParametroConta, &qryFornecimento,
                           &qryGrupoFornecedor, &Q_ContaCorrenteEntidade})
         q->Close();
     qryFornecedor.Close();

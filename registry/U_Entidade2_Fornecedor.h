@@ -86,6 +86,22 @@ public:
     ui::TSpeedButton *btnAdicionaMaterial, *btnModificaMaterial, *btnExcluiMaterial;
     QComboBox *cbColunaGrupo, *cbColunaMaterial;
     ui::TEdit *edtPesquisaGrupo, *edtPesquisaMaterial;
+    // "Contabilidade": one account per company, written as each row is
+    // posted, and one per company and entry category, edited in its dialog;
+    // the panel that creates the supplier's analytic account.
+    db::TQuery Q_ParametroConta, qryContaCategoria, qryDelContaCategoria;
+    db::TUpdateSQL Upd_ParametroConta;
+    ui::TDataSource *dsParametroConta, *dsContaCategoria;
+    ui::TDBGrid *grdParametroConta, *grdContaCategoria;
+    ui::TSpeedButton *btnAdicionaParametro, *btnExcluiParametro;
+    ui::TSpeedButton *btnAdicionaCategoria, *btnModificaCategoria, *btnExcluiCategoria;
+    // Lets one row into the per-company list.
+    bool InsereParametro = false;
+    QGroupBox* gbContaAnalitica;
+    ui::TEdit* edtContaSintetica;
+    ui::TSpeedButton* b_ContaSintetica;
+    QLabel* lbContaSintetica;
+    ui::TSpeedButton* btnConfirma;
     // The supplier's warehouses, each edited in its own dialog.
     db::TQuery qryArmazem;
     db::TUpdateSQL updtArmazem;
@@ -239,6 +255,25 @@ public:
     // Every material of the group not supplied yet, each committed as it is
     // written; a failing one undoes only itself.
     void IncluiTodosMateriais();
+    // "Contabilidade".
+    // The usable accounts of the company (0: all); none, a message.
+    void VerificaContasDisponiveis(double empresa);
+    void AtualizaGridContabilidade(int CFornec);
+    void AbreContabilidade();
+    virtual void btnAdicionaParametroClick(QObject* Sender);
+    virtual void btnExcluiParametroClick(QObject* Sender);
+    void grdParametroContaColExit(ui::TColumn& Column);
+    void Q_ParametroContaBeforePost(db::TQuery& DataSet);
+    virtual void btnAdicionaCategoriaClick(QObject* Sender);
+    virtual void btnModificaCategoriaClick(QObject* Sender);
+    virtual void btnExcluiCategoriaClick(QObject* Sender);
+    bool UtilizaContaAnaliticaAutomatica();
+    void PreparaContaAnalitica();
+    virtual void edtContaSinteticaExit(QObject* Sender);
+    virtual void b_ContaSinteticaClick(QObject* Sender);
+    bool ValidaTipoClassificacao(const std::string& tipo, double empresa);
+    virtual void btnConfirmaClick(QObject* Sender);
+    void AtualizaContaContabilFornecedor();
     // The same for a warehouse.
     void Armazem(int acao);
     void qryArmazemAfterInsert(db::TQuery& DataSet);
@@ -261,6 +296,7 @@ private:
     void CriaBloqueio();
     void CriaOcorrencias();
     void CriaFornecimento();
+    void CriaContabilidade();
     void CriaArmazens();
     void CriaNotificacoes();
     void Aplica(const TFalhaFornecedor& falha);

@@ -82,7 +82,8 @@ INSERT INTO zepra_fis.conta_contabil_fornecedor (codigo_conta_contabil) VALUES (
 ON CONFLICT (codigo_conta_contabil) DO NOTHING;
 INSERT INTO zepra_fis.parametros (codigo_empresa, utiliza_contas_analiticas, criar_conta_analit_fornecedor,
                                   tipo_classificacao_fornec)
-VALUES (1, 1, 1, 'P') ON CONFLICT (codigo_empresa) DO NOTHING;
+VALUES (1, 1, 1, 'P')
+ON CONFLICT (codigo_empresa) DO UPDATE SET criar_conta_analit_fornecedor = 1, tipo_classificacao_fornec = 'P';
 INSERT INTO zepra_mat.conta_categoria (sequencial_conta_categoria, sequencial_categoria_entrada, codigo_fornecedor,
                                        codigo_conta_contabil, codigo_empresa)
 SELECT 50001, 50001, f.codigo_fornecedor, 50003, 1 FROM zepra_mat.fornecedor f WHERE f.id_entidade = 50001

@@ -54,6 +54,8 @@ public:
         Qt::ItemFlags f = QIdentityProxyModel::flags(index);
         if (index.isValid() && grid_->CheckColumn(index.column()))
             f = (f & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+        else if (index.isValid() && grid_->ColumnReadOnly(index.column()))
+            f &= ~Qt::ItemIsEditable;
         return f;
     }
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
@@ -156,6 +158,16 @@ const TColumn* TDataGridView::CheckColumn(int field) const
         if (f && f->Index() == field) return &c;
     }
     return nullptr;
+}
+
+bool TDataGridView::ColumnReadOnly(int field) const
+{
+    if (defaultColumns_ || !source_ || !source_->DataSet() || !source_->DataSet()->Active()) return false;
+    for (const TColumn& c : columns_) {
+        db::TField* f = c.Field();
+        if (f && f->Index() == field) return c.ReadOnly;
+    }
+    return false;
 }
 
 void TDataGridView::ClearColumns()

@@ -32,6 +32,8 @@ struct TColumn {
     // ValueChecked; a click or the space bar writes the other value and
     // posts the row, in a grid that is read-only otherwise too.
     bool CheckBox = false;
+    // Shown only, in a grid whose other cells take what is typed.
+    bool ReadOnly = false;
     std::string ValueChecked = "1";
     std::string ValueUnchecked = "0";
     TDataGridView* Grid = nullptr;
@@ -91,6 +93,8 @@ private:
     class HeaderModel;
     // The check-box column showing the dataset's field, nullptr when none.
     const TColumn* CheckColumn(int field) const;
+    // Whether the column showing the dataset's field is shown only.
+    bool ColumnReadOnly(int field) const;
     void ApplyColumns();
     void DefaultColumns();
     QPointer<TDataSource> source_;

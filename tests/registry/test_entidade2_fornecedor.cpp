@@ -15,6 +15,7 @@
 #include "registry/ChavePix.h"
 #include "registry/U_Entidade2_Fornecedor.h"
 #include "registry/U_Entidade2_FornecedorArmazemDetalhe.h"
+#include "registry/U_Entidade2_Fornecedor_Conta_Categoria.h"
 #include "registry/U_Entidade2_Fornecedor_Grupo.h"
 #include "registry/U_Entidade2_Fornecedor_Ocorrencia.h"
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
@@ -1430,6 +1431,231 @@ TEST_F(Entidade2Fornecedor, OneMaterialThroughItsDialogAndTheSelectedOnesDeleted
               "600/502,601/503")
         << "exactly the selected codes of this supplier";
     EXPECT_EQ(f->qryFornecimento.RecordCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Companies 81 with its branch 82, 83 without a chart, 84 the user may not
+// use; a synthetic account of each of 81 and 82 with a leaf released for
+// suppliers, and the category of entry 7.
+void Contabilidade()
+{
+    Exec(R"SQL(
+        delete from zepra_fis.parametro_fornecedor;
+        delete from zepra_mat.conta_categoria;
+        delete from zepra_fis.filial;
+        delete from zepra_fis.parametros;
+        delete from zepra.usuario_empresa;
+        delete from zepra_mat.categoria_nota_entrada;
+        insert into zepra_fis.empresa (codigo_empresa, razao_social) values (81, 'MATRIZ'), (82, 'FILIAL'),
+            (83, 'SEM PLANO'), (84, 'PROIBIDA') on conflict (codigo_empresa) do nothing;
+        insert into zepra_fis.filial values (81, 81), (82, 81);
+        insert into zepra.usuario_empresa select current_user, e from unnest(array[81, 82, 83]) e;
+        insert into zepra_fis.conta_contabil (codigo_conta_contabil, conta, descricao, ativa, codigo_conta_pai,
+                                              codigo_empresa, tipo_classificacao)
+        values (6101, '31', 'FORNECEDORES MATRIZ', 1, null, 81, 'P'), (6102, '3101', 'GADO MATRIZ', 1, 6101, 81, 'P'),
+               (6201, '32', 'DESPESAS FILIAL', 1, null, 82, 'D'), (6202, '3201', 'GADO FILIAL', 1, 6201, 82, 'D'),
+               (6401, '3401', 'GADO PROIBIDA', 1, null, 84, 'P'), (6501, '3501', 'OUTRO GRUPO', 1, null, 85, 'P');
+        insert into zepra_fis.conta_contabil_fornecedor values (6102), (6202), (6401), (6501);
+        insert into zepra_mat.categoria_nota_entrada values (7, 'COMPRA DE GADO', 1), (8, 'ANTIGA', 0);
+    )SQL");
+    Empresa(81);
+}
+
+TEST_F(Entidade2Fornecedor, AccountsPerCompanyTypedIntoTheListAndWrittenAtOnce)
+{
+    Contabilidade();
+    FornecedorExistente();
+    TFormularios f = Abre();
+    f->FormShow(f.fornecedor.get());
+    db::TQuery& q = f->Q_ParametroConta;
+    ScriptedAnswers a;
+    // Without "Adiciona" no row gets in.
+    EXPECT_TRUE(Aborta([&] { q.Append(); }));
+    EXPECT_EQ(q.RecordCount(), 0);
+
+    // Refused while the supplier's own account is filled.
+    f->dsFornecedor->Edit();
+    f->qryFornecedor.FieldByName("CONTA").AsString("3101");
+    a.Answer(ui::mrOk);
+    EXPECT_TRUE(Aborta([&] { f->btnAdicionaParametroClick(f->btnAdicionaParametro); }));
+    EXPECT_EQ(a.Shown().back().text,
+              "Para adicionar as contas por Empresa o campo \"Conta Contábil\" não pode conter informação.");
+    f->qryFornecedor.FieldByName("CONTA").Clear();
+    f->qryFornecedor.FieldByName("DESCRICAO_CONTA").Clear();
+
+    f->btnAdicionaParametro->click();
+    ASSERT_EQ(q.State(), db::dsInsert) << "the supplier row saved first, then one row";
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("CODIGO_FORNECEDOR").AsString(), "600");
+    EXPECT_FALSE(q.FieldByName("ID_PARAMETRO_FORNECEDOR").IsNull());
+    ui::TColumn& empresa = f->grdParametroConta->Columns()[0];
+    ui::TColumn& conta = f->grdParametroConta->Columns()[2];
+    q.FieldByName("CODIGO_EMPRESA").AsInteger(83);
+    a.Answer(ui::mrOk);
+    EXPECT_TRUE(Aborta([&] { f->grdParametroContaColExit(empresa); }));
+    EXPECT_EQ(a.Shown().back().text, "Empresa inexistente ou não possui Plano de Contas cadastrado!");
+    q.FieldByName("CODIGO_EMPRESA").AsInteger(81);
+    f->grdParametroContaColExit(empresa);
+    EXPECT_EQ(q.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString(), "MATRIZ");
+    const struct {
+        const char* numero;
+        const char* mensagem;
+    } contas[] = {{"3201", "Conta inexistente ou não cadastrada para esta empresa!"},
+                  {"31", "Conta inexistente ou não cadastrada para esta empresa!"}};
+    for (const auto& c : contas) {
+        q.FieldByName("CONTA").AsString(c.numero);
+        a.Answer(ui::mrOk);
+        EXPECT_TRUE(Aborta([&] { f->grdParametroContaColExit(conta); })) << c.numero;
+        EXPECT_EQ(a.Shown().back().text, c.mensagem);
+    }
+    q.FieldByName("CONTA").AsString("3101");
+    f->grdParametroContaColExit(conta);
+    EXPECT_EQ(q.State(), db::dsBrowse) << "posted";
+    EXPECT_EQ(q.FieldByName("DESCRICAO_CONTA").AsString(), "GADO MATRIZ");
+    EXPECT_EQ(NaTransacao("select codigo_empresa || '/' || codigo_conta_contabil from zepra_fis.parametro_fornecedor"
+                          " where codigo_fornecedor = 600"),
+              "81/6102")
+        << "written as it was posted";
+
+    // A new row left with no company is dropped.
+    f->btnAdicionaParametro->click();
+    f->grdParametroContaColExit(empresa);
+    EXPECT_EQ(q.RecordCount(), 1);
+
+    a.Answer(ui::mrYes);
+    f->btnExcluiParametro->click();
+    EXPECT_EQ(a.Shown().back().text, "Deseja excluir o registro ?");
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fis.parametro_fornecedor"), "0");
+}
+
+TEST_F(Entidade2Fornecedor, AccountsPerEntryCategoryWithinTheReferenceCompanyAndItsBranches)
+{
+    Contabilidade();
+    FornecedorExistente();
+    TFormularios f = Abre();
+    f->FormShow(f.fornecedor.get());
+    ScriptedAnswers a;
+    // Each case: the company typed (none: the current one, 81), the account,
+    // and what the save says.
+    const struct {
+        const char* empresa;
+        const char* conta;
+        const char* categoria;
+        const char* mensagem; // null: saved
+    } casos[] = {
+        {"", "3201", "7", nullptr},  // the branch's account, for the current company
+        {"82", "3101", "7", "Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!"},
+        {"81", "3501", "7", "Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!"},
+        {"81", "31", "7", "Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!"},
+        {"84", "3401", "7", "A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão "
+                            "para usá-la!!"},
+        {"81", "3101", "8", "A categoria informada não está ativa!"},
+        {"81", "", "7", "A conta contábil deve ser informada!"},
+        {"81", "3201", "7", "Esta Categoria de Entrada e esta Conta Contábil já estão cadastradas."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.empresa) + " " + c.conta + " " + c.categoria);
+        a.Act([&](QDialog& d) {
+            auto& g = static_cast<TF_Entidade2_Fornecedor_Conta_Categoria&>(d);
+            EXPECT_EQ(d.windowTitle().toStdString(), "Conta Categoria");
+            db::TQuery& q = g.qryContaCategoria;
+            if (*c.empresa) q.FieldByName("CODIGO_EMPRESA").AsString(c.empresa);
+            q.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").AsString(c.categoria);
+            if (*c.conta) q.FieldByName("NUMERO_CONTA").AsString(c.conta);
+            if (c.mensagem) a.Answer(ui::mrOk);
+            g.B_Grava->click();
+            if (c.mensagem) {
+                EXPECT_EQ(a.Shown().back().text, c.mensagem);
+                q.Cancel();
+            }
+        });
+        f->btnAdicionaCategoria->click();
+    }
+    EXPECT_EQ(NaTransacao("select string_agg(concat_ws('/', coalesce(codigo_empresa::text, '-'),"
+                          " sequencial_categoria_entrada, codigo_conta_contabil), ',') from zepra_mat.conta_categoria"),
+              "-/7/6202");
+    ASSERT_EQ(f->qryContaCategoria.RecordCount(), 1) << "the supplier form's list read again";
+    EXPECT_TRUE(f->btnExcluiCategoria->isEnabled());
+
+    // The account's name follows the reference company.
+    a.Act([&](QDialog& d) {
+        auto& g = static_cast<TF_Entidade2_Fornecedor_Conta_Categoria&>(d);
+        EXPECT_EQ(g.lbCtaContabil->text().toStdString(), "GADO FILIAL");
+        EXPECT_EQ(g.lbCtaEntrada->text().toStdString(), "COMPRA DE GADO");
+        g.B_Sair->click();
+    });
+    f->btnModificaCategoria->click();
+    a.Answer(ui::mrYes);
+    f->btnExcluiCategoria->click();
+    EXPECT_EQ(a.Shown().back().text, "Deseja excluir esta linha?");
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_mat.conta_categoria"), "0");
+    EXPECT_EQ(f->qryContaCategoria.RecordCount(), 0);
+}
+
+TEST_F(Entidade2Fornecedor, TheAnalyticAccountPanelChecksTheSyntheticAccountAndCreatesTheAccount)
+{
+    Contabilidade();
+    FornecedorExistente();
+    Exec("insert into zepra_fis.parametros (codigo_empresa, utiliza_contas_analiticas, criar_conta_analit_fornecedor,"
+         " tipo_classificacao_fornec) values (82, 1, 0, 'P')");
+    {
+        TFormularios f = Abre();
+        f->FormShow(f.fornecedor.get());
+        f->PageControl1->setCurrentWidget(f->tsContabilidade);
+        EXPECT_FALSE(f->gbContaAnalitica->isVisibleTo(f->tsContabilidade)) << "the supplier flag is off";
+    }
+    Exec("update zepra_fis.parametros set criar_conta_analit_fornecedor = 1");
+    TFormularios f = Abre();
+    f->FormShow(f.fornecedor.get());
+    f->PageControl1->setCurrentWidget(f->tsContabilidade);
+    ASSERT_TRUE(f->gbContaAnalitica->isVisibleTo(f->tsContabilidade));
+    EXPECT_TRUE(f->btnConfirma->isEnabled());
+    ScriptedAnswers a;
+    const struct {
+        const char* conta;
+        const char* mensagem;
+    } recusadas[] = {
+        {"9999", "Atenção! Conta não cadastrada."},
+        {"3101", "Atenção! A conta não é Sintética."},
+        {"32", "Atenção! O Tipo da Conta Sintética Informada \"Despesas\" não é o mesmo tipo de conta parametrizado em "
+               "Parâmetros Contábil, Aba Contas Contábeis/Conta Analítica Automática/Fornecedor \"Passivo\"."},
+    };
+    for (const auto& r : recusadas) {
+        f->edtContaSintetica->setText(r.conta);
+        a.Answer(ui::mrOk);
+        EXPECT_TRUE(Aborta([&] { f->edtContaSinteticaExit(f->edtContaSintetica); })) << r.conta;
+        EXPECT_EQ(a.Shown().back().text, r.mensagem);
+        EXPECT_TRUE(f->lbContaSintetica->text().isEmpty());
+    }
+    f->edtContaSintetica->setText("31");
+    f->edtContaSinteticaExit(f->edtContaSintetica);
+    EXPECT_EQ(f->lbContaSintetica->text().toStdString(), "FORNECEDORES MATRIZ");
+
+    // The supplier has an account on its row: replacing it is asked, and No
+    // creates nothing.
+    f->dsFornecedor->Edit();
+    f->qryFornecedor.FieldByName("CONTA").AsString("3101");
+    a.Answer(ui::mrYes).Answer(ui::mrNo);
+    EXPECT_TRUE(Aborta([&] { f->btnConfirmaClick(f->btnConfirma); }));
+    EXPECT_EQ(a.Shown().back().text, "Já existe Conta Contábil vinculada a este Fornecedor! Deseja substituir?");
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fis.conta_contabil where codigo_conta_pai = 6101"), "1");
+
+    a.Answer(ui::mrYes).Answer(ui::mrYes).Answer(ui::mrOk);
+    f->btnConfirma->click();
+    EXPECT_EQ(a.Shown().back().text, "Processo realizado com sucesso.");
+    const std::string nova = Scalar("select conta from zepra_fis.conta_contabil where codigo_conta_pai = 6101 and"
+                                    " codigo_conta_contabil <> 6102");
+    ASSERT_FALSE(nova.empty()) << "created and committed";
+    EXPECT_EQ(f->DBEdit_ContaContabil->text().toStdString(), nova) << "the new account shown on the supplier";
+    EXPECT_EQ(Scalar("select c.conta from zepra_mat.fornecedor f join zepra_fis.conta_contabil c on"
+                     " c.codigo_conta_contabil = f.codigo_conta_contabil where f.codigo_fornecedor = 600"),
+              nova);
+    ASSERT_EQ(f->Q_ParametroConta.RecordCount(), 1) << "the per-company accounts read again";
+    EXPECT_FALSE(f->btnConfirma->isEnabled()) << "the supplier has its account for the company now";
+    EXPECT_FALSE(f->edtContaSintetica->isEnabled());
 }
 
 } // namespace

@@ -308,6 +308,12 @@ TEST_F(DBControlsTest, ACheckColumnTogglesItsFieldAndRowsAreSelectedTogether)
     EXPECT_FALSE(m->data(primeira, Qt::DisplayRole).isValid()) << "no text beside the box";
     EXPECT_TRUE(m->flags(segunda) & Qt::ItemIsUserCheckable);
     EXPECT_FALSE(m->flags(m->index(0, q->FieldByName("nome").Index())) & Qt::ItemIsEditable);
+    grade->SetEditable(true);
+    grade->Columns()[1].ReadOnly = true;
+    EXPECT_FALSE(m->flags(m->index(0, q->FieldByName("nome").Index())) & Qt::ItemIsEditable) << "a column shown only";
+    grade->Columns()[1].ReadOnly = false;
+    EXPECT_TRUE(m->flags(m->index(0, q->FieldByName("nome").Index())) & Qt::ItemIsEditable);
+    grade->SetEditable(false);
 
     // The box stands where the style draws a cell's check indicator.
     QStyleOptionViewItem opcao;
