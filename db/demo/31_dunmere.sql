@@ -57,8 +57,10 @@ INSERT INTO zepra_rh.funcionario (codigo_funcionario, nome)
 SELECT 31901, 'Sebastião Ribeiro da Costa'
  WHERE NOT EXISTS (SELECT 1 FROM zepra_rh.funcionario WHERE codigo_funcionario = 31901);
 -- The driver's entity, whose tax number the Heskel form prints.
-INSERT INTO zepra_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, ativa)
-VALUES (31902, 31902, 'SEBASTIAO RIBEIRO DA COSTA', 'F', '31290145878', 1)
+INSERT INTO zepra_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, ativa, endereco, numero,
+                                bairro, cidade, cep, uf, id_pais, rg_inscricao, numero_rg)
+VALUES (31902, 31902, 'SEBASTIAO RIBEIRO DA COSTA', 'F', '31290145865', 1, 'RUA BERNARDINO DE CAMPOS', '80',
+        'CENTRO', 'SÃO JOSÉ DO RIO PRETO', '15015-000', 'SP', 1, 'ISENTO', '23.456.789-0')
 ON CONFLICT (id_entidade) DO NOTHING;
 UPDATE zepra_rh.funcionario SET id_entidade = 31902 WHERE codigo_funcionario = 31901 AND id_entidade IS NULL;
 INSERT INTO zepra_ven.romaneio (sequencial_romaneio, placa_veiculo, numero_lacre, codigo_motorista)
