@@ -194,7 +194,7 @@ void MontaItens(db::TQuery& q, const std::string& tag, bool unidadePeso, Colunas
         q.SQL.Add("       I.CODIGO_UNIDADE_MEDIDA,");
     if (colunas == ColunasItem::Tipo)
         q.SQL.Add("       I.TIPO,");
-    if (colunas != ColunasItem::AliquotaIpi)
+    if (colunas != ColunasItem::AliquotaIpi && colunas != ColunasItem::SemIpi)
         q.SQL.Add("       I.IPI_VALOR,");
     q.SQL.Add("       CF.CODIGO_CLASSIFICACAO Codigo_Classificacao, CF.CODIGO_NCM Classificacao_Fiscal");
     if (colunas == ColunasItem::AliquotaIpi)

@@ -92,6 +92,7 @@ enum class ColunasItem {
     Comum,
     Tipo,            // the item's TIPO ('P': a product)
     AliquotaIpi,     // ALIQUOTA_IPI and VALOR_IPI in place of IPI_VALOR
+    SemIpi,          // no IPI_VALOR
 };
 
 // The per-document queries, each built once for the run.

@@ -74,10 +74,7 @@ QUARION_PRINT_ENTRY(DonoEPrintGrid, impressao_nota_avulsa_harvel);
 
 std::vector<printgrid::Overrun> larguras::impressao_nota_avulsa_harvel(int colunas)
 {
-    return nota_saida::Excessos(colunas, CabecalhoHarvel(kHarvel.cabecalho), kCodigo, kItem, kTotaisHarvel,
-                                TransportadorHarvel(kHarvel.transportador), RiscosHarvel(kHarvel.transportador),
-                                RodapeHarvel(kHarvel.linhaRodape, kHarvel.colunaCliente, kHarvel.colunaValor),
-                                kResumoHarvel);
+    return ExcessosHarvel(colunas, kHarvel);
 }
 
 } // namespace nota_avulsa

@@ -67,10 +67,7 @@ void impressao_nota_avulsa_sorbel(QObject* Owner, TPrintGrid* Printer)
 
 std::vector<printgrid::Overrun> larguras::impressao_nota_avulsa_sorbel(int colunas)
 {
-    return nota_saida::Excessos(colunas, CabecalhoHarvel(kSorbel.cabecalho), kCodigo, kItem, kTotaisHarvel,
-                                TransportadorHarvel(kSorbel.transportador), RiscosHarvel(kSorbel.transportador),
-                                RodapeHarvel(kSorbel.linhaRodape, kSorbel.colunaCliente, kSorbel.colunaValor),
-                                kResumoHarvel);
+    return ExcessosHarvel(colunas, kSorbel);
 }
 
 } // namespace nota_avulsa

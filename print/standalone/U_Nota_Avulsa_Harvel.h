@@ -1,12 +1,13 @@
 #pragma once
-// What the Harvel and Sorbel stand-alone forms print alike, each at its own
-// positions: the header on every sheet, the item rows carried over further
+// What the Harvel, Sorbel and Quintaro stand-alone forms print alike, each
+// at its own positions: the header on every sheet, the item rows carried over further
 // sheets (the amount carried at the foot, the totals and carrier boxes
 // struck through and the number at the foot of a sheet left, the amount
 // brought forward on the next), then on the last sheet the tax-group notes,
 // the body observation, totals, carrier and volumes, the tax summary, the
 // additional observation, the classification legend and the footer.
 #include <array>
+#include <vector>
 
 #include "print/standalone/U_Impressao_Nota_Avulsa.h"
 
@@ -37,7 +38,10 @@ struct FormularioHarvel {
     ColunasItem colunas = ColunasItem::Comum;
     bool setup = true;            // the set-up dialog once the job is open
     ColunasCabecalho cabecalho;   // every sheet
+    int linhaMarca = 4;           // the exit mark's line
+    int desceCabecalho = 0;       // the header's lines from the nature on, moved down by
     int linhasPorFolha = 12;
+    int linhaItens = 20;          // the first item line
     int linhaAposQuebra = 20;     // the line before a later sheet's first item line
     // Products and other items: only a product (quantity not 0, TIPO 'P',
     // description of at most 200 characters) prints its amounts and counts
@@ -52,27 +56,30 @@ struct FormularioHarvel {
     int linhaNotas = 32;          // the tax-group notes
     int notasAbaixoDe = 0;        // items ending above this line: the notes one line below them
     int colunaCorpo = 2;
+    // The body observation, totals, carrier and volumes (and their struck
+    // boxes) moved down from lines 35 to 48 by.
+    int desceQuadros = 0;
     ColunasTransportador transportador;
     int linhaResumo = 50;
+    int linhaAposResumo = 53;     // the line after a summary with rows
     int colunaResumo = 2;
     int colunaAdicional = 2;
     bool vencimentos = false;     // the due dates' line
+    int linhaLegenda = 57;
     std::array<int, 4> colunasLegenda;
     int linhaRodape = 61;
     int colunaCliente = 30;
     int colunaValor = 95;
+    int linhaNumeroPe = 62;       // the number at the foot of every sheet
+    int colunaNumeroPe = 142;
 };
 
 // The whole run on one of the forms.
 void ImprimeNotasHarvel(QObject* Owner, TPrintGrid* Printer, const FormularioHarvel& f);
 
-// The blocks a form builds from its columns.
-printgrid::Block<Documento> CabecalhoHarvel(const ColunasCabecalho& c);
-printgrid::Block<Documento> TransportadorHarvel(const ColunasTransportador& c);
-printgrid::Block<Documento> RiscosHarvel(const ColunasTransportador& c);
-printgrid::Block<Documento> RodapeHarvel(int linha, int colunaCliente, int colunaValor);
-// The totals' two lines, where both forms have them.
-extern const printgrid::Block<Documento> kTotaisHarvel;
+// The form's blocks that run past a page of colunas columns.
+std::vector<printgrid::Overrun> ExcessosHarvel(int colunas, const FormularioHarvel& f);
+
 // The tax summary row at its line.
 extern const printgrid::Block<Linha> kResumoHarvel;
 
