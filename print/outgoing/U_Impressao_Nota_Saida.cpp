@@ -1234,11 +1234,11 @@ double ProximoNumero(const RoteiroNumerado& roteiro, double empresa)
     return proxima;
 }
 
-double ProximoDaSequencia(double empresa, const std::string& tag)
+double ProximoDaSequencia(double empresa, const std::string& tag, bool marcaTrava)
 {
     const std::string marca = tag.empty() ? std::string() : " " + tag;
     db::TBlock trava(kBanco);
-    trava.Add("lock" + marca + " table zepra_mat.nota_saida_sequencia in exclusive mode");
+    trava.Add("lock" + std::string(marcaTrava ? marca : std::string()) + " table zepra_mat.nota_saida_sequencia in exclusive mode");
     trava.Execute();
 
     db::TQuery q(kBanco);

@@ -561,8 +561,9 @@ void VerificaNumero(double numero);
 // the run when the company has no counter or the number does not fit.
 double ProximoNumero(const RoteiroNumerado& roteiro, double empresa);
 // The same number as the counter gives it, without the forms' range:
-// marca follows the first word of the lock and of the query.
-double ProximoDaSequencia(double empresa, const std::string& marca = {});
+// marca follows the first word of the query and, unless marcaTrava is
+// false, of the lock.
+double ProximoDaSequencia(double empresa, const std::string& marca = {}, bool marcaTrava = true);
 
 // A number ending in six zeros is never used: one of more than six digits
 // whose last six are all "0" gives way to the next.

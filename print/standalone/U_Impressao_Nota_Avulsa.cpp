@@ -104,6 +104,8 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Clear();
     SqlColunasDocumento(q, c.tag);
     q.SQL.Add("       NOTA_SAIDA.OBSERVACOES_CORPO OBSERVACAO_NOTA,");
+    if (c.freteEPropriedade)
+        q.SQL.Add("       NOTA_SAIDA.ALIQUOTA_FRETE, NOTA_SAIDA.ID_PROPRIEDADE_RURAL,");
     SqlColunasCliente(q);
     q.SQL.Add("       CASE WHEN CONFIG.CALCULO_FATURAMENTO = 'METODO_C'");
     q.SQL.Add("            THEN DECODE(ENTIDADE.UF, 'EX', NULL,");
@@ -111,7 +113,7 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add("            ELSE DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.CGC) END CGC_CLIENTE,");
     q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL");
     q.SQL.Add("            THEN DECODE(ENTIDADE.UF, 'EX', NULL, ENTIDADE.RG_INSCRICAO)");
-    q.SQL.Add("            ELSE PROPRIEDADE.INSCRICAO_PRODUTOR END INSCRICAO_ESTADUAL_CLIENTE,");
+    q.SQL.Add("            ELSE PROPRIEDADE.INSCRICAO_PRODUTOR END " + c.inscricao + ",");
     q.SQL.Add("       DECODE(ENTIDADE.UF, 'EX', NULL, ENTIDADE.FONE) FONE_CLIENTE,");
     q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL THEN ENTIDADE.CIDADE");
     q.SQL.Add("            ELSE CIDADE.DESCRICAO END CIDADE_CLIENTE,");
@@ -155,7 +157,8 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     }
     q.SQL.Add("  FROM ZEPRA_MAT.NOTA_SAIDA NOTA_SAIDA");
     q.SQL.Add("  JOIN ZEPRA_FIN.CLIENTE CLIENTE ON CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE");
-    q.SQL.Add("  JOIN ZEPRA_VEN.ENTIDADE ENTIDADE ON ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE");
+    q.SQL.Add(std::string(c.entidadeOpcional ? "  LEFT JOIN" : "  JOIN")
+              + " ZEPRA_VEN.ENTIDADE ENTIDADE ON ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE");
     q.SQL.Add("  JOIN ZEPRA_VEN.CATEGORIA_PEDIDO CATEGORIA");
     q.SQL.Add("    ON CATEGORIA.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO");
     if (c.empresa)
@@ -252,10 +255,11 @@ void ObservacoesGrupo(db::TQuery& q, bool regimeEspecial)
     }
 }
 
-void MontaResumo(db::TQuery& q, const std::string& tag)
+void MontaResumo(db::TQuery& q, const std::string& tag, bool trunca)
 {
     q.SQL.Clear();
-    q.SQL.Add(Select(tag) + " DISTINCT CODIGO_NATUREZA_OPERACAO,");
+    q.SQL.Add(Select(tag) + (trunca ? " DISTINCT TRUNC(CODIGO_NATUREZA_OPERACAO) CODIGO_NATUREZA_OPERACAO,"
+                                    : " DISTINCT CODIGO_NATUREZA_OPERACAO,"));
     q.SQL.Add("       BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, SUBSTR(OBSERVACOES, 1, 20) OBSERVACAO");
     q.SQL.Add("  FROM ZEPRA_FIS.TRIBUTACAO_SAIDA");
     q.SQL.Add(" WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
@@ -371,7 +375,8 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
         const bool impressa = Texto(cab, "SITUACAO") == "I";
         const bool numerada = roteiro.numeraNaImpressao && !impressa && NumeraNaImpressao();
         if (numerada) {
-            d.numero = nota_saida::ProximoDaSequencia(Numero(cab, "CODIGO_EMPRESA"));
+            d.numero = nota_saida::ProximoDaSequencia(
+                Numero(cab, "CODIGO_EMPRESA"), roteiro.marcaProxima ? roteiro.consulta.tag : std::string(), false);
             if (roteiro.semSeisZeros)
                 d.numero = nota_saida::SemSeisZeros(d.numero);
         }

@@ -60,6 +60,12 @@ struct Consulta {
     bool descricaoPropriedade = false;
     // TIPO_PESSOA_TRANSP: the kind of the carrier's entity.
     bool tipoTransportadora = false;
+    // The freight's ICMS rate (ALIQUOTA_FRETE) and the rural property's id (ID_PROPRIEDADE_RURAL).
+    bool freteEPropriedade = false;
+    // The state registration's alias.
+    std::string inscricao = "INSCRICAO_ESTADUAL_CLIENTE";
+    // A customer without its entity still prints.
+    bool entidadeOpcional = false;
 };
 
 // The company hand-over: the selection's highest company code (the
@@ -108,8 +114,9 @@ void MontaParcelas(db::TQuery& q, const std::string& tag);
 void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag, bool regimeEspecial = false);
 // Its distinct select (OBSERVACAO), to wrap in another query.
 void ObservacoesGrupo(db::TQuery& q, bool regimeEspecial = false);
-// The tax summary (parameter SEQUENCIAL_NOTA_SAIDA).
-void MontaResumo(db::TQuery& q, const std::string& tag);
+// The tax summary (parameter SEQUENCIAL_NOTA_SAIDA); trunca: the nature
+// code as a whole number.
+void MontaResumo(db::TQuery& q, const std::string& tag, bool trunca = false);
 // The classifications (parameter SEQ_NOTA).
 void MontaClassificacoes(db::TQuery& q, const std::string& tag);
 
@@ -168,6 +175,7 @@ struct Roteiro {
     // held until the run's records commit, and the record writes it back.
     bool numeraNaImpressao = false;
     bool semSeisZeros = false;   // a number ending in six zeros gives way to the next
+    bool marcaProxima = false;   // the next-number query carries the tag, the lock does not
     // Only a document that takes its number at print time is recorded, with
     // the number and its UF_CLIENTE; the others print their stored number.
     bool registraUf = false;
