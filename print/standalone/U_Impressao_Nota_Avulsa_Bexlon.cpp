@@ -222,7 +222,7 @@ struct Consultas {
         somaIcms.SQL.Add("AND t.codigo_tipo_imposto   = 1");
         somaIcms.SQL.Add("AND n.codigo_empresa        = 6");
         somaIcms.SQL.Add("AND n.sequencial_nota_saida = :sequencial_nota_saida");
-        somaIcms.SQL.Add(")WHERE imposto_debitado > 0");
+        somaIcms.SQL.Add(") SOMA WHERE imposto_debitado > 0");
     }
     db::TQuery parametros;
     db::TQuery itens;
