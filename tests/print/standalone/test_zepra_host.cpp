@@ -97,6 +97,31 @@ TEST_F(AvulsaTest, EachEntryPointPrintsItsGoldenPageAndRecords)
     }
 }
 
+// Quintaro asks the print dialog only; Bexlon's preview reaches the dump,
+// with the company's parameters read.
+TEST_F(AvulsaTest, TheQuintaroAndBexlonEntryPointsPrintTheirGoldenPages)
+{
+    struct Caso {
+        const char* entrada;
+        const char* golden;
+    };
+    const Caso casos[] = {{"ex_impressao_nota_avulsa_quintaro", "quintaro/empresa_4.txt"},
+                          {"ex_impressao_nota_avulsa_bexlon", "bexlon/empresa_4.txt"}};
+    quarion::test::Exec("insert into zepra_ven.parametros (codigo_empresa, imprime_tipo_nota, imprime_ipi_nota,"
+                        " percentual_base, imprime_frete_nota) values (4, 1, 0, 0, 0)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        TearDown();
+        SetUp();
+        const Execucao e = Executa(c.entrada, kFardel, 4, "CANCEL");
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_NE(e.saida.find(std::string(c.entrada) + " done"), std::string::npos) << e.saida << e.erros;
+        EXPECT_TRUE(PaginaConfere(e.paginas, c.golden));
+        EXPECT_EQ(EstadoDe(kFardel).situacao, "I");
+    }
+    quarion::test::Exec("delete from zepra_ven.parametros where codigo_empresa = 4");
+}
+
 // The Fennick forms print the customer row's address; with no setting they
 // print the stored number and record nothing, with controla_formulario 0
 // they take the next number and record it.
