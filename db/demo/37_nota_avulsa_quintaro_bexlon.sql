@@ -6,9 +6,7 @@
 --   zepra-host --company 6 --key 37002 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_bexlon
 --   zepra-host --company 60 --key 37003 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_bexlon
 -- Bexlon always opens the preview; with controla_formulario 0 it takes the company's next number.
-INSERT INTO zepra_fis.empresa (codigo_empresa, razao_social, uf, sif)
-VALUES (60, 'Bexlon Carnes do Oeste Ltda', 'MT', '6060')
-ON CONFLICT (codigo_empresa) DO NOTHING;
+-- Company 60 is the cooperative that 52_propriedade_rural.sql names.
 INSERT INTO zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
 VALUES (60, 5999)
 ON CONFLICT (codigo_empresa) DO NOTHING;

@@ -6,6 +6,7 @@
 #include "frame/Quarion.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Utf8.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 
@@ -301,6 +302,21 @@ Estado EstadoDe(int nota)
                                   "  join zepra_fin.relacionamento_titulo_receber r"
                                   "    on r.sequencial_titulo_receber = t.sequencial_titulo_receber"
                                   " where r.sequencial_nota_saida = " + n)};
+}
+
+int Coluna(const std::string& dump, int pagina, int linha, const std::string& texto)
+{
+    const std::u32string l = rtl::Utf8Decode(Linha(dump, pagina, linha));
+    const std::size_t p = l.find(rtl::Utf8Decode(texto));
+    return p == std::u32string::npos ? 0 : int(p) + 1;
+}
+
+int Ocorrencias(const std::string& texto, const std::string& busca)
+{
+    int n = 0;
+    for (std::size_t p = texto.find(busca); p != std::string::npos; p = texto.find(busca, p + 1))
+        ++n;
+    return n;
 }
 
 std::string Contador(int empresa)

@@ -92,4 +92,10 @@ using golden::Linha;
 using golden::Paginas;
 std::string Contador(int empresa);
 
+// The 1-based column (in characters) where texto starts on a line of the
+// dump; 0 when it is not there.
+int Coluna(const std::string& dump, int pagina, int linha, const std::string& texto);
+// How many times busca stands in texto.
+int Ocorrencias(const std::string& texto, const std::string& busca);
+
 } // namespace avulsatest

@@ -25,14 +25,6 @@ using nota_avulsa::impressao_nota_avulsa_pimaro;
 using quarion::test::Exec;
 using quarion::test::Scalar;
 
-int Ocorrencias(const std::string& texto, const std::string& busca)
-{
-    int n = 0;
-    for (std::size_t p = texto.find(busca); p != std::string::npos; p = texto.find(busca, p + 1))
-        ++n;
-    return n;
-}
-
 std::string NumeroGuardado(int nota)
 {
     return Scalar("select nota_saida::bigint from zepra_mat.nota_saida where sequencial_nota_saida = "

@@ -9,7 +9,6 @@
 #include "AvulsaTeste.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Harvel.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Sorbel.h"
 #include "tests/support/TestDatabase.h"
@@ -20,22 +19,6 @@ namespace {
 using nota_avulsa::impressao_nota_avulsa_harvel;
 using quarion::test::Exec;
 using quarion::test::Scalar;
-
-// The 1-based column where texto starts on a line of the dump; 0 when it is not there.
-int Coluna(const std::string& dump, int pagina, int linha, const std::string& texto)
-{
-    const std::u32string l = rtl::Utf8Decode(Linha(dump, pagina, linha));
-    const std::size_t p = l.find(rtl::Utf8Decode(texto));
-    return p == std::u32string::npos ? 0 : int(p) + 1;
-}
-
-int Ocorrencias(const std::string& texto, const std::string& busca)
-{
-    int n = 0;
-    for (std::size_t p = texto.find(busca); p != std::string::npos; p = texto.find(busca, p + 1))
-        ++n;
-    return n;
-}
 
 class HarvelTest : public AvulsaTest {
 protected:

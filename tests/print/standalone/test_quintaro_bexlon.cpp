@@ -9,7 +9,6 @@
 #include "AvulsaTeste.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Bexlon.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Quintaro.h"
 #include "tests/support/TestDatabase.h"
@@ -21,22 +20,6 @@ using nota_avulsa::impressao_nota_avulsa_bexlon;
 using nota_avulsa::impressao_nota_avulsa_quintaro;
 using quarion::test::Exec;
 using quarion::test::Scalar;
-
-// The 1-based column where texto starts on a line of the dump; 0 when it is not there.
-int Coluna(const std::string& dump, int pagina, int linha, const std::string& texto)
-{
-    const std::u32string l = rtl::Utf8Decode(Linha(dump, pagina, linha));
-    const std::size_t p = l.find(rtl::Utf8Decode(texto));
-    return p == std::u32string::npos ? 0 : int(p) + 1;
-}
-
-int Ocorrencias(const std::string& texto, const std::string& busca)
-{
-    int n = 0;
-    for (std::size_t p = texto.find(busca); p != std::string::npos; p = texto.find(busca, p + 1))
-        ++n;
-    return n;
-}
 
 std::string Folha(const std::string& dump, int pagina, int linhas)
 {
@@ -406,7 +389,6 @@ TEST_F(QuintaroBexlonTest, BexlonHoldsTheCountersLockToItsRecord)
     EXPECT_EQ(Registro(kFardel), "/4001");
     // Nothing is left holding the lock.
     Exec(outra, "begin; lock table zepra_mat.nota_saida_sequencia in exclusive mode nowait; rollback");
-    PQfinish(outra);
 }
 
 // A company without a counter row gets no number 0: the run stops naming

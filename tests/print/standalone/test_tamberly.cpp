@@ -18,14 +18,6 @@ using nota_avulsa::impressao_nota_avulsa_tamberly;
 using quarion::test::Exec;
 using quarion::test::Scalar;
 
-int Ocorrencias(const std::string& texto, const std::string& busca)
-{
-    int n = 0;
-    for (std::size_t p = texto.find(busca); p != std::string::npos; p = texto.find(busca, p + 1))
-        ++n;
-    return n;
-}
-
 // The sum of the first n item totals of a document, as the form prints it.
 std::string SomaItens(int nota, int n)
 {

@@ -21,14 +21,6 @@ using nota_avulsa::impressao_nota_avulsa_wolmer;
 using quarion::test::Exec;
 using quarion::test::Scalar;
 
-int Ocorrencias(const std::string& texto, const std::string& busca)
-{
-    int n = 0;
-    for (std::size_t p = texto.find(busca); p != std::string::npos; p = texto.find(busca, p + 1))
-        ++n;
-    return n;
-}
-
 class WolmerTest : public AvulsaTest {
 protected:
     static void SetUpTestSuite()
