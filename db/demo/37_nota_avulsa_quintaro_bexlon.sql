@@ -1,10 +1,10 @@
 -- Demo: the Quintaro and Bexlon stand-alone invoices (origin 'M').
---   37001  Quintaro (company 6): twelve items over two sheets, ten lines a sheet
---   37002  Bexlon (company 6): sixteen items with IPI over two sheets, the ICMS base line
---   37003  Bexlon (company 60): the freight-service text and the order number on the stub
---   zepra-host --company 6 --key 37001 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_quintaro
---   zepra-host --company 6 --key 37002 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_bexlon
---   zepra-host --company 60 --key 37003 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_bexlon
+--   37101  Quintaro (company 6): twelve items over two sheets, ten lines a sheet
+--   37102  Bexlon (company 6): sixteen items with IPI over two sheets, the ICMS base line
+--   37103  Bexlon (company 60): the freight-service text and the order number on the stub
+--   zepra-host --company 6 --key 37101 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_quintaro
+--   zepra-host --company 6 --key 37102 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_bexlon
+--   zepra-host --company 60 --key 37103 --set PrintDialog1=OK --output dump ex_impressao_nota_avulsa_bexlon
 -- Bexlon always opens the preview; with controla_formulario 0 it takes the company's next number.
 -- Company 60 is the cooperative that 52_propriedade_rural.sql names.
 INSERT INTO zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
@@ -18,9 +18,9 @@ ON CONFLICT (codigo_empresa) DO UPDATE
 
 CREATE TEMPORARY TABLE demo_quintaro_bexlon (k int, numero int, empresa int, cliente int, itens int, frete numeric);
 INSERT INTO demo_quintaro_bexlon VALUES
-  (37001, 3701, 6, 30001, 12, 0),
-  (37002, 3702, 6, 31003, 16, 0),
-  (37003, 3703, 60, 30001, 3, 850.00);
+  (37101, 3701, 6, 30001, 12, 0),
+  (37102, 3702, 6, 31003, 16, 0),
+  (37103, 3703, 60, 30001, 3, 850.00);
 
 INSERT INTO zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, origem,
                                   sequencial_categoria_pedido, sequencial_transportadora, codigo_natureza_operacao,
@@ -31,8 +31,8 @@ SELECT k, numero, empresa, cliente, 'M', 32, 32801, 5101, timestamp '2026-03-16 
        timestamp '2026-03-16 07:30:00', frete, CASE WHEN frete > 0 THEN 12 END, 0,
        CASE WHEN frete > 0 THEN 'F' ELSE 'C' END, itens * 10, 'CAIXAS', itens * 310.5, itens * 300.25, 'BXL6A60', 0,
        CASE WHEN empresa = 60 THEN 600412 END,
-       CASE WHEN k = 37002 THEN 'Carga paletizada, lacre 004512; conferir a temperatura na descarga.' END,
-       CASE WHEN k = 37001 THEN 'Documento emitido em substituição à nota de produtor rural número 7781.' END
+       CASE WHEN k = 37102 THEN 'Carga paletizada, lacre 004512; conferir a temperatura na descarga.' END,
+       CASE WHEN k = 37101 THEN 'Documento emitido em substituição à nota de produtor rural número 7781.' END
   FROM demo_quintaro_bexlon
 ON CONFLICT (sequencial_nota_saida) DO NOTHING;
 
@@ -43,8 +43,8 @@ SELECT d.k * 100 + i, d.k, p.codigo_produto,
        CASE WHEN i = 2 THEN 'Costela bovina em janela, peças resfriadas de 4 a 6 kg, embaladas em caixas de 20 kg'
             ELSE p.descricao END,
        'CX', i * 5, 200.5 + i * 12.25, 21.40 + i * 0.5, round((200.5 + i * 12.25) * (21.40 + i * 0.5), 2), 12,
-       CASE WHEN d.k = 37002 THEN 5 END,
-       CASE WHEN d.k = 37002 THEN round((200.5 + i * 12.25) * (21.40 + i * 0.5) * 0.05, 2) END, '000', 'P'
+       CASE WHEN d.k = 37102 THEN 5 END,
+       CASE WHEN d.k = 37102 THEN round((200.5 + i * 12.25) * (21.40 + i * 0.5) * 0.05, 2) END, '000', 'P'
   FROM demo_quintaro_bexlon d
   JOIN generate_series(1, 20) i ON i <= d.itens
   JOIN LATERAL (SELECT codigo_produto, descricao FROM zepra_ven.produto ORDER BY codigo_produto OFFSET i - 1 LIMIT 1) p
