@@ -149,6 +149,12 @@ void TF_Entidade2_Cliente_Anexo_Detalhe::SpeedButton1Click(QObject*)
     q.FieldByName("NOME_ANEXO").AsString(nome);
 }
 
+void TF_Entidade2_Cliente_Anexo_Detalhe::B_GravaClick(QObject* Sender)
+{
+    if (MainTable->State() != db::dsEdit && MainTable->State() != db::dsInsert) MainTable->Edit();
+    TF_DetailGrid5::B_GravaClick(Sender);
+}
+
 void TF_Entidade2_Cliente_Anexo_Detalhe::FormClose(QObject* Sender, ui::TCloseAction& Action)
 {
     TF_DetailGrid5::FormClose(Sender, Action);

@@ -43,6 +43,8 @@ public:
     ui::TSpeedButton* SpeedButton1; // "&Anexar Arquivo"
 
     void FormClose(QObject* Sender, ui::TCloseAction& Action) override;
+    // A row the file step already saved is saved again as it stands.
+    void B_GravaClick(QObject* Sender) override;
     // The row saved first, then the chosen file's bytes and name written
     // into it.
     virtual void SpeedButton1Click(QObject* Sender);

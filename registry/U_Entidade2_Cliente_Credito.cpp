@@ -236,7 +236,7 @@ void TF_Simulador_Credito::SpeedButton1Click(QObject*)
 void TF_Simulador_Credito::CalculaQuantidade()
 {
     db::TQuery q(kAlias);
-    q.SQL.Add("SELECT /*PRG#4370*/ ZEPRA_AGR.PKG_CPR.CONVERTE_VALOR_UNIDADE(C.ID_CULTURA, :valor, :data_base) quantidade,");
+    q.SQL.Add("SELECT /*PRG#4370*/ PKG_CPR.CONVERTE_VALOR_UNIDADE(C.ID_CULTURA, :valor, :data_base) quantidade,");
     q.SQL.Add("       C.CODIGO_UNIDADE_MEDIDA");
     q.SQL.Add("  FROM ZEPRA_AGR.CULTURA C WHERE C.CODIGO_CULTURA = :codigo_cultura");
     q.ParamByName("valor").AsFloat(TextoParaNumero(edValor->text().toStdString(), 0));
@@ -253,8 +253,8 @@ void TF_Simulador_Credito::CalculaQuantidade()
 void TF_Simulador_Credito::CalculaConversao()
 {
     db::TQuery q(kAlias);
-    q.SQL.Add("SELECT /*PRG#4370*/ ROUND(DECODE(C.MEDIA_PRODUTIVIDADE_HA, 0, 0,");
-    q.SQL.Add("                          :quantidade / C.MEDIA_PRODUTIVIDADE_HA)) Quantidade_HA,");
+    q.SQL.Add("SELECT /*PRG#4370*/ ROUND(CASE WHEN C.MEDIA_PRODUTIVIDADE_HA = 0 THEN 0");
+    q.SQL.Add("                          ELSE :quantidade / C.MEDIA_PRODUTIVIDADE_HA END) Quantidade_HA,");
     q.SQL.Add("       :quantidade * C.FATOR_CONVERSAO_KG Quantidade_KG");
     q.SQL.Add("  FROM ZEPRA_AGR.CULTURA C WHERE C.CODIGO_CULTURA = :codigo_cultura");
     q.ParamByName("quantidade").AsFloat(TextoParaNumero(edQuantidade->text().toStdString(), 0));

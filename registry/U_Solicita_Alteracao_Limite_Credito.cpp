@@ -26,11 +26,12 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito()
             "       L.SITUACAO, L.DATA_SITUACAO, L.VALOR_ANTERIOR, L.MOTIVO, L.VALOR_APROVADO, L.VALOR_RECOMENDADO,",
             "       L.OBSERVACAO, L.SEQUENCIAL_SITUACAO_CLIENTE, L.SITUACAO_APROVADA, L.DATA_APROVACAO,",
             "       L.USUARIO_APROVACAO, L.ORIGEM,",
-            "       DECODE(L.SITUACAO, 'P', 'Pendente', 'E', 'Em Avaliação', 'A', 'Aprovada', 'C', 'Recusada')::varchar(20)",
-            "         Info_Situacao,",
-            "       DECODE(L.ORIGEM, 'MA', 'Manual', 'TE', 'Telemarketing', 'EN', 'Entidade Novo',",
-            "              'ES', 'Entidade Solicitação', 'PD', 'Pedido Desktop', 'PW', 'Pedido Web',",
-            "              'FC', 'Perfil Cliente')::varchar(30) ORIGEM_SOLICITACAO,",
+            "       (CASE L.SITUACAO WHEN 'P' THEN 'Pendente' WHEN 'E' THEN 'Em Avaliação' WHEN 'A' THEN 'Aprovada'",
+            "                        WHEN 'C' THEN 'Recusada' END)::varchar(20) Info_Situacao,",
+            "       (CASE L.ORIGEM WHEN 'MA' THEN 'Manual' WHEN 'TE' THEN 'Telemarketing' WHEN 'EN' THEN 'Entidade Novo'",
+            "                      WHEN 'ES' THEN 'Entidade Solicitação' WHEN 'PD' THEN 'Pedido Desktop'",
+            "                      WHEN 'PW' THEN 'Pedido Web' WHEN 'FC' THEN 'Perfil Cliente' END)::varchar(30)",
+            "         ORIGEM_SOLICITACAO,",
             "       C.TIPO_PESSOA, C.CGC, C.RAZAO_SOCIAL, C.NOME_FANTAZIA",
             "  FROM ZEPRA_FIN.LIMITE_SOLICITACAO L JOIN ZEPRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = L.CODIGO_CLIENTE",
             " WHERE (L.CODIGO_CLIENTE = :codigo_cliente OR :codigo_cliente = 0)",
@@ -49,8 +50,12 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito()
            {"DELETE /*PRG#4371*/ FROM ZEPRA_FIN.LIMITE_SOLICITACAO WHERE ID_LIMITE_SOLICITACAO = :OLD_ID_LIMITE_SOLICITACAO"});
     MainTable->SetUpdateObject(UPD_MainTable);
     // Left empty by the customer form: the list holds no row.
+    MainTable->ParamByName("codigo_cliente").Clear();
     MainTable->ParamByName("codigo_cliente").DataType(db::ftFloat);
-    for (const char* p : {"DATA_INICIO", "DATA_FINAL"}) MainTable->ParamByName(p).DataType(db::ftDateTime);
+    for (const char* p : {"DATA_INICIO", "DATA_FINAL"}) {
+        MainTable->ParamByName(p).Clear();
+        MainTable->ParamByName(p).DataType(db::ftDateTime);
+    }
     MainTable->AfterOpen = [](db::TQuery& q) {
         for (const char* c : {"VALOR_SOLICITADO", "VALOR_APROVADO"}) q.FieldByName(c).DisplayFormat = "###,###,##0.00";
     };
@@ -89,13 +94,13 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
             "       NVL(X.VALOR_CREDITO_TOTAL, 0) + X.VALOR_TOLERANCIA_CTG - NVL(X.VALOR_DEBITO_FINANCEIRO, 0)",
             "         - NVL(X.VALOR_DEBITO_PED_EXIBICAO, 0) VALOR_DISPONIVEL_EXIBICAO",
             "  FROM (SELECT S.DESCRICAO DESCRICAO_SITUACAO, C.CGC_MATRIZ,",
-            "               ZEPRA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE) VALOR_CREDITO_TOTAL,",
-            "               NVL(ZEPRA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0) *",
+            "               PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE) VALOR_CREDITO_TOTAL,",
+            "               NVL(PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0) *",
             "                 NVL((SELECT CP.TOLERANCIA / 100 FROM ZEPRA_VEN.CATEGORIA_PEDIDO CP",
             "                       WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO), 0)",
             "                 VALOR_TOLERANCIA_CTG,",
-            "               ZEPRA_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE) VALOR_DEBITO_FINANCEIRO,",
-            "               ZEPRA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0) VALOR_DEBITO_PED_EXIBICAO,",
+            "               PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE) VALOR_DEBITO_FINANCEIRO,",
+            "               PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0) VALOR_DEBITO_PED_EXIBICAO,",
             "               NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,",
             "               NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM ZEPRA_FIN.CLIENTE M WHERE M.CGC = C.CGC_MATRIZ), 0)",
             "                 VALOR_LIMITE_PEDIDO_REDE",
@@ -272,8 +277,14 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormShow(QObject* Sender)
     TF_DetailGrid5::FormShow(Sender);
     Q_Situacao_Cliente.Close();
     Q_Situacao_Cliente.ParamByName("CODIGO_CLIENTE").AsFloat(MainTable->FieldByName("CODIGO_CLIENTE").AsFloat());
+    Q_Situacao_Cliente.ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO").Clear();
     Q_Situacao_Cliente.ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO").DataType(db::ftFloat);
     Q_Situacao_Cliente.Open();
+    // The values in their format, set when the query opened.
+    for (ui::TDBEdit* e : std::initializer_list<ui::TDBEdit*>{
+             dbLimiteCredito, dbTolLimiteCredito, dbDebito, dbPedPendente, dbSaldo, dbLimitePedido, dbLimiteCreditoR,
+             dbTolLimiteCreditoR, dbDebitoR, dbPedPendenteR, dbSaldoR, dbLimitePedidoR})
+        e->Reload();
     QPalette p = DBT_Situacao->palette();
     p.setColor(QPalette::Text, MainTable->FieldByName("Info_Situacao").AsString() == "Pendente" ? Qt::red
                                                                                                  : QColor(0, 0, 128));
