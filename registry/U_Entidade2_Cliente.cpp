@@ -892,7 +892,8 @@ void TF_Entidade2_Cliente::LigaEventos()
         ui::Connect(c, &QCheckBox::clicked, this, [this, c] { DBCheckBox7Click(c); });
     ui::Connect(DBCHK_enviaemail, &QCheckBox::clicked, this,
                 [this] { HabilitaLayoutExpedicao(DBCHK_enviaemail->isChecked()); });
-    for (QWidget* w : {DBESITUACAO, dbeRegiaoVenda, DBEdit19, edtRota, dbeJanelaEntrega, DBEdit20})
+    for (QWidget* w : std::initializer_list<QWidget*>{DBESITUACAO, dbeRegiaoVenda, DBEdit19, edtRota, dbeJanelaEntrega,
+                                                      DBEdit20, LkpCB_TipoOperTpente})
         w->installEventFilter(this);
     cbExportarParaModuloPDV->installEventFilter(this);
 }
@@ -951,13 +952,22 @@ bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
             if (!gravou) return true;
         }
     }
+    // The operation kind's list drops down as soon as it gets the focus.
+    if (watched == LkpCB_TipoOperTpente && event->type() == QEvent::FocusIn &&
+        !ui::SoAtivacao(static_cast<QFocusEvent*>(event)->reason()))
+        QMetaObject::invokeMethod(LkpCB_TipoOperTpente, &QComboBox::showPopup, Qt::QueuedConnection);
+    // F3 in the registration type runs its lookup whatever its button's state.
+    if (watched == DBEdit20 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        ui::Guard(this, [this] { PesquisaCodigo(DBEdit20); });
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         const std::pair<QObject*, ui::TSpeedButton*> pesquisas[] = {{DBESITUACAO, sbPesquisaSituacao},
                                                                      {dbeRegiaoVenda, sbPesquisaRegiao},
                                                                      {DBEdit19, b_Setor},
                                                                      {edtRota, btnRota},
                                                                      {dbeJanelaEntrega, b_JanelaEntrega},
-                                                                     {DBEdit20, b_tipo_cadastro},
                                                                      {dbeCEP, btnPesquisaCEPCobranca},
                                                                      {DBEdit2, b_conta_contabil},
                                                                      {Edt_ContaSintetica, SpB_ContaSintetica}};

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QAbstractItemView>
 
 #include "forms/C_PesquisaGlobal5.h"
 #include "platform/ui/Shell.h"
@@ -242,6 +243,17 @@ TEST_F(Entidade2ClienteCredito, TheCodeEditsDescribeTheirCodes)
     f->b_tipo_cadastro->click();
     EXPECT_EQ(c.FieldByName("CODIGO_TIPO_CADASTRO").AsString(), "4");
     EXPECT_EQ(c.FieldByName("DESCRICAO_TIPO_CADASTRO").AsString(), "VAREJO");
+
+    // F3 in the registration type opens its lookup even with the button off.
+    f->b_tipo_cadastro->setEnabled(false);
+    answers.Clear();
+    answers.Act([&](QDialog& d) {
+        EXPECT_EQ(&d, static_cast<QDialog*>(F_PesquisaGlobal5));
+        d.reject();
+    });
+    QTest::keyClick(f->DBEdit20, Qt::Key_F3);
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].kind, ui::ShownDialog::Form);
 }
 
 TEST_F(Entidade2ClienteCredito, TheGovernmentEntityKindGivesItsReduction)
@@ -254,6 +266,14 @@ TEST_F(Entidade2ClienteCredito, TheGovernmentEntityKindGivesItsReduction)
     f->cxDBLookupComboBox1PropertiesCloseUp();
     EXPECT_EQ(c.FieldByName("REDUTOR_TPENTE").AsFloat(), 5);
     EXPECT_TRUE(f->Edt_Redutor_Tpente->isEnabled());
+    // The operation kind's list drops down when it gets the focus.
+    f.cliente->show();
+    QApplication::setActiveWindow(f.cliente.get());
+    f->LkpCB_TipoOperTpente->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->LkpCB_TipoOperTpente->view()->isVisible());
+    f->LkpCB_TipoOperTpente->hidePopup();
+    f.cliente->hide();
     Valor(*f.cliente, "TIPO_OPER_TPENTE", 1);
     Valor(*f.cliente, "TPENTEGOV", 0);
     f->cxDBLookupComboBox1PropertiesCloseUp();
