@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "forms/C_PesquisaGlobal.h"
@@ -105,6 +107,18 @@ bool ContaDoUltimoNivel(db::TQuery& t, const char* marca)
     if (q.FieldByName("possui_filhos").AsFloat() > 0) return false;
     t.FieldByName("CODIGO_CONTA_CONTABIL").AsFloat(q.FieldByName("codigo_conta_contabil").AsFloat());
     return true;
+}
+
+void LimitaMemo(QPlainTextEdit* memo, int maximo)
+{
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maximo] {
+        const QString t = memo->toPlainText();
+        if (t.size() <= maximo) return;
+        QTextCursor c = memo->textCursor();
+        memo->setPlainText(t.left(maximo));
+        c.setPosition(maximo);
+        memo->setTextCursor(c);
+    });
 }
 
 } // namespace cadastro

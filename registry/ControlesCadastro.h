@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QStyledItemDelegate>
 
+class QPlainTextEdit;
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -118,6 +120,9 @@ bool TeclaPesquisa(QObject* alvo, QEvent* evento,
 // "Mensagem", warning icon); the write is then abandoned silently.
 void AvisaGravacao(const std::string& erro, const char* restricao, const char* mensagem,
                    db::TUpdateAction& UpdateAction, const char* outro = nullptr);
+
+// At most maximo characters in the memo: what is typed beyond them is dropped.
+void LimitaMemo(QPlainTextEdit* memo, int maximo);
 
 // White when the control takes input, the button face when not.
 inline void Cor(QWidget* w, bool janela)

@@ -4,6 +4,9 @@
 #include "registry/U_Entidade2_Cliente_Dependente.h"
 #include "registry/U_Entidade2ClienteContaCategoria.h"
 #include "registry/U_PropriedadeRuralDetalhe.h"
+#include "registry/U_Entidade2_Cliente_Credito.h"
+#include "registry/U_Entidade2_Cliente_Informacao.h"
+#include "registry/U_Entidade2_Cliente_Proprietario.h"
 #include "registry/ControlesCadastro.h"
 
 #include <QGridLayout>
@@ -493,7 +496,9 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
       qryCND(kAlias), qryMatriz(kAlias), qryFilial(kAlias), qryLocalEntrega(kAlias),
       Q_Ocorrencia(kAlias), Q_Bloqueio(kAlias), Q_Secao(kAlias), Q_Dependentes(kAlias), Q_ClienteRepresentante(kAlias),
       Q_ParametroConta(kAlias), Q_CategoriaSaida(kAlias), Q_Propriedade(kAlias), qryContatoCliente(kAlias),
-      Q_RestricaoSIFCliente(kAlias)
+      Q_RestricaoSIFCliente(kAlias), Qr_TipoEnteGovernamental(kAlias), Qr_TipoOperGovernamental(kAlias),
+      Q_Entidade2_Proprietario(kAlias), Q_Limite(kAlias), Q_Documentacao(kAlias), Q_Entidade2_Fornecedor(kAlias),
+      Q_Entidade2_Informacao(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
     setWindowTitle("Entidade Cliente");
@@ -639,81 +644,7 @@ void TF_Entidade2_Cliente::CriaComponentes()
         PageControl1->addTab(*pagina, QString::fromUtf8(nomes.second));
     }
 
-    // --- "Dados pessoais" ---
-    {
-        QWidget* d = tsDadosPessoais;
-        auto* g = new QGridLayout(d);
-        int linha = 0;
-        Label5 = Rotulo(d, "CNPJ/CPF", "Label5");
-        g->addWidget(Label5, linha, 0);
-        DBEdit5 = Edit(d, "DBEdit5", dsCliente, "CGC");
-        DBEdit5->setEnabled(false);
-        g->addWidget(DBEdit5, linha, 1);
-        g->addWidget(Rotulo(d, "CNPJ da Matriz"), linha, 2);
-        dbeCNPJMatriz = Edit(d, "dbeCNPJMatriz", dsCliente, "CGC_MATRIZ");
-        g->addWidget(dbeCNPJMatriz, linha, 3);
-        ++linha;
-        g->addWidget(Rotulo(d, "Região Venda"), linha, 0);
-        dbeRegiaoVenda = Edit(d, "dbeRegiaoVenda", dsCliente, "SEQUENCIAL_REGIAO_VENDA");
-        g->addWidget(dbeRegiaoVenda, linha, 1);
-        sbPesquisaRegiao = Nomeado(new ui::TSpeedButton("...", d), "sbPesquisaRegiao");
-        sbCadastroRegiao = Nomeado(new ui::TSpeedButton("+", d), "sbCadastroRegiao");
-        sbCadastroRegiao->setToolTip("Cadastrar Região Venda");
-        sbCadastroRegiao->hide();
-        g->addWidget(sbPesquisaRegiao, linha, 2);
-        DBText2 = Texto(d, "DBText2", dsCliente, "DESCRICAO_REGIAO");
-        g->addWidget(DBText2, linha, 3);
-        ++linha;
-        Label13 = Rotulo(d, "Situação", "Label13");
-        g->addWidget(Label13, linha, 0);
-        DBESITUACAO = Edit(d, "DBESITUACAO", dsCliente, "CODIGO_SITUACAO");
-        g->addWidget(DBESITUACAO, linha, 1);
-        sbPesquisaSituacao = Nomeado(new ui::TSpeedButton("...", d), "sbPesquisaSituacao");
-        SpeedButton18 = Nomeado(new ui::TSpeedButton("+", d), "SpeedButton18");
-        SpeedButton18->setToolTip("Cadastrar Situação Cliente");
-        SpeedButton18->hide();
-        g->addWidget(sbPesquisaSituacao, linha, 2);
-        DBText4 = Texto(d, "DBText4", dsCliente, "DESCRICAO_SITUACAO");
-        g->addWidget(DBText4, linha, 3);
-        ++linha;
-        g->addWidget(Rotulo(d, "Suframa"), linha, 0);
-        dbeSuframa = Edit(d, "dbeSuframa", dsCliente, "SUFRAMA");
-        g->addWidget(dbeSuframa, linha, 1);
-        g->addWidget(Rotulo(d, "Redutor"), linha, 2);
-        Edt_Redutor_Tpente = Edit(d, "Edt_Redutor_Tpente", dsCliente, "REDUTOR_TPENTE");
-        Edt_Redutor_Tpente->MaxLength = 3;
-        g->addWidget(Edt_Redutor_Tpente, linha, 3);
-        ++linha;
-        g->addWidget(Rotulo(d, "Tipo Oper"), linha, 0);
-        LkpCB_TipoOperTpente = Nomeado(new ui::TDBLookupComboBox(d), "LkpCB_TipoOperTpente");
-        LkpCB_TipoOperTpente->SetDataSource(dsCliente);
-        LkpCB_TipoOperTpente->SetDataField("TIPO_OPER_TPENTE");
-        g->addWidget(LkpCB_TipoOperTpente, linha, 1);
-        ++linha;
-        panLimiteCredito = Nomeado(new ui::TPanel(d), "panLimiteCredito");
-        {
-            auto* l = new QHBoxLayout(panLimiteCredito);
-            l->setContentsMargins(0, 0, 0, 0);
-            l->addWidget(Rotulo(panLimiteCredito, "Limite de Crédito"));
-            DBE_LimiteCliente = Edit(panLimiteCredito, "DBE_LimiteCliente", dsCliente, "LIMITE_CREDITO_AJUSTADO", false);
-            l->addWidget(DBE_LimiteCliente);
-            DBT_Situacao = Texto(panLimiteCredito, "DBT_Situacao", dsCliente, "INFO_SITUACAO");
-            l->addWidget(DBT_Situacao);
-            B_SolicitarCredito = Nomeado(new ui::TSpeedButton("Solicitar Crédito", panLimiteCredito),
-                                         "B_SolicitarCredito");
-            l->addWidget(B_SolicitarCredito);
-        }
-        g->addWidget(panLimiteCredito, linha, 0, 1, 4);
-        ++linha;
-        g->addWidget(Rotulo(d, "Tipo Cadastro"), linha, 0);
-        DBEdit20 = Edit(d, "DBEdit20", dsCliente, "CODIGO_TIPO_CADASTRO", false);
-        g->addWidget(DBEdit20, linha, 1);
-        Label40 = Rotulo(d, "Insc. Municipal", "Label40");
-        g->addWidget(Label40, linha, 2);
-        DBEdit21 = Edit(d, "DBEdit21", dsCliente, "INSCRICAO_MUNICIPAL");
-        g->addWidget(DBEdit21, linha, 3);
-        g->setRowStretch(linha + 1, 1);
-    }
+    CriaDadosPessoais();
     // --- "Endereços" ---
     {
         QWidget* e = tsEnderecoCobranca;
@@ -902,6 +833,8 @@ void TF_Entidade2_Cliente::CriaComponentes()
     CriaPropriedades();
     CriaContatos();
     CriaRestricoesSIF();
+    CriaCredito();
+    CriaInformacoes();
     // --- "ECF" ---
     {
         auto* g = new QGridLayout(tabECF);
@@ -935,9 +868,6 @@ void TF_Entidade2_Cliente::LigaEventos()
         if (e.kind == db::TDataEvent::Destroyed) return;
         ui::Guard(this, [this] { dsClienteDataChange(); });
     });
-    DBESITUACAO->OnExit = [this](QObject* s) { DBESITUACAOExit(s); };
-    ui::Connect(sbPesquisaSituacao, &QToolButton::clicked, this,
-                [this] { sbPesquisaSituacaoClick(sbPesquisaSituacao); });
     ui::Connect(cbExportarParaModuloPDV, &QCheckBox::clicked, this,
                 [this] { habilitaDesabilitaECF(cbExportarParaModuloPDV->isChecked()); });
     dbeCEP->OnExit = [this](QObject* s) { dbeCEPExit(s); };
@@ -962,7 +892,9 @@ void TF_Entidade2_Cliente::LigaEventos()
         ui::Connect(c, &QCheckBox::clicked, this, [this, c] { DBCheckBox7Click(c); });
     ui::Connect(DBCHK_enviaemail, &QCheckBox::clicked, this,
                 [this] { HabilitaLayoutExpedicao(DBCHK_enviaemail->isChecked()); });
-    DBESITUACAO->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBESITUACAO, dbeRegiaoVenda, DBEdit19, edtRota, dbeJanelaEntrega,
+                                                      DBEdit20, LkpCB_TipoOperTpente})
+        w->installEventFilter(this);
     cbExportarParaModuloPDV->installEventFilter(this);
 }
 
@@ -1020,8 +952,22 @@ bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
             if (!gravou) return true;
         }
     }
+    // The operation kind's list drops down as soon as it gets the focus.
+    if (watched == LkpCB_TipoOperTpente && event->type() == QEvent::FocusIn &&
+        !ui::SoAtivacao(static_cast<QFocusEvent*>(event)->reason()))
+        QMetaObject::invokeMethod(LkpCB_TipoOperTpente, &QComboBox::showPopup, Qt::QueuedConnection);
+    // F3 in the registration type runs its lookup whatever its button's state.
+    if (watched == DBEdit20 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        ui::Guard(this, [this] { PesquisaCodigo(DBEdit20); });
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         const std::pair<QObject*, ui::TSpeedButton*> pesquisas[] = {{DBESITUACAO, sbPesquisaSituacao},
+                                                                     {dbeRegiaoVenda, sbPesquisaRegiao},
+                                                                     {DBEdit19, b_Setor},
+                                                                     {edtRota, btnRota},
+                                                                     {dbeJanelaEntrega, b_JanelaEntrega},
                                                                      {dbeCEP, btnPesquisaCEPCobranca},
                                                                      {DBEdit2, b_conta_contabil},
                                                                      {Edt_ContaSintetica, SpB_ContaSintetica}};
@@ -1108,6 +1054,10 @@ void TF_Entidade2_Cliente::FormCreate(QObject*)
     F_Entidade2_Cliente_Agente = ui::CreateForm<TF_Entidade2_Cliente_Agente>(*this);
     F_Entidade2ClienteContaCategoria = ui::CreateForm<TF_Entidade2ClienteContaCategoria>(*this);
     F_PropriedadeRuralDetalhe = ui::CreateForm<TF_PropriedadeRuralDetalhe>(*this);
+    F_Entidade2_Cliente_Proprietario = ui::CreateForm<TF_Entidade2_Cliente_Proprietario>(*this);
+    F_Entidade2_Cliente_Informacao = ui::CreateForm<TF_Entidade2_Cliente_Informacao>(*this);
+    F_Entidade2_Cliente_Solicitacao_Credito = ui::CreateForm<TF_Entidade2_Cliente_Solicitacao_Credito>(*this);
+    F_Entidade2_Cliente_Documento_Credito = ui::CreateForm<TF_Entidade2_Cliente_Documento_Credito>(*this);
     Q_ParametroConta.Close();
     Q_ParametroConta.ParamByName("CODIGO_CLIENTE").Value(qryCliente.FieldByName("CODIGO_CLIENTE").AsVariant());
     Q_ParametroConta.ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
@@ -1127,6 +1077,14 @@ void TF_Entidade2_Cliente::FormDestroy(QObject*)
     F_Entidade2ClienteContaCategoria = nullptr;
     delete F_PropriedadeRuralDetalhe;
     F_PropriedadeRuralDetalhe = nullptr;
+    delete F_Entidade2_Cliente_Proprietario;
+    F_Entidade2_Cliente_Proprietario = nullptr;
+    delete F_Entidade2_Cliente_Informacao;
+    F_Entidade2_Cliente_Informacao = nullptr;
+    delete F_Entidade2_Cliente_Solicitacao_Credito;
+    F_Entidade2_Cliente_Solicitacao_Credito = nullptr;
+    delete F_Entidade2_Cliente_Documento_Credito;
+    F_Entidade2_Cliente_Documento_Credito = nullptr;
     qryFilial.Close();
 }
 
@@ -1162,6 +1120,8 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     AbreOcorrencias();
     AbreContas();
     AbreListas();
+    AbreProprietarios();
+    AbreFornecedores();
     dbeSuframa->setReadOnly(false);
     dbeSuframa->setEnabled(true);
     if (qryCliente.FieldByName("CODIGO_SITUACAO").AsFloat() != 0) DBESITUACAOExit(DBESITUACAO);
@@ -1202,6 +1162,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
         HabilitaSituacao(qryCliente.FieldByName("ID_ENTIDADE").AsFloat());
     }
     const bool credito = Config("APROVACAO_LIMITE_CREDITO") == 1;
+    if (credito) AbreCredito();
     PageControl1->setTabVisible(PageControl1->indexOf(TbSCredito), credito);
     const bool agricola = RamoAtividadeEmpresa(empresa.AsFloat()) == "AGRI";
     if (agricola) AbrePropriedades();
@@ -1231,6 +1192,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
         q.Open();
         PageControl1->setTabVisible(PageControl1->indexOf(tabECF), !q.IsEmpty());
     }
+    SaidaCodigo(edtRota);
     habilitaDesabilitaECF(qryCliente.FieldByName("EXPORTAR_MODULO_PDV").AsFloat() == 1);
     vIdTipoAtendimentoOld = qryCliente.FieldByName("ID_TIPO_ATENDIMENTO").AsFloat();
     vCodigoTipoClienteOld = qryCliente.FieldByName("CODIGO_TIPO_CLIENTE").AsFloat();
@@ -1260,6 +1222,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     V_SequencialTipoCliente_OLD = qryCliente.FieldByName("SEQUENCIAL_TIPO_CLIENTE").AsFloat();
     V_UtilizaTabelaPrecoPadrao = qryCliente.FieldByName("UTILIZA_TABELA_PRECO_PADRAO").AsFloat() == 1;
     HabilitaRedutorTpente(habilita ? int(qryCliente.FieldByName("TPENTEGOV").AsInteger()) : 0);
+    AbreListasGovernamentais();
     dsClienteDataChange();
 }
 
@@ -1778,33 +1741,4 @@ void TF_Entidade2_Cliente::AcaoGrade(bool guardado, db::TQuery& tab, const std::
     acao(tab);
     tab.Close();
     tab.Open();
-}
-
-// --- The situation -------------------------------------------------------------------------
-
-void TF_Entidade2_Cliente::DBESITUACAOExit(QObject*)
-{
-    if (!Editando()) return;
-    const db::TField& codigo = qryCliente.FieldByName("CODIGO_SITUACAO");
-    if (codigo.IsNull()) return;
-    qryCliente.FieldByName("DESCRICAO_SITUACAO")
-        .AsVariant(BuscaCampo("ZEPRA_FIN.SITUACAO_CLIENTE", "Descricao", "CODIGO_SITUACAO", "", codigo.AsVariant()));
-}
-
-void TF_Entidade2_Cliente::sbPesquisaSituacaoClick(QObject*)
-{
-    DBESITUACAO->setFocus();
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->Close();
-    p.Query->SQL.Clear();
-    p.Query->SQL.Add("SELECT /*PRG#4370*/ DESCRICAO \"Descrição\", CODIGO_SITUACAO \"Código\"");
-    p.Query->SQL.Add("  FROM ZEPRA_FIN.SITUACAO_CLIENTE");
-    p.Query->SQL.Add(" WHERE UPPER(DESCRICAO) LIKE :wordsearch");
-    p.ResultField = 2;
-    p.WordSearch = true;
-    const rtl::Variant codigo = p.Open();
-    if (codigo.IsNull()) return;
-    if (!Editando()) qryCliente.Edit();
-    qryCliente.FieldByName("CODIGO_SITUACAO").AsVariant(codigo);
-    DBESITUACAOExit(DBESITUACAO);
 }

@@ -63,6 +63,10 @@ class TF_Entidade2_Cliente_Dependente;
 class TF_Entidade2_Cliente_Agente;
 class TF_Entidade2ClienteContaCategoria;
 class TF_PropriedadeRuralDetalhe;
+class TF_Entidade2_Cliente_Proprietario;
+class TF_Entidade2_Cliente_Solicitacao_Credito;
+class TF_Entidade2_Cliente_Documento_Credito;
+class TF_Entidade2_Cliente_Informacao;
 
 // A rule of the check run on every post of the customer row: its failure
 // names its message, focus, page and whether the post ends there.
@@ -159,6 +163,26 @@ public:
     db::TUpdateSQL UPD_RestricaoSIFCliente;
     ui::TDataSource* dsRestricaoSIFCliente = nullptr;
     TCheckCPF CheckCPF1;
+    db::TQuery Qr_TipoEnteGovernamental;
+    db::TQuery Qr_TipoOperGovernamental;
+    // The owners of the customer.
+    db::TQuery Q_Entidade2_Proprietario;
+    db::TUpdateSQL Upd_Entidade2_Proprietario;
+    ui::TDataSource* DS_Entidade2_Proprietario = nullptr;
+    // The credit requests and credit documents of the customer.
+    db::TQuery Q_Limite;
+    db::TUpdateSQL Upd_Limite;
+    ui::TDataSource* DS_Limite = nullptr;
+    db::TQuery Q_Documentacao;
+    db::TUpdateSQL Upd_Documentacao;
+    ui::TDataSource* DS_Documentacao = nullptr;
+    // The suppliers the customer has information values for, and the values
+    // towards the current one.
+    db::TQuery Q_Entidade2_Fornecedor;
+    ui::TDataSource* DS_Entidade2_Fornecedor = nullptr;
+    db::TQuery Q_Entidade2_Informacao;
+    db::TUpdateSQL Upd_Entidade2_Informacao;
+    ui::TDataSource* DS_Entidade2_Informacao = nullptr;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -180,6 +204,25 @@ public:
     ui::TSpeedButton* SpeedButton18;
     ui::TDBEdit* DBText4; // the situation's name, shown only
     ui::TDBEdit* dbeSuframa;
+    ui::TcxDBDateEdit* cxDBDateEdit1; // Suframa's validity
+    ui::TDBEdit* DBEdit6;             // state registration
+    ui::TDBEdit* DBEdit19;            // delivery sector
+    ui::TSpeedButton* b_Setor;
+    ui::TDBEdit* DBText6;
+    ui::TDBEdit* DBESEQUENCIAENTREGA;
+    ui::TDBEdit* edtRota;
+    ui::TSpeedButton* btnRota;
+    ui::TDBEdit* txtRota;
+    ui::TDBEdit* dbeJanelaEntrega;
+    ui::TSpeedButton* b_JanelaEntrega;
+    ui::TDBEdit* dbtJanelaEntrega;
+    ui::TDBCheckBox* DBCkbOrgaoPublico;
+    ui::TDBLookupComboBox* LkpCB_TpenteGOV;
+    ui::TSpeedButton* b_tipo_cadastro;
+    ui::TDBEdit* DBText7; // the registration type's name
+    ui::TDBEdit* dbeContato;
+    ui::TDBEdit* dbeCargoContato;
+    ui::TDBEdit* DBEdit22; // EAN code
     ui::TDBEdit* Edt_Redutor_Tpente;
     ui::TDBLookupComboBox* LkpCB_TipoOperTpente;
     ui::TPanel* panLimiteCredito;
@@ -187,6 +230,35 @@ public:
     ui::TDBEdit* DBT_Situacao; // the credit request's state, shown only
     ui::TSpeedButton* B_SolicitarCredito;
     ui::TDBEdit* DBEdit20; // registration type
+    ui::TPanel* PNL_LimiteCredHidden;
+    // Owners.
+    ui::TDBGrid* DBGrid10;
+    ui::TSpeedButton* B_ADICIONA2;
+    ui::TSpeedButton* B_MODIFICA2;
+    ui::TSpeedButton* B_EXCLUI2;
+    QMenu* PopupMenu13;
+    TF_Entidade2_Cliente_Proprietario* F_Entidade2_Cliente_Proprietario = nullptr;
+    ui::TSpeedButton* SpeedButton20; // "&Anexar Arquivo"
+    // "Crédito".
+    ui::TDBEdit* DBText1; // the limit in force
+    ui::TDBGrid* DBGrid4;
+    ui::TSpeedButton* b_adiciona_solicitacao;
+    ui::TSpeedButton* b_exclui_solicitacao;
+    ui::TSpeedButton* b_modifica_solicitacao;
+    ui::TDBGrid* DBGrid5;
+    ui::TSpeedButton* b_Adiciona_Documento;
+    ui::TSpeedButton* b_Exclui_Documento;
+    ui::TSpeedButton* b_Registrar;
+    TF_Entidade2_Cliente_Solicitacao_Credito* F_Entidade2_Cliente_Solicitacao_Credito = nullptr;
+    TF_Entidade2_Cliente_Documento_Credito* F_Entidade2_Cliente_Documento_Credito = nullptr;
+    // "Informações".
+    ui::TDBGrid* DBGrid11;
+    ui::TDBGrid* DBGrid12;
+    ui::TSpeedButton* B_Adiciona_Info_Especificas;
+    ui::TSpeedButton* B_modifica_Info_Especificas;
+    ui::TSpeedButton* B_Exclui_Info_Especificas;
+    QMenu* PopupMenu10;
+    TF_Entidade2_Cliente_Informacao* F_Entidade2_Cliente_Informacao = nullptr;
     QLabel* Label40;
     ui::TDBEdit* DBEdit21; // municipal registration
     // "Endereços".
@@ -372,6 +444,14 @@ public:
     void B_SairClick(QObject* Sender) override;
     virtual void DBESITUACAOExit(QObject* Sender);
     virtual void sbPesquisaSituacaoClick(QObject* Sender);
+    // Leaving a code edit of "Dados pessoais" (the row being edited): its
+    // description; its button: the lookup, then the same step.
+    void SaidaCodigo(ui::TDBEdit* edit);
+    void PesquisaCodigo(ui::TDBEdit* edit);
+    // The government entity kind chosen: its reduction, or none.
+    void cxDBLookupComboBox1PropertiesCloseUp();
+    // The government lists reopened.
+    void AbreListasGovernamentais();
 
     void qryClienteAfterOpen(db::TQuery& DataSet);
     void qryClienteAfterInsert(db::TQuery& DataSet);
@@ -456,6 +536,34 @@ public:
     void DBGrid15ColExit(ui::TColumn& Column);
     void DBGrid15KeyDown(int Key);
     void Q_ParametroContaBeforePost(db::TQuery& DataSet);
+    // Owners: the list of the customer, the check before an owner is
+    // posted, and the three buttons.
+    void AbreProprietarios();
+    void Q_Entidade2_ProprietarioBeforePost(db::TQuery& DataSet);
+    virtual void B_ADICIONA2Click(QObject* Sender);
+    virtual void B_MODIFICA2Click(QObject* Sender);
+    virtual void B_EXCLUI2Click(QObject* Sender);
+    // "Crédito": both lists reopened for the customer and the buttons set
+    // by the newest request and the first document.
+    void AbreCredito();
+    virtual void b_adiciona_solicitacaoClick(QObject* Sender);
+    virtual void b_modifica_solicitacaoClick(QObject* Sender);
+    virtual void b_exclui_solicitacaoClick(QObject* Sender);
+    virtual void b_Adiciona_DocumentoClick(QObject* Sender);
+    virtual void b_Exclui_DocumentoClick(QObject* Sender);
+    virtual void b_RegistrarClick(QObject* Sender);
+    void Q_LimiteBeforePost(db::TQuery& DataSet);
+    void Q_DocumentacaoAfterScroll();
+    // "Solicitar Crédito": the request screen for this customer.
+    virtual void B_SolicitarCreditoClick(QObject* Sender);
+    // "Informações": the suppliers, then the values of the current one.
+    void AbreFornecedores();
+    void AbreInformacoes();
+    // A value of a restricted type must be one of its listed values; else
+    // the error and a silent abort.
+    void VerificaValorInformacao(const std::string& Valor);
+    // "&Anexar Arquivo": the customer's attachments.
+    virtual void SpeedButton20Click(QObject* Sender);
     // The SIF restrictions of one of the customer's product lines.
     void AbreRestricoesSIF(double IdLinhaCliente);
     // Leaving a column of the section grid; F3 in it.
@@ -479,6 +587,10 @@ private:
     void CriaAgentes();
     void CriaContatos();
     void CriaRestricoesSIF();
+    void CriaProprietarios(QWidget* pagina);
+    void CriaDadosPessoais();
+    void CriaCredito();
+    void CriaInformacoes();
     void CriaContabilidade();
     void CriaPropriedades();
     // Before an account row is added: a customer row is started when there

@@ -74,15 +74,7 @@ TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::TF_Entidade2_Cliente_Detalhe_
     memHistorico = Nomeado(new ui::TDBMemo(Cliente), "memHistorico");
     memHistorico->SetDataSource(ds);
     memHistorico->SetDataField("HISTORICO");
-    // At most 1024 characters: what is typed beyond them is dropped.
-    ui::Connect(memHistorico, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = memHistorico->toPlainText();
-        if (t.size() <= 1024) return;
-        QTextCursor c = memHistorico->textCursor();
-        memHistorico->setPlainText(t.left(1024));
-        c.setPosition(1024);
-        memHistorico->setTextCursor(c);
-    });
+    LimitaMemo(memHistorico, 1024);
     g->addWidget(memHistorico, 1, 1);
     rgTipoOcorrencia = Radio(Cliente, "rgTipoOcorrencia", "Tipo Ocorrência", ds, "TIPO_CONSULTA",
                              {kTiposConsulta[0], kTiposConsulta[1], kTiposConsulta[2], kTiposConsulta[3],

@@ -533,4 +533,31 @@ TEST_F(Entidade2Demo, TheCooperativesCustomerAndHerFarm)
     F_Entidade2_Cliente = nullptr;
 }
 
+// Boa Vista's customer form: its two owners, its pending request and its
+// delivered document, and its grade towards the packer.
+TEST_F(Entidade2Demo, BoaVistasOwnersCreditAndInformation)
+{
+    db::TQuery empresa("Data_Base");
+    empresa.SQL.Add("select pkg_zepra.set_empresa(1)");
+    empresa.Open();
+    TDetalhe d = AbreDetalhe(50005);
+    std::unique_ptr<TF_Entidade2_Cliente> f(ui::CreateForm<TF_Entidade2_Cliente>(quarion::Application()));
+    f->FormShow(f.get());
+    db::TQuery& donos = f->Q_Entidade2_Proprietario;
+    std::string nomes;
+    for (donos.First(); !donos.Eof(); donos.Next())
+        nomes += donos.FieldByName("NOME").AsString() + " " + donos.FieldByName("PERCENTUAL").DisplayText() + ";";
+    EXPECT_EQ(nomes, "JOSÉ BOA VISTA 60,00;ANA BOA VISTA 40,00;");
+    f->AbreCredito();
+    ASSERT_EQ(f->Q_Limite.RecordCount(), 1);
+    EXPECT_EQ(f->Q_Limite.FieldByName("DESC_SITUACAO").AsString(), "Pendente");
+    EXPECT_FALSE(f->b_adiciona_solicitacao->isEnabled());
+    ASSERT_EQ(f->Q_Documentacao.RecordCount(), 1);
+    EXPECT_FALSE(f->b_Registrar->isEnabled()) << "delivered";
+    ASSERT_EQ(f->Q_Entidade2_Fornecedor.RecordCount(), 1);
+    EXPECT_EQ(f->Q_Entidade2_Informacao.FieldByName("DESCRICAO").AsString() + "|" +
+                  f->Q_Entidade2_Informacao.FieldByName("DESCRICAO_VALOR").AsString(),
+              "CLASSIFICAÇÃO|OURO");
+}
+
 } // namespace
