@@ -24,6 +24,7 @@
 #include "registry/U_Entidade2_Representante.h"
 #include "registry/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "registry/U_Entidade2_Cooperado.h"
+#include "registry/U_Entidade2_Pecuarista.h"
 #include "registry/U_Entidade2_Terceiro.h"
 #include "registry/U_Entidade2_Transportadora.h"
 #include "registry/U_Entidade2_Transportadora_CND.h"
@@ -318,6 +319,41 @@ TEST_F(Entidade2Demo, MariasAdviserRole)
             abriu = true;
             EXPECT_EQ(f.DBText_TipoComissao->text().toStdString(), "POR CABEÇA");
             EXPECT_EQ(f.DBText_TipoFechamento->text().toStdString(), "MENSAL");
+            answers.Answer(ui::mrNo);
+            f.B_Sair->click();
+        });
+        d->bbEditTipoEntidade->click();
+        d->B_Sair->click();
+    });
+    ui::ShowModal(*d);
+    EXPECT_TRUE(abriu);
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message && s.text != "Deseja gravar os dados?")
+            ADD_FAILURE() << "shown: " << s.text;
+}
+
+// "&Detalhe" on João's rancher role opens the rancher form with its tabs:
+// his Funrural on the payroll, his card, his certificate and his process.
+TEST_F(Entidade2Demo, JoaosRancherRoleWithItsTabs)
+{
+    TDetalhe d = AbreDetalhe(50003);
+    ScriptedAnswers answers;
+    bool abriu = false;
+    answers.Act([&](QDialog&) {
+        EXPECT_TRUE(d->cbPecuarista->isChecked());
+        d->rbPecuarista->click();
+        ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
+        answers.Act([&](QDialog&) {
+            TF_Entidade2_Pecuarista& f = *F_Entidade2_Pecuarista;
+            abriu = true;
+            EXPECT_EQ(f.windowTitle().toStdString(), "Entidade Pecuarista");
+            EXPECT_EQ(f.Q_Pecuarista.State(), db::dsEdit);
+            EXPECT_EQ(f.lblCPF_CNPJ->text().toStdString(), "CPF");
+            EXPECT_TRUE(f.edtAliquotaFunrural->isEnabled()) << "withheld on the payroll";
+            EXPECT_EQ(f.PageControl1->count(), 4);
+            EXPECT_EQ(f.Q_CartaoAssinatura.FieldByName("CARTAO_ASSINATURA_NOME").AsString(), "cartao_joao.txt");
+            EXPECT_EQ(f.Q_Documentos.FieldByName("DESCRICAO_TIPO").AsString(), "1 - CERTIDÃO NEGATIVA DE EMBARGO IBAMA");
+            EXPECT_EQ(f.Q_Processos.FieldByName("TIPO").AsString(), "JUDICIAL");
             answers.Answer(ui::mrNo);
             f.B_Sair->click();
         });
