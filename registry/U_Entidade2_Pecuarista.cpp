@@ -86,6 +86,15 @@ bool Parametro(const char* nome)
     rtl::Abort();
 }
 
+// A list with cached updates written by key into its table.
+template <std::size_t N>
+void Lista(db::TQuery& q, db::TUpdateSQL& u, const char* tabela, const char* const (&colunas)[N])
+{
+    q.CachedUpdates = true;
+    q.SetUpdateObject(&u);
+    EscritaPorChave(u, kMarca, tabela, colunas);
+}
+
 void Reabre(db::TQuery& q)
 {
     q.Close();
@@ -113,9 +122,7 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(QObject* owner)
     db::TQuery& q = Q_Pecuarista;
     Linhas(q.SQL, {"SELECT /*PRG#4370*/ P.*",
                    "  FROM (SELECT * FROM ZEPRA_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE) P"});
-    q.CachedUpdates = true;
-    q.SetUpdateObject(&Upd_Pecuarista);
-    EscritaPorChave(Upd_Pecuarista, kMarca, "ZEPRA_PEC.PECUARISTA", kColunas);
+    Lista(q, Upd_Pecuarista, "ZEPRA_PEC.PECUARISTA", kColunas);
     for (db::TStringList* s : {&Upd_Pecuarista.InsertSQL, &Upd_Pecuarista.ModifySQL}) {
         std::string texto = s->Text();
         const std::string param = ":PREVIDENCIA_CONTRIBUICAO";
@@ -389,9 +396,7 @@ void TF_Entidade2_Pecuarista::CriaDetalhes()
            {"SELECT /*PRG#4370*/ ID_PECUARISTA_ASSINATURA, ID_PECUARISTA, USUARIO, DATA_INCLUSAO, DATA_VIGENCIA,",
             "       CARTAO_ASSINATURA_NOME", "  FROM ZEPRA_PEC.PECUARISTA_ASSINATURA",
             " WHERE ID_PECUARISTA = :ID_PECUARISTA", kClausulaOrderBy, "ORDER BY DATA_INCLUSAO"});
-    Q_CartaoAssinatura.CachedUpdates = true;
-    Q_CartaoAssinatura.SetUpdateObject(&UpdateSQLCartaoAssinatura);
-    EscritaPorChave(UpdateSQLCartaoAssinatura, kMarca, "ZEPRA_PEC.PECUARISTA_ASSINATURA", kColunasCartao);
+    Lista(Q_CartaoAssinatura, UpdateSQLCartaoAssinatura, "ZEPRA_PEC.PECUARISTA_ASSINATURA", kColunasCartao);
 
     Linhas(Q_Documentos.SQL,
            {"SELECT /*PRG#4370*/ D.ID_PECUARISTA_DOCUMENTOS, D.ID_PECUARISTA, D.DESCRICAO, D.TIPO,",
@@ -401,9 +406,7 @@ void TF_Entidade2_Pecuarista::CriaDetalhes()
             "  JOIN ZEPRA_PEC.V_TIPO_DOC_PECUARISTA_SMGEO V ON V.CODIGO = D.TIPO",
             "  LEFT JOIN ZEPRA_PEC.V_RESULT_DOC_PECUARISTA_SMGEO R ON R.CODIGO = D.RESULTADO",
             " WHERE D.ID_PECUARISTA = :ID_PECUARISTA", "   AND D.EXCLUIDO = 0"});
-    Q_Documentos.CachedUpdates = true;
-    Q_Documentos.SetUpdateObject(&updDocumentos);
-    EscritaPorChave(updDocumentos, kMarca, "ZEPRA_PEC.PECUARISTA_DOCUMENTOS", kColunasDocumento);
+    Lista(Q_Documentos, updDocumentos, "ZEPRA_PEC.PECUARISTA_DOCUMENTOS", kColunasDocumento);
     Linhas(updDocumentos.ModifySQL,
            {"UPDATE /*PRG#4370*/ ZEPRA_PEC.PECUARISTA_DOCUMENTOS",
             "   SET DESCRICAO = :DESCRICAO, TIPO = :TIPO, DATA_VALIDADE = :DATA_VALIDADE, RESULTADO = :RESULTADO,",
@@ -445,9 +448,7 @@ void TF_Entidade2_Pecuarista::CriaDetalhes()
             "  JOIN ZEPRA_FIS.REINF_PROCESSO RP ON RP.ID_REINF_PROCESSO = PP.ID_REINF_PROCESSO",
             "  LEFT JOIN ZEPRA_FIS.V_REINF_TIPO_PROCESSO T ON T.CODIGO = RP.CODIGO_TIPO_PROCESSO",
             " WHERE PP.ID_PECUARISTA = :ID_PECUARISTA"});
-    Q_Processos.CachedUpdates = true;
-    Q_Processos.SetUpdateObject(&upd_Processos);
-    EscritaPorChave(upd_Processos, kMarca, "ZEPRA_PEC.PECUARISTA_PROCESSO_JUDICIAL", kColunasProcesso);
+    Lista(Q_Processos, upd_Processos, "ZEPRA_PEC.PECUARISTA_PROCESSO_JUDICIAL", kColunasProcesso);
     Q_Processos.AfterInsert = [this](db::TQuery& l) {
         l.FieldByName("ID_PECUARISTA_PROC_JUDICIAL").AsFloat(ProximoSequencial("ZEPRA_PEC.SQ_PECUARISTA_PROC_JUDICIAL"));
         l.FieldByName("ID_PECUARISTA").AsFloat(IdPecuarista());
