@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,12 +44,6 @@ std::optional<TFormatoImagem> FormatoPeloNome(const QString& nome)
     return std::nullopt;
 }
 
-QString UltimaParte(const std::string& nome)
-{
-    QString base = QFileInfo(QString::fromStdString(nome).replace('\\', '/')).fileName();
-    if (base.isEmpty() || base == "." || base == "..") base = "anexo";
-    return base;
-}
 
 // A JPEG ends with its end-of-image marker after the last scan: a file cut
 // short decodes to a grey tail without it.
@@ -76,7 +70,9 @@ QString GravaTemporario(const std::string& nome, const std::string& bytes)
     QTemporaryDir pasta(QString::fromStdString(PastaTemporaria()) + "quarion-anexo-XXXXXX");
     if (!pasta.isValid()) throw rtl::Exception("Não foi possível criar a pasta do anexo.");
     pasta.setAutoRemove(false);
-    QFile arquivo(pasta.filePath(UltimaParte(nome)));
+    QString base = NomeSemPasta(nome);
+    if (base.isEmpty()) base = "anexo";
+    QFile arquivo(pasta.filePath(base));
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw rtl::Exception("Não foi possível gravar o anexo " + arquivo.fileName().toStdString() + ".");
     // A file nobody may run: what opens it is the desktop's program for its type.
@@ -119,25 +115,44 @@ std::optional<QByteArray> LeArquivo(const QString& caminho)
     return f.readAll();
 }
 
-QString EscolheArquivo(QWidget* pai, const char* nome, const std::string& filtro, const char* extensao)
+QStringList FiltrosArquivo(const std::string& filtro)
 {
     // "caption|patterns|caption|patterns": Qt takes the captions, whose
-    // patterns the system writes inside them.
+    // patterns the system writes inside them; a pattern without a caption
+    // is named by its extension.
     const QStringList partes = QString::fromStdString(filtro).split('|');
     QStringList filtros;
-    for (qsizetype i = 0; i + 1 < partes.size(); i += 2)
-        filtros << QString(partes[i].contains('(') ? partes[i] : partes[i] + " (" + partes[i + 1] + ")")
-                       .replace(';', ' ')
-                       .simplified();
-    QFileDialog d(pai, QString::fromUtf8("Abrir"));
-    d.setObjectName(nome);
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(QFileDialog::AcceptOpen);
-    d.setFileMode(QFileDialog::ExistingFile);
-    d.setNameFilters(filtros);
-    if (extensao) d.setDefaultSuffix(extensao);
-    if (ui::ShowModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return d.selectedFiles().first();
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+        QString nome = partes[i].trimmed();
+        if (nome.isEmpty()) nome = QString(partes[i + 1]).remove("*.").replace(';', ' ');
+        filtros << QString(nome.contains('(') ? nome : nome + " (" + partes[i + 1] + ")").replace(';', ' ').simplified();
+    }
+    return filtros;
+}
+
+QString EscolheArquivo(QWidget* pai, const char* nome, const std::string& filtro, const char* extensao)
+{
+    return ui::EscolheArquivo(pai, nome, FiltrosArquivo(filtro), extensao ? QString(extensao) : QString());
+}
+
+QString NomeSemPasta(const std::string& nome)
+{
+    QString base = QFileInfo(QString::fromStdString(nome).replace('\\', '/')).fileName();
+    if (base == "." || base == "..") base.clear();
+    return base;
+}
+
+QString GravaNaPasta(const QString& pasta, const std::string& nome, const std::string& bytes)
+{
+    const QString base = NomeSemPasta(nome);
+    if (base.isEmpty()) throw rtl::Exception("Nome de arquivo vazio.");
+    if (!QDir().mkpath(pasta)) throw rtl::Exception("Não foi possível criar a pasta " + pasta.toStdString() + ".");
+    QFile arquivo(QDir(pasta).filePath(base));
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        arquivo.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !arquivo.flush())
+        throw rtl::Exception("Não foi possível gravar o arquivo " + arquivo.fileName().toStdString() + ".");
+    arquivo.close();
+    return arquivo.fileName();
 }
 
 TImagemArquivo::TImagemArquivo(QWidget* pai) : ui::TImage(pai)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -39,10 +40,21 @@ std::optional<QImage> Decodifica(const QByteArray& bytes, TFormatoImagem formato
 // The whole file; nothing when it cannot be read.
 std::optional<QByteArray> LeArquivo(const QString& caminho);
 
-// An open dialog for one existing file: the filter as the system writes it
-// ("Bitmaps (*.bmp)|*.bmp|..."), the default extension without its dot.
-// Gives the chosen path, empty when cancelled.
+// The filter as the system writes it ("Bitmaps (*.bmp)|*.bmp|...") as Qt
+// takes it; a pattern without a caption is named by its extension.
+QStringList FiltrosArquivo(const std::string& filtro);
+// An open dialog for one existing file (through the desktop seam), the
+// default extension without its dot. Gives the chosen path, empty when
+// cancelled.
 QString EscolheArquivo(QWidget* pai, const char* nome, const std::string& filtro, const char* extensao = nullptr);
+
+// The last part of a stored file name, with either separator; empty when
+// nothing is left of it ("", a folder, "." or "..").
+QString NomeSemPasta(const std::string& nome);
+// The bytes written into the folder (made when missing) under the last
+// part of the name, replacing a file of that name; no folder of the name
+// reaches the disk. An empty last part is refused. Gives the file's path.
+QString GravaNaPasta(const QString& pasta, const std::string& nome, const std::string& bytes);
 
 // The picture shown for a stored file, double click to choose another.
 class TImagemArquivo : public ui::TImage {

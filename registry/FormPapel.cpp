@@ -7,7 +7,7 @@
 
 namespace papel {
 
-void SemNovo(TF_DetailGrid2& f)
+void SemNovo(edicao::TComponentesEdicao& f)
 {
     f.B_Novo->hide();
     f.B_Novo->setFixedWidth(0);
@@ -15,17 +15,17 @@ void SemNovo(TF_DetailGrid2& f)
     f.Novo1->setVisible(false);
 }
 
-void GravarSegueLinha(TF_DetailGrid2& f, db::TQuery& linha)
+void GravarSegueLinha(QWidget& form, edicao::TComponentesEdicao& f, db::TQuery& linha, db::TQuery* origem)
 {
-    linha.AddObserver([&f, &linha](const db::TDataEvent& e) {
+    (origem ? *origem : linha).AddObserver([&form, &f, &linha](const db::TDataEvent& e) {
         if (e.kind != db::TDataEvent::FieldChanged) return;
-        ui::Guard(&f, [&f, &linha] { f.B_Grava->setEnabled(edicao::Editando(linha)); });
+        ui::Guard(&form, [&f, &linha] { f.B_Grava->setEnabled(edicao::Editando(linha)); });
     });
 }
 
-void Habilita(TF_DetailGrid2& f, bool ativa)
+void Habilita(QWidget& form, edicao::TComponentesEdicao& f, bool ativa)
 {
-    HabilitaControles(&f, ativa);
+    HabilitaControles(&form, ativa);
     if (ativa) f.B_Grava->setEnabled(false);
     else f.B_Sair->setEnabled(true);
 }
@@ -44,13 +44,6 @@ bool Grava(db::TQuery& q, TTipoEntidade tipo, const char* marca)
     }
     q.CommitUpdates();
     return true;
-}
-
-void Salva(TF_DetailGrid2& f, db::TQuery& q, const std::function<bool()>& grava)
-{
-    if (!edicao::Editando(q)) return;
-    f.ExecutaOnExit();
-    if (grava()) f.SetModalResult(ui::mrOk);
 }
 
 void Fecha(db::TQuery& q, const std::function<bool()>& grava, ui::TCloseAction& Action)

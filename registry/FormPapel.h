@@ -1,24 +1,35 @@
 #pragma once
-// What the one-row role forms on TF_DetailGrid2 (the cooperative member,
-// the livestock adviser) do alike: no new record, the save button following
-// the row's state, the controls by the entity's activity, the save with the
-// entity's kind row inside the edit form's transaction, the close question.
+// What the one-row role forms (the cooperative member and the livestock
+// adviser on TF_DetailGrid2, the rancher on TF_DetailGrid5) do alike: no
+// new record, the save button following the row's state, the controls by
+// the entity's activity, the save with the entity's kind row inside the
+// edit form's transaction, the close question.
 #include <functional>
 
-#include "forms/C_DetailGrid2.h"
+#include "forms/EdicaoRegistro.h"
 #include "platform/db/Query.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
 namespace papel {
 
 // The new-record command hidden and doing nothing.
-void SemNovo(TF_DetailGrid2& f);
-// On every change, the save button enabled exactly while the row is in
-// insert or edit.
-void GravarSegueLinha(TF_DetailGrid2& f, db::TQuery& linha);
+void SemNovo(edicao::TComponentesEdicao& f);
+// On every change of origem (the row itself unless told), the save button
+// enabled exactly while the row is in insert or edit.
+void GravarSegueLinha(QWidget& form, edicao::TComponentesEdicao& f, db::TQuery& linha, db::TQuery* origem = nullptr);
 // An active entity's form: every data control enabled, the save button off
 // until a change; an inactive one's: every control off but the exit.
-void Habilita(TF_DetailGrid2& f, bool ativa);
+void Habilita(QWidget& form, edicao::TComponentesEdicao& f, bool ativa);
+template <class F>
+void GravarSegueLinha(F& f, db::TQuery& linha, db::TQuery* origem = nullptr)
+{
+    GravarSegueLinha(f, f, linha, origem);
+}
+template <class F>
+void Habilita(F& f, bool ativa)
+{
+    Habilita(f, f, ativa);
+}
 // The entity's id onto the row's ID_ENTIDADE, the cached updates applied
 // (posting the row) and the entity's kind row added when missing, all in
 // whatever transaction is open; on failure the row is back in edit and the
@@ -26,7 +37,13 @@ void Habilita(TF_DetailGrid2& f, bool ativa);
 bool Grava(db::TQuery& linha, TTipoEntidade tipo, const char* marca);
 // The save button: a pending row saved after the active control's exit,
 // the form then closed with OK.
-void Salva(TF_DetailGrid2& f, db::TQuery& linha, const std::function<bool()>& grava);
+template <class F>
+void Salva(F& f, db::TQuery& linha, const std::function<bool()>& grava)
+{
+    if (!edicao::Editando(linha)) return;
+    f.ExecutaOnExit();
+    if (grava()) f.SetModalResult(ui::mrOk);
+}
 // "Deseja gravar os dados?" while the row is pending: Yes saves (the form
 // closes only when it did), No drops the change, Cancel keeps the form.
 // The row is then closed, dropping what was not saved.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -128,6 +129,23 @@ inline void Tipo(int idEntidade, int idTipo)
          " values (nextval('zepra_ven.sq_relacionamento_entidade'), " +
          std::to_string(idEntidade) + ", " + std::to_string(idTipo) + ")");
 }
+
+// Every kind has its role form in the module: for its lifetime this takes
+// one kind's form away, as for a kind without one.
+class TSemFormulario {
+public:
+    explicit TSemFormulario(TTipoEntidade tipo) : tipo_(tipo), registrado_(FormsEntidade().abre[tipo])
+    {
+        FormsEntidade().abre[tipo] = nullptr;
+    }
+    ~TSemFormulario() { FormsEntidade().abre[tipo_] = registrado_; }
+    TSemFormulario(const TSemFormulario&) = delete;
+    TSemFormulario& operator=(const TSemFormulario&) = delete;
+
+private:
+    TTipoEntidade tipo_;
+    std::function<void()> registrado_;
+};
 
 // The edit form as the list creates it; the global reference points at it.
 struct TDetalhe {

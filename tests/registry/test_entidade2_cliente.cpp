@@ -670,6 +670,7 @@ TEST_F(Entidade2Cliente, TabGridsStoreTheCustomerFirst)
 
 TEST_F(Entidade2Cliente, AKindWithoutItsRoleFormIsSavedCommittedAndRemoved)
 {
+    const TSemFormulario semPecuarista(tePecuarista);
     TDetalhe d = AbreDetalhe(0);
     const std::string id = d->qryEntidade.FieldByName("ID_ENTIDADE").AsString();
     ScriptedAnswers answers;
@@ -677,7 +678,7 @@ TEST_F(Entidade2Cliente, AKindWithoutItsRoleFormIsSavedCommittedAndRemoved)
         PreencheValida(*d);
         d->qryEntidade.FieldByName("CPF_CNPJ").AsString("45.723.174/0001-10");
         d->rbPecuarista->click();
-        EXPECT_FALSE(d->bbEditTipoEntidade->isEnabled()) << "the rancher form is not in the module";
+        EXPECT_FALSE(d->bbEditTipoEntidade->isEnabled()) << "the rancher form is not there";
         d->B_Grava->click();
     });
     EXPECT_EQ(ui::ShowModal(*d), ui::mrOk);

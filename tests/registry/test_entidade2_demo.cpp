@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "registry/U_Entidade2_Cliente.h"
@@ -24,6 +25,7 @@
 #include "registry/U_Entidade2_Representante.h"
 #include "registry/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "registry/U_Entidade2_Cooperado.h"
+#include "registry/U_Entidade2_Pecuarista.h"
 #include "registry/U_Entidade2_Terceiro.h"
 #include "registry/U_Entidade2_Transportadora.h"
 #include "registry/U_Entidade2_Transportadora_CND.h"
@@ -272,26 +274,22 @@ TEST_F(Entidade2Demo, CarlossThirdPartyRole)
         if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
 }
 
-// "&Detalhe" on Boa Vista's cooperative role opens the member form on its
-// row, paid by deposit, and an unchanged row closes unasked.
-TEST_F(Entidade2Demo, BoaVistasMemberRole)
+// "&Detalhe" on a demo entity's held role: its form opens (dentro looks at
+// it and closes it), and no message is shown but the close question when
+// the form asks it.
+void AbrePapel(int entidade, QCheckBox* TF_Entidade2_Detalhe::*marca, QRadioButton* TF_Entidade2_Detalhe::*escolha,
+               const std::function<void(ScriptedAnswers&)>& dentro, bool pergunta)
 {
-    TDetalhe d = AbreDetalhe(50005);
+    TDetalhe d = AbreDetalhe(entidade);
     ScriptedAnswers answers;
     bool abriu = false;
     answers.Act([&](QDialog&) {
-        EXPECT_TRUE(d->cbCooperado->isChecked());
-        d->rbCooperado->click();
+        EXPECT_TRUE(((*d).*marca)->isChecked());
+        ((*d).*escolha)->click();
         ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
         answers.Act([&](QDialog&) {
-            TF_Entidade2_Cooperado& f = *F_Entidade2_Cooperado;
             abriu = true;
-            EXPECT_EQ(f.QryCooperado.FieldByName("NUMERO_MATRICULA").AsString(), "M-0457");
-            EXPECT_EQ(f.Edits.at("CPF_CNPJ")->text().toStdString(), "04.252.011/0001-10");
-            EXPECT_TRUE(f.Edits.at("CODIGO_BANCO")->isVisible()) << "paid by deposit";
-            EXPECT_EQ(f.findChild<ui::TDBEdit*>("DBText_Banco")->text().toStdString(), "BANCO DO BRASIL S.A.");
-            EXPECT_FALSE(f.B_Grava->isEnabled());
-            f.B_Sair->click();
+            dentro(answers);
         });
         d->bbEditTipoEntidade->click();
         d->B_Sair->click();
@@ -299,36 +297,61 @@ TEST_F(Entidade2Demo, BoaVistasMemberRole)
     ui::ShowModal(*d);
     EXPECT_TRUE(abriu);
     for (const ui::ShownDialog& s : answers.Shown())
-        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+        if (s.kind == ui::ShownDialog::Message && !(pergunta && s.text == "Deseja gravar os dados?"))
+            ADD_FAILURE() << "shown: " << s.text;
 }
 
-// "&Detalhe" on Maria's adviser role opens the adviser form on her row, in
-// edit from the start, so leaving it asks.
+// Boa Vista's member form on its row, paid by deposit; an unchanged row
+// closes unasked.
+TEST_F(Entidade2Demo, BoaVistasMemberRole)
+{
+    AbrePapel(50005, &TF_Entidade2_Detalhe::cbCooperado, &TF_Entidade2_Detalhe::rbCooperado,
+              [](ScriptedAnswers&) {
+                  TF_Entidade2_Cooperado& f = *F_Entidade2_Cooperado;
+                  EXPECT_EQ(f.QryCooperado.FieldByName("NUMERO_MATRICULA").AsString(), "M-0457");
+                  EXPECT_EQ(f.Edits.at("CPF_CNPJ")->text().toStdString(), "04.252.011/0001-10");
+                  EXPECT_TRUE(f.Edits.at("CODIGO_BANCO")->isVisible()) << "paid by deposit";
+                  EXPECT_EQ(f.findChild<ui::TDBEdit*>("DBText_Banco")->text().toStdString(), "BANCO DO BRASIL S.A.");
+                  EXPECT_FALSE(f.B_Grava->isEnabled());
+                  f.B_Sair->click();
+              },
+              false);
+}
+
+// Maria's adviser form on her row, in edit from the start, so leaving it asks.
 TEST_F(Entidade2Demo, MariasAdviserRole)
 {
-    TDetalhe d = AbreDetalhe(50004);
-    ScriptedAnswers answers;
-    bool abriu = false;
-    answers.Act([&](QDialog&) {
-        EXPECT_TRUE(d->cbAssessorPecuario->isChecked());
-        d->rbAssessorPecuario->click();
-        ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
-        answers.Act([&](QDialog&) {
-            TF_Entidade2_AssessorPecuario& f = *F_Entidade2_AssessorPecuario;
-            abriu = true;
-            EXPECT_EQ(f.DBText_TipoComissao->text().toStdString(), "POR CABEÇA");
-            EXPECT_EQ(f.DBText_TipoFechamento->text().toStdString(), "MENSAL");
-            answers.Answer(ui::mrNo);
-            f.B_Sair->click();
-        });
-        d->bbEditTipoEntidade->click();
-        d->B_Sair->click();
-    });
-    ui::ShowModal(*d);
-    EXPECT_TRUE(abriu);
-    for (const ui::ShownDialog& s : answers.Shown())
-        if (s.kind == ui::ShownDialog::Message && s.text != "Deseja gravar os dados?")
-            ADD_FAILURE() << "shown: " << s.text;
+    AbrePapel(50004, &TF_Entidade2_Detalhe::cbAssessorPecuario, &TF_Entidade2_Detalhe::rbAssessorPecuario,
+              [](ScriptedAnswers& answers) {
+                  TF_Entidade2_AssessorPecuario& f = *F_Entidade2_AssessorPecuario;
+                  EXPECT_EQ(f.DBText_TipoComissao->text().toStdString(), "POR CABEÇA");
+                  EXPECT_EQ(f.DBText_TipoFechamento->text().toStdString(), "MENSAL");
+                  answers.Answer(ui::mrNo);
+                  f.B_Sair->click();
+              },
+              true);
+}
+
+// João's rancher form with its tabs: his Funrural on the payroll, his card,
+// his certificate and his process.
+TEST_F(Entidade2Demo, JoaosRancherRoleWithItsTabs)
+{
+    AbrePapel(50003, &TF_Entidade2_Detalhe::cbPecuarista, &TF_Entidade2_Detalhe::rbPecuarista,
+              [](ScriptedAnswers& answers) {
+                  TF_Entidade2_Pecuarista& f = *F_Entidade2_Pecuarista;
+                  EXPECT_EQ(f.windowTitle().toStdString(), "Entidade Pecuarista");
+                  EXPECT_EQ(f.Q_Pecuarista.State(), db::dsEdit);
+                  EXPECT_EQ(f.lblCPF_CNPJ->text().toStdString(), "CPF");
+                  EXPECT_TRUE(f.edtAliquotaFunrural->isEnabled()) << "withheld on the payroll";
+                  EXPECT_EQ(f.PageControl1->count(), 4);
+                  EXPECT_EQ(f.Q_CartaoAssinatura.FieldByName("CARTAO_ASSINATURA_NOME").AsString(), "cartao_joao.txt");
+                  EXPECT_EQ(f.Q_Documentos.FieldByName("DESCRICAO_TIPO").AsString(),
+                            "1 - CERTIDÃO NEGATIVA DE EMBARGO IBAMA");
+                  EXPECT_EQ(f.Q_Processos.FieldByName("TIPO").AsString(), "JUDICIAL");
+                  answers.Answer(ui::mrNo);
+                  f.B_Sair->click();
+              },
+              true);
 }
 
 // "&Detalhe" on the carrier's role opens the carrier form on its demo row,

@@ -1068,10 +1068,18 @@ TEST_F(Entidade2Fornecedor, AWarehouseAddedWithItsPostcodeAndUnitThenChangedAndD
     a.Act([&](QDialog& d) {
         auto& w = static_cast<TF_Entidade2_FornecedorArmazemDetalhe&>(d);
         Digita(d, w.dbdtBairro, "zona rural", w.dbdtFone);
+        // The note takes 1000 characters, pasted or typed, and no more.
+        w.dbmmOBSERVACAO->setFocus();
+        w.dbmmOBSERVACAO->insertPlainText(QString(998, 'a') + "bcd");
+        EXPECT_EQ(w.dbmmOBSERVACAO->toPlainText(), QString(998, 'a') + "bc");
+        QTest::keyClicks(w.dbmmOBSERVACAO, "e");
+        EXPECT_EQ(w.dbmmOBSERVACAO->toPlainText().size(), 1000);
+        w.dbdtFone->setFocus();
         w.B_Grava->click();
     });
     f->btnModificaArmazem->click();
     EXPECT_EQ(Scalar("select bairro from zepra_mat.armazem"), "ZONA RURAL");
+    EXPECT_EQ(Scalar("select length(observacao) || right(observacao, 3) from zepra_mat.armazem"), "1000abc");
     a.Answer(ui::mrYes);
     f->btnExcluiArmazem->click();
     EXPECT_EQ(a.Shown().back().text, "Deseja excluir registro?");

@@ -121,8 +121,11 @@ TEST_F(Entidade2Tipos, DetailOpensOnlyRoleFormsThatExist)
     EXPECT_TRUE(f->cbFornecedor->isChecked());
     EXPECT_FALSE(f->cbTransportadora->isChecked());
     EXPECT_FALSE(f->cbCliente->isEnabled()) << "the boxes only show";
+    ASSERT_TRUE(FormsEntidade().abre[tePecuarista]);
+    const TSemFormulario semPecuarista(tePecuarista);
+    f->rbCliente->click();
     f->rbPecuarista->click();
-    EXPECT_FALSE(f->bbEditTipoEntidade->isEnabled()) << "the rancher form is not in the module yet";
+    EXPECT_FALSE(f->bbEditTipoEntidade->isEnabled()) << "a kind without a form";
     int abertos = 0;
     FormsEntidade().abre[tePecuarista] = [&] { ++abertos; };
     f->rbCliente->click();
@@ -130,7 +133,6 @@ TEST_F(Entidade2Tipos, DetailOpensOnlyRoleFormsThatExist)
     EXPECT_TRUE(f->bbEditTipoEntidade->isEnabled());
     EXPECT_EQ(f->bbEditTipoEntidade->text().toStdString(), "&Detalhe");
     EXPECT_FALSE(f->bbDelTipoEntidade->isEnabled()) << "a role the entity does not hold cannot be removed";
-    FormsEntidade().abre[tePecuarista] = nullptr;
 }
 
 TEST_F(Entidade2Tipos, DetailSavesOpensReloadsAndCommits)

@@ -152,6 +152,7 @@ TEST_F(Entidade2Transacao, NewCommitsTheCurrentEntityAndStartsAnother)
 
 TEST_F(Entidade2Transacao, ANewEntityCannotBeLeftWithoutARole)
 {
+    const TSemFormulario semPecuarista(tePecuarista);
     TDetalhe f = AbreDetalhe(0);
     ScriptedAnswers answers;
     bool aberta = false;
@@ -167,8 +168,8 @@ TEST_F(Entidade2Transacao, ANewEntityCannotBeLeftWithoutARole)
         answers.Answer(ui::mrOk);
         f->B_Grava->click();
         aberta = f->isVisible();
-        // A kind whose role form is not in the module is given by its kind
-        // row when the entity is saved again.
+        // A kind without a role form is given by its kind row when the
+        // entity is saved again.
         f->rbPecuarista->click();
         f->qryEntidade.Edit();
         f->qryEntidade.FieldByName("OBSERVACAO").AsString("PECUARISTA");

@@ -206,7 +206,7 @@ TEST_F(Entidade2Transportadora, APlateTypedIntoItsMaskIsStoredInUpperCase)
 TEST_F(Entidade2Transportadora, WithoutTheCompanysTaxNumberNothingOpens)
 {
     Empresa(3); // no row of its own
-    Tipo(700, kPecuarista); // a kind without a form, held by its kind row
+    Tipo(700, kPecuarista); // another role, held by its kind row
     TDetalhe d = AbreDetalhe(700);
     ScriptedAnswers answers;
     bool abriu = false;
