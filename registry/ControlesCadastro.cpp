@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "forms/C_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/rtl/SysUtils.h"
@@ -111,13 +113,17 @@ bool ContaDoUltimoNivel(db::TQuery& t, const char* marca)
 
 void LimitaMemo(QPlainTextEdit* memo, int maximo)
 {
+    // What is typed or pasted beyond the limit is not taken: the excess goes
+    // from just before the cursor, so text already there stays.
     QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maximo] {
-        const QString t = memo->toPlainText();
-        if (t.size() <= maximo) return;
+        const int excesso = int(memo->toPlainText().size()) - maximo;
+        if (excesso <= 0) return;
         QTextCursor c = memo->textCursor();
-        memo->setPlainText(t.left(maximo));
-        c.setPosition(maximo);
-        memo->setTextCursor(c);
+        const int fim = c.position();
+        c.setPosition(std::max(0, fim - excesso));
+        c.setPosition(fim, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        if (int(memo->toPlainText().size()) > maximo) memo->setPlainText(memo->toPlainText().left(maximo));
     });
 }
 

@@ -1,9 +1,5 @@
 #include "registry/U_Entidade2_FornecedorArmazemDetalhe.h"
 
-#include <QTextCursor>
-
-#include <algorithm>
-
 #include <QGridLayout>
 
 #include <memory>
@@ -81,18 +77,7 @@ TF_Entidade2_FornecedorArmazemDetalhe::TF_Entidade2_FornecedorArmazemDetalhe(QOb
     dbmmOBSERVACAO->SetDataSource(ds);
     dbmmOBSERVACAO->SetDataField("OBSERVACAO");
     g->addWidget(dbmmOBSERVACAO, l, 0, 1, 4);
-    // At most 1000 characters: what is typed or pasted beyond them is not taken.
-    ui::Connect(dbmmOBSERVACAO, &QPlainTextEdit::textChanged, this, [m = dbmmOBSERVACAO] {
-        constexpr int kMaximo = 1000;
-        const int excesso = int(m->toPlainText().size()) - kMaximo;
-        if (excesso <= 0) return;
-        QTextCursor c = m->textCursor();
-        const int fim = c.position();
-        c.setPosition(std::max(0, fim - excesso));
-        c.setPosition(fim, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-        if (int(m->toPlainText().size()) > kMaximo) m->setPlainText(m->toPlainText().left(kMaximo));
-    });
+    LimitaMemo(dbmmOBSERVACAO, 1000);
     // The supplier form fills the code.
     dbdtCODIGO_FORNECEDOR->setEnabled(false);
     bFornecedor->setEnabled(false);
