@@ -122,10 +122,18 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL THEN DECODE(ENTIDADE.UF, 'EX', NULL, ENTIDADE.UF)");
     q.SQL.Add("            ELSE CIDADE.UF END UF_CLIENTE,");
     SqlColunasTransportadora(q);
-    q.SQL.Add("       NVL(TRANSPORTADORA.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA,");
+    if (c.transportadoraEmBranco)
+        q.SQL.Add("       (CASE WHEN (TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA IS NULL) THEN ' '"
+                  " ELSE TRANSPORTADORA.RAZAO_SOCIAL END) RAZAO_SOCIAL_TRANSPORTADORA,");
+    else
+        q.SQL.Add("       NVL(TRANSPORTADORA.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA,");
     SqlColunasNatureza(q);
     q.SQL.Add("       ZEPRA_FIS.ALIQUOTA_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,");
-    q.SQL.Add("       ZEPRA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,");
+    if (c.baseSoComIcms)
+        q.SQL.Add("       DECODE(ZEPRA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA), 0, 0,"
+                  " ZEPRA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)) BASE_ICMS,");
+    else
+        q.SQL.Add("       ZEPRA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,");
     q.SQL.Add("       ZEPRA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,");
     q.SQL.Add("       CASE WHEN ZEPRA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) = 0 THEN NOTA_SAIDA.VALOR_IPI");
     q.SQL.Add("            ELSE ZEPRA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) END VALOR_TOTAL_IPI");
@@ -372,6 +380,12 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
     nota_saida::ConfiguraPagina(grid, roteiro.geometria);
     nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, [&](nota_saida::TransacaoNumeracao& transacao) {
         Documento d{grid, cab, Numero(cab, "NOTA_SAIDA")};
+        if (roteiro.registra) {
+            roteiro.imprime(d);
+            roteiro.registra(d);
+            transacao.Registra(d.numero);
+            return;
+        }
         const bool impressa = Texto(cab, "SITUACAO") == "I";
         const bool numerada = roteiro.numeraNaImpressao && !impressa && NumeraNaImpressao();
         if (numerada) {
@@ -439,7 +453,7 @@ int ImprimeArea(TPrintGrid* grid, db::TQuery& cab, db::TQuery& itens, db::TQuery
         fatiado(Texto(observacoes, "OBSERVACAO"), a.grupo);
     if (usadas < a.brancoAbaixoDe)
         ++linha;
-    if (FreteCif(cab)) {
+    if (a.colunaFrete > 0 && FreteCif(cab)) {
         ++usadas;
         if (grid)
             grid->Imp(linha, a.colunaFrete, nota_saida::TextoFreteCif(cab));

@@ -66,6 +66,10 @@ struct Consulta {
     std::string inscricao = "INSCRICAO_ESTADUAL_CLIENTE";
     // A customer without its entity still prints.
     bool entidadeOpcional = false;
+    // RAZAO_SOCIAL_TRANSPORTADORA a blank, not "O PROPRIO", without a carrier.
+    bool transportadoraEmBranco = false;
+    // BASE_ICMS 0 when the document has no ICMS value.
+    bool baseSoComIcms = false;
 };
 
 // The company hand-over: the selection's highest company code (the
@@ -78,6 +82,8 @@ struct Entrega {
 };
 double EmpresaDaSelecao();
 void EntregaPorEmpresa(QObject* Owner, TPrintGrid* Printer, std::initializer_list<Entrega> entregas);
+// The Wolmer layout (its own unit), to which other plants hand company 3.
+void impressao_nota_avulsa_wolmer(QObject* Owner, TPrintGrid* Printer);
 
 // The document query over the host's selection of stand-alone invoices, by
 // SEQUENCIAL_NOTA_SAIDA.
@@ -182,6 +188,9 @@ struct Roteiro {
     // The layout's own document query (UF_CLIENTE among its columns); none:
     // the shared one with consulta's additions.
     std::function<void(db::TQuery&)> documentos;
+    // The layout's own record of every document, in place of R1 (and of
+    // the number at print time), in the run's transaction.
+    std::function<void(Documento&)> registra;
     // Composes the current document on the open job. A form with a fixed
     // item area counts its lines before writing and raises
     // nota_saida::ItensExcedidos over its limit.
@@ -211,7 +220,7 @@ struct AreaItens {
     Fatias corpo;                // OBSERVACOES_CORPO
     Fatias grupo;                // each tax-group observation
     int brancoAbaixoDe = 0;      // the blank line when fewer lines than this were used
-    int colunaFrete = 0;
+    int colunaFrete = 0;         // 0: the form has no CIF freight text
     int limite = 0;
 };
 // Writes the area from the line after linha (grid null: counts only) over
