@@ -80,6 +80,9 @@ TEST_F(AvulsaTest, EachEntryPointPrintsItsGoldenPageAndRecords)
         {"ex_impressao_nota_avulsa_pimaro", kFardel, 4, "pimaro/empresa_4.txt"},
         {"ex_impressao_nota_avulsa_tamberly", kFardel, 4, "tamberly/empresa_4.txt"},
         {"ex_impressao_nota_avulsa_wolmer", kFardel, 4, "wolmer/empresa_4.txt"},
+        {"ex_impressao_nota_avulsa_colvane", kFardel, 4, "colvane/empresa_4.txt"},
+        {"ex_ImpressaoNotaAvulsaDresk", kFardel, 4, "dresk/empresa_4.txt"},
+        {"ex_impressao_nota_avulsa_heskel", kFardel, 4, "heskel/empresa_4.txt"},
         // Company 6 goes to the Sorbel layout, which asks the print dialog and shows no set-up.
         {"ex_impressao_nota_avulsa_harvel", kEmpresa6, 6, "sorbel/empresa_6.txt"},
         // Company 4 goes to the Fardel layout, then the run ends in a silent abort.
@@ -183,6 +186,24 @@ TEST_F(AvulsaTest, ThePendrelBytesReachEveryOutputUnchanged)
     quarion::test::Exec("update zepra_fin.cliente set endereco = null, numero = null, bairro = null, cidade = null,"
                         " cep = null, inscricao_estadual = null;"
                         "update zepra_fin.titulo_receber set sequencial_nota_saida = null");
+}
+
+// The Perrigan form reads the customer row's address, asks no dialog and
+// marks every invoice it prints.
+TEST_F(AvulsaTest, ThePerriganEntryPointPrintsItsGoldenPageAndMarks)
+{
+    quarion::test::Exec("update zepra_fin.cliente c set endereco = e.endereco, numero = e.numero, bairro = e.bairro,"
+                        " cidade = e.cidade, cep = e.cep, fone = e.fone, inscricao_estadual = e.rg_inscricao"
+                        " from zepra_ven.entidade e where e.id_entidade = c.id_entidade");
+    const Execucao e = Executa("ex_impressao_nota_avulsa_perrigan", kFardel, 4, "CANCEL");
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_TRUE(PaginaConfere(e.paginas, "perrigan/empresa_4.txt"));
+    EXPECT_EQ(quarion::test::Scalar("select situacao || serie from zepra_mat.nota_saida where sequencial_nota_saida = "
+                                    + std::to_string(kFardel)),
+              "IU");
+    quarion::test::Exec("update zepra_fin.cliente set endereco = null, numero = null, bairro = null, cidade = null,"
+                        " cep = null, fone = null, inscricao_estadual = null;"
+                        "update zepra_mat.nota_saida set serie = null where sequencial_nota_saida = 31001");
 }
 
 TEST_F(AvulsaTest, ARefusedSetUpEndsInASilentAbort)
