@@ -174,12 +174,12 @@ CREATE TABLE IF NOT EXISTS zepra_mat.grupo (
   PRIMARY KEY (codigo_familia, codigo_grupo)
 );
 CREATE TABLE IF NOT EXISTS zepra_mat.material (
-  codigo_material       numeric PRIMARY KEY,
-  nome                  varchar(100),
-  codigo_familia        numeric,
-  codigo_grupo          numeric,
-  codigo_unidade_medida varchar(6)
+  codigo_material numeric PRIMARY KEY
 );
+ALTER TABLE zepra_mat.material ADD COLUMN IF NOT EXISTS nome                  varchar(100);
+ALTER TABLE zepra_mat.material ADD COLUMN IF NOT EXISTS codigo_familia        numeric;
+ALTER TABLE zepra_mat.material ADD COLUMN IF NOT EXISTS codigo_grupo          numeric;
+ALTER TABLE zepra_mat.material ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(6);
 
 -- What a supplier supplies: its families and groups, and the materials
 -- with the supplier's own code and description. The server's error texts

@@ -113,7 +113,8 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add("            ELSE DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.CGC) END CGC_CLIENTE,");
     q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL");
     q.SQL.Add("            THEN DECODE(ENTIDADE.UF, 'EX', NULL, ENTIDADE.RG_INSCRICAO)");
-    q.SQL.Add("            ELSE PROPRIEDADE.INSCRICAO_PRODUTOR END " + c.inscricao + ",");
+    q.SQL.Add(std::string("            ELSE PROPRIEDADE.")
+              + (c.inscricaoPropriedade ? "INSCRICAO_ESTADUAL" : "INSCRICAO_PRODUTOR") + " END " + c.inscricao + ",");
     q.SQL.Add("       DECODE(ENTIDADE.UF, 'EX', NULL, ENTIDADE.FONE) FONE_CLIENTE,");
     q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL THEN ENTIDADE.CIDADE");
     q.SQL.Add("            ELSE CIDADE.DESCRICAO END CIDADE_CLIENTE,");
@@ -152,13 +153,19 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     } else {
         q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL");
         q.SQL.Add("            THEN TRIM(NVL(ENTIDADE.ENDERECO, '') || ' ' || NVL(ENTIDADE.NUMERO, ''))");
-        q.SQL.Add("            ELSE TRIM(NVL(PROPRIEDADE.ENDERECO, '') || ' ' || NVL(PROPRIEDADE.NUMERO, '')) END ENDERECO_CLIENTE,");
+        q.SQL.Add("            ELSE " + (c.enderecoPropriedade.empty()
+                                     ? std::string("TRIM(NVL(PROPRIEDADE.ENDERECO, '') || ' ' || NVL(PROPRIEDADE.NUMERO, ''))")
+                                     : c.enderecoPropriedade)
+                  + " END ENDERECO_CLIENTE,");
         q.SQL.Add("       CASE WHEN PROPRIEDADE.ID_PROPRIEDADE_RURAL IS NULL THEN ENTIDADE.BAIRRO END BAIRRO_CLIENTE");
     }
     if (c.regimeEspecial)
         q.SQL.Add("     , CLIENTE.REGIME_RICMS_DECRETO_49113");
     if (c.tipoTransportadora)
         q.SQL.Add("     , ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP");
+    if (c.valorIss)
+        q.SQL.Add("     , (SELECT SUM(VALOR_TOTAL * (ISS / 100)) FROM ZEPRA_MAT.ITEM_NOTA_SERVICO"
+                  " WHERE SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_ISS");
     if (!c.substituicao.empty()) {
         q.SQL.Add("     , ZEPRA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,");
         q.SQL.Add("       ZEPRA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) " + c.substituicao);
@@ -387,7 +394,7 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
             return;
         }
         const bool impressa = Texto(cab, "SITUACAO") == "I";
-        const bool numerada = roteiro.numeraNaImpressao && !impressa && NumeraNaImpressao();
+        const bool numerada = roteiro.numeraNaImpressao && !impressa && (roteiro.numeraSempre || NumeraNaImpressao());
         if (numerada) {
             d.numero = nota_saida::ProximoDaSequencia(
                 Numero(cab, "CODIGO_EMPRESA"), roteiro.marcaProxima ? roteiro.consulta.tag : std::string(), false);
@@ -403,7 +410,21 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
                               roteiro.consulta, roteiro.numeraNaImpressao, roteiro.registraUf ? &uf : nullptr);
             transacao.Registra(d.numero);
         }
+        if (roteiro.marcaFinal && !impressa) {
+            MarcaImpressa(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"), roteiro.consulta.tag);
+            transacao.Registra(d.numero);
+        }
     });
+}
+
+void MarcaImpressa(double sequencialNotaSaida, const std::string& tag)
+{
+    db::TQuery q(kBanco);
+    q.SQL.Add(tag.empty() ? "UPDATE ZEPRA_MAT.NOTA_SAIDA" : "UPDATE " + tag + " ZEPRA_MAT.NOTA_SAIDA");
+    q.SQL.Add("   SET SITUACAO = 'I'");
+    q.SQL.Add(" WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
+    q.ParamByName("sequencial_nota_saida").AsFloat(sequencialNotaSaida);
+    q.ExecSQL();
 }
 
 std::function<rtl::Variant(const Linha&)> CampoLinha(const char* campo)

@@ -70,6 +70,14 @@ struct Consulta {
     bool transportadoraEmBranco = false;
     // BASE_ICMS 0 when the document has no ICMS value.
     bool baseSoComIcms = false;
+    // The address line of a document on a rural property (an SQL expression
+    // over PROPRIEDADE); empty: the property's address and number.
+    std::string enderecoPropriedade = {};
+    // A rural property's state registration is its INSCRICAO_ESTADUAL, not
+    // its producer's registration.
+    bool inscricaoPropriedade = false;
+    // VALOR_ISS: the service items' ISS.
+    bool valorIss = false;
 };
 
 // The company hand-over: the selection's highest company code (the
@@ -152,6 +160,9 @@ nota_saida::Ncm LeClassificacoes(db::TQuery& classificacoes, double sequencialNo
 void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta,
                        bool numera = false, const std::string* uf = nullptr);
 
+// SITUACAO 'I' and nothing else, in the run's transaction; the tag after UPDATE.
+void MarcaImpressa(double sequencialNotaSaida, const std::string& tag);
+
 // The shared field rules.
 std::string NumeroDocumento(double numero);                 // "000000"
 // Folded for the printer and joined into one line.
@@ -185,6 +196,13 @@ struct Roteiro {
     // Only a document that takes its number at print time is recorded, with
     // the number and its UF_CLIENTE; the others print their stored number.
     bool registraUf = false;
+    // A document not yet printed takes its number whatever
+    // controla_formulario says.
+    bool numeraSempre = false;
+    // Once composed and recorded, a document not printed before is marked
+    // printed once more; for one that took no number that mark is its only
+    // record.
+    bool marcaFinal = false;
     // The layout's own document query (UF_CLIENTE among its columns); none:
     // the shared one with consulta's additions.
     std::function<void(db::TQuery&)> documentos;
