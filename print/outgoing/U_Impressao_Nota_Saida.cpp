@@ -554,7 +554,8 @@ void Transporte::DepoisDaLinha(double totalItem, TPrintGrid* grid, const std::fu
 void Transporte::QuebraSeCheia(TPrintGrid* grid, const std::function<void(int folha)>& quebra)
 {
     const int limite = regra_.limiteLinhas > 0 ? regra_.limiteLinhas : regra_.linhasPorFolha;
-    if (linhasFolha_ >= regra_.linhasPorFolha - trazido_ && k_ > limite) {
+    if ((linhasFolha_ >= regra_.linhasPorFolha - trazido_ && k_ > limite)
+        || (regra_.outraAreaCheia && regra_.outraAreaCheia())) {
         transporta_ = true;
         ++Linha;
         if (grid && regra_.aTransportar)

@@ -183,6 +183,8 @@ struct RegraTransporte {
     // "DE TRANSPORTE ....." and "A TRANSPORTAR...." at the two columns.
     std::function<void(TPrintGrid&, int linha, double total)> deTransporte = {};
     std::function<void(TPrintGrid&, int linha, double total)> aTransportar = {};
+    // The sheet is full too when a second area of the form says so.
+    std::function<bool()> outraAreaCheia = {};
 };
 
 class Transporte {

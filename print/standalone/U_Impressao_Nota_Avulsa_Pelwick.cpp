@@ -39,7 +39,7 @@ Consulta ConsultaPlanta(const std::string& tag, const std::string& endereco)
 
 // The items with their product's observation, the material's lot control
 // and the product's line.
-void MontaItensPlanta(db::TQuery& q)
+void MontaItensPlanta(db::TQuery& q, bool tipo = false)
 {
     q.SQL.Clear();
     q.SQL.Add("SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO,");
@@ -47,12 +47,14 @@ void MontaItensPlanta(db::TQuery& q)
     q.SQL.Add("       (CASE WHEN (NS.CODIGO_UNIDADE_MEDIDA <> '0') THEN NS.VALOR_UNITARIO ELSE 0 END) VALOR_UNITARIO,");
     q.SQL.Add("       NS.VALOR_TOTAL, NS.INSS, NS.IRRF, NS.IPI, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,");
     q.SQL.Add("       NS.CODIGO_UNIDADE_MEDIDA, P.OBSERVACAO, M.UTILIZA_LOTE_VALIDADE, L.DESCRICAO NOME_LINHA");
+    if (tipo)
+        q.SQL.Add("     , NS.TIPO");
     q.SQL.Add("  FROM ZEPRA_MAT.ITEM_NOTA_SERVICO NS");
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = NS.CODIGO_PRODUTO");
     q.SQL.Add("  LEFT JOIN ZEPRA_MAT.V_MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL");
     q.SQL.Add("  LEFT JOIN ZEPRA_VEN.LINHA L ON L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA");
     q.SQL.Add(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA");
-    q.SQL.Add(" ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO");
+    q.SQL.Add(tipo ? " ORDER BY NS.TIPO, NS.SEQUENCIAL_ITEM_NOTA_SERVICO" : " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO");
 }
 
 // The titles by their current due date.
@@ -194,6 +196,7 @@ const Block<Folha> kCabecalhoPelwick{"cabeçalho", {
 struct Parcela {
     db::TQuery& q;
     int lugar = 0;
+    int primeira = 17;   // the line of the first title
 };
 int ColunaParcela(const Parcela& p, int esquerda, int direita)
 {
@@ -201,13 +204,13 @@ int ColunaParcela(const Parcela& p, int esquerda, int direita)
 }
 
 const Block<Parcela> kParcela{"parcela", {
-    {.line = [](const Parcela& p) { return 17 + p.lugar % 2; },
+    {.line = [](const Parcela& p) { return p.primeira + p.lugar % 2; },
      .column = [](const Parcela& p) { return ColunaParcela(p, 2, 50); },
      .content = [](const Parcela& p) { return Valor(p.q, "NUMERO_TITULO"); }},
-    {.line = [](const Parcela& p) { return 17 + p.lugar % 2; },
+    {.line = [](const Parcela& p) { return p.primeira + p.lugar % 2; },
      .column = [](const Parcela& p) { return ColunaParcela(p, 17, 65); },
      .content = [](const Parcela& p) { return rtl::Variant(Data(p.q, "DATA_VENCIMENTO")); }},
-    {.line = [](const Parcela& p) { return 17 + p.lugar % 2; },
+    {.line = [](const Parcela& p) { return p.primeira + p.lugar % 2; },
      .column = [](const Parcela& p) { return ColunaParcela(p, 31, 78); },
      .content = [](const Parcela& p) { return Valor(p.q, "VALOR"); }, .format = {Mask(kValor), PadLeft(15)}},
 }};
@@ -360,9 +363,14 @@ std::function<rtl::Variant(const Documento&)> DataDoc(const char* campo)
 {
     return [campo](const Documento& d) { return rtl::Variant(Data(d.cab, campo)); };
 }
-rtl::Variant Relogio(const Documento&)
+// The workstation's clock, as the forms always had it.
+rtl::Variant Agora()
 {
     return rtl::Variant(rtl::FormatDateTime("hh:nn:ss", rtl::Now()));
+}
+rtl::Variant Relogio(const Documento&)
+{
+    return Agora();
 }
 
 // The header of every sheet, the registration as the database formats it
@@ -514,6 +522,228 @@ void ImprimeOmbrel(Documento& d, ConsultasOmbrel& c)
     }
 }
 
+// --- Trumel -----------------------------------------------------------------
+
+std::function<rtl::Variant(const Folha&)> CSemAcentos(const char* campo)
+{
+    return [campo](const Folha& f) { return rtl::Variant(RemoveAcentos(Texto(f.d.cab, campo))); };
+}
+
+// The further sheets show the number and the operation's code before its
+// description, but neither the registration nor the time.
+const Block<Folha> kCabecalhoTrumel{"cabeçalho", {
+    {.line = 1, .column = 63, .content = "XX"},
+    {.line = 1, .column = 86, .content = [](const Folha& f) { return rtl::Variant(NumeroDocumento(f.d.numero)); },
+     .condition = Continua},
+    {.line = 6, .column = 1, .content = CSemAcentos("DESCRICAO_NATUREZA_OPERACAO"), .format = {First(25)},
+     .condition = Primeira},
+    {.line = 6, .column = 1, .content = [](const Folha& f) {
+         return rtl::Variant(Texto(f.d.cab, "CODIGO_NATUREZA_OPERACAO") + "-"
+                             + Texto(f.d.cab, "DESCRICAO_NATUREZA_OPERACAO"));
+     }, .format = {First(25)}, .condition = Continua},
+    {.line = 6, .column = 33, .content = C("CODIGO_NATUREZA_OPERACAO")},
+    {.line = 9, .column = 2, .content = CSemAcentos("NOME_CLIENTE")},
+    {.line = 9, .column = 63, .content = [](const Folha& f) { return DocumentoPlanta(f.d.cab); }},
+    {.line = 9, .column = 85, .content = DataFolha("DATA_EMISSAO")},
+    {.line = 11, .column = 2, .content = CSemAcentos("ENDERECO_CLIENTE")},
+    {.line = 11, .column = 48, .content = CSemAcentos("BAIRRO_CLIENTE")},
+    {.line = 11, .column = 73, .content = C("CEP_CLIENTE")},
+    {.line = 11, .column = 85, .content = DataFolha("DATA_SAIDA")},
+    {.line = 13, .column = 2, .content = CSemAcentos("CIDADE_CLIENTE")},
+    {.line = 13, .column = 45, .content = C("FONE_CLIENTE")},
+    {.line = 13, .column = 59, .content = C("UF_CLIENTE")},
+    {.line = 13, .column = 85, .content = [](const Folha&) { return Agora(); }, .condition = Primeira},
+}};
+
+constexpr Riscos kRiscosTrumel[] = {
+    {35, 82, 5}, {37, 82, 5},
+    {41, 8, 6}, {41, 24, 6}, {41, 50, 6}, {41, 70, 6}, {41, 82, 6},
+    {43, 8, 6}, {43, 24, 6}, {43, 50, 6}, {43, 70, 6}, {43, 82, 6},
+    {46, 4, 16}, {46, 58, 3}, {46, 60, 8}, {46, 75, 3},
+    {48, 4, 16}, {48, 48, 16}, {48, 71, 3}, {48, 75, 9},
+    {50, 10, 3}, {50, 20, 5}, {50, 72, 7}, {50, 85, 7},
+};
+const Block<Documento> kRiscadoTrumel = [] {
+    Block<Documento> b = Riscado("totais riscados", kRiscosTrumel);
+    b.placements.push_back({.line = 62, .column = 5, .content = [](const Documento& d) {
+                                return rtl::Variant(NumeroCompleto(d.numero));
+                            }});
+    return b;
+}();
+
+// The document's totals and the running totals of its goods and services.
+struct TotaisTrumel {
+    const Documento& d;
+    double produtos = 0;
+    double servicos = 0;
+};
+std::function<rtl::Variant(const TotaisTrumel&)> T(const char* campo)
+{
+    return [campo](const TotaisTrumel& x) { return Valor(x.d.cab, campo); };
+}
+std::function<rtl::Variant(const TotaisTrumel&)> TSemAcentos(const char* campo)
+{
+    return [campo](const TotaisTrumel& x) { return rtl::Variant(RemoveAcentos(Texto(x.d.cab, campo))); };
+}
+
+const Block<TotaisTrumel> kTotaisTrumel{"totais, transportador e volumes", {
+    {.line = 36, .column = 82, .content = T("VALOR_ISS"), .format = {Mask(kValor)}},
+    {.line = 38, .column = 82, .content = [](const TotaisTrumel& x) { return rtl::Variant(x.servicos); },
+     .format = {Mask(kValor)}},
+    {.line = 41, .column = 8, .content = T("BASE_ICMS"), .format = {Mask(kValor)}},
+    {.line = 41, .column = 24, .content = T("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
+    {.line = 41, .column = 50, .content = "0,00"},
+    {.line = 41, .column = 70, .content = "0,00"},
+    {.line = 41, .column = 82, .content = [](const TotaisTrumel& x) { return rtl::Variant(x.produtos); },
+     .format = {Mask(kValor)}},
+    {.line = 43, .column = 8, .content = T("FRETE"), .format = {Mask(kValor)}},
+    {.line = 43, .column = 24, .content = "0,00"},
+    {.line = 43, .column = 50, .content = T("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
+    {.line = 43, .column = 70, .content = T("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
+    {.line = 43, .column = 82, .content = T("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
+    {.line = 46, .column = 4, .content = TSemAcentos("RAZAO_SOCIAL_TRANSPORTADORA")},
+    {.line = 46, .column = 58, .content = T("TIPO_FRETE")},
+    {.line = 46, .column = 60, .content = T("PLACA_VEICULO")},
+    {.line = 46, .column = 75, .content = T("CGC_TRANSPORTADORA")},
+    {.line = 48, .column = 4, .content = TSemAcentos("ENDERECO_TRANSPORTADORA")},
+    {.line = 48, .column = 48, .content = TSemAcentos("CIDADE_TRANSPORTADORA")},
+    {.line = 48, .column = 71, .content = T("UF_TRANSPORTADORA")},
+    {.line = 48, .column = 75, .content = T("INSCRICAO_ESTADUAL_TRANSP")},
+    {.line = 50, .column = 10, .content = [](const TotaisTrumel& x) {
+         return rtl::Variant(Texto(x.d.cab, "QUANTIDADE_VOLUMES"));
+     }},
+    {.line = 50, .column = 20, .content = T("ESPECIE_VOLUMES")},
+    {.line = 50, .column = 72, .content = T("PESO_BRUTO"), .format = {Mask("###.000")}},
+    {.line = 50, .column = 85, .content = T("PESO_LIQUIDO"), .format = {Mask("###.000")}},
+}};
+
+const Block<Linha> kRetencao{"retenção", {
+    {.line = Base(), .column = 2, .content = CampoLinha("DESCRICAO")},
+    {.line = Base(), .column = 14, .content = CampoLinha("ALIQUOTA"), .format = {Mask("##0.00%")}},
+    {.line = Base(), .column = 22, .content = CampoLinha("IMPOSTO_DEBITADO"), .format = {Mask(kValor), PadLeft(10)}},
+}};
+
+const nota_saida::Fatias kCorpoTrumel{{1, 90, 7}, {91, 180, 7}, {181, 270, 7}, {271, 360, 7}};
+constexpr int kUltimaLinhaServicos = 37;
+
+struct ConsultasTrumel {
+    ConsultasTrumel() : itens(kBanco), parcelas(kBanco), retencao(kBanco)
+    {
+        MontaItensPlanta(itens, true);
+        MontaTitulos(parcelas, {});
+        retencao.SQL.Add("SELECT I.DESCRICAO, T.ALIQUOTA, SUM(T.IMPOSTO_DEBITADO) IMPOSTO_DEBITADO");
+        retencao.SQL.Add("  FROM ZEPRA_FIS.TRIBUTACAO_SAIDA T");
+        retencao.SQL.Add("  JOIN ZEPRA_FIS.TIPO_IMPOSTO I ON I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO");
+        retencao.SQL.Add(" WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA");
+        retencao.SQL.Add("   AND I.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 11)");
+        retencao.SQL.Add(" GROUP BY I.DESCRICAO, T.ALIQUOTA");
+        retencao.SQL.Add(" ORDER BY I.DESCRICAO, T.ALIQUOTA");
+    }
+    db::TQuery itens;
+    db::TQuery parcelas;
+    db::TQuery retencao;
+};
+
+// The lines the goods area takes: each goods row's and every observation's.
+int LinhasMercadorias(db::TQuery& itens)
+{
+    int linhas = 0;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        if (Texto(itens, "TIPO") == "P")
+            ++linhas;
+        if (!Nulo(itens, "OBSERVACAO"))
+            linhas += int(LinhasObservacao(Texto(itens, "OBSERVACAO"), true).size());
+    }
+    itens.First();
+    return linhas;
+}
+
+// A service description: whole up to 68 characters, else folded on three lines.
+void ImprimeServico(TPrintGrid& grid, const std::string& descricao, int& linha)
+{
+    const std::string texto = JuntaLinhas(descricao);
+    if (rtl::Length(texto) <= 68) {
+        grid.Imp(linha, 2, texto);
+        return;
+    }
+    const std::string semAcentos = RemoveAcentos(texto);
+    grid.Imp(linha, 2, rtl::Copy(semAcentos, 1, 68));
+    ++linha;
+    grid.Imp(linha, 2, rtl::Copy(semAcentos, 69, 68));
+    ++linha;
+    grid.Imp(linha, 2, rtl::Copy(semAcentos, 137, 200));
+}
+
+void ImprimeTrumel(Documento& d, ConsultasTrumel& c)
+{
+    TPrintGrid& grid = d.grid;
+    db::TQuery& cab = d.cab;
+    const double seq = Numero(cab, "SEQUENCIAL_NOTA_SAIDA");
+    Abre(c.itens, "SEQ_NOTA", seq);
+    PrintBlock(grid, kCabecalhoTrumel, Folha{d, false});
+    grid.Imp(13, 63, nota_saida::FormataRgInscricao(Texto(cab, "INSCRICAO_ESTADUAL_CLIENTE"), Texto(cab, "TIPO_PESSOA"),
+                                                    Texto(cab, "UF_CLIENTE")));
+    Abre(c.parcelas, "SEQUENCIAL_NOTA_SAIDA", seq);
+    for (int n = 0; n < 4 && !c.parcelas.Eof(); c.parcelas.Next(), ++n)
+        PrintBlock(grid, kParcela, Parcela{c.parcelas, n, 16});
+
+    // Goods fill eight lines from 21, services the area from 33 to 37;
+    // either full takes the document to the next sheet.
+    int servicos = 33;
+    nota_saida::RegraTransporte regra = Regra(8, 21, 1);
+    const auto traz = regra.deTransporte;
+    regra.deTransporte = [&servicos, traz](TPrintGrid& g, int linha, double total) {
+        traz(g, linha, total);
+        ++servicos;
+    };
+    regra.outraAreaCheia = [&servicos] { return servicos > kUltimaLinhaServicos; };
+    nota_saida::Transporte t(regra, LinhasMercadorias(c.itens));
+    t.Linha = 21;
+    const auto quebra = [&](int) {
+        PrintBlock(grid, kRiscadoTrumel, d);
+        grid.NovaPagina();
+        servicos = 34;
+        PrintBlock(grid, kCabecalhoTrumel, Folha{d, true});
+    };
+    TotaisTrumel totais{d};
+    db::TQuery& itens = c.itens;
+    while (!itens.Eof()) {
+        t.Soma(Numero(itens, "VALOR_TOTAL"));
+        const bool mercadoria = Texto(itens, "TIPO") == "P";
+        if (mercadoria) {
+            t.ContaLinhas(1);
+            PrintBlock(grid, kItemPelwick, Linha{itens}, t.Linha);
+            totais.produtos += Numero(itens, "VALOR_TOTAL");
+            PedacosSeguintes(grid, Descricao(Texto(itens, "DESCRICAO")), 36, 5, 7, t, quebra);
+        } else {
+            ImprimeServico(grid, Texto(itens, "DESCRICAO"), servicos);
+            totais.servicos += Numero(itens, "VALOR_TOTAL");
+        }
+        if (!Nulo(itens, "OBSERVACAO")) {
+            ObservacaoDoProduto(grid, itens, 7, true, t, quebra);
+            ++t.Linha;
+        } else if (mercadoria) {
+            ++t.Linha;
+        }
+        // A service row always leaves its line, with an observation too.
+        if (!mercadoria)
+            ++servicos;
+        itens.Next();
+        if (!itens.Eof())
+            t.BreakInvoicePage(&grid, quebra);
+    }
+
+    int linha = 29;
+    nota_saida::ImprimeTextoFatiado(grid, RemoveAcentos(Texto(cab, "OBSERVACOES_CORPO")), linha, kCorpoTrumel);
+    PrintBlock(grid, kTotaisTrumel, totais);
+    Abre(c.retencao, "SEQUENCIAL_NOTA", seq);
+    if (!c.retencao.Eof()) {
+        grid.Imp(53, 2, "RETENCAO CONFORME LEI 10833/2003");
+        for (int l = 54; !c.retencao.Eof(); c.retencao.Next(), ++l)
+            PrintBlock(grid, kRetencao, Linha{c.retencao}, l);
+    }
+}
+
 // The road of the three forms: 66 by 166 at 12 cpi with the set-up; the
 // number at print time in the run's transaction; the mark after writing.
 Roteiro RoteiroPlanta(const Consulta& consulta, bool numeraSempre)
@@ -555,9 +785,19 @@ void impressao_nota_avulsa_ombrel(QObject* Owner, TPrintGrid* Printer)
     ImprimeNotasAvulsas(Owner, Printer, roteiro);
 }
 
+void impressao_nota_avulsa_trumel(QObject* Owner, TPrintGrid* Printer)
+{
+    ConsultasTrumel consultas;
+    Consulta consulta = ConsultaPlanta({}, "PROPRIEDADE.ENDERECO");
+    consulta.valorIss = true;
+    Roteiro roteiro = RoteiroPlanta(consulta, true);
+    roteiro.imprime = [&](Documento& d) { ImprimeTrumel(d, consultas); };
+    ImprimeNotasAvulsas(Owner, Printer, roteiro);
+}
+
 void impressao_nota_avulsa_pelwick(QObject* Owner, TPrintGrid* Printer)
 {
-    EntregaPorEmpresa(Owner, Printer, {{7, impressao_nota_avulsa_ombrel}});
+    EntregaPorEmpresa(Owner, Printer, {{3, impressao_nota_avulsa_trumel}, {7, impressao_nota_avulsa_ombrel}});
     Consultas consultas;
     Roteiro roteiro =
         RoteiroPlanta(ConsultaPlanta(kTag, "PROPRIEDADE.NOME || '-' || PROPRIEDADE.ENDERECO"), false);
@@ -570,7 +810,8 @@ QUARION_PRINT_ENTRY(DonoEPrintGrid, impressao_nota_avulsa_pelwick);
 std::vector<printgrid::Overrun> larguras::impressao_nota_avulsa_pelwick()
 {
     return nota_saida::Excessos(166, kCabecalhoPelwick, kParcela, kItemPelwick, kRiscadoPelwick, kTotaisPelwick,
-                                kCabecalhoOmbrel, kItemOmbrel, kRiscadoOmbrel, kTotaisOmbrel);
+                                kCabecalhoOmbrel, kItemOmbrel, kRiscadoOmbrel, kTotaisOmbrel, kCabecalhoTrumel,
+                                kRiscadoTrumel, kTotaisTrumel, kRetencao);
 }
 
 } // namespace nota_avulsa

@@ -15,6 +15,7 @@
 namespace nota_avulsa {
 
 void impressao_nota_avulsa_pelwick(QObject* Owner, TPrintGrid* Printer);
+void impressao_nota_avulsa_trumel(QObject* Owner, TPrintGrid* Printer);
 void impressao_nota_avulsa_ombrel(QObject* Owner, TPrintGrid* Printer);
 
 // The packaging declaration under an invoice with a lot-controlled item that

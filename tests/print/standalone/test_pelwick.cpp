@@ -23,6 +23,7 @@ namespace {
 
 using nota_avulsa::impressao_nota_avulsa_ombrel;
 using nota_avulsa::impressao_nota_avulsa_pelwick;
+using nota_avulsa::impressao_nota_avulsa_trumel;
 using quarion::test::Exec;
 using quarion::test::Scalar;
 
@@ -51,6 +52,10 @@ protected:
     void TearDown() override
     {
         Exec("update zepra_ven.produto set observacao = null, codigo_material = null;"
+             "update zepra_mat.item_nota_servico set tipo = 'P',"
+             "  descricao = 'Corte bovino nº ' || (sequencial_item_nota_servico - 3106100) || ' - resfriado'"
+             "  where sequencial_nota_saida = 31061;"
+             "delete from zepra_fis.tributacao_saida where id_tributacao_saida = 9306101;"
              "update zepra_mat.nota_saida n set codigo_empresa = o.codigo_empresa,"
              "  observacoes_adicionais = o.observacoes_adicionais"
              "  from public.pelwick_nota o where o.sequencial_nota_saida = n.sequencial_nota_saida");
@@ -369,6 +374,48 @@ TEST_F(PelwickTest, OmbrelSheetsAndFoot)
          " where sequencial_nota_saida = 31022");
     const std::string lote = Imprime(impressao_nota_avulsa_ombrel, {kTreze});
     EXPECT_EQ(lote.find("Entregar pela manha"), std::string::npos);
+}
+
+// Company 3 goes to Trumel: goods on eight lines from 21, services from
+// 33 (35 on a continued sheet), numbered whatever controla_formulario says,
+// the number only on the continued sheet and the stub, the retention
+// breakdown under its heading.
+TEST_F(PelwickTest, TrumelGoodsServicesAndItsNumber)
+{
+    Exec("insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (3, 2999)"
+         "  on conflict (codigo_empresa) do update set sequencia_nota = 2999;"
+         "update zepra_mat.nota_saida set codigo_empresa = 3 where sequencial_nota_saida = 31061;"
+         "update zepra_mat.item_nota_servico set tipo = 'S', descricao = 'Serviço de desossa nº '"
+         "  || (sequencial_item_nota_servico - 3106100) where sequencial_item_nota_servico in (3106111, 3106112);"
+         "insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+         "  tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)"
+         "  values (9306101, 31061, 3, 1, 5101, 1000.00, 0.65, 6.50)");
+    std::string dump;
+    EXPECT_THROW(dump = Imprime(impressao_nota_avulsa_pelwick, {kDoze}), rtl::EAbort);
+    dump = Impresso();
+    EXPECT_TRUE(PaginaConfere(dump, "trumel/servicos.txt"));
+    EXPECT_EQ(Guardado(Conexao(), kDoze), "3000 I SP");
+    EXPECT_EQ(Contador(3), "3000");
+    ASSERT_EQ(Paginas(dump), 2);
+    EXPECT_EQ(Em(dump, 1, 1, 86, 6), "");
+    EXPECT_EQ(Em(dump, 1, 62, 5, 6), "3000");
+    EXPECT_EQ(Em(dump, 2, 1, 86, 6), "003000");
+    EXPECT_EQ(Em(dump, 2, 62, 5, 6), "");
+    EXPECT_EQ(Em(dump, 1, 29, 28, 20), "A TRANSPORTAR....");
+    EXPECT_EQ(Em(dump, 2, 21, 1, 20), "DE TRANSPORTE .....");
+    EXPECT_EQ(Em(dump, 2, 35, 2, 40), "Serviço de desossa nº 11");
+    EXPECT_EQ(Em(dump, 2, 36, 2, 40), "Serviço de desossa nº 12");
+    EXPECT_EQ(Em(dump, 2, 53, 2, 40), "RETENCAO CONFORME LEI 10833/2003");
+    EXPECT_EQ(Em(dump, 2, 54, 2, 10), "PIS");
+
+    // A reprint keeps its number.
+    TearDown();
+    SetUp();
+    Exec("update zepra_mat.nota_saida set codigo_empresa = 3, situacao = 'I' where sequencial_nota_saida = 31061;"
+         "update zepra_mat.nota_saida_sequencia set sequencia_nota = 2999 where codigo_empresa = 3");
+    Imprime(impressao_nota_avulsa_trumel, {kDoze});
+    EXPECT_EQ(Guardado(Conexao(), kDoze), "1061 I -");
+    EXPECT_EQ(Contador(3), "2999");
 }
 
 TEST(AvulsaLarguras, ThePelwickTablesStayOnTheirPage)
