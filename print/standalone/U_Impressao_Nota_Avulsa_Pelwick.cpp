@@ -801,6 +801,7 @@ void impressao_nota_avulsa_pelwick(QObject* Owner, TPrintGrid* Printer)
     Consultas consultas;
     Roteiro roteiro =
         RoteiroPlanta(ConsultaPlanta(kTag, "PROPRIEDADE.NOME || '-' || PROPRIEDADE.ENDERECO"), false);
+    roteiro.marcaProxima = true;
     roteiro.imprime = [&](Documento& d) { ImprimePelwick(d, consultas); };
     ImprimeNotasAvulsas(Owner, Printer, roteiro);
 }
