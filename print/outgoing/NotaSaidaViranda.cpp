@@ -46,11 +46,6 @@ void viranda::ATransportar(TPrintGrid& grid, int linha, double total)
     ATransportarEm(grid, linha, total, printgrid::Cpi12);
 }
 
-printgrid::Placement<Nota> viranda::Asteriscos(int linha, int coluna, int n)
-{
-    return {.line = linha, .column = coluna, .content = std::string(std::size_t(n), '*')};
-}
-
 std::function<rtl::Variant(const Nota&)> viranda::Valor10(const char* campo)
 {
     return [campo](const Nota& n) {

@@ -34,8 +34,6 @@ bool SemIsencao(const Linha& l);
 // A row other than the shipment's seal, or the seal on the invoice of the
 // shipment's lowest loading order: the others leave its line blank.
 bool LinhaVisivel(const Linha& l);
-// n "*" at a fixed line and column.
-printgrid::Placement<Nota> Asteriscos(int linha, int coluna, int n);
 // An amount of the header in "###,###,##0.00" to 10; the freight likewise.
 std::function<rtl::Variant(const Nota&)> Valor10(const char* campo);
 rtl::Variant Frete10(const Nota& n);

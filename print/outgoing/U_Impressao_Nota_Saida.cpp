@@ -413,6 +413,30 @@ std::string DocumentoTransportadora(const std::string& tipoPessoa, const std::st
     return cgc;
 }
 
+std::string DocumentoTransportadora(db::TQuery& cab, const std::string& tag)
+{
+    if (!Nulo(cab, "SEQUENCIAL_TRANSPORTADORA")) {
+        db::TQuery q("Data_Base");
+        q.SQL.Add(tag.empty() ? " SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ " : " SELECT " + tag + " E.TIPO_ENTIDADE, E.CPF_CNPJ ");
+        q.SQL.Add(" FROM ZEPRA_VEN.ENTIDADE E, ");
+        q.SQL.Add(" ZEPRA_VEN.TRANSPORTADORA T ");
+        q.SQL.Add(" WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP ");
+        q.SQL.Add(" AND E.ID_ENTIDADE = T.ID_ENTIDADE ");
+        q.ParamByName("SEQUENCIAL_TRANSP").AsFloat(Numero(cab, "SEQUENCIAL_TRANSPORTADORA"));
+        q.Open();
+        // The registry keeps the number in its mask: its digits are cut.
+        if (!q.IsEmpty())
+            return DocumentoCliente(Texto(q, "TIPO_ENTIDADE") == "J" ? "J" : "F", SoNumeros(Texto(q, "CPF_CNPJ")));
+    }
+    return DocumentoCliente("J", Texto(cab, "CGC_TRANSPORTADORA"));
+}
+
+std::string PedidoDoRomaneio(const std::string& nota)
+{
+    return "(SELECT MIN(IR.SEQUENCIAL_PEDIDO) FROM ZEPRA_VEN.ITEM_ROMANEIO IR\n"
+           "         WHERE IR.SEQUENCIAL_NOTA_SAIDA = " + nota + ".SEQUENCIAL_NOTA_SAIDA AND IR.TIPO_ITEM IN ('GE', 'EX'))";
+}
+
 TipoLinha TipoDaLinha(db::TQuery& itens)
 {
     if (!Nulo(itens, "CODIGO_PRODUTO"))

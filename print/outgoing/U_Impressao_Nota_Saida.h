@@ -134,6 +134,14 @@ std::string FormataRgInscricao(const std::string& inscricao, const std::string& 
 // The carrier's tax number in the mask of its kind ("J" company, "F"
 // person); "." or a number without digits (an empty one among them) as stored.
 std::string DocumentoTransportadora(const std::string& tipoPessoa, const std::string& cgc);
+// The carrier's tax number from its entity (SEQUENCIAL_TRANSPORTADORA of the
+// header row) in the mask of the entity's kind; without one,
+// CGC_TRANSPORTADORA in the company mask (an empty one gives the separators
+// alone). tag follows the query's SELECT.
+std::string DocumentoTransportadora(db::TQuery& cab, const std::string& tag);
+// The order of the invoice alias nota: the one of its first general or extra
+// shipment item, so that a second such item does not repeat the invoice.
+std::string PedidoDoRomaneio(const std::string& nota);
 
 // Item rows: a product row has a product, an observation row a body text;
 // the rest (discounts, seal number) are text rows.
@@ -293,6 +301,20 @@ int ContaFolhas(const RegraTransporte& regra, int linhas, const std::vector<doub
 std::string TextoVencimentos(double sequencialNotaSaida, double empresa, const std::string& tag);
 // "Folha 01 / 03", with " - Continua..." on a continued sheet.
 std::string TextoFolha(int folha, int folhas, bool continua);
+
+// n "*" at a fixed line and column: a struck box of a sheet that continues,
+// a placement of any block.
+struct Riscos {
+    constexpr Riscos(int linha_, int coluna_, int n_) : linha(linha_), coluna(coluna_), n(n_) {}
+    template <class Ctx>
+    operator printgrid::Placement<Ctx>() const
+    {
+        return {.line = linha, .column = coluna, .content = std::string(std::size_t(n), '*')};
+    }
+    int linha;
+    int coluna;
+    int n;
+};
 
 // Field readers for placement tables over a query.
 rtl::Variant Valor(db::TQuery& q, const char* campo);

@@ -94,15 +94,15 @@ const Block<Nota> kRodape{"rodapé", {
 }};
 
 const Block<Nota> kContinuacao{"rodapé de continuação", {
-    Asteriscos(60, 3, 10), Asteriscos(60, 40, 10), Asteriscos(60, 77, 10), Asteriscos(60, 115, 10),
-    Asteriscos(60, 145, 10),
-    Asteriscos(63, 3, 10), Asteriscos(63, 40, 10), Asteriscos(63, 77, 10), Asteriscos(63, 115, 10),
-    Asteriscos(63, 145, 10),
-    Asteriscos(67, 3, 20), Asteriscos(67, 89, 2), Asteriscos(67, 124, 2), Asteriscos(67, 105, 10),
-    Asteriscos(67, 135, 10),
-    Asteriscos(69, 3, 20), Asteriscos(69, 75, 20), Asteriscos(69, 124, 2), Asteriscos(69, 135, 10),
-    Asteriscos(72, 3, 2), Asteriscos(72, 30, 10), Asteriscos(72, 45, 10), Asteriscos(72, 75, 10),
-    Asteriscos(72, 105, 10), Asteriscos(72, 150, 10),
+    Riscos(60, 3, 10), Riscos(60, 40, 10), Riscos(60, 77, 10), Riscos(60, 115, 10),
+    Riscos(60, 145, 10),
+    Riscos(63, 3, 10), Riscos(63, 40, 10), Riscos(63, 77, 10), Riscos(63, 115, 10),
+    Riscos(63, 145, 10),
+    Riscos(67, 3, 20), Riscos(67, 89, 2), Riscos(67, 124, 2), Riscos(67, 105, 10),
+    Riscos(67, 135, 10),
+    Riscos(69, 3, 20), Riscos(69, 75, 20), Riscos(69, 124, 2), Riscos(69, 135, 10),
+    Riscos(72, 3, 2), Riscos(72, 30, 10), Riscos(72, 45, 10), Riscos(72, 75, 10),
+    Riscos(72, 105, 10), Riscos(72, 150, 10),
 }};
 
 const Block<Nota> kTotais{"totais", {

@@ -15,7 +15,6 @@
 #include "print/EntryPoints.h"
 #include "print/outgoing/NotaSaidaFennick.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
-#include "print/outgoing/U_Impressao_Nota_Saida_Perrigan.h"
 
 namespace nota_saida {
 namespace {
@@ -113,11 +112,6 @@ const Block<Linha> kProduto{"linha de produto", {
          return rtl::Variant(PercentualFennick(l.q, "ALIQUOTA_ICMS", "##%"));
      }, .format = {PadLeft(4)}},
 }};
-
-printgrid::Placement<Folha> Riscos(int linha, int coluna, int n)
-{
-    return {.line = linha, .column = coluna, .content = std::string(std::size_t(n), '*')};
-}
 
 const Block<Folha> kContinuacao{"rodapé de continuação", {
     {.line = 39, .column = 8, .content = Pedido},
@@ -325,7 +319,7 @@ void ImprimeNota(TF_Nota_Faturada& Form, TransacaoNumeracao& transacao)
     ImprimeParcelas(Form, cab);
     ImprimeItens(Form, folha);
     ImprimeObservacoes(Form, cab);
-    folha.documentoTransportadora = perrigan::DocumentoTransportadora(cab, kTag);
+    folha.documentoTransportadora = DocumentoTransportadora(cab, kTag);
     PrintBlock(grid, kUltimaFolha, folha);
     ImprimeRodape(grid, cab);
 
@@ -376,7 +370,7 @@ std::string SqlDocumentos()
            "       ZEPRA_FIS.VALOR_IPI(N.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI\n"
            "  FROM ZEPRA_MAT.NOTA_SAIDA N\n"
            "  JOIN ZEPRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-           "  JOIN ZEPRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = " + perrigan::PedidoDoRomaneio("N") + "\n"
+           "  JOIN ZEPRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = " + PedidoDoRomaneio("N") + "\n"
            "  JOIN ZEPRA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
            "  LEFT JOIN ZEPRA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA\n"
            "  LEFT JOIN ZEPRA_AGR.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL\n"

@@ -104,11 +104,6 @@ const Block<Linha> kProduto{"linha de produto", {
      }, .format = {PadLeft(4)}},
 }};
 
-printgrid::Placement<Folha> Riscos(int linha, int coluna, int n)
-{
-    return {.line = linha, .column = coluna, .content = std::string(std::size_t(n), '*')};
-}
-
 const Block<Folha> kContinuacao{"rodapé de continuação", {
     Riscos(42, 14, 6), Riscos(42, 40, 6), Riscos(42, 63, 6), Riscos(42, 93, 6), Riscos(42, 123, 6),
     Riscos(44, 14, 6), Riscos(44, 40, 6), Riscos(44, 63, 6), Riscos(44, 93, 6), Riscos(44, 123, 6),
@@ -241,7 +236,7 @@ void ImprimeNota(TF_Nota_Faturada& Form, TransacaoNumeracao& transacao)
     PrintBlock(grid, kCabecalho, folha);
     ImprimeParcelas(Form, seq);
     ImprimeItens(Form, folha, seq);
-    folha.documentoTransportadora = perrigan::DocumentoTransportadora(cab, "");
+    folha.documentoTransportadora = DocumentoTransportadora(cab, "");
     PrintBlock(grid, kUltimaFolha, folha);
 
     Marca(informado, seq);
@@ -290,30 +285,6 @@ std::string perrigan::SqlDocumentos()
            "    ON TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA = PEDIDO.SEQUENCIAL_TRANSPORTADORA\n"
            "  JOIN ZEPRA_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO\n"
            " WHERE 1 = 1";
-}
-
-std::string perrigan::PedidoDoRomaneio(const std::string& nota)
-{
-    return "(SELECT MIN(IR.SEQUENCIAL_PEDIDO) FROM ZEPRA_VEN.ITEM_ROMANEIO IR\n"
-           "         WHERE IR.SEQUENCIAL_NOTA_SAIDA = " + nota + ".SEQUENCIAL_NOTA_SAIDA AND IR.TIPO_ITEM IN ('GE', 'EX'))";
-}
-
-std::string perrigan::DocumentoTransportadora(db::TQuery& cab, const std::string& tag)
-{
-    if (!Nulo(cab, "SEQUENCIAL_TRANSPORTADORA")) {
-        db::TQuery q("Data_Base");
-        q.SQL.Add(tag.empty() ? " SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ " : " SELECT " + tag + " E.TIPO_ENTIDADE, E.CPF_CNPJ ");
-        q.SQL.Add(" FROM ZEPRA_VEN.ENTIDADE E, ");
-        q.SQL.Add(" ZEPRA_VEN.TRANSPORTADORA T ");
-        q.SQL.Add(" WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP ");
-        q.SQL.Add(" AND E.ID_ENTIDADE = T.ID_ENTIDADE ");
-        q.ParamByName("SEQUENCIAL_TRANSP").AsFloat(nota_saida::Numero(cab, "SEQUENCIAL_TRANSPORTADORA"));
-        q.Open();
-        // The registry keeps the number in its mask: its digits are cut.
-        if (!q.IsEmpty())
-            return DocumentoCliente(Texto(q, "TIPO_ENTIDADE") == "J" ? "J" : "F", SoNumeros(Texto(q, "CPF_CNPJ")));
-    }
-    return DocumentoCliente("J", Texto(cab, "CGC_TRANSPORTADORA"));
 }
 
 std::vector<printgrid::Overrun> larguras::impressao_nota_saida_perrigan(int colunas)

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "host/contract/U_Nota_Faturada.h"
-#include "platform/db/Query.h"
 #include "print/component/Placement.h"
 
 namespace nota_saida {
@@ -16,15 +15,6 @@ namespace perrigan {
 constexpr int kColunas = 136;
 // The header query over NotasSelecionadas, before the selection and the order.
 std::string SqlDocumentos();
-
-// What the Pelwick layout reads alike.
-// The order of the invoice nota: the one of its first general or extra
-// shipment item, so that a second such item does not repeat the invoice.
-std::string PedidoDoRomaneio(const std::string& nota);
-// The carrier's tax number from its entity in the mask of the entity's
-// kind; without one, CGC_TRANSPORTADORA in the company mask (an empty one
-// gives the separators alone). tag follows the query's SELECT.
-std::string DocumentoTransportadora(db::TQuery& cab, const std::string& tag);
 } // namespace perrigan
 
 namespace larguras {

@@ -116,12 +116,12 @@ const Block<Nota> kRodape{"rodapé", {
 
 const Block<Nota> kContinuacao{"rodapé de continuação", {
     {.line = 37, .column = 8, .content = kAutorizacao, .style = printgrid::Cpi12},
-    Asteriscos(47, 2, 10), Asteriscos(47, 20, 10), Asteriscos(47, 36, 10), Asteriscos(47, 50, 10), Asteriscos(47, 67, 10),
-    Asteriscos(49, 2, 10), Asteriscos(49, 20, 10), Asteriscos(49, 36, 10), Asteriscos(49, 50, 10), Asteriscos(49, 67, 10),
-    Asteriscos(52, 2, 20), Asteriscos(52, 53, 10), Asteriscos(52, 63, 2), Asteriscos(52, 67, 10),
-    Asteriscos(54, 2, 20), Asteriscos(54, 44, 20), Asteriscos(54, 63, 2), Asteriscos(54, 67, 10),
-    Asteriscos(56, 2, 2), Asteriscos(56, 15, 10), Asteriscos(56, 33, 10), Asteriscos(56, 44, 10), Asteriscos(56, 57, 10),
-    Asteriscos(56, 71, 10),
+    Riscos(47, 2, 10), Riscos(47, 20, 10), Riscos(47, 36, 10), Riscos(47, 50, 10), Riscos(47, 67, 10),
+    Riscos(49, 2, 10), Riscos(49, 20, 10), Riscos(49, 36, 10), Riscos(49, 50, 10), Riscos(49, 67, 10),
+    Riscos(52, 2, 20), Riscos(52, 53, 10), Riscos(52, 63, 2), Riscos(52, 67, 10),
+    Riscos(54, 2, 20), Riscos(54, 44, 20), Riscos(54, 63, 2), Riscos(54, 67, 10),
+    Riscos(56, 2, 2), Riscos(56, 15, 10), Riscos(56, 33, 10), Riscos(56, 44, 10), Riscos(56, 57, 10),
+    Riscos(56, 71, 10),
     {.line = 65, .column = 13, .content = [](const Nota& n) { return rtl::Variant(TextoFolha(n.folha, n.folhas, true)); }},
 }};
 
