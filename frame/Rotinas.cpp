@@ -99,8 +99,34 @@ const std::unordered_map<char32_t, char32_t>& MapaAcentosMaiusculas()
     return mapa;
 }
 
-std::string Mapeia(const std::string& Texto, const std::unordered_map<char32_t, char32_t>& mapa)
+// The ASCII characters of a map, each as what it becomes (0: itself; -1:
+// something else than ASCII), so a text of plain ASCII maps byte for byte.
+using MapaAscii = std::array<signed char, 128>;
+MapaAscii AsciiDe(const std::unordered_map<char32_t, char32_t>& mapa)
 {
+    MapaAscii ascii{};
+    for (const auto& [de, para] : mapa)
+        if (de < 0x80)
+            ascii[de] = static_cast<signed char>(para < 0x80 && para != 0 ? int(para) : -1);
+    return ascii;
+}
+
+std::string Mapeia(const std::string& Texto, const std::unordered_map<char32_t, char32_t>& mapa,
+                   const MapaAscii& ascii)
+{
+    std::string r = Texto;
+    bool soAscii = true;
+    for (char& c : r) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 || ascii[b] < 0) {
+            soAscii = false;
+            break;
+        }
+        if (ascii[b] != 0)
+            c = char(ascii[b]);
+    }
+    if (soAscii)
+        return r;
     std::u32string s = rtl::Utf8Decode(Texto);
     for (char32_t& c : s) {
         auto it = mapa.find(c);
@@ -172,12 +198,14 @@ std::string MesExtenso(int Mes)
 
 std::string RemoveAcentos(const std::string& Texto)
 {
-    return Mapeia(Texto, MapaAcentos());
+    static const MapaAscii ascii = AsciiDe(MapaAcentos());
+    return Mapeia(Texto, MapaAcentos(), ascii);
 }
 
 std::string RemoveAcentosMaiusculas(const std::string& Texto)
 {
-    return Mapeia(Texto, MapaAcentosMaiusculas());
+    static const MapaAscii ascii = AsciiDe(MapaAcentosMaiusculas());
+    return Mapeia(Texto, MapaAcentosMaiusculas(), ascii);
 }
 
 std::string TrocaCaractere(const std::string& Texto, char32_t De, char32_t Para)

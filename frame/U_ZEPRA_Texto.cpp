@@ -27,6 +27,9 @@ std::string SubstituiTexto(const std::string& Texto, const std::string& Antigo, 
 
 std::string JuntaLinhas(const std::string& Texto)
 {
+    // One line: the joining below would only trim it.
+    if (Texto.find('\r') == std::string::npos && Texto.find('\n') == std::string::npos)
+        return rtl::Trim(Texto);
     std::string resultado;
     std::size_t i = 0;
     const std::size_t n = Texto.size();

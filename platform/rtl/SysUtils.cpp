@@ -87,10 +87,14 @@ std::string Copy(const std::string& s, int index, int count)
     const auto start = static_cast<std::size_t>(index - 1);
     if (IsAscii(s))
         return count <= 0 || start >= s.size() ? std::string() : s.substr(start, static_cast<std::size_t>(count));
-    const std::u32string u = Utf8Decode(s);
-    if (count <= 0 || start >= u.size())
+    // Decoding and encoding again gives back the same bytes: the piece is
+    // the bytes between the two characters' offsets.
+    if (count <= 0)
         return {};
-    return Utf8Encode(u.substr(start, static_cast<std::size_t>(count)));
+    const std::size_t de = Utf8Avanca(s, 0, start);
+    if (de >= s.size())
+        return {};
+    return s.substr(de, Utf8Avanca(s, de, static_cast<std::size_t>(count)) - de);
 }
 
 int Pos(const std::string& sub, const std::string& s)
@@ -137,7 +141,13 @@ std::string StringOfChar(char32_t c, int count)
 
 std::string Trim(const std::string& s)
 {
-    return TrimLeft(TrimRight(s));
+    std::size_t n = s.size();
+    while (n > 0 && IsTrimmed(s[n - 1]))
+        --n;
+    std::size_t i = 0;
+    while (i < n && IsTrimmed(s[i]))
+        ++i;
+    return s.substr(i, n - i);
 }
 
 std::string TrimLeft(const std::string& s)

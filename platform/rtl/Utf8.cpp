@@ -108,6 +108,17 @@ std::u32string Utf8Decode(const std::string& s)
     return r;
 }
 
+std::size_t Utf8Avanca(const std::string& s, std::size_t from, std::size_t chars)
+{
+    std::size_t i = from;
+    for (; chars > 0 && i < s.size(); --chars) {
+        char32_t c;
+        const std::size_t n = Sequence(s, i, c);
+        i += n == 0 ? 1 : n;
+    }
+    return i;
+}
+
 std::string Utf8Encode(const std::u32string& chars)
 {
     std::string r;

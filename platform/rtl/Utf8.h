@@ -13,6 +13,9 @@ namespace rtl {
 bool IsAscii(const std::string& s);
 
 std::u32string Utf8Decode(const std::string& s);
+// The byte offset `chars` characters on from the byte offset `from`, as
+// Utf8Decode counts them (a malformed byte is one); at most the size.
+std::size_t Utf8Avanca(const std::string& s, std::size_t from, std::size_t chars);
 std::string Utf8Encode(const std::u32string& chars);
 std::string Utf8Encode(char32_t c);
 
