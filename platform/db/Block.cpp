@@ -15,14 +15,11 @@ TBlockStatement& TBlock::Add(const std::string& sql)
     st->text_ = std::move(parsed.text);
     st->names_ = parsed.names;
     detail::SyncParams(st->Params, parsed.names);
-    // The shared set holds every name any statement uses.
-    std::vector<std::string> names;
-    for (int i = 0; i < Params.Count(); ++i)
-        names.push_back(Params[i].Name());
+    // The shared set holds every name any statement uses: a new one joins
+    // it, those it holds keep what was set.
     for (const auto& n : parsed.names)
         if (!Params.FindParam(n))
-            names.push_back(n);
-    detail::SyncParams(Params, names);
+            Params.CreateParam(ftUnknown, n, ptInput);
     statements_.push_back(std::move(st));
     return *statements_.back();
 }
