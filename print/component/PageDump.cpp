@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "platform/rtl/Utf8.h"
 
@@ -75,6 +77,15 @@ std::string DespejaDocumento(const Documento& documento)
     const int padrao = NormalizaEstilo(g.estiloPadrao);
     const int total = int(documento.paginas.size());
     std::string estilos;
+    // A job uses a few styles over and over: each one's " 64 17cpi" is spelled once.
+    std::vector<std::pair<int, std::string>> nomes;
+    auto nomeDe = [&nomes](int estilo) -> const std::string& {
+        for (const auto& [e, nome] : nomes)
+            if (e == estilo)
+                return nome;
+        nomes.emplace_back(estilo, " " + std::to_string(estilo) + " " + NomeEstilo(estilo) + "\n");
+        return nomes.back().second;
+    };
     for (int p = 0; p < total; ++p) {
         const std::string numero = std::to_string(p + 1);
         saida += "=== page " + numero + " of " + std::to_string(total) + " ===\n";
@@ -102,7 +113,7 @@ std::string DespejaDocumento(const Documento& documento)
                     Numero3(estilos, int(k) + 1);
                     estilos += '-';
                     Numero3(estilos, int(fim));
-                    estilos += " " + std::to_string(estilo) + " " + NomeEstilo(estilo) + "\n";
+                    estilos += nomeDe(estilo);
                 }
                 k = fim;
             }
