@@ -1,10 +1,57 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# Precompiled headers for a build folder without a compiler launcher (a fresh
+# build, as CI's): the system headers nearly every file includes are parsed
+# once, not once a file. A folder built through ccache goes without, as
+# ccache does not cache them. One header for the libraries, one with
+# GoogleTest for the tests; each is compiled once and reused by every target
+# of its kind. A header is only taken by a file compiled with every macro it
+# was made with, so it is made with Qt's include folders but without the
+# QT_*_LIB macros, which vary by target; QT_NO_DEBUG, which Qt's headers
+# read, and Qt's -fPIC are given to every target that takes it.
+set(QUARION_PCH_HEADERS
+  <algorithm> <array> <chrono> <cmath> <cstdint> <cstdio> <cstring> <functional> <map> <memory>
+  <optional> <set> <span> <string> <string_view> <utility> <variant> <vector>
+  <QObject> <QString> <QVariant> <QDateTime> <QHash> <QMap> <QList>
+  <QImage> <QKeyEvent> <QPainter>
+  <QApplication> <QWidget> <QLineEdit> <QLabel> <QVBoxLayout> <QGridLayout> <QComboBox> <QTabWidget>
+  <QPushButton> <QHeaderView> <QTableView>)
+set(QUARION_PCH_DEFINITIONS $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/quarion_pch.cpp CONTENT "// Owner of a precompiled header.\n")
+  foreach(kind libs tests)
+    add_library(quarion_pch_${kind} OBJECT ${CMAKE_BINARY_DIR}/quarion_pch.cpp)
+    set_target_properties(quarion_pch_${kind} PROPERTIES AUTOMOC OFF)
+    foreach(qt Qt6::Platform Qt6::Core Qt6::Gui Qt6::Widgets)
+      if(TARGET ${qt})
+        target_include_directories(quarion_pch_${kind} SYSTEM PRIVATE
+          $<TARGET_PROPERTY:${qt},INTERFACE_INCLUDE_DIRECTORIES>)
+      endif()
+    endforeach()
+    target_compile_definitions(quarion_pch_${kind} PRIVATE ${QUARION_PCH_DEFINITIONS})
+  endforeach()
+  target_precompile_headers(quarion_pch_libs PRIVATE ${QUARION_PCH_HEADERS})
+  target_link_libraries(quarion_pch_tests PRIVATE GTest::gtest)
+  target_precompile_headers(quarion_pch_tests PRIVATE ${QUARION_PCH_HEADERS} <fstream> <sstream>
+    <filesystem> <gtest/gtest.h>)
+endif()
+
+# A target compiled with the libraries' (libs) or the tests' (tests) header.
+function(quarion_use_pch target kind)
+  if(TARGET quarion_pch_${kind})
+    target_precompile_headers(${target} REUSE_FROM quarion_pch_${kind})
+    target_compile_definitions(${target} PRIVATE ${QUARION_PCH_DEFINITIONS})
+    # As Qt's own targets ask; a test without Qt would otherwise be -fPIE.
+    target_compile_options(${target} PRIVATE -fPIC)
+  endif()
+endfunction()
+
 # A platform library: shared, default visibility. The host and the module
 # both link it, so its classes and exception types are one across the boundary.
 function(quarion_platform_library name)
   add_library(${name} SHARED ${ARGN})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  quarion_use_pch(${name} libs)
 endfunction()
 
 # A piece of the module: a static library whose objects go whole into
@@ -14,6 +61,7 @@ endfunction()
 function(quarion_module_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  quarion_use_pch(${name} libs)
   set_property(GLOBAL APPEND PROPERTY QUARION_MODULE_PARTS ${name})
 endfunction()
 
@@ -44,6 +92,7 @@ endfunction()
 function(quarion_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  quarion_use_pch(${name} tests)
   # A test of the module's code links the one shared build of all its pieces
   # (quarion_module_library), so every piece's start-up registration runs as
   # in libquarion.so and no test binary carries a copy of the module.
@@ -75,5 +124,7 @@ endfunction()
 function(quarion_sanitize name)
   target_compile_options(${name} PRIVATE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O0 -g1)
+  # Flags of their own: the shared header does not fit them.
+  set_target_properties(${name} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
   target_link_options(${name} PRIVATE -fsanitize=address,undefined)
 endfunction()

@@ -19,13 +19,16 @@ CREATE TABLE IF NOT EXISTS zepra_fis.filial (
   codigo_empresa        numeric,
   codigo_empresa_filial numeric
 );
--- Accounting parameters per company.
+-- The accounting parameters of a company: whether it uses analytic
+-- accounts and creates one for each new customer, and of which
+-- classification (the supplier's columns: db/52_fornecedor.sql).
 CREATE TABLE IF NOT EXISTS zepra_fis.parametros (
   codigo_empresa numeric PRIMARY KEY
 );
 ALTER TABLE zepra_fis.parametros ADD COLUMN IF NOT EXISTS utiliza_contas_analiticas  numeric DEFAULT 0;
 ALTER TABLE zepra_fis.parametros ADD COLUMN IF NOT EXISTS criar_conta_analit_cliente numeric DEFAULT 0;
 ALTER TABLE zepra_fis.parametros ADD COLUMN IF NOT EXISTS tipo_classificacao_cliente varchar(1);
+-- The accounting history texts.
 CREATE TABLE IF NOT EXISTS zepra_fis.historico (
   id_historico numeric PRIMARY KEY,
   codigo_historico numeric UNIQUE,

@@ -15,11 +15,7 @@ CREATE TABLE IF NOT EXISTS zepra_fin.banco (
   codigo_banco numeric PRIMARY KEY,
   nome varchar(60)
 );
-CREATE TABLE IF NOT EXISTS zepra_fis.historico (
-  id_historico numeric PRIMARY KEY,
-  codigo_historico numeric UNIQUE,
-  descricao varchar(100)
-);
+-- zepra_fis.historico: db/51_cliente_contabilidade.sql.
 CREATE TABLE IF NOT EXISTS zepra_ger.empenho (
   codigo_empenho numeric PRIMARY KEY,
   descricao varchar(100)
@@ -247,14 +243,10 @@ DO $$BEGIN
   END IF;
 END$$;
 
--- The accounting parameters of a company: whether it creates an analytic
--- account for each new supplier or customer, and of which classification.
-CREATE TABLE IF NOT EXISTS zepra_fis.parametros (
-  codigo_empresa numeric PRIMARY KEY
-);
-ALTER TABLE zepra_fis.parametros ADD COLUMN IF NOT EXISTS utiliza_contas_analiticas     numeric DEFAULT 0;
+-- zepra_fis.parametros (db/51_cliente_contabilidade.sql): whether a company
+-- creates an analytic account for each new supplier, and of which
+-- classification.
 ALTER TABLE zepra_fis.parametros ADD COLUMN IF NOT EXISTS criar_conta_analit_fornecedor numeric DEFAULT 0;
-ALTER TABLE zepra_fis.parametros ADD COLUMN IF NOT EXISTS criar_conta_analit_cliente    numeric DEFAULT 0;
 ALTER TABLE zepra_fis.parametros ADD COLUMN IF NOT EXISTS tipo_classificacao_fornec     varchar(1);
 
 -- zepra.permissao_empresa: db/51_cliente_contabilidade.sql.

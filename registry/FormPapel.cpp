@@ -46,15 +46,20 @@ bool Grava(db::TQuery& q, TTipoEntidade tipo, const char* marca)
     return true;
 }
 
+bool PerguntaGravar(bool pendente, const std::function<bool()>& grava, ui::TCloseAction& Action)
+{
+    if (!pendente) return true;
+    const int r = ui::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
+    if (r == ui::IDCANCEL || (r == ui::IDYES && !grava())) {
+        Action = ui::caNone;
+        return false;
+    }
+    return true;
+}
+
 void Fecha(db::TQuery& q, const std::function<bool()>& grava, ui::TCloseAction& Action)
 {
-    if (edicao::Editando(q)) {
-        const int r = ui::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
-        if (r == ui::IDCANCEL || (r == ui::IDYES && !grava())) {
-            Action = ui::caNone;
-            return;
-        }
-    }
+    if (!PerguntaGravar(edicao::Editando(q), grava, Action)) return;
     if (edicao::Editando(q)) q.Cancel();
     q.CancelUpdates();
     q.Close();

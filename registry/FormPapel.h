@@ -36,17 +36,22 @@ void Habilita(F& f, bool ativa)
 // error passes on. False when nothing was pending.
 bool Grava(db::TQuery& linha, TTipoEntidade tipo, const char* marca);
 // The save button: a pending row saved after the active control's exit,
-// the form then closed with OK.
+// the form then closed with OK; true when it was.
 template <class F>
-void Salva(F& f, db::TQuery& linha, const std::function<bool()>& grava)
+bool Salva(F& f, db::TQuery& linha, const std::function<bool()>& grava)
 {
-    if (!edicao::Editando(linha)) return;
+    if (!edicao::Editando(linha)) return false;
     f.ExecutaOnExit();
-    if (grava()) f.SetModalResult(ui::mrOk);
+    if (!grava()) return false;
+    f.SetModalResult(ui::mrOk);
+    return true;
 }
-// "Deseja gravar os dados?" while the row is pending: Yes saves (the form
-// closes only when it did), No drops the change, Cancel keeps the form.
-// The row is then closed, dropping what was not saved.
+// "Deseja gravar os dados?" when pendente: Yes saves (the form closes only
+// when it did), No drops the change, Cancel keeps the form. False when the
+// form stays (Action caNone).
+bool PerguntaGravar(bool pendente, const std::function<bool()>& grava, ui::TCloseAction& Action);
+// The question while the row is pending; a form that closes then closes
+// the row, dropping what was not saved.
 void Fecha(db::TQuery& linha, const std::function<bool()>& grava, ui::TCloseAction& Action);
 
 } // namespace papel

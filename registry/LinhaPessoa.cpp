@@ -4,12 +4,15 @@
 #include "registry/U_Entidade2_Funcionario_Dependente.h"
 #include "registry/U_Entidade2_Funcionario_Empresa.h"
 
+#include <QTabWidget>
+
 #include <memory>
 
 #include "forms/EdicaoRegistro.h"
 #include "frame/U_ZEPRA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EventGuard.h"
 
 namespace {
 
@@ -227,6 +230,77 @@ void CopiaEntidade(db::TQuery& linha, db::TQuery& entidade)
         {"E_MAIL", "E_MAIL"}, {"FONE", "FONE"},         {"NASCIMENTO_ENTIDADE", "DATA_NASCIMENTO"}};
     for (const auto& [campo, daEntidade] : copias)
         linha.FieldByName(campo).AsVariant(entidade.FieldByName(daEntidade).AsVariant());
+}
+
+void TituloLinha(QWidget& form, const char* papel, db::TQuery& linha, db::TQuery& entidade)
+{
+    const bool novo = linha.State() == db::dsInsert;
+    db::TQuery& quem = novo ? entidade : linha;
+    form.setWindowTitle(QString::fromStdString(std::string(papel) + ": " +
+                                               quem.FieldByName(novo ? "CODIGO_ENTIDADE" : "CODIGO_FUNCIONARIO").AsString() +
+                                               " - " + quem.FieldByName("NOME").AsString()));
+}
+
+void NovaLinha(QWidget& form, const char* papel, db::TQuery& linha, db::TQuery& entidade,
+               const std::function<void()>& padroes)
+{
+    TituloLinha(form, papel, linha, entidade);
+    linha.FieldByName("ID_ENTIDADE").AsVariant(entidade.FieldByName("ID_ENTIDADE").AsVariant());
+    padroes();
+    linha.FieldByName("TIPO_DEFICIENCIA").Clear();
+    CopiaEntidade(linha, entidade);
+}
+
+void AbreLinha(db::TQuery& linha, double id_entidade, double codigo_re, double codigo_empresa)
+{
+    linha.Close();
+    linha.ParamByName("ID_ENTIDADE").AsFloat(id_entidade);
+    linha.ParamByName("CODIGO_RE").AsFloat(codigo_re);
+    linha.ParamByName("CODIGO_EMPRESA").AsFloat(codigo_empresa);
+    linha.Open();
+}
+
+void DescartaLinha(db::TQuery& linha, QTabWidget& paginas, std::initializer_list<db::TQuery*> consultas)
+{
+    if (edicao::Editando(linha)) linha.Cancel();
+    linha.CancelUpdates();
+    paginas.setCurrentIndex(0);
+    for (db::TQuery* c : consultas) c->Close();
+}
+
+void HabilitaEmpresa(ui::TDBEdit* empresa, ui::TSpeedButton* pesquisa, bool habilita)
+{
+    empresa->setEnabled(habilita);
+    pesquisa->setEnabled(habilita);
+    Cor(empresa, habilita);
+}
+
+bool RegraEmpresa(db::TQuery& linha, ui::TDBEdit* empresa, ui::TSpeedButton* pesquisa)
+{
+    const bool escolhe = linha.State() == db::dsInsert || linha.IsEmpty();
+    HabilitaEmpresa(empresa, pesquisa, escolhe);
+    return escolhe;
+}
+
+bool RazaoSocialEmpresa(db::TQuery& linha)
+{
+    const db::TField& empresa = linha.FieldByName("CODIGO_EMPRESA");
+    if (empresa.IsNull()) return false;
+    linha.FieldByName("RAZAO_SOCIAL_EMPRESA")
+        .AsVariant(BuscaCampo("ZEPRA_FIS.Empresa", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", empresa.AsFloat()));
+    return true;
+}
+
+void LigaPesquisaEmpresa(QObject* form, ui::TDataSource* ds, ui::TDBEdit* empresa, ui::TSpeedButton* pesquisa,
+                         const std::function<void()>& saida)
+{
+    ui::Connect(pesquisa, &QToolButton::clicked, form, [ds, empresa, saida] {
+        if (!empresa->isEnabled()) return;
+        Pesquisa(ds, empresa,
+                 "SELECT Razao_Social \"Razão Social\", Codigo_Empresa \"Código\" FROM ZEPRA_FIS.EMPRESA"
+                 " ORDER BY Razao_Social",
+                 2, {}, saida, false);
+    });
 }
 
 void CodigosParaIds(db::TQuery& q)

@@ -15,8 +15,13 @@
 #include "platform/db/UpdateSQL.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
+class QTabWidget;
 namespace cadastro {
 class TImagemArquivo;
+}
+namespace ui {
+class TDBEdit;
+class TSpeedButton;
 }
 
 namespace pessoa {
@@ -66,6 +71,30 @@ double CodigoNovaLinha(double idEntidade);
 
 // The entity's address, contacts and birth date onto a new row.
 void CopiaEntidade(db::TQuery& linha, db::TQuery& entidade);
+
+// The form's title "<papel>: code - name": the entity's on a new row, the
+// row's own otherwise.
+void TituloLinha(QWidget& form, const char* papel, db::TQuery& linha, db::TQuery& entidade);
+// A new row: the title, the entity's id, the defaults (padroes), no
+// deficiency kind, then the entity's copies.
+void NovaLinha(QWidget& form, const char* papel, db::TQuery& linha, db::TQuery& entidade,
+               const std::function<void()>& padroes);
+// The entity's rows by registration number and company (0: any), opened.
+void AbreLinha(db::TQuery& linha, double id_entidade, double codigo_re, double codigo_empresa);
+// A closing form's row: what was not saved dropped, the first page shown,
+// the row's queries closed.
+void DescartaLinha(db::TQuery& linha, QTabWidget& paginas, std::initializer_list<db::TQuery*> consultas);
+
+// The company edit and its lookup taking input or not; the company is
+// chosen only on a new row or when there is none (returned).
+void HabilitaEmpresa(ui::TDBEdit* empresa, ui::TSpeedButton* pesquisa, bool habilita);
+bool RegraEmpresa(db::TQuery& linha, ui::TDBEdit* empresa, ui::TSpeedButton* pesquisa);
+// The company's name onto the row; false without a company.
+bool RazaoSocialEmpresa(db::TQuery& linha);
+// The company lookup of the button, written only while the company can be
+// chosen, the edit's leave rule (saida) after it.
+void LigaPesquisaEmpresa(QObject* form, ui::TDataSource* ds, ui::TDBEdit* empresa, ui::TSpeedButton* pesquisa,
+                         const std::function<void()>& saida);
 
 // Before a post: the typed codes as the row's ids (an empty or unknown
 // code gives a null id), and the children of a flag that is 0 set to 0.

@@ -1,5 +1,6 @@
 #include "registry/U_Entidade2_Funcionario.h"
 #include "registry/ControlesCadastro.h"
+#include "registry/FormPapel.h"
 #include "registry/LinhaPessoa.h"
 
 #include <QGridLayout>
@@ -265,10 +266,7 @@ void TF_Entidade2_Funcionario::CriaComponentes()
     }
 
     // No command for a new record on this form.
-    B_Novo->hide();
-    B_Novo->setFixedWidth(0);
-    Novo1->setEnabled(false);
-    Novo1->setVisible(false);
+    papel::SemNovo(*this);
     PageControl1->setCurrentWidget(tsGeral);
     resize(820, 640);
 }
@@ -303,14 +301,8 @@ void TF_Entidade2_Funcionario::LigaEventos()
         e->installEventFilter(this);
 
     // The lookups, each with its leave rule.
-    ui::Connect(b_Empresa, &QToolButton::clicked, this, [this] {
-        // Written only while the company can be chosen.
-        if (!DBEdit_Empresa->isEnabled()) return;
-        Pesquisa(dsFuncionario, DBEdit_Empresa,
-                 "SELECT Razao_Social \"Razão Social\", Codigo_Empresa \"Código\" FROM ZEPRA_FIS.EMPRESA"
-                 " ORDER BY Razao_Social",
-                 2, {}, [this] { DBEdit_EmpresaExit(DBEdit_Empresa); }, false);
-    });
+    pessoa::LigaPesquisaEmpresa(this, dsFuncionario, DBEdit_Empresa, b_Empresa,
+                                [this] { DBEdit_EmpresaExit(DBEdit_Empresa); });
     ui::Connect(b_ObjetoCusto, &QToolButton::clicked, this, [this] {
         Pesquisa(dsFuncionario, DBEdit_ObjetoCusto,
                  "SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\""
@@ -422,11 +414,7 @@ void TF_Entidade2_Funcionario::ReabreLista(db::TQuery& lista, const char* chave,
 
 void TF_Entidade2_Funcionario::AbreQuery(double id_entidade, double codigo_re, double codigo_empresa)
 {
-    qryFuncionario.Close();
-    qryFuncionario.ParamByName("ID_ENTIDADE").AsFloat(id_entidade);
-    qryFuncionario.ParamByName("CODIGO_RE").AsFloat(codigo_re);
-    qryFuncionario.ParamByName("CODIGO_EMPRESA").AsFloat(codigo_empresa);
-    qryFuncionario.Open();
+    pessoa::AbreLinha(qryFuncionario, id_entidade, codigo_re, codigo_empresa);
     for (db::TQuery* lista : {&Q_EmpresaFuncionario, &Q_Subordinados, &Q_Dependentes, &Q_ObjetoCusto})
         pessoa::ReabreLista(*lista, qryFuncionario, nullptr, 0);
     AbreHistorico();
@@ -452,12 +440,7 @@ void TF_Entidade2_Funcionario::AtualizaParametros()
     PageControl1->setCurrentIndex(0);
     ReabreParametroFolha();
     db::TQuery& q = qryFuncionario;
-    if (q.State() == db::dsInsert)
-        setWindowTitle(QString::fromStdString("Funcionário: " + Entidade().FieldByName("CODIGO_ENTIDADE").AsString() +
-                                              " - " + Entidade().FieldByName("NOME").AsString()));
-    else
-        setWindowTitle(QString::fromStdString("Funcionário: " + q.FieldByName("CODIGO_FUNCIONARIO").AsString() +
-                                              " - " + q.FieldByName("NOME").AsString()));
+    pessoa::TituloLinha(*this, "Funcionário", q, Entidade());
     const rtl::Variant empresa = EmpresaAtual();
     const bool agri = !empresa.IsNull() && RamoAtividadeEmpresa(empresa.AsFloat()) == "AGRI";
     ModoPermissao("APROVACAO_PEDIDO")->setVisible(!agri);
@@ -535,10 +518,7 @@ void TF_Entidade2_Funcionario::HabilitaUsuario()
 
 void TF_Entidade2_Funcionario::RegraEmpresa(bool foca)
 {
-    const bool escolhe = qryFuncionario.State() == db::dsInsert || qryFuncionario.IsEmpty();
-    DBEdit_Empresa->setEnabled(escolhe);
-    b_Empresa->setEnabled(escolhe);
-    Cor(DBEdit_Empresa, escolhe);
+    const bool escolhe = pessoa::RegraEmpresa(qryFuncionario, DBEdit_Empresa, b_Empresa);
     if (escolhe) {
         if (foca && DBEdit_Empresa->isVisible()) DBEdit_Empresa->setFocus();
         return;
@@ -558,13 +538,10 @@ void TF_Entidade2_Funcionario::FormDestroy(QObject*)
 void TF_Entidade2_Funcionario::qryFuncionarioAfterInsert(db::TQuery& q)
 {
     db::TQuery& e = Entidade();
-    setWindowTitle(QString::fromStdString("Funcionário: " + e.FieldByName("CODIGO_ENTIDADE").AsString() + " - " +
-                                          e.FieldByName("NOME").AsString()));
-    q.FieldByName("ID_ENTIDADE").AsVariant(e.FieldByName("ID_ENTIDADE").AsVariant());
-    for (const TColunaFuncionario& c : ColunasFuncionario())
-        if (c.padrao) q.FieldByName(c.coluna).AsString(c.padrao);
-    q.FieldByName("TIPO_DEFICIENCIA").Clear();
-    pessoa::CopiaEntidade(q, e);
+    pessoa::NovaLinha(*this, "Funcionário", q, e, [&q] {
+        for (const TColunaFuncionario& c : ColunasFuncionario())
+            if (c.padrao) q.FieldByName(c.coluna).AsString(c.padrao);
+    });
     q.FieldByName("RG_INSCRICAO").AsVariant(e.FieldByName("NUMERO_RG").AsVariant());
     const double codigo = pessoa::CodigoNovaLinha(e.FieldByName("ID_ENTIDADE").AsFloat());
     q.FieldByName("CODIGO_FUNCIONARIO").AsFloat(codigo);
@@ -593,13 +570,8 @@ bool TF_Entidade2_Funcionario::GravaDetalhe() { return pessoa::GravaLinha(qryFun
 
 void TF_Entidade2_Funcionario::B_GravaClick(QObject*)
 {
-    if (!Editando()) return;
-    ExecutaOnExit();
-    if (!GravaDetalhe()) return;
-    SetModalResult(ui::mrOk);
-    DBEdit_Empresa->setEnabled(false);
-    b_Empresa->setEnabled(false);
-    Cor(DBEdit_Empresa, false);
+    if (papel::Salva(*this, qryFuncionario, [this] { return GravaDetalhe(); }))
+        pessoa::HabilitaEmpresa(DBEdit_Empresa, b_Empresa, false);
 }
 
 void TF_Entidade2_Funcionario::B_SairClick(QObject*) { SetModalResult(ui::mrCancel); }
@@ -607,23 +579,12 @@ void TF_Entidade2_Funcionario::B_SairClick(QObject*) { SetModalResult(ui::mrCanc
 void TF_Entidade2_Funcionario::FormClose(QObject*, ui::TCloseAction& Action)
 {
     db::TQuery& q = qryFuncionario;
-    if (Editando() && !historico && q.FieldByName("DATA_DEMISSAO").IsNull()) {
-        const int r = ui::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
-        if (r == ui::IDCANCEL) {
-            Action = ui::caNone;
-            return;
-        }
-        if (r == ui::IDYES && !GravaDetalhe()) {
-            Action = ui::caNone;
-            return;
-        }
-    }
+    if (!papel::PerguntaGravar(Editando() && !historico && q.FieldByName("DATA_DEMISSAO").IsNull(),
+                               [this] { return GravaDetalhe(); }, Action))
+        return;
     // What was not saved is dropped.
-    if (Editando()) q.Cancel();
-    q.CancelUpdates();
-    PageControl1->setCurrentIndex(0);
-    for (db::TQuery* d : {&Q_ObjetoCusto, &Q_Subordinados, &Q_EmpresaFuncionario, &Q_Dependentes, &qryFuncionario})
-        d->Close();
+    pessoa::DescartaLinha(q, *PageControl1,
+                          {&Q_ObjetoCusto, &Q_Subordinados, &Q_EmpresaFuncionario, &Q_Dependentes, &qryFuncionario});
 }
 
 // --- Fields ---------------------------------------------------------------------
@@ -633,9 +594,7 @@ void TF_Entidade2_Funcionario::DBEdit_EmpresaExit(QObject*)
     if (!Editando()) return;
     db::TQuery& q = qryFuncionario;
     const db::TField& empresa = q.FieldByName("CODIGO_EMPRESA");
-    if (!empresa.IsNull())
-        q.FieldByName("RAZAO_SOCIAL_EMPRESA")
-            .AsVariant(BuscaCampo("ZEPRA_FIS.Empresa", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", empresa.AsFloat()));
+    pessoa::RazaoSocialEmpresa(q);
     if (LerParametro("UTILIZA_FOLHA_PAGAMENTO").AsFloat() == 1) {
         ReabreParametroFolha();
         q.FieldByName("CODIGO_FPAS").AsVariant(Q_ParametroFolha.FieldByName("CODIGO_FPAS").AsVariant());

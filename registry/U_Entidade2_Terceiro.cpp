@@ -1,5 +1,6 @@
 #include "registry/U_Entidade2_Terceiro.h"
 #include "registry/ControlesCadastro.h"
+#include "registry/FormPapel.h"
 #include "registry/LinhaPessoa.h"
 #include "registry/U_Entidade2_Funcionario_Referencias.h"
 
@@ -579,10 +580,7 @@ void TF_Entidade2_Terceiro::CriaComponentes()
     DBEdit_PIS = Edits.at("NUMERO_PIS");
 
     // No command for a new record on this form.
-    B_Novo->hide();
-    B_Novo->setFixedWidth(0);
-    Novo1->setEnabled(false);
-    Novo1->setVisible(false);
+    papel::SemNovo(*this);
     PageControl1->setCurrentWidget(tsDadosPessoais);
     resize(760, 620);
 }
@@ -615,14 +613,8 @@ void TF_Entidade2_Terceiro::LigaEventos()
                      p->descricao ? std::function<void()>([this, p] { SaidaCodigo(p->campo); }) : nullptr);
         });
     }
-    ui::Connect(b_Empresa, &QToolButton::clicked, this, [this] {
-        // Written only while the company can be chosen.
-        if (!DBEdit_Empresa->isEnabled()) return;
-        Pesquisa(dsTerceiro, DBEdit_Empresa,
-                 "SELECT Razao_Social \"Razão Social\", Codigo_Empresa \"Código\" FROM ZEPRA_FIS.EMPRESA"
-                 " ORDER BY Razao_Social",
-                 2, {}, [this] { DBEdit_EmpresaExit(DBEdit_Empresa); }, false);
-    });
+    pessoa::LigaPesquisaEmpresa(this, dsTerceiro, DBEdit_Empresa, b_Empresa,
+                                [this] { DBEdit_EmpresaExit(DBEdit_Empresa); });
     ui::Connect(b_Referencia, &QToolButton::clicked, this, [this] { b_ReferenciaClick(b_Referencia); });
     ui::Connect(cbDeficiente, &QCheckBox::clicked, this,
                 [this] { cbTipoDeficiencia->setVisible(cbDeficiente->isChecked()); });
@@ -678,10 +670,7 @@ void TF_Entidade2_Terceiro::PadraoFPAS()
 
 void TF_Entidade2_Terceiro::RegraEmpresa(bool foca)
 {
-    const bool escolhe = qryTerceiro.State() == db::dsInsert || qryTerceiro.IsEmpty();
-    DBEdit_Empresa->setEnabled(escolhe);
-    b_Empresa->setEnabled(escolhe);
-    Cor(DBEdit_Empresa, escolhe);
+    const bool escolhe = pessoa::RegraEmpresa(qryTerceiro, DBEdit_Empresa, b_Empresa);
     if (escolhe && foca && DBEdit_Empresa->isVisible()) DBEdit_Empresa->setFocus();
 }
 
@@ -707,11 +696,7 @@ void TF_Entidade2_Terceiro::ReabreLista(db::TQuery& lista, const char* chave, in
 
 void TF_Entidade2_Terceiro::AbreQuery(double id_entidade, double codigo_re, double codigo_empresa)
 {
-    qryTerceiro.Close();
-    qryTerceiro.ParamByName("ID_ENTIDADE").AsFloat(id_entidade);
-    qryTerceiro.ParamByName("CODIGO_RE").AsFloat(codigo_re);
-    qryTerceiro.ParamByName("CODIGO_EMPRESA").AsFloat(codigo_empresa);
-    qryTerceiro.Open();
+    pessoa::AbreLinha(qryTerceiro, id_entidade, codigo_re, codigo_empresa);
     for (db::TQuery* lista : {&Q_EmpresaTerceiro, &Q_Dependentes, &Q_Referencias}) ReabreLista(*lista, nullptr, 0);
     pessoa::MostraAssinatura(qryTerceiro, imgAssinatura);
     Q_HistoricoBloqueio.Close();
@@ -730,11 +715,7 @@ void TF_Entidade2_Terceiro::AtualizaParametros()
 {
     PageControl1->setCurrentIndex(0);
     db::TQuery& q = qryTerceiro;
-    const bool novo = q.State() == db::dsInsert;
-    db::TQuery& quem = novo ? Entidade() : q;
-    setWindowTitle(QString::fromStdString("Terceiro: " +
-                                          quem.FieldByName(novo ? "CODIGO_ENTIDADE" : "CODIGO_FUNCIONARIO").AsString() +
-                                          " - " + quem.FieldByName("NOME").AsString()));
+    pessoa::TituloLinha(*this, "Terceiro", q, Entidade());
     qryTipoDeficiencia.Close();
     qryTipoDeficiencia.Open();
     cbTipoDeficiencia->setVisible(q.FieldByName("DEFICIENTE_FISICO").AsFloat() != 0);
@@ -779,14 +760,11 @@ void TF_Entidade2_Terceiro::FormDestroy(QObject*)
 void TF_Entidade2_Terceiro::qryTerceiroAfterInsert(db::TQuery& q)
 {
     db::TQuery& e = Entidade();
-    setWindowTitle(QString::fromStdString("Terceiro: " + e.FieldByName("CODIGO_ENTIDADE").AsString() + " - " +
-                                          e.FieldByName("NOME").AsString()));
-    q.FieldByName("ID_ENTIDADE").AsVariant(e.FieldByName("ID_ENTIDADE").AsVariant());
-    q.FieldByName("SITUACAO").AsString("A");
-    for (const TColunaTerceiro& c : ColunasTerceiro())
-        if (c.padrao) q.FieldByName(c.coluna).AsString(*c.padrao);
-    q.FieldByName("TIPO_DEFICIENCIA").Clear();
-    pessoa::CopiaEntidade(q, e);
+    pessoa::NovaLinha(*this, "Terceiro", q, e, [&q] {
+        q.FieldByName("SITUACAO").AsString("A");
+        for (const TColunaTerceiro& c : ColunasTerceiro())
+            if (c.padrao) q.FieldByName(c.coluna).AsString(*c.padrao);
+    });
     q.FieldByName("CODIGO_FUNCIONARIO").AsFloat(pessoa::CodigoNovaLinha(e.FieldByName("ID_ENTIDADE").AsFloat()));
 }
 
@@ -806,13 +784,8 @@ void TF_Entidade2_Terceiro::qryTerceiroUpdateError(db::TQuery&, db::EDatabaseErr
 
 void TF_Entidade2_Terceiro::B_GravaClick(QObject*)
 {
-    if (!Editando()) return;
-    ExecutaOnExit();
-    if (!GravaDetalhe()) return;
-    SetModalResult(ui::mrOk);
-    DBEdit_Empresa->setEnabled(false);
-    b_Empresa->setEnabled(false);
-    Cor(DBEdit_Empresa, false);
+    if (papel::Salva(*this, qryTerceiro, [this] { return GravaDetalhe(); }))
+        pessoa::HabilitaEmpresa(DBEdit_Empresa, b_Empresa, false);
 }
 
 void TF_Entidade2_Terceiro::B_SairClick(QObject*) { SetModalResult(ui::mrCancel); }
@@ -820,22 +793,14 @@ void TF_Entidade2_Terceiro::B_SairClick(QObject*) { SetModalResult(ui::mrCancel)
 void TF_Entidade2_Terceiro::FormClose(QObject*, ui::TCloseAction& Action)
 {
     db::TQuery& q = qryTerceiro;
-    if (Editando() && q.FieldByName("DATA_DEMISSAO").IsNull()) {
-        const int r = ui::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
-        if (r == ui::IDCANCEL || (r == ui::IDYES && !GravaDetalhe())) {
-            Action = ui::caNone;
-            return;
-        }
-    }
+    if (!papel::PerguntaGravar(Editando() && q.FieldByName("DATA_DEMISSAO").IsNull(), [this] { return GravaDetalhe(); },
+                               Action))
+        return;
     // They only inform: the form closes.
     AvisaReferencias();
     // What was not saved is dropped, a dismissed row's edits too.
-    if (Editando()) q.Cancel();
-    q.CancelUpdates();
-    PageControl1->setCurrentIndex(0);
-    for (db::TQuery* d :
-         {&Q_EmpresaTerceiro, &Q_Dependentes, &Q_Referencias, &Q_Fotos, &Q_HistoricoBloqueio, &qryTerceiro})
-        d->Close();
+    pessoa::DescartaLinha(q, *PageControl1,
+                          {&Q_EmpresaTerceiro, &Q_Dependentes, &Q_Referencias, &Q_Fotos, &Q_HistoricoBloqueio, &qryTerceiro});
 }
 
 // --- Fields ---------------------------------------------------------------------
@@ -843,11 +808,7 @@ void TF_Entidade2_Terceiro::FormClose(QObject*, ui::TCloseAction& Action)
 void TF_Entidade2_Terceiro::DBEdit_EmpresaExit(QObject*)
 {
     if (!Editando()) return;
-    db::TQuery& q = qryTerceiro;
-    const db::TField& empresa = q.FieldByName("CODIGO_EMPRESA");
-    if (empresa.IsNull()) return;
-    q.FieldByName("RAZAO_SOCIAL_EMPRESA")
-        .AsVariant(BuscaCampo("ZEPRA_FIS.Empresa", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", empresa.AsFloat()));
+    if (!pessoa::RazaoSocialEmpresa(qryTerceiro)) return;
     if (LerParametro("utiliza_folha_pagamento").AsFloat() == 1) FPASDaEmpresa();
 }
 
