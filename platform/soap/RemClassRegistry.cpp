@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace soap {
 
@@ -195,40 +196,33 @@ namespace {
 
 // One class of type info for every class and every list, through its type's
 // table of functions.
-class TClassByOps final : public TClassInfo {
+template <class Info, class Ops>
+class TByOps : public Info {
 public:
-    TClassByOps(const TClassOps& ops, std::type_index type, TUri ns, std::string className, std::string xmlName,
-                std::shared_ptr<const TTypeRef> base, std::vector<TMemberInfo> members)
-        : TClassInfo(type, std::move(ns), std::move(className), std::move(xmlName), std::move(base),
-                     std::move(members)),
-          ops_(ops) {}
+    template <class... A>
+    explicit TByOps(const Ops& ops, A&&... args) : Info(std::forward<A>(args)...), ops_(ops) {}
     std::shared_ptr<void> NewSlot() const override { return std::shared_ptr<void>(ops_.Slot.New(), ops_.Slot.Delete); }
     void MoveSlot(void* to, void* from) const override { ops_.Slot.Move(to, from); }
     void SetNull(void* slot) const override { ops_.Slot.SetNull(slot); }
+
+protected:
+    const Ops& ops_;
+};
+
+class TClassByOps final : public TByOps<TClassInfo, TClassOps> {
+public:
+    using TByOps::TByOps;
     bool IsNull(const void* slot) const override { return ops_.IsNull(slot); }
     const TRemotable* Get(const void* slot) const override { return ops_.Get(slot); }
     TRemotable& Emplace(void* slot) const override { return ops_.Emplace(slot); }
-
-private:
-    const TClassOps& ops_;
 };
 
-class TListByOps final : public TListInfo {
+class TListByOps final : public TByOps<TListInfo, TListOps> {
 public:
-    TListByOps(const TListOps& ops, std::type_index type, TUri ns, std::string className, std::string xmlName,
-               TTypeRef item, std::string itemName)
-        : TListInfo(type, std::move(ns), std::move(className), std::move(xmlName), std::move(item),
-                    std::move(itemName)),
-          ops_(ops) {}
-    std::shared_ptr<void> NewSlot() const override { return std::shared_ptr<void>(ops_.Slot.New(), ops_.Slot.Delete); }
-    void MoveSlot(void* to, void* from) const override { ops_.Slot.Move(to, from); }
-    void SetNull(void* slot) const override { ops_.Slot.SetNull(slot); }
+    using TByOps::TByOps;
     std::size_t Size(const void* slot) const override { return ops_.Size(slot); }
     const void* Item(const void* slot, std::size_t index) const override { return ops_.Item(slot, index); }
     void* Append(void* slot) const override { return ops_.Append(slot); }
-
-private:
-    const TListOps& ops_;
 };
 
 } // namespace
