@@ -5,9 +5,11 @@
 #include <cxxabi.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace soap {
 
@@ -161,10 +163,69 @@ const TTypeInfo& TTypeRef::Get() const
         return *info;
     const TTypeInfo* info = RemClassRegistry().Find(type_);
     if (!info)
-        throw ESOAPDomConvertError("Remotable Type " + name_() + " not registered");
+        throw ESOAPDomConvertError("Remotable Type " + Demangled(named_->name()) + " not registered");
     found_.store(info, std::memory_order_release);
     return *info;
 }
+
+namespace {
+
+// An enumeration of int read and written through its value's bytes, which
+// are those of an int.
+class TIntEnumInfo final : public TEnumInfo {
+public:
+    using TEnumInfo::TEnumInfo;
+    std::shared_ptr<void> NewSlot() const override { return std::make_shared<int>(0); }
+    void MoveSlot(void* to, void* from) const override { std::memcpy(to, from, sizeof(int)); }
+    void SetNull(void* slot) const override { Set(slot, 0); }
+    std::string ToText(const void* slot) const override
+    {
+        int value = 0;
+        std::memcpy(&value, slot, sizeof value);
+        return NameOf(static_cast<std::size_t>(value));
+    }
+    void FromText(std::string_view text, void* slot) const override { Set(slot, static_cast<int>(OrdinalOf(text))); }
+
+private:
+    static void Set(void* slot, int value) { std::memcpy(slot, &value, sizeof value); }
+};
+
+} // namespace
+
+namespace {
+
+// One class of type info for every class and every list, through its type's
+// table of functions.
+template <class Info, class Ops>
+class TByOps : public Info {
+public:
+    template <class... A>
+    explicit TByOps(const Ops& ops, A&&... args) : Info(std::forward<A>(args)...), ops_(ops) {}
+    std::shared_ptr<void> NewSlot() const override { return std::shared_ptr<void>(ops_.Slot.New(), ops_.Slot.Delete); }
+    void MoveSlot(void* to, void* from) const override { ops_.Slot.Move(to, from); }
+    void SetNull(void* slot) const override { ops_.Slot.SetNull(slot); }
+
+protected:
+    const Ops& ops_;
+};
+
+class TClassByOps final : public TByOps<TClassInfo, TClassOps> {
+public:
+    using TByOps::TByOps;
+    bool IsNull(const void* slot) const override { return ops_.IsNull(slot); }
+    const TRemotable* Get(const void* slot) const override { return ops_.Get(slot); }
+    TRemotable& Emplace(void* slot) const override { return ops_.Emplace(slot); }
+};
+
+class TListByOps final : public TByOps<TListInfo, TListOps> {
+public:
+    using TByOps::TByOps;
+    std::size_t Size(const void* slot) const override { return ops_.Size(slot); }
+    const void* Item(const void* slot, std::size_t index) const override { return ops_.Item(slot, index); }
+    void* Append(void* slot) const override { return ops_.Append(slot); }
+};
+
+} // namespace
 
 bool TEnumInfo::SameAs(const TTypeInfo& other) const
 {
@@ -189,6 +250,44 @@ std::size_t TEnumInfo::OrdinalOf(std::string_view name) const
 }
 
 } // namespace detail
+
+namespace {
+
+class TPlacedAccess final : public TMemberAccess {
+public:
+    TPlacedAccess(std::size_t offset, const TSlotKind& kind) : offset_(offset), kind_(kind) {}
+    void* Slot(TRemotable& o) const override { return kind_.Value(At(o)); }
+    const void* Slot(const TRemotable& o) const override
+    {
+        return kind_.Value(At(const_cast<TRemotable&>(o)));
+    }
+    bool Specified(const TRemotable& o) const override { return kind_.Specified(At(const_cast<TRemotable&>(o))); }
+    void MarkSpecified(TRemotable& o) const override { kind_.Mark(At(o)); }
+
+private:
+    void* At(TRemotable& o) const { return reinterpret_cast<char*>(&o) + offset_; }
+    std::size_t offset_;
+    const TSlotKind& kind_;
+};
+
+} // namespace
+
+std::vector<TMemberInfo> MemberRows(const TMemberRow* rows)
+{
+    std::vector<TMemberInfo> members;
+    for (const TMemberRow* r = rows; r->Name; ++r) {
+        TMemberInfo& m = members.emplace_back();
+        m.Name = r->Name;
+        m.WireName = QString::fromUtf8(r->Name);
+        m.Optional = r->Kind->Optional;
+        m.Nillable = (r->Flags & xsNillable) != 0;
+        m.Inline = (r->Flags & xsInline) != 0;
+        m.ItemName = r->ItemName ? r->ItemName : "";
+        m.Access = std::make_shared<TPlacedAccess>(r->Offset, *r->Kind);
+        m.Type = std::make_shared<detail::TTypeRef>(*r->Kind->Type, *r->Kind->Named);
+    }
+    return members;
+}
 
 TClassInfo::TClassInfo(std::type_index type, TUri ns, std::string className, std::string xmlName,
                        std::shared_ptr<const detail::TTypeRef> base, std::vector<TMemberInfo> members)
@@ -345,6 +444,42 @@ void TRemClassRegistry::Register(std::unique_ptr<TTypeInfo> info)
     types_.push_back(std::move(info));
     byType_.emplace(raw->Type(), raw);
     byXmlName_.emplace(raw->XmlName(), raw);
+}
+
+void TRemClassRegistry::RegisterClass(const detail::TClassOps& ops, std::type_index type, const TUri& ns,
+                                      std::string className, std::string xmlName,
+                                      std::shared_ptr<const detail::TTypeRef> base, std::vector<TMemberInfo> members)
+{
+    Register(std::make_unique<detail::TClassByOps>(ops, type, ns, std::move(className), std::move(xmlName),
+                                                   std::move(base), std::move(members)));
+}
+
+void TRemClassRegistry::RegisterList(const detail::TListOps& ops, std::type_index type, const TUri& ns,
+                                     std::string className, std::string xmlName, detail::TTypeRef item,
+                                     std::string itemName)
+{
+    Register(std::make_unique<detail::TListByOps>(ops, type, ns, std::move(className), std::move(xmlName),
+                                                  std::move(item), std::move(itemName)));
+}
+
+void TRemClassRegistry::RegisterXSClass(const TUri& ns, std::string className, std::string xmlName,
+                                        const TClassRow& row)
+{
+    RegisterClass(*row.Ops, *row.Slot, ns, std::move(className), std::move(xmlName), nullptr, MemberRows(row.Members));
+}
+
+void TRemClassRegistry::RegisterXSList(const TUri& ns, std::string className, std::string xmlName,
+                                       const TListRow& row, std::string itemName)
+{
+    RegisterList(*row.Ops, *row.Slot, ns, std::move(className), std::move(xmlName),
+                 detail::TTypeRef(*row.Item->Type, *row.Item->Named), std::move(itemName));
+}
+
+void TRemClassRegistry::RegisterIntEnum(std::type_index type, const TUri& ns, std::string className,
+                                        std::string xmlName, std::span<const char* const> names)
+{
+    Register(std::make_unique<detail::TIntEnumInfo>(type, ns, std::move(className), std::move(xmlName),
+                                                    std::vector<std::string>(names.begin(), names.end())));
 }
 
 void TRemClassRegistry::AddAlias(std::type_index type, const std::string& className)

@@ -78,34 +78,35 @@ struct IsOptional<TOptional<T>> : std::true_type {
 
 // The C++ name of a type, for messages: "sivira::Entrega".
 std::string Demangled(const char* mangled);
+// The type a slot type is named by: a class's slot is std::unique_ptr<C>.
 template <class T>
-struct TypeNameOf {
-    static std::string Get() { return Demangled(typeid(T).name()); }
+struct NamedOf {
+    using Type = T;
 };
 template <class T>
-struct TypeNameOf<std::unique_ptr<T>> {
-    static std::string Get() { return Demangled(typeid(T).name()); }
+struct NamedOf<std::unique_ptr<T>> {
+    using Type = T;
 };
 
 // The registered type of a slot type, found on first use and kept.
 class TTypeRef {
 public:
-    TTypeRef(std::type_index type, std::string (*name)()) : type_(type), name_(name) {}
-    TTypeRef(const TTypeRef& other) : type_(other.type_), name_(other.name_), found_(other.found_.load()) {}
+    TTypeRef(std::type_index type, const std::type_info& named) : type_(type), named_(&named) {}
+    TTypeRef(const TTypeRef& other) : type_(other.type_), named_(other.named_), found_(other.found_.load()) {}
     // ESOAPDomConvertError "Remotable Type %s not registered".
     const TTypeInfo& Get() const;
     std::type_index Type() const { return type_; }
 
 private:
     std::type_index type_;
-    std::string (*name_)();
+    const std::type_info* named_;
     mutable std::atomic<const TTypeInfo*> found_{nullptr};
 };
 
 template <class F>
 TTypeRef RefOf()
 {
-    return TTypeRef(typeid(F), &TypeNameOf<F>::Get);
+    return TTypeRef(typeid(F), typeid(typename NamedOf<F>::Type));
 }
 
 } // namespace detail
@@ -199,6 +200,95 @@ TMemberInfo Member(std::string name, F C::*field, unsigned flags = xsNone)
     m.Type = std::make_shared<detail::TTypeRef>(detail::RefOf<Value>());
     return m;
 }
+
+namespace detail {
+struct TClassOps;
+struct TListOps;
+} // namespace detail
+
+// Rows instead of calls, for classes with many members: a member by its
+// offset in the object, the object's first and only base being TRemotable,
+// and how its slot sits in it. No code is made per member or per class.
+//
+//   static constexpr soap::TMemberRow rows[] = {
+//       {"Codigo", offsetof(Item, Codigo), &soap::SlotKind<decltype(Item::Codigo)>, soap::xsNone, ""},
+//       {}};
+//   r.RegisterXSClass<Item>(ns, "Item", "Item", soap::MemberRows(rows));
+//
+// (offsetof on a class with virtual functions: GCC's -Winvalid-offsetof.)
+struct TSlotKind {
+    bool Optional;
+    // The slot type, and the type it is named by in messages.
+    const std::type_info* Type;
+    const std::type_info* Named;
+    void* (*Value)(void* member);
+    bool (*Specified)(const void* member);
+    void (*Mark)(void* member);
+};
+
+namespace detail {
+
+inline void* PlainValue(void* member) { return member; }
+inline bool PlainSpecified(const void*) { return true; }
+inline void PlainMark(void*) {}
+template <class T>
+void* OptionalValue(void* member)
+{
+    return &TOptionalAccess::Value(*static_cast<TOptional<T>*>(member));
+}
+template <class T>
+bool OptionalSpecified(const void* member)
+{
+    return static_cast<const TOptional<T>*>(member)->Specified();
+}
+template <class T>
+void OptionalMark(void* member)
+{
+    TOptionalAccess::Mark(*static_cast<TOptional<T>*>(member));
+}
+
+template <class F>
+struct SlotKindOf {
+    static constexpr TSlotKind Value{false, &typeid(F), &typeid(typename NamedOf<F>::Type), &PlainValue,
+                                     &PlainSpecified, &PlainMark};
+};
+template <class T>
+struct SlotKindOf<TOptional<T>> {
+    static constexpr TSlotKind Value{true, &typeid(T), &typeid(typename NamedOf<T>::Type), &OptionalValue<T>,
+                                     &OptionalSpecified<T>, &OptionalMark<T>};
+};
+
+} // namespace detail
+
+// One per field type, shared by every member of that type.
+template <class F>
+inline constexpr const TSlotKind& SlotKind = detail::SlotKindOf<F>::Value;
+
+struct TMemberRow {
+    const char* Name;
+    std::size_t Offset;
+    const TSlotKind* Kind;
+    unsigned Flags;
+    const char* ItemName;
+};
+
+// The members of rows up to the first without a name.
+std::vector<TMemberInfo> MemberRows(const TMemberRow* rows);
+
+// A message class or a list as a row of data, for services with hundreds of
+// them: registering is then a loop over a table, and a type costs no code
+// but its slot functions.
+struct TClassRow {
+    const detail::TClassOps* Ops;
+    // std::unique_ptr<C>
+    const std::type_info* Slot;
+    const TMemberRow* Members;
+};
+struct TListRow {
+    const detail::TListOps* Ops;
+    const std::type_info* Slot;
+    const TSlotKind* Item;
+};
 
 enum class TTypeKind { Simple, Class, List, Variant };
 
@@ -307,38 +397,103 @@ private:
 
 namespace detail {
 
-// Slot handling shared by every type info of slot type T.
+template <class T>
+void DeleteSlot(void* slot)
+{
+    delete static_cast<T*>(slot);
+}
+
+// Slot handling shared by every type info of slot type T. The new slot's
+// owner is of one type for all T (a make_shared would make one per T).
 template <class T, class Base>
 class TTyped : public Base {
 public:
     using Base::Base;
-    std::shared_ptr<void> NewSlot() const override { return std::make_shared<T>(); }
+    std::shared_ptr<void> NewSlot() const override
+    {
+        return std::shared_ptr<void>(static_cast<void*>(new T()), &DeleteSlot<T>);
+    }
     void MoveSlot(void* to, void* from) const override { *static_cast<T*>(to) = std::move(*static_cast<T*>(from)); }
     void SetNull(void* slot) const override { *static_cast<T*>(slot) = T{}; }
 };
 
-template <class C>
-class TClassOf final : public TTyped<std::unique_ptr<C>, TClassInfo> {
-public:
-    using TTyped<std::unique_ptr<C>, TClassInfo>::TTyped;
-    bool IsNull(const void* slot) const override { return !*static_cast<const std::unique_ptr<C>*>(slot); }
-    const TRemotable* Get(const void* slot) const override { return static_cast<const std::unique_ptr<C>*>(slot)->get(); }
-    TRemotable& Emplace(void* slot) const override
-    {
-        auto& p = *static_cast<std::unique_ptr<C>*>(slot);
-        p = std::make_unique<C>();
-        return *p;
-    }
+// What the engine does with a slot of one class or list type, as a table of
+// plain functions made per type: a class template with a vtable per type
+// costs several times more to compile, and a service has hundreds of types.
+struct TSlotOps {
+    void* (*New)();
+    void (*Delete)(void* slot);
+    void (*Move)(void* to, void* from);
+    void (*SetNull)(void* slot);
+};
+struct TClassOps {
+    TSlotOps Slot;
+    bool (*IsNull)(const void* slot);
+    const TRemotable* (*Get)(const void* slot);
+    TRemotable& (*Emplace)(void* slot);
+};
+struct TListOps {
+    TSlotOps Slot;
+    std::size_t (*Size)(const void* slot);
+    const void* (*Item)(const void* slot, std::size_t index);
+    void* (*Append)(void* slot);
 };
 
+template <class T>
+void* SlotNew()
+{
+    return new T();
+}
+template <class T>
+void SlotMove(void* to, void* from)
+{
+    *static_cast<T*>(to) = std::move(*static_cast<T*>(from));
+}
+template <class T>
+void SlotSetNull(void* slot)
+{
+    *static_cast<T*>(slot) = T{};
+}
+template <class T>
+inline constexpr TSlotOps kSlotOps{&SlotNew<T>, &DeleteSlot<T>, &SlotMove<T>, &SlotSetNull<T>};
+
+template <class C>
+bool ClassIsNull(const void* slot)
+{
+    return !*static_cast<const std::unique_ptr<C>*>(slot);
+}
+template <class C>
+const TRemotable* ClassGet(const void* slot)
+{
+    return static_cast<const std::unique_ptr<C>*>(slot)->get();
+}
+template <class C>
+TRemotable& ClassEmplace(void* slot)
+{
+    auto& p = *static_cast<std::unique_ptr<C>*>(slot);
+    p.reset(new C());
+    return *p;
+}
+template <class C>
+inline constexpr TClassOps kClassOps{kSlotOps<std::unique_ptr<C>>, &ClassIsNull<C>, &ClassGet<C>, &ClassEmplace<C>};
+
 template <class L>
-class TListOf final : public TTyped<L, TListInfo> {
-public:
-    using TTyped<L, TListInfo>::TTyped;
-    std::size_t Size(const void* slot) const override { return static_cast<const L*>(slot)->size(); }
-    const void* Item(const void* slot, std::size_t i) const override { return &(*static_cast<const L*>(slot))[i]; }
-    void* Append(void* slot) const override { return &static_cast<L*>(slot)->emplace_back(); }
-};
+std::size_t ListSize(const void* slot)
+{
+    return static_cast<const L*>(slot)->size();
+}
+template <class L>
+const void* ListItem(const void* slot, std::size_t i)
+{
+    return &(*static_cast<const L*>(slot))[i];
+}
+template <class L>
+void* ListAppend(void* slot)
+{
+    return &static_cast<L*>(slot)->emplace_back();
+}
+template <class L>
+inline constexpr TListOps kListOps{kSlotOps<L>, &ListSize<L>, &ListItem<L>, &ListAppend<L>};
 
 // Enumerations travel by the names of their values, in ordinal order.
 class TEnumInfo : public TSimpleInfo {
@@ -382,6 +537,17 @@ public:
 
 } // namespace detail
 
+template <class C>
+constexpr TClassRow ClassRow(const TMemberRow* members)
+{
+    return {&detail::kClassOps<C>, &typeid(std::unique_ptr<C>), members};
+}
+template <class L>
+constexpr TListRow ListRow()
+{
+    return {&detail::kListOps<L>, &typeid(L), &SlotKind<typename L::value_type>};
+}
+
 // rtl::Variant: any simple value, written with the XML Schema type of what it
 // holds and read by the xsi:type it comes with (text without one).
 class TVariantInfo final : public detail::TTyped<rtl::Variant, TTypeInfo> {
@@ -406,8 +572,8 @@ public:
         std::shared_ptr<const detail::TTypeRef> base;
         if constexpr (!std::is_same_v<Base, TRemotable>)
             base = std::make_shared<detail::TTypeRef>(detail::RefOf<std::unique_ptr<Base>>());
-        Register(std::make_unique<detail::TClassOf<C>>(typeid(std::unique_ptr<C>), ns, std::move(className),
-                                                       std::move(xmlName), std::move(base), std::move(members)));
+        RegisterClass(detail::kClassOps<C>, typeid(std::unique_ptr<C>), ns, std::move(className), std::move(xmlName),
+                      std::move(base), std::move(members));
     }
 
     // A list type: std::vector of items (records as std::unique_ptr), or a
@@ -416,17 +582,26 @@ public:
     template <class L>
     void RegisterXSList(const TUri& ns, std::string className, std::string xmlName, std::string itemName = {})
     {
-        Register(std::make_unique<detail::TListOf<L>>(typeid(L), ns, std::move(className), std::move(xmlName),
-                                                      detail::RefOf<typename L::value_type>(), std::move(itemName)));
+        RegisterList(detail::kListOps<L>, typeid(L), ns, std::move(className), std::move(xmlName),
+                     detail::RefOf<typename L::value_type>(), std::move(itemName));
     }
+
+    // The same from rows (TClassRow, TListRow); the rows' tables outlive the registry.
+    void RegisterXSClass(const TUri& ns, std::string className, std::string xmlName, const TClassRow& row);
+    void RegisterXSList(const TUri& ns, std::string className, std::string xmlName, const TListRow& row,
+                        std::string itemName = {});
+    void RegisterAlias(const TClassRow& row, const std::string& className) { AddAlias(*row.Slot, className); }
 
     // An enum class whose values 0, 1, ... have these names.
     template <class E>
     void RegisterXSEnum(const TUri& ns, std::string className, std::string xmlName, std::span<const char* const> names)
     {
         static_assert(std::is_enum_v<E>);
-        Register(std::make_unique<detail::TEnumOf<E>>(typeid(E), ns, std::move(className), std::move(xmlName),
-                                                      std::vector<std::string>(names.begin(), names.end())));
+        if constexpr (std::is_same_v<std::underlying_type_t<E>, int>)
+            RegisterIntEnum(typeid(E), ns, std::move(className), std::move(xmlName), names);
+        else
+            Register(std::make_unique<detail::TEnumOf<E>>(typeid(E), ns, std::move(className), std::move(xmlName),
+                                                          std::vector<std::string>(names.begin(), names.end())));
     }
 
     // A named text type, TText<Tag>.
@@ -466,6 +641,14 @@ public:
 
 private:
     void AddAlias(std::type_index type, const std::string& className);
+    void RegisterClass(const detail::TClassOps& ops, std::type_index type, const TUri& ns, std::string className,
+                       std::string xmlName, std::shared_ptr<const detail::TTypeRef> base,
+                       std::vector<TMemberInfo> members);
+    void RegisterList(const detail::TListOps& ops, std::type_index type, const TUri& ns, std::string className,
+                      std::string xmlName, detail::TTypeRef item, std::string itemName);
+    // The enumerations of int: one type info class for all of them.
+    void RegisterIntEnum(std::type_index type, const TUri& ns, std::string className, std::string xmlName,
+                         std::span<const char* const> names);
 
     mutable std::mutex mutex_;
     std::vector<std::unique_ptr<TTypeInfo>> types_;

@@ -311,6 +311,53 @@ TEST_F(CargasICargas, ADocumentationProtocolHoldsSixtyFourBits)
     EXPECT_FALSE(itens[1]->Protocolo.Specified());
 }
 
+// A sea shipment's documentation, every member read: the protocol in 64
+// bits, the ports and the voyage in their own namespace, text dates as sent.
+TEST_F(CargasICargas, TheDocumentationOfASeaShipmentIsReadWhole)
+{
+    Responde("<a:Objeto xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos\" "
+             "xmlns:c=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga\">"
+             "<b:Documentacao><b:CPFOperadorCarga>12345678901</b:CPFOperadorCarga><b:CargaIMO>true</b:CargaIMO>"
+             "<b:DataGeracao>16/12/2026 10:00</b:DataGeracao><b:EmailOperadorCarga>op@porto.br</b:EmailOperadorCarga>"
+             "<b:EmailOperadorTrakingDocumentacao>track@porto.br</b:EmailOperadorTrakingDocumentacao>"
+             "<b:NomeOperadorCarga>Maria</b:NomeOperadorCarga>"
+             "<b:PortoDestino><c:CodigoIATA>BRSSZ</c:CodigoIATA></b:PortoDestino>"
+             "<b:PortoOrigem><c:Descricao>Itajaí</c:Descricao></b:PortoOrigem>"
+             "<b:Protocolo>1099511627776</b:Protocolo>"
+             "<b:SituacaoTrackingDocumentacao>TodosRegistros</b:SituacaoTrackingDocumentacao>"
+             "<b:TipoIMO>ApenasIMO</b:TipoIMO><b:TipoTrackingDocumentacao>Feeder</b:TipoTrackingDocumentacao>"
+             "<b:Viagem><c:NumeroViagem>42</c:NumeroViagem></b:Viagem></b:Documentacao>"
+             "<b:Documentacao><b:Novo>x</b:Novo></b:Documentacao></a:Objeto><a:Status>true</a:Status>");
+    Protocolos3 protocolo;
+    protocolo.Protocolo = std::int64_t(1) << 40;
+    const auto retorno = cargas.BuscarDocumentacao(&protocolo);
+    EXPECT_NE(Enviado().find("{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos}"
+                             "Protocolo \"1099511627776\""),
+              std::string::npos)
+        << Enviado();
+    const auto& lista = *retorno->Objeto;
+    ASSERT_EQ(lista.size(), 2);
+    const Documentacao2& d = *lista[0];
+    EXPECT_EQ(*d.CPFOperadorCarga, "12345678901");
+    EXPECT_TRUE(*d.CargaIMO);
+    EXPECT_EQ(*d.DataGeracao, "16/12/2026 10:00");
+    EXPECT_EQ(*d.EmailOperadorCarga, "op@porto.br");
+    EXPECT_EQ(*d.EmailOperadorTrakingDocumentacao, "track@porto.br");
+    EXPECT_EQ(*d.NomeOperadorCarga, "Maria");
+    EXPECT_EQ(*(*d.PortoDestino)->CodigoIATA, "BRSSZ");
+    EXPECT_EQ(*(*d.PortoOrigem)->Descricao, "Itajaí");
+    EXPECT_EQ(*d.Protocolo, std::int64_t(1) << 40);
+    EXPECT_EQ(*d.SituacaoTrackingDocumentacao, SituacaoTrackingDocumentacao::TodosRegistros);
+    EXPECT_EQ(*d.TipoIMO, TipoIMO::ApenasIMO);
+    EXPECT_EQ(*d.TipoTrackingDocumentacao, TipoTrackingDocumentacao::Feeder);
+    EXPECT_EQ(*(*d.Viagem)->NumeroViagem, 42);
+    // An unknown element only: nothing set.
+    const Documentacao2& vazio = *lista[1];
+    EXPECT_FALSE(vazio.Protocolo.Specified());
+    EXPECT_FALSE(vazio.PortoOrigem.Specified());
+    EXPECT_FALSE(vazio.CPFOperadorCarga.Specified());
+}
+
 // Elements this client does not know are passed over, with whatever they
 // hold; the rest of the party is read.
 TEST_F(CargasICargas, UnknownElementsInsideAPartyAreSkipped)
@@ -689,7 +736,9 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
     Viagem2 viagem;
     FreteValor2 frete;
     Produto3 produto;
+    Protocolos3 documentacao;
     const std::map<std::string, F> chamadas = {
+        {"BuscarDocumentacao", [&](ICargas& c) { return ClasseDe(c.BuscarDocumentacao(&documentacao)); }},
         {"GerarCarregamento", [&](ICargas& c) { return ClasseDe(c.GerarCarregamento(&carregamento)); }},
         {"SalvarDocumentoTransporte", [&](ICargas& c) { return ClasseDe(c.SalvarDocumentoTransporte(&documento)); }},
         {"EnviarCancelamentoCarga", [&](ICargas& c) { return ClasseDe(c.EnviarCancelamentoCarga(&envio)); }},
@@ -757,7 +806,7 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
         {"FinalizarViagem", [](ICargas& c) { return ClasseDe(c.FinalizarViagem("K", "D")); }},
         {"AtualizarPrevisaoEntrega", [](ICargas& c) { return ClasseDe(c.AtualizarPrevisaoEntrega("K", "D")); }},
     };
-    ASSERT_EQ(Operacoes().size(), 63);
+    ASSERT_EQ(Operacoes().size(), 64);
     std::set<std::string> vistas;
     for (const TOperacao& op : Operacoes()) {
         const std::string nome(op.Nome);

@@ -434,7 +434,7 @@ TEST_F(CargasMensagens, NillableByKindWithTheDeclaredExceptions)
         "EnvioCancelamentoCTe2.DataAnulacao", "EnvioCancelamentoCTe2.DataCancelamento",
         "EnvioCancelamentoCTe2.DataRetornoSefaz", "EnvioCancelamentoAverbacaoCTe2.DataRetorno",
         "CargaCancelamento3.DataCancelamento", "Porto2.DiasAntesDoPodParaEnvioDaDocumentacao", "Produto3.Imuno",
-        "ProdutoDivisaoCapacidade2.Coluna", "ProdutoDivisaoCapacidade2.Piso"};
+        "ProdutoDivisaoCapacidade2.Coluna", "ProdutoDivisaoCapacidade2.Piso", "NotaFiscal5.ClassificacaoNFe"};
     std::set<std::string> achados;
     int classes = 0;
     for (const soap::TTypeInfo* t : soap::RemClassRegistry().Types()) {
@@ -550,6 +550,73 @@ TEST_F(CargasMensagens, FreeingTheRootFreesTheTree)
     freight::LiberaUnico(v.Modelo);
     EXPECT_TRUE(v.Reboques->empty());
     EXPECT_FALSE(*v.Modelo);
+}
+
+// An invoice with its products, volumes, containers and proof of delivery:
+// decimals exact to the last digit, the image's Base64 text unchanged, the
+// text dates and the milligram weight as text, the nillable classification
+// read from nil.
+TEST_F(CargasMensagens, AnInvoiceKeepsItsDecimalsAndItsImageExactly)
+{
+    const std::string base64 = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8/5+hHgAHggJ/PchI7wAAAABJRU5ErkJggg==";
+    NotaFiscal5 nota;
+    nota.Chave = "35261212345678000190550010000012341000012345";
+    nota.DataEmissao = "2026-12-16";
+    nota.DataHoraCriacaoEmbrcador = "16/12/2026 08:30:00";
+    nota.PesoMiligrama = "1500000";
+    nota.Numero = 1234;
+    nota.PesoBruto = std::make_unique<soap::TXSDecimal>("0.1");
+    nota.Valor = std::make_unique<soap::TXSDecimal>("12345678901234567890.1234567890");
+    nota.ValorDesconto = std::make_unique<soap::TXSDecimal>("0");
+    nota.ModalidadeFrete = ModalidadePagamentoFrete::A_Pagar;
+    auto produto = std::make_unique<Produto3>();
+    produto->CodigoProduto = "P1";
+    nota.Produtos.Edit().push_back(std::move(produto));
+    nota.Volumes.Edit().push_back(std::make_unique<Volume2>());
+    nota.Containeres.Edit().push_back(std::make_unique<Container2>());
+    auto canhoto = std::make_unique<Canhoto2>();
+    canhoto->ImagemCanhotoBase64 = base64;
+    canhoto->NomeImagemCanhoto = "canhoto.png";
+    canhoto->Protocolo = 7;
+    canhoto->SituacaoDigitalizacaoCanhoto = SituacaoDigitalizacaoCanhoto::AgAprovocao;
+    nota.Canhoto = std::move(canhoto);
+
+    const std::string escrito = Escrito(nota);
+    for (const char* trecho : {"PesoBruto \"0.1\"", "Valor \"12345678901234567890.1234567890\"",
+                               "ValorDesconto \"0\"", "DataHoraCriacaoEmbrcador \"16/12/2026 08:30:00\"",
+                               "SituacaoDigitalizacaoCanhoto \"AgAprovocao\"", "ModalidadeFrete \"A_Pagar\""})
+        EXPECT_NE(NormalisedXml(QByteArray::fromStdString(escrito)).toStdString().find(trecho), std::string::npos)
+            << trecho;
+    EXPECT_NE(escrito.find(base64), std::string::npos);
+    // Never set: not written.
+    EXPECT_EQ(escrito.find("ClassificacaoNFe"), std::string::npos);
+    EXPECT_EQ(escrito.find("ValorFrete"), std::string::npos);
+
+    const auto lida = Lido<NotaFiscal5>(escrito);
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(Escrito(*lida), escrito);
+    EXPECT_EQ((*lida->Valor)->Text(), "12345678901234567890.1234567890");
+    EXPECT_EQ(*(*lida->Canhoto)->ImagemCanhotoBase64, base64);
+    ASSERT_EQ(lida->Produtos->size(), 1);
+    EXPECT_EQ(*(*lida->Produtos)[0]->CodigoProduto, "P1");
+    EXPECT_EQ(lida->Volumes->size(), 1);
+    EXPECT_EQ(lida->Containeres->size(), 1);
+
+    // The classification may come nil; the other enumerations may not.
+    const auto& tipo = *soap::RemClassRegistry().Find<NotaFiscal5>();
+    EXPECT_TRUE(MembroDe(tipo, "ClassificacaoNFe")->Nillable);
+    for (const char* nome : {"ModalidadeFrete", "SituacaoNFeSefaz", "TipoOperacaoNotaFiscal", "Valor", "PesoBruto"})
+        EXPECT_FALSE(MembroDe(tipo, nome)->Nillable) << nome;
+    // In its place, after the key.
+    std::string comNil = escrito;
+    const std::size_t chave = comNil.find("</Chave>");
+    ASSERT_NE(chave, std::string::npos);
+    comNil.insert(chave + 8, "<ClassificacaoNFe xmlns=\"" + kDC + "Dominio.ObjetosDeValor.Embarcador.NFe\" "
+                             "xsi:nil=\"true\"/>");
+    const auto comClassificacao = Lido<NotaFiscal5>(comNil);
+    ASSERT_TRUE(comClassificacao);
+    EXPECT_TRUE(comClassificacao->ClassificacaoNFe.Specified());
+    EXPECT_EQ(*comClassificacao->ClassificacaoNFe, ClassificacaoNFe::Todos);
 }
 
 } // namespace

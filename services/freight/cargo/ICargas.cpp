@@ -88,6 +88,8 @@ constexpr TOperacao kOperacoes[] = {
     Operacao(31, "AgruparCargas", "RetornoOfint2", {ListaDeInteiros("ProtocoloCargas")}),
     Operacao(33, "AtualizarValorFrete", B, {Registro("protocolo", kCarga), Registro("valorFrete", kFrete)}),
     Operacao(38, "ConfirmarIntegracaoCargasAgrupadas", B, {ListaDeInteiros("ListaProtocoloCarga")}),
+    Operacao(40, "BuscarDocumentacao", "RetornoOfArrayOfDocumentacaooGuvdyq52",
+             {Registro("protocolo", "Dominio.ObjetosDeValor.Embarcador.Documentos")}),
     Operacao(41, "BuscarDocumentacoesPendentesIntegracao", "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2",
              {Inteiro("inicio"), Inteiro("limite")}),
     Operacao(42, "BuscarCargasPendentesIntegracao", "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2",
@@ -349,6 +351,11 @@ std::unique_ptr<RetornoOfint2> ICargas::AgruparCargas(const ArrayOfint& Protocol
 std::unique_ptr<RetornoOfboolean2> ICargas::ConfirmarIntegracaoCargasAgrupadas(const ArrayOfint& ListaProtocoloCarga)
 {
     return Chama<"ConfirmarIntegracaoCargasAgrupadas", RetornoOfboolean2>(rio_, ListaProtocoloCarga);
+}
+
+std::unique_ptr<RetornoOfArrayOfDocumentacaooGuvdyq52> ICargas::BuscarDocumentacao(const Protocolos3* protocolo)
+{
+    return Chama<"BuscarDocumentacao", RetornoOfArrayOfDocumentacaooGuvdyq52>(rio_, protocolo);
 }
 
 std::unique_ptr<RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2>

@@ -93,6 +93,7 @@ public:
     std::unique_ptr<RetornoOfProtocolosVQbIXuKl2> ConsultarCargaAtivaPorNumero(const TTexto& numeroCarga);
     std::unique_ptr<RetornoOfint2> AgruparCargas(const ArrayOfint& ProtocoloCargas);
     std::unique_ptr<RetornoOfboolean2> ConfirmarIntegracaoCargasAgrupadas(const ArrayOfint& ListaProtocoloCarga);
+    std::unique_ptr<RetornoOfArrayOfDocumentacaooGuvdyq52> BuscarDocumentacao(const Protocolos3* protocolo);
     std::unique_ptr<RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2> BuscarDocumentacoesPendentesIntegracao(int inicio,
                                                                                                          int limite);
     std::unique_ptr<RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2>

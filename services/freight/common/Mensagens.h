@@ -23,8 +23,10 @@
 #include "platform/soap/RemClassRegistry.h"
 #include "services/freight/common/Namespaces.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -71,9 +73,21 @@
         using TListaDe::TListaDe;                        \
     };
 
-// Rows of the registration, inside a scope where C is the class.
+// The registration as data: per class a table of member rows, then one
+// table of the classes and one of the lists, which RegistraClasses and
+// RegistraListas walk. The member offsets are taken from classes with
+// virtual functions, which GCC supports and warns about: the unit that
+// defines the rows turns off -Winvalid-offsetof.
 #define FREIGHT_LINHA(nome, tipo, ref, ocorre, nil, item) \
-    ::soap::Member(#nome, &C::nome, FREIGHT_NIL_##nil).WithItems(item),
+    {#nome, offsetof(C, nome), &::soap::SlotKind<decltype(C::nome)>, FREIGHT_NIL_##nil, item},
+#define FREIGHT_DEFINE_LINHAS(Classe, MEMBROS)                                     \
+    struct Linhas##Classe {                                                        \
+        using C = Classe;                                                          \
+        static constexpr ::soap::TMemberRow Membros[] = {MEMBROS(FREIGHT_LINHA){}}; \
+    };
+#define FREIGHT_CLASSE(Classe, Elemento, xml, caminho) \
+    {::soap::ClassRow<Classe>(Linhas##Classe::Membros), #Classe, #Elemento, xml, caminho},
+#define FREIGHT_LISTA(Lista, xml, caminho, Item) {::soap::ListRow<Lista>(), #Lista, xml, caminho},
 
 // The release, as the records lay it down: each list of records item by
 // item, in member order, then each single record, date and decimal.
@@ -86,20 +100,24 @@
         MEMBROS(FREIGHT_LIBERA_UNICOS)            \
     }
 
-// One function per class: a single one for all would be too large to
-// compile with its debugging information.
-#define FREIGHT_REGISTRA_CLASSE(Classe, Elemento, xml, caminho, MEMBROS)                                   \
-    [] {                                                                                                  \
-        using C = Classe;                                                                                 \
-        ::soap::RemClassRegistry().RegisterXSClass<C>(::freight::DataContract(caminho), #Classe, xml,    \
-                                                      {MEMBROS(FREIGHT_LINHA)});                          \
-        ::soap::RemClassRegistry().RegisterAlias<C>(#Elemento);                                           \
-    }();
-
-#define FREIGHT_REGISTRA_LISTA(Lista, xml, caminho, Item) \
-    ::soap::RemClassRegistry().RegisterXSList<Lista>(::freight::DataContract(caminho), #Lista, xml);
-
 namespace freight {
+
+struct TClasse {
+    soap::TClassRow Linha;
+    const char* Classe;
+    const char* Elemento;
+    const char* Xml;
+    const char* Caminho;
+};
+struct TLista {
+    soap::TListRow Linha;
+    const char* Lista;
+    const char* Xml;
+    const char* Caminho;
+};
+// In table order; each class also under its element class's name.
+void RegistraClasses(std::span<const TClasse> classes);
+void RegistraListas(std::span<const TLista> listas);
 
 template <class T>
 struct TListaDe : std::vector<std::unique_ptr<T>> {

@@ -7,6 +7,7 @@
 #include "platform/soap/RemClassRegistry.h"
 #include "services/freight/common/Namespaces.h"
 
+#include <cstddef>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -43,32 +44,44 @@ public:
     soap::TOptional<int> NumeroTotalDeRegistro;
 };
 
+// The rows take offsets from classes with virtual functions (see
+// soap::TMemberRow).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 // itemName: the items of a list payload.
 template <class T>
-void RegistraRetorno(const std::string& classe, const std::string& xmlName, const std::string& itemName = {})
+void RegistraRetorno(const std::string& classe, const std::string& xmlName, const char* itemName = "")
 {
     // A value wrapped travels never nil; text, records and lists may.
     constexpr bool valor = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_enum_v<T>;
     using R = TRetornoOf<T>;
-    soap::RemClassRegistry().RegisterXSClass<R>(
-        WebService(), classe, xmlName,
-        {soap::Member("CodigoMensagem", &R::CodigoMensagem), soap::Member("DataRetorno", &R::DataRetorno, soap::xsNillable),
-         soap::Member("Mensagem", &R::Mensagem, soap::xsNillable),
-         soap::Member("Objeto", &R::Objeto, valor ? soap::xsNone : soap::xsNillable).WithItems(itemName),
-         soap::Member("Status", &R::Status)});
+    const soap::TMemberRow linhas[] = {
+        {"CodigoMensagem", offsetof(R, CodigoMensagem), &soap::SlotKind<decltype(R::CodigoMensagem)>, soap::xsNone, ""},
+        {"DataRetorno", offsetof(R, DataRetorno), &soap::SlotKind<decltype(R::DataRetorno)>, soap::xsNillable, ""},
+        {"Mensagem", offsetof(R, Mensagem), &soap::SlotKind<decltype(R::Mensagem)>, soap::xsNillable, ""},
+        {"Objeto", offsetof(R, Objeto), &soap::SlotKind<decltype(R::Objeto)>, valor ? soap::xsNone : soap::xsNillable,
+         itemName},
+        {"Status", offsetof(R, Status), &soap::SlotKind<decltype(R::Status)>, soap::xsNone, ""},
+        {}};
+    soap::RemClassRegistry().RegisterXSClass<R>(WebService(), classe, xmlName, soap::MemberRows(linhas));
     soap::RemClassRegistry().RegisterAlias<R>(xmlName);
 }
 
 template <class L>
-void RegistraPaginacao(const std::string& classe, const std::string& xmlName, const std::string& itemName)
+void RegistraPaginacao(const std::string& classe, const std::string& xmlName, const char* itemName)
 {
     using P = TPaginacaoOf<L>;
-    soap::RemClassRegistry().RegisterXSClass<P>(
-        WebService(), classe, xmlName,
-        {soap::Member("Itens", &P::Itens, soap::xsNillable).WithItems(itemName),
-         soap::Member("NumeroTotalDeRegistro", &P::NumeroTotalDeRegistro)});
+    const soap::TMemberRow linhas[] = {
+        {"Itens", offsetof(P, Itens), &soap::SlotKind<decltype(P::Itens)>, soap::xsNillable, itemName},
+        {"NumeroTotalDeRegistro", offsetof(P, NumeroTotalDeRegistro), &soap::SlotKind<decltype(P::NumeroTotalDeRegistro)>,
+         soap::xsNone, ""},
+        {}};
+    soap::RemClassRegistry().RegisterXSClass<P>(WebService(), classe, xmlName, soap::MemberRows(linhas));
     soap::RemClassRegistry().RegisterAlias<P>(xmlName);
 }
+
+#pragma GCC diagnostic pop
 
 using RetornoOfboolean2 = TRetornoOf<bool>;
 using RetornoOfboolean = RetornoOfboolean2;
