@@ -1169,7 +1169,7 @@ void Fornecimento()
         insert into zepra_mat.familia values (5, 'EMBALAGENS'), (6, 'QUÍMICOS');
         insert into zepra_mat.grupo values (5, 1, 'CAIXAS', 1), (5, 2, 'FILMES', 1), (5, 3, 'ANTIGOS', 0),
                                            (6, 1, 'DETERGENTES', 1), (6, 2, 'SOLVENTES', 1);
-        insert into zepra_mat.material values (501, 'CAIXA 60X40', 5, 1, 'UN'), (502, 'CAIXA 40X30', 5, 1, 'UN'),
+        insert into zepra_mat.material (codigo_material, nome, codigo_familia, codigo_grupo, codigo_unidade_medida) values (501, 'CAIXA 60X40', 5, 1, 'UN'), (502, 'CAIXA 40X30', 5, 1, 'UN'),
                                               (503, 'CAIXA 30X20', 5, 1, 'CX'), (521, 'FILME STRETCH', 5, 2, 'RL');
         insert into zepra_mat.grupo_fornecedor values (600, 5, 1);
     )SQL");
