@@ -151,6 +151,8 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
         q.SQL.Add("     , CLIENTE.REGIME_RICMS_DECRETO_49113");
     if (c.tipoTransportadora)
         q.SQL.Add("     , ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP");
+    if (c.orgaoPublico)
+        q.SQL.Add("     , CATEGORIA.VENDA_ORGAO_PUBLICO");
     if (!c.substituicao.empty()) {
         q.SQL.Add("     , ZEPRA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,");
         q.SQL.Add("       ZEPRA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) " + c.substituicao);
@@ -380,7 +382,14 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
             if (roteiro.semSeisZeros)
                 d.numero = nota_saida::SemSeisZeros(d.numero);
         }
+        const bool preview = grid.OpcoesPreview.Preview;
+        if (roteiro.botaoPorPreview)
+            grid.OpcoesPreview.BotaoImprimir = preview ? printgrid::Desabilitado : printgrid::Ativo;
+        else if (roteiro.botaoImprimir)
+            grid.OpcoesPreview.BotaoImprimir = *roteiro.botaoImprimir;
         roteiro.imprime(d);
+        if (roteiro.registraSoImpressa && preview)
+            return;
         // The record comes once the document is composed whole, in the run's
         // transaction: a document that fails leaves no mark.
         if (roteiro.registraUf ? numerada : !impressa) {

@@ -11,6 +11,7 @@
 // The queries, field rules and readers the layouts share are here too.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "host/contract/U_Nota_Avulsa.h"
@@ -66,6 +67,8 @@ struct Consulta {
     std::string inscricao = "INSCRICAO_ESTADUAL_CLIENTE";
     // A customer without its entity still prints.
     bool entidadeOpcional = false;
+    // VENDA_ORGAO_PUBLICO: not 0 for a sale to a public body.
+    bool orgaoPublico = false;
 };
 
 // The company hand-over: the selection's highest company code (the
@@ -179,6 +182,14 @@ struct Roteiro {
     // Only a document that takes its number at print time is recorded, with
     // the number and its UF_CLIENTE; the others print their stored number.
     bool registraUf = false;
+    // The set-up dialog's choice decides the record: a document shown in the
+    // preview is not recorded, only one sent to the printer.
+    bool registraSoImpressa = false;
+    // The preview window's print button for each document; unset: as the
+    // host left it.
+    std::optional<printgrid::TBotaoImprimir> botaoImprimir;
+    // The button disabled in the preview, active when printing.
+    bool botaoPorPreview = false;
     // The layout's own document query (UF_CLIENTE among its columns); none:
     // the shared one with consulta's additions.
     std::function<void(db::TQuery&)> documentos;

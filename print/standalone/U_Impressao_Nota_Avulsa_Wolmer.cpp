@@ -95,12 +95,7 @@ const Block<Linha> kServico{"linha de serviço", {
     {.line = Base(), .column = 125, .content = CampoLinha("VALOR_TOTAL"), .format = {Mask(kValor), Complete(10)}},
 }};
 
-// What the service tax block reads.
-struct Servicos {
-    double aliquota = 0;
-    double total = 0;
-    double iss = 0;
-};
+using Servicos = TotaisServicos;
 
 const Block<Servicos> kIss{"ISS", {
     {.line = 56, .column = 144, .content = [](const Servicos& s) { return rtl::Variant(s.aliquota); },
@@ -200,29 +195,6 @@ struct Consultas {
     ConsultasDocumento documento;   // its items are the goods
     db::TQuery servicos;
 };
-
-Servicos LeServicos(double seq)
-{
-    Servicos s;
-    db::TQuery q("Data_Base");
-    q.SQL.Add("SELECT SUM(valor_total) valor_total_servico, MAX(iss) aliquota_iss");
-    q.SQL.Add("  FROM ZEPRA_MAT.ITEM_NOTA_SERVICO");
-    q.SQL.Add(" WHERE SEQUENCIAL_NOTA_SAIDA = :Sequencial");
-    q.SQL.Add("   AND TIPO = 'S'");
-    q.ParamByName("Sequencial").AsFloat(seq);
-    q.Open();
-    s.total = Numero(q, "valor_total_servico");
-    s.aliquota = Numero(q, "aliquota_iss");
-    db::TQuery iss("Data_Base");
-    iss.SQL.Add("SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS");
-    iss.SQL.Add("  FROM ZEPRA_FIS.TRIBUTACAO_SAIDA");
-    iss.SQL.Add(" WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
-    iss.SQL.Add("   AND CODIGO_TIPO_IMPOSTO = 11");
-    iss.ParamByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(seq);
-    iss.Open();
-    s.iss = Numero(iss, "Valor_ISS");
-    return s;
-}
 
 void ImprimeNota(Documento& d, Consultas& c)
 {

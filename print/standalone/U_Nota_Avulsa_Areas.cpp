@@ -45,7 +45,9 @@ void AreasBensServicos::Imprime()
 {
     while (!bens_.Eof() || !servicos_.Eof()) {
         retido_ = false;
-        if (!bens_.Eof() && (estimativa_ > 1 || (estimativa_ == 1 && restantes_ <= 12)))
+        if (!bens_.Eof() && !f_.retemUltimoBem)
+            ImprimeBem();
+        else if (!bens_.Eof() && (estimativa_ > 1 || (estimativa_ == 1 && restantes_ <= 12)))
             ImprimeBem();
         else if (!bens_.Eof())
             retido_ = true;
@@ -66,6 +68,12 @@ void AreasBensServicos::ImprimeBem()
     TPrintGrid& grid = d_.grid;
     const PedacosDescricao& p = f_.pedacosBem;
     totalBens_ += Numero(bens_, "VALOR_TOTAL");
+    if (f_.soAvanca && f_.soAvanca(bens_)) {
+        bens_.Next();
+        ++linhaBens;
+        --estimativa_;
+        return;
+    }
     printgrid::PrintBlock(grid, f_.bem, Linha{bens_}, linhaBens);
     ++bensNaPagina_;
     const std::string descricao = Descricao(Texto(bens_, "DESCRICAO"));
@@ -102,8 +110,12 @@ void AreasBensServicos::Preenche()
         Escreve(grid, linhaServicos_, p, rtl::Copy(resto_, 1, p.primeiro));
         resto_ = rtl::Copy(resto_, p.primeiro + 1, rtl::Length(resto_));
         if (rtl::Length(resto_) >= 2) {
-            if (servicosNaPagina_ == f_.servicosPorPagina)
-                return;   // the rest on the next page
+            if (servicosNaPagina_ == f_.servicosPorPagina) {
+                // The rest on the next page.
+                if (f_.avancaAoEncher)
+                    ++linhaServicos_;
+                return;
+            }
             ++linhaServicos_;
             ++servicosNaPagina_;
             Escreve(grid, linhaServicos_, p, RemoveAcentosMaiusculas(rtl::Copy(resto_, 1, p.demais)));
@@ -164,6 +176,41 @@ void AreasBensServicos::Passo()
         servicosNaPagina_ = 1;
         ++linhaServicos_;
     }
+}
+
+TotaisServicos LeServicos(double sequencialNotaSaida)
+{
+    TotaisServicos s;
+    db::TQuery q("Data_Base");
+    q.SQL.Add("SELECT SUM(valor_total) valor_total_servico, MAX(iss) aliquota_iss");
+    q.SQL.Add("  FROM ZEPRA_MAT.ITEM_NOTA_SERVICO");
+    q.SQL.Add(" WHERE SEQUENCIAL_NOTA_SAIDA = :Sequencial");
+    q.SQL.Add("   AND TIPO = 'S'");
+    q.ParamByName("Sequencial").AsFloat(sequencialNotaSaida);
+    q.Open();
+    s.total = Numero(q, "valor_total_servico");
+    s.aliquota = Numero(q, "aliquota_iss");
+    db::TQuery iss("Data_Base");
+    iss.SQL.Add("SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS");
+    iss.SQL.Add("  FROM ZEPRA_FIS.TRIBUTACAO_SAIDA");
+    iss.SQL.Add(" WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
+    iss.SQL.Add("   AND CODIGO_TIPO_IMPOSTO = 11");
+    iss.ParamByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(sequencialNotaSaida);
+    iss.Open();
+    s.iss = Numero(iss, "Valor_ISS");
+    return s;
+}
+
+double TotalProdutos(double sequencialNotaSaida)
+{
+    db::TQuery q("Data_Base");
+    q.SQL.Add("SELECT sum(valor_total) valor_total_produto");
+    q.SQL.Add("  FROM ZEPRA_MAT.ITEM_NOTA_SERVICO");
+    q.SQL.Add(" WHERE sequencial_nota_saida = :Sequencial");
+    q.SQL.Add("   AND tipo = 'P'");
+    q.ParamByName("Sequencial").AsFloat(sequencialNotaSaida);
+    q.Open();
+    return Numero(q, "valor_total_produto");
 }
 
 } // namespace nota_avulsa

@@ -41,17 +41,37 @@ struct FormularioAreas {
     // goods description counting at most maximoEstimativa of them.
     int larguraEstimativa = 45;
     int maximoEstimativa = 4;
+    // The last goods row waits while more than 12 service passes are left;
+    // false: every goods row goes in turn.
+    bool retemUltimoBem = true;
+    // A services area full inside a description: the carried amount one
+    // line below its last piece (false: on that line).
+    bool avancaAoEncher = false;
+    // A goods row that only takes its line: nothing written, not counted
+    // among the area's lines.
+    std::function<bool(db::TQuery&)> soAvanca = {};
     // The withheld income tax line after a service's last piece: its text
     // from the service's rate and the running total of the document.
-    std::function<std::string(double taxa, double total)> textoIrrf;
+    std::function<std::string(double taxa, double total)> textoIrrf = {};
     int colunaIrrf = 8;
     int estiloIrrf = 0;
     // The boxes of a page left; riscosServicos too when the document has services.
     const printgrid::Block<Documento>& riscos;
     const printgrid::Block<Documento>* riscosServicos = nullptr;
     // A continued page's header, with the time it is written at.
-    std::function<void(Documento&, const std::string& hora)> cabecalhoContinuacao;
+    std::function<void(Documento&, const std::string& hora)> cabecalhoContinuacao = {};
 };
+
+// What the service tax box reads: the services' total (their VALOR_TOTAL),
+// their highest ISS rate and the document's ISS.
+struct TotaisServicos {
+    double aliquota = 0;
+    double total = 0;
+    double iss = 0;
+};
+TotaisServicos LeServicos(double sequencialNotaSaida);
+// The goods' total (VALOR_TOTAL of the items of kind 'P').
+double TotalProdutos(double sequencialNotaSaida);
 
 // The two areas of one document over its open goods and services queries.
 class AreasBensServicos {
