@@ -239,6 +239,17 @@ void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag, bool regimeEsp
 void ObservacoesGrupo(db::TQuery& q, bool regimeEspecial)
 {
     q.SQL.Add("SELECT DISTINCT G.OBSERVACAO");
+    JuncaoObservacoesGrupo(q);
+    q.SQL.Add(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota");
+    q.SQL.Add("   AND TRIM(G.OBSERVACAO) IS NOT NULL");
+    if (regimeEspecial) {
+        q.SQL.Add("   AND ((G.REGIME_RICMS_DECRETO_49113 = 1 AND C.REGIME_RICMS_DECRETO_49113 = 1)");
+        q.SQL.Add("        OR G.REGIME_RICMS_DECRETO_49113 = 0)");
+    }
+}
+
+void JuncaoObservacoesGrupo(db::TQuery& q)
+{
     q.SQL.Add("  FROM ZEPRA_MAT.ITEM_NOTA_SERVICO I");
     q.SQL.Add("  JOIN ZEPRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA");
     q.SQL.Add("  JOIN ZEPRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE");
@@ -249,12 +260,6 @@ void ObservacoesGrupo(db::TQuery& q, bool regimeEspecial)
     q.SQL.Add("   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO");
     q.SQL.Add("   AND G.DESTINO = E.CODIGO_REGIAO_UF");
     q.SQL.Add("   AND G.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA");
-    q.SQL.Add(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota");
-    q.SQL.Add("   AND TRIM(G.OBSERVACAO) IS NOT NULL");
-    if (regimeEspecial) {
-        q.SQL.Add("   AND ((G.REGIME_RICMS_DECRETO_49113 = 1 AND C.REGIME_RICMS_DECRETO_49113 = 1)");
-        q.SQL.Add("        OR G.REGIME_RICMS_DECRETO_49113 = 0)");
-    }
 }
 
 void MontaResumo(db::TQuery& q, const std::string& tag, bool trunca)

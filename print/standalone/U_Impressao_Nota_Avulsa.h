@@ -117,6 +117,9 @@ void MontaParcelas(db::TQuery& q, const std::string& tag);
 void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag, bool regimeEspecial = false);
 // Its distinct select (OBSERVACAO), to wrap in another query.
 void ObservacoesGrupo(db::TQuery& q, bool regimeEspecial = false);
+// Its tables and joins (items I, document N, customer C, state E, product P,
+// group GI, group item G), without a condition.
+void JuncaoObservacoesGrupo(db::TQuery& q);
 // The tax summary (parameter SEQUENCIAL_NOTA_SAIDA); trunca: the nature
 // code as a whole number.
 void MontaResumo(db::TQuery& q, const std::string& tag, bool trunca = false);
