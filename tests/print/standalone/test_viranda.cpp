@@ -1,7 +1,9 @@
-// The Viranda stand-alone layout: the goods and services boxes carried over
-// further pages, the observations of a public-body sale and of reduced
-// bases, the field rules, the preview deciding the record, a failing
-// document and the golden pages.
+// The Viranda and Orlanth stand-alone layouts. Viranda: the goods and
+// services boxes carried over further pages, the observations of a
+// public-body sale and of reduced bases, the field rules, the preview
+// deciding the record, a failing document and the golden pages. Orlanth:
+// the same run after the host's print dialog, each ICMS note taking a line
+// of the goods box, line 90 on every page, the additional observation.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -12,12 +14,14 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
+#include "print/standalone/U_Impressao_Nota_Avulsa_Orlanth.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Viranda.h"
 #include "tests/support/TestDatabase.h"
 
 namespace avulsatest {
 namespace {
 
+using nota_avulsa::impressao_nota_avulsa_orlanth;
 using nota_avulsa::impressao_nota_avulsa_viranda;
 using quarion::test::Exec;
 using quarion::test::Scalar;
@@ -65,6 +69,7 @@ protected:
     void SetUp() override
     {
         AvulsaTest::SetUp();
+        respostas->Answer(ui::mrOk);
         // The set-up dialog sends the pages to the printer unless a test says otherwise.
         printgrid::EscolhaSetup impressora;
         impressora.usaGerenciador = true;
@@ -82,7 +87,8 @@ protected:
              "update zepra_mat.nota_saida set sequencial_categoria_pedido = 10, codigo_natureza_operacao = 5101"
              " where codigo_natureza_operacao is distinct from 7101 and sequencial_nota_saida < 32000;"
              "update zepra_ven.transportadora set cgc = '98765432000110' where sequencial_transportadora = 81;"
-             "update zepra.config_zepra set recupera_ipi = null");
+             "update zepra.config_zepra set recupera_ipi = null;"
+             "delete from zepra_ven.item_grupo_icms where id_item_grupo_icms > 900");
         AvulsaTest::TearDown();
     }
     // The document's items: goods first, then services, the rest of no kind;
@@ -454,6 +460,146 @@ TEST_F(VirandaTest, AFailingSecondDocument)
     EXPECT_NO_THROW(Imprime({}));
     EXPECT_FALSE(TPrintGrid::RelatorioAberto());
     EXPECT_EQ(Contador(1), "999");
+}
+
+class OrlanthTest : public VirandaTest {
+protected:
+    std::string Imprime(const std::vector<int>& notas) { return AvulsaTest::Imprime(impressao_nota_avulsa_orlanth, notas); }
+    // Three ICMS notes for the tax situation of the 20-item document.
+    static void TresNotas()
+    {
+        Exec("insert into zepra_ven.item_grupo_icms (id_item_grupo_icms, codigo_grupo_icms, sequencial_categoria_pedido,"
+             " regiao, codigo_situacao_tributaria, observacao, regime_ricms_decreto_49113)"
+             " select 900 + n, 1, 10, 1, '041', 'Nota ' || n || ' ' || repeat('z', 130), 0"
+             " from generate_series(1, 3) n");
+    }
+};
+
+TEST_F(OrlanthTest, GoldenPages)
+{
+    struct Caso {
+        const char* golden;
+        int nota;
+        int bens;       // -1: the fixture's items, all goods
+        int servicos;
+    };
+    const Caso casos[] = {
+        // A 120-character description, CIF freight, body and additional observations, five installments.
+        {"orlanth/empresa_4.txt", kFardel, -1, 0},
+        // Eleven goods, three ICMS notes and seven services, one with income tax withheld: two pages.
+        {"orlanth/duas_paginas.txt", kVinte, 11, 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        TearDown();
+        SetUp();
+        if (c.bens >= 0) {
+            TresNotas();
+            Itens(c.nota, c.bens, c.servicos);
+            Exec("update zepra_mat.item_nota_servico set irrf = 1.5 where sequencial_item_nota_servico = "
+                 + Item(c.nota, c.bens + 2));
+        }
+        EXPECT_TRUE(PaginaConfere(Imprime({c.nota}), c.golden));
+        EXPECT_EQ(EstadoDe(c.nota).situacao, "I");
+    }
+}
+
+// Eight goods and three notes take lines 31 to 41 without a break: the
+// note rows write nothing and do not count; their texts follow the boxes
+// in pieces of 145.
+TEST_F(OrlanthTest, EachNoteTakesALineOfTheGoodsBox)
+{
+    TresNotas();
+    Itens(kVinte, 8, 0);
+    const std::string dump = Imprime({kVinte});
+    ASSERT_EQ(Paginas(dump), 1);
+    EXPECT_TRUE(Comeca(Desde(dump, 1, 31, 11), "Corte bovino no 1 ")) << Linha(dump, 1, 31);
+    EXPECT_TRUE(Comeca(Desde(dump, 1, 38, 11), "Corte bovino no 8 ")) << Linha(dump, 1, 38);
+    for (int l = 39; l <= 41; ++l)
+        EXPECT_EQ(Linha(dump, 1, l), "") << l;
+    // The notes of 137 characters, one a line from 42.
+    for (int l = 42; l <= 44; ++l)
+        EXPECT_EQ(Desde(dump, 1, l, 1).substr(0, 5), "Nota ") << l;
+    EXPECT_EQ(Ocorrencias(dump, "Nota "), 3);
+    EXPECT_EQ(dump.find("TRANSPORTAR"), std::string::npos);
+}
+
+// A continued document: line 90 on every page, the time at 20/152, the
+// goods again from 31 after the brought-forward line, the services from 45.
+TEST_F(OrlanthTest, AContinuedDocument)
+{
+    Exec("update zepra_fin.cliente set nome_fantazia = 'CARNES TRÊS CORAÇÕES' where codigo_cliente = 501");
+    Itens(kVinte, 11, 6);
+    const std::string dump = Imprime({kVinte});
+    Exec("update zepra_fin.cliente set nome_fantazia = null where codigo_cliente = 501");
+    ASSERT_EQ(Paginas(dump), 2);
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_TRUE(Comeca(Desde(dump, p, 90, 80), "CARNES TRÊS CORAÇÕES")) << Linha(dump, p, 90);
+        EXPECT_TRUE(Comeca(Desde(dump, p, 90, 132), "DMR4E21")) << Linha(dump, p, 90);
+        EXPECT_EQ(Desde(dump, p, 90, 151), "004007") << Linha(dump, p, 90);
+    }
+    EXPECT_TRUE(std::regex_match(Desde(dump, 2, 20, 152), std::regex(R"(\d\d:\d\d:\d\d)"))) << Linha(dump, 2, 20);
+    EXPECT_EQ(Desde(dump, 1, 60, 3), "**********" + std::string(27, ' ') + "**********" + std::string(27, ' ')
+                                         + "**********" + std::string(28, ' ') + "**********" + std::string(20, ' ')
+                                         + "**********");
+    EXPECT_TRUE(Comeca(Desde(dump, 1, 41, 28), "A TRANSPORTAR....    ")) << Linha(dump, 1, 41);
+    EXPECT_TRUE(Comeca(Desde(dump, 2, 31, 8), "DE TRANSPORTE ..... ")) << Linha(dump, 2, 31);
+    EXPECT_TRUE(Comeca(Desde(dump, 2, 32, 11), "Corte bovino no 11 ")) << Linha(dump, 2, 32);
+    EXPECT_TRUE(Comeca(Desde(dump, 1, 45, 8), "Corte bovino no 12 ")) << Linha(dump, 1, 45);
+    EXPECT_TRUE(Comeca(Desde(dump, 2, 45, 2), "DE TRANSPORTE ..... ")) << Linha(dump, 2, 45);
+    EXPECT_TRUE(Comeca(Desde(dump, 2, 46, 8), "Corte bovino no 17 ")) << Linha(dump, 2, 46);
+    EXPECT_EQ(Linha(dump, 1, 42).find("******"), std::string::npos) << "no marks in the services' totals";
+}
+
+// The additional observation: 60 characters on 82 and 60 on 83, the rest dropped.
+TEST_F(OrlanthTest, TheAdditionalObservation)
+{
+    Exec("update zepra_mat.nota_saida set observacoes_adicionais = rpad('Observação adicional', 130, '0123456789')"
+         " where sequencial_nota_saida = " + std::to_string(kDoze));
+    const std::string dump = Imprime({kDoze});
+    Exec("update zepra_mat.nota_saida set observacoes_adicionais = null where sequencial_nota_saida = "
+         + std::to_string(kDoze));
+    const std::string texto = Scalar("select rpad('Observação adicional', 130, '0123456789')");
+    const std::u32string todo = rtl::Utf8Decode(texto);
+    const int ultima = Paginas(dump);
+    EXPECT_EQ(Desde(dump, ultima, 82, 26), rtl::Utf8Encode(todo.substr(0, 60)));
+    EXPECT_EQ(Desde(dump, ultima, 83, 26), rtl::Utf8Encode(todo.substr(60, 60)));
+    EXPECT_EQ(Linha(dump, ultima, 84), "");
+}
+
+// The print dialog refused: no job, nothing written. The preview left on in
+// the set-up: nothing recorded, the print button active; printing records.
+TEST_F(OrlanthTest, TheDialogAndThePreview)
+{
+    respostas.reset();
+    respostas = std::make_unique<ui::testing::ScriptedAnswers>();
+    respostas->Answer(ui::mrCancel);
+    EXPECT_EQ(Imprime({kDoze}), "");
+    EXPECT_TRUE(janelas->setupsShown.empty());
+    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    EXPECT_EQ(EstadoDe(kDoze).situacao, "");
+
+    TearDown();
+    SetUp();
+    form->PrintGrid.DesviaSaida(printgrid::TFormatoSaida::Despejo, nullptr);
+    janelas->setupAnswer->preview = true;
+    Imprime({kDoze});
+    ASSERT_EQ(janelas->previews.size(), 1u);
+    EXPECT_EQ(janelas->previewButtons.back(), printgrid::Ativo);
+    EXPECT_EQ(form->PrintGrid.TamanhoQteLinhas, 96);
+    EXPECT_EQ(EstadoDe(kDoze).situacao, "");
+
+    TearDown();
+    SetUp();
+    Imprime({kDoze});
+    EXPECT_EQ(EstadoDe(kDoze).situacao, "I");
+    EXPECT_EQ(EstadoDe(kDoze).titulos, "1061-1");
+}
+
+TEST(AvulsaLarguras, TheOrlanthTablesStayOnTheirPage)
+{
+    for (const auto& o : nota_avulsa::larguras::impressao_nota_avulsa_orlanth(175))
+        ADD_FAILURE() << o.block << " #" << o.index << " to column " << o.lastColumn;
 }
 
 TEST(AvulsaLarguras, TheVirandaTablesStayOnTheirPage)
