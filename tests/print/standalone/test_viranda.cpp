@@ -400,38 +400,39 @@ TEST_F(VirandaTest, FieldRules)
 // the counter), an 'I' one prints unchanged; a cancel writes nothing.
 TEST_F(VirandaTest, ThePreviewDecidesTheRecord)
 {
-    Exec("update zepra_mat.nota_saida set uf = 'MG' where sequencial_nota_saida = " + std::to_string(kDoze));
+    const std::string fardel = std::to_string(kFardel);
+    Exec("update zepra_mat.nota_saida set uf = 'MG' where sequencial_nota_saida = " + fardel);
     form->PrintGrid.DesviaSaida(printgrid::TFormatoSaida::Despejo, nullptr);
     janelas->setupAnswer->preview = true;
-    Imprime({kImpressa, kDoze});
+    const Estado impressa = EstadoDe(kImpressa);
+    Imprime({kImpressa, kFardel});
     ASSERT_EQ(janelas->previews.size(), 1u);
     EXPECT_EQ(janelas->previewButtons.back(), printgrid::Desabilitado);
     EXPECT_TRUE(form->PrintGrid.OpcoesPreview.Preview);
     EXPECT_EQ(form->PrintGrid.TamanhoQteColunas, 83);
-    EXPECT_EQ(EstadoDe(kDoze).situacao, "");
-    EXPECT_EQ(EstadoDe(kDoze).titulos, "000000-1");
-    EXPECT_EQ(Contador(1), "999");
-
-    TearDown();
-    SetUp();
-    const Estado antes = EstadoDe(kImpressa);
-    Imprime({kImpressa, kDoze});
-    EXPECT_EQ(form->PrintGrid.OpcoesPreview.BotaoImprimir, printgrid::Ativo);
-    EXPECT_EQ(EstadoDe(kDoze).situacao, "I");
-    EXPECT_EQ(EstadoDe(kDoze).titulos, "1061-1");
-    EXPECT_EQ(Contador(1), "1061");
-    EXPECT_EQ(Scalar("select uf from zepra_mat.nota_saida where sequencial_nota_saida = " + std::to_string(kDoze)), "MG");
-    EXPECT_EQ(EstadoDe(kImpressa).titulos, antes.titulos);
+    EXPECT_EQ(EstadoDe(kFardel).situacao, "");
+    EXPECT_EQ(EstadoDe(kFardel).titulos, "000000-1,000000-2,000000-3,000000-4,000000-5");
     EXPECT_EQ(Contador(4), "3999");
 
     TearDown();
     SetUp();
+    Imprime({kImpressa, kFardel});
+    EXPECT_EQ(form->PrintGrid.OpcoesPreview.BotaoImprimir, printgrid::Ativo);
+    EXPECT_EQ(EstadoDe(kFardel).situacao, "I");
+    EXPECT_EQ(EstadoDe(kFardel).titulos, "4001-1,4001-2,4001-3,4001-4,4001-5");
+    EXPECT_EQ(Contador(4), "4001");
+    EXPECT_EQ(Scalar("select uf from zepra_mat.nota_saida where sequencial_nota_saida = " + fardel), "MG");
+    EXPECT_EQ(EstadoDe(kImpressa).situacao, "I");
+    EXPECT_EQ(EstadoDe(kImpressa).titulos, impressa.titulos);
+
+    TearDown();
+    SetUp();
     janelas->setupAnswer.reset();
-    EXPECT_THROW(Imprime({kDoze}), rtl::EAbort);
+    EXPECT_THROW(Imprime({kFardel}), rtl::EAbort);
     EXPECT_EQ(Impresso(), "");
     EXPECT_FALSE(TPrintGrid::RelatorioAberto());
-    EXPECT_EQ(EstadoDe(kDoze).situacao, "");
-    Exec("update zepra_mat.nota_saida set uf = null where sequencial_nota_saida = " + std::to_string(kDoze));
+    EXPECT_EQ(EstadoDe(kFardel).situacao, "");
+    Exec("update zepra_mat.nota_saida set uf = null where sequencial_nota_saida = " + fardel);
 }
 
 // A database error in the second document: the first goes out recorded, the
