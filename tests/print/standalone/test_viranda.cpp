@@ -11,6 +11,8 @@
 
 #include "AvulsaTeste.h"
 #include "frame/Rotinas.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
@@ -433,6 +435,26 @@ TEST_F(VirandaTest, ThePreviewDecidesTheRecord)
     EXPECT_FALSE(TPrintGrid::RelatorioAberto());
     EXPECT_EQ(EstadoDe(kFardel).situacao, "");
     Exec("update zepra_mat.nota_saida set uf = null where sequencial_nota_saida = " + fardel);
+}
+
+// The record's commit is the shared connection's: what the host had
+// pending on it is committed with the documents.
+TEST_F(VirandaTest, TheRecordCommitsWhatTheConnectionHolds)
+{
+    db::TDatabase* banco = db::TDatabase::FindByAlias("Data_Base");
+    ASSERT_NE(banco, nullptr);
+    banco->StartTransaction();
+    db::TQuery pendente("Data_Base");
+    pendente.SQL.Add("UPDATE ZEPRA_MAT.NOTA_SAIDA SET OBSERVACOES = 'pendente' WHERE SEQUENCIAL_NOTA_SAIDA = "
+                     + std::to_string(kLostara));
+    pendente.ExecSQL();
+    Imprime({kFardel});
+    EXPECT_FALSE(banco->InTransaction());
+    EXPECT_EQ(EstadoDe(kFardel).situacao, "I");
+    EXPECT_EQ(Scalar("select observacoes from zepra_mat.nota_saida where sequencial_nota_saida = "
+                     + std::to_string(kLostara)),
+              "pendente");
+    Exec("update zepra_mat.nota_saida set observacoes = null where sequencial_nota_saida = " + std::to_string(kLostara));
 }
 
 // A database error in the second document: the first goes out recorded, the
