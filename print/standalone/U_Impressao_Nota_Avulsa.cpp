@@ -166,6 +166,8 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     if (c.valorIss)
         q.SQL.Add("     , (SELECT SUM(VALOR_TOTAL * (ISS / 100)) FROM ZEPRA_MAT.ITEM_NOTA_SERVICO"
                   " WHERE SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_ISS");
+    if (c.orgaoPublico)
+        q.SQL.Add("     , CATEGORIA.VENDA_ORGAO_PUBLICO");
     if (!c.substituicao.empty()) {
         q.SQL.Add("     , ZEPRA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,");
         q.SQL.Add("       ZEPRA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) " + c.substituicao);
@@ -252,6 +254,17 @@ void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag, bool regimeEsp
 void ObservacoesGrupo(db::TQuery& q, bool regimeEspecial)
 {
     q.SQL.Add("SELECT DISTINCT G.OBSERVACAO");
+    JuncaoObservacoesGrupo(q);
+    q.SQL.Add(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota");
+    q.SQL.Add("   AND TRIM(G.OBSERVACAO) IS NOT NULL");
+    if (regimeEspecial) {
+        q.SQL.Add("   AND ((G.REGIME_RICMS_DECRETO_49113 = 1 AND C.REGIME_RICMS_DECRETO_49113 = 1)");
+        q.SQL.Add("        OR G.REGIME_RICMS_DECRETO_49113 = 0)");
+    }
+}
+
+void JuncaoObservacoesGrupo(db::TQuery& q)
+{
     q.SQL.Add("  FROM ZEPRA_MAT.ITEM_NOTA_SERVICO I");
     q.SQL.Add("  JOIN ZEPRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA");
     q.SQL.Add("  JOIN ZEPRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE");
@@ -262,12 +275,6 @@ void ObservacoesGrupo(db::TQuery& q, bool regimeEspecial)
     q.SQL.Add("   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO");
     q.SQL.Add("   AND G.DESTINO = E.CODIGO_REGIAO_UF");
     q.SQL.Add("   AND G.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA");
-    q.SQL.Add(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota");
-    q.SQL.Add("   AND TRIM(G.OBSERVACAO) IS NOT NULL");
-    if (regimeEspecial) {
-        q.SQL.Add("   AND ((G.REGIME_RICMS_DECRETO_49113 = 1 AND C.REGIME_RICMS_DECRETO_49113 = 1)");
-        q.SQL.Add("        OR G.REGIME_RICMS_DECRETO_49113 = 0)");
-    }
 }
 
 void MontaResumo(db::TQuery& q, const std::string& tag, bool trunca)
@@ -401,7 +408,14 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
             if (roteiro.semSeisZeros)
                 d.numero = nota_saida::SemSeisZeros(d.numero);
         }
+        const bool preview = grid.OpcoesPreview.Preview;
+        if (roteiro.botaoPorPreview)
+            grid.OpcoesPreview.BotaoImprimir = preview ? printgrid::Desabilitado : printgrid::Ativo;
+        else if (roteiro.botaoImprimir)
+            grid.OpcoesPreview.BotaoImprimir = *roteiro.botaoImprimir;
         roteiro.imprime(d);
+        if (roteiro.registraSoImpressa && preview)
+            return;
         // The record comes once the document is composed whole, in the run's
         // transaction: a document that fails leaves no mark.
         if (roteiro.registraUf ? numerada : !impressa) {

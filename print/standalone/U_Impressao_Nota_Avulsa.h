@@ -11,6 +11,7 @@
 // The queries, field rules and readers the layouts share are here too.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "host/contract/U_Nota_Avulsa.h"
@@ -78,6 +79,8 @@ struct Consulta {
     bool inscricaoPropriedade = false;
     // VALOR_ISS: the service items' ISS.
     bool valorIss = false;
+    // VENDA_ORGAO_PUBLICO: not 0 for a sale to a public body.
+    bool orgaoPublico = false;
 };
 
 // The company hand-over: the selection's highest company code (the
@@ -128,6 +131,9 @@ void MontaParcelas(db::TQuery& q, const std::string& tag);
 void MontaObservacoesGrupo(db::TQuery& q, const std::string& tag, bool regimeEspecial = false);
 // Its distinct select (OBSERVACAO), to wrap in another query.
 void ObservacoesGrupo(db::TQuery& q, bool regimeEspecial = false);
+// Its tables and joins (items I, document N, customer C, state E, product P,
+// group GI, group item G), without a condition.
+void JuncaoObservacoesGrupo(db::TQuery& q);
 // The tax summary (parameter SEQUENCIAL_NOTA_SAIDA); trunca: the nature
 // code as a whole number.
 void MontaResumo(db::TQuery& q, const std::string& tag, bool trunca = false);
@@ -203,6 +209,14 @@ struct Roteiro {
     // printed once more; for one that took no number that mark is its only
     // record.
     bool marcaFinal = false;
+    // The set-up dialog's choice decides the record: a document shown in the
+    // preview is not recorded, only one sent to the printer.
+    bool registraSoImpressa = false;
+    // The preview window's print button for each document; unset: as the
+    // host left it.
+    std::optional<printgrid::TBotaoImprimir> botaoImprimir;
+    // The button disabled in the preview, active when printing.
+    bool botaoPorPreview = false;
     // The layout's own document query (UF_CLIENTE among its columns); none:
     // the shared one with consulta's additions.
     std::function<void(db::TQuery&)> documentos;

@@ -1,15 +1,13 @@
 #include "print/standalone/U_Impressao_Nota_Avulsa_Wolmer.h"
 
-#include <algorithm>
-
 #include "frame/Rotinas.h"
 #include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Texto.h"
-#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa.h"
+#include "print/standalone/U_Nota_Avulsa_Areas.h"
 
 namespace nota_avulsa {
 namespace {
@@ -24,11 +22,6 @@ using printgrid::PadRight;
 using printgrid::PrintBlock;
 
 constexpr const char* kValor = "###,###,##0.00";
-constexpr int kBensPorPagina = 10;
-constexpr int kServicosPorPagina = 5;
-constexpr int kLinhaBens = 30;              // the first page's first goods line
-constexpr int kLinhaBensContinuacao = 26;
-constexpr int kLinhaServicos = 52;
 constexpr int kLimiteObservacoes = 20;
 
 const Fatias kCorpo{{1, 133, 16}, {134, 266, 16}};
@@ -102,12 +95,7 @@ const Block<Linha> kServico{"linha de serviço", {
     {.line = Base(), .column = 125, .content = CampoLinha("VALOR_TOTAL"), .format = {Mask(kValor), Complete(10)}},
 }};
 
-// What the service tax block reads.
-struct Servicos {
-    double aliquota = 0;
-    double total = 0;
-    double iss = 0;
-};
+using Servicos = TotaisServicos;
 
 const Block<Servicos> kIss{"ISS", {
     {.line = 56, .column = 144, .content = [](const Servicos& s) { return rtl::Variant(s.aliquota); },
@@ -155,11 +143,36 @@ Block<Documento> Riscos()
     return b;
 }
 const Block<Documento> kRiscos = Riscos();
-const Block<Servicos> kIssRiscado{"ISS riscado", {
+const Block<Documento> kIssRiscado{"ISS riscado", {
     {.line = 56, .column = 144, .content = "********"},
     {.line = 62, .column = 144, .content = "********"},
     {.line = 59, .column = 144, .content = "********"},
 }};
+
+const FormularioAreas kAreas{
+    .bensPorPagina = 10,
+    .servicosPorPagina = 5,
+    .linhaBens = 30,   // the first page's
+    .linhaBensContinuacao = 26,
+    .linhaServicos = 52,
+    .bem = kBem,
+    .pedacosBem = {.primeiro = 45, .demais = 45, .pedacos = 4, .coluna = 16},
+    .servico = &kServico,
+    .pedacosServico = {.primeiro = 80, .demais = 80, .coluna = 20},
+    .larguraEstimativa = 45,
+    .maximoEstimativa = 4,
+    .textoIrrf = [](double taxa, double total) {
+        return "Imposto de Renda Retido na Fonte " + rtl::FormatFloat("#0", taxa) + "% : "
+               + rtl::FormatFloat(kValor, total);
+    },
+    .colunaIrrf = 8,
+    .estiloIrrf = printgrid::Cpi12,
+    .riscos = kRiscos,
+    .riscosServicos = &kIssRiscado,
+    .cabecalhoContinuacao = [](Documento& d, const std::string& hora) {
+        PrintBlock(d.grid, kCabecalho, Cabecalho{d, hora});
+    },
+};
 
 const Block<Linha> kResumo{"resumo do ICMS", {
     {.line = 80, .column = 92, .content = "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"},
@@ -182,188 +195,6 @@ struct Consultas {
     ConsultasDocumento documento;   // its items are the goods
     db::TQuery servicos;
 };
-
-// The goods and services areas of one document and the page step between them.
-class Areas {
-public:
-    Areas(Documento& d, Consultas& c) : d_(d), bens_(c.documento.itens), servicos_(c.servicos)
-    {
-        // The goods rows, and the pieces (at most four) of every goods and
-        // (all of them) of every service description longer than one piece.
-        for (bens_.First(); !bens_.Eof(); bens_.Next()) {
-            const int pedacos = Pedacos(Texto(bens_, "DESCRICAO"));
-            estimativa_ += 1 + (pedacos > 1 ? std::min(4, pedacos) : 0);
-        }
-        bens_.First();
-        for (; !servicos_.Eof(); servicos_.Next()) {
-            const int pedacos = Pedacos(Texto(servicos_, "DESCRICAO"));
-            if (pedacos > 1)
-                estimativa_ += pedacos;
-            ++restantes_;
-        }
-        servicos_.First();
-    }
-
-    void Imprime()
-    {
-        while (!bens_.Eof() || !servicos_.Eof()) {
-            retido_ = false;
-            if (!bens_.Eof() && (estimativa_ > 1 || (estimativa_ == 1 && restantes_ <= 12)))
-                ImprimeBem();
-            else if (!bens_.Eof())
-                retido_ = true;
-            Passo();
-        }
-    }
-
-    int linhaBens = kLinhaBens;
-
-private:
-    // 45-character pieces of a description as stored; a part piece counts.
-    static int Pedacos(const std::string& descricao)
-    {
-        const int n = rtl::Length(descricao);
-        return n > 45 ? (n + 44) / 45 : 1;
-    }
-
-    void ImprimeBem()
-    {
-        TPrintGrid& grid = d_.grid;
-        totalBens_ += Numero(bens_, "VALOR_TOTAL");
-        PrintBlock(grid, kBem, Linha{bens_}, linhaBens);
-        ++bensNaPagina_;
-        const std::string descricao = Descricao(Texto(bens_, "DESCRICAO"));
-        // Each further piece is counted on the page it is written on.
-        for (int pedaco = 1; pedaco < 4 && rtl::Length(descricao) > 45 * pedaco; ++pedaco) {
-            ++linhaBens;
-            Passo();
-            ++bensNaPagina_;
-            grid.Imp(linhaBens, 16, rtl::Copy(descricao, 45 * pedaco + 1, 45));
-        }
-        bens_.Next();
-        ++linhaBens;
-        --estimativa_;
-    }
-
-    // The services area filled, up to five lines; the last service row
-    // waits for the last goods row.
-    void Preenche()
-    {
-        TPrintGrid& grid = d_.grid;
-        servicosNaPagina_ = 0;
-        while (!servicos_.Eof() && servicosNaPagina_ < kServicosPorPagina) {
-            if (!bens_.Eof() && restantes_ == 1)
-                break;
-            ++servicosNaPagina_;
-            if (resto_.empty()) {
-                totalServicos_ += Numero(servicos_, "VALOR_TOTAL");
-                PrintBlock(grid, kServico, Linha{servicos_}, linhaServicos_);
-                resto_ = Descricao(Texto(servicos_, "DESCRICAO"));
-            }
-            grid.Imp(linhaServicos_, 20, rtl::Copy(resto_, 1, 80));
-            resto_ = rtl::Copy(resto_, 81, rtl::Length(resto_));
-            if (rtl::Length(resto_) >= 2) {
-                if (servicosNaPagina_ == kServicosPorPagina)
-                    return;   // the rest on the next page
-                ++linhaServicos_;
-                ++servicosNaPagina_;
-                grid.Imp(linhaServicos_, 20, RemoveAcentosMaiusculas(rtl::Copy(resto_, 1, 80)));
-                resto_ = rtl::Copy(resto_, 81, rtl::Length(resto_));
-            }
-            // The withheld tax once a row, after its last piece.
-            const double irrf = Numero(servicos_, "IRRF");
-            if (irrf > 0 && resto_.empty()) {
-                ++linhaServicos_;
-                irrfRetido_ += irrf / 100 * Numero(servicos_, "VALOR_TOTAL");
-                grid.ImpF(linhaServicos_, 8,
-                          "Imposto de Renda Retido na Fonte " + rtl::FormatFloat("#0", irrf) + "% : "
-                              + rtl::FormatFloat(kValor, irrfRetido_),
-                          printgrid::Cpi12);
-            }
-            if (resto_.empty())
-                servicos_.Next();
-            ++linhaServicos_;
-            --restantes_;
-        }
-    }
-
-    void Passo()
-    {
-        // A goods row held back while the goods area has room fills the
-        // services area as well: the rows it waits for get written.
-        if (bens_.Eof() || bensNaPagina_ >= kBensPorPagina || retido_) {
-            Preenche();
-            transporta_ = !(bens_.Eof() && servicos_.Eof() && resto_.empty());
-        }
-        if (!transporta_)
-            return;
-        TPrintGrid& grid = d_.grid;
-        const std::string aTransportar = "A TRANSPORTAR....    ";
-        if (totalBens_ > 0)
-            grid.Imp(linhaBens, 28, aTransportar + rtl::FormatFloat("##,###,##0.00", totalBens_));
-        if (totalServicos_ > 0)
-            grid.Imp(linhaServicos_, 28, aTransportar + rtl::FormatFloat("##,###,##0.00", totalServicos_));
-        PrintBlock(grid, kRiscos, d_);
-        if (!servicos_.IsEmpty())
-            PrintBlock(grid, kIssRiscado, Servicos{});
-        grid.NovaPagina();
-        PrintBlock(grid, kCabecalho, Cabecalho{d_, rtl::FormatDateTime("hh:nn:ss", DataHoraServidor())});
-        linhaBens = kLinhaBensContinuacao;
-        linhaServicos_ = kLinhaServicos;
-        bensNaPagina_ = 0;
-        servicosNaPagina_ = 0;
-        transporta_ = false;
-        const std::string deTransporte = "DE TRANSPORTE ..... ";
-        if (totalBens_ > 0) {
-            grid.Imp(linhaBens, 8, deTransporte + rtl::FormatFloat(kValor, totalBens_));
-            bensNaPagina_ = 1;
-            ++linhaBens;
-        }
-        if (totalServicos_ > 0) {
-            grid.Imp(linhaServicos_, 2, deTransporte + rtl::FormatFloat(kValor, totalServicos_));
-            servicosNaPagina_ = 1;
-            ++linhaServicos_;
-        }
-    }
-
-    Documento& d_;
-    db::TQuery& bens_;
-    db::TQuery& servicos_;
-    int bensNaPagina_ = 0;
-    double totalBens_ = 0;
-    int linhaServicos_ = kLinhaServicos;
-    int servicosNaPagina_ = 0;
-    double totalServicos_ = 0;
-    std::string resto_;
-    double irrfRetido_ = 0;
-    int estimativa_ = 0;
-    int restantes_ = 0;
-    bool transporta_ = false;
-    bool retido_ = false;
-};
-
-Servicos LeServicos(double seq)
-{
-    Servicos s;
-    db::TQuery q("Data_Base");
-    q.SQL.Add("SELECT SUM(valor_total) valor_total_servico, MAX(iss) aliquota_iss");
-    q.SQL.Add("  FROM ZEPRA_MAT.ITEM_NOTA_SERVICO");
-    q.SQL.Add(" WHERE SEQUENCIAL_NOTA_SAIDA = :Sequencial");
-    q.SQL.Add("   AND TIPO = 'S'");
-    q.ParamByName("Sequencial").AsFloat(seq);
-    q.Open();
-    s.total = Numero(q, "valor_total_servico");
-    s.aliquota = Numero(q, "aliquota_iss");
-    db::TQuery iss("Data_Base");
-    iss.SQL.Add("SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS");
-    iss.SQL.Add("  FROM ZEPRA_FIS.TRIBUTACAO_SAIDA");
-    iss.SQL.Add(" WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
-    iss.SQL.Add("   AND CODIGO_TIPO_IMPOSTO = 11");
-    iss.ParamByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(seq);
-    iss.Open();
-    s.iss = Numero(iss, "Valor_ISS");
-    return s;
-}
 
 void ImprimeNota(Documento& d, Consultas& c)
 {
@@ -388,7 +219,7 @@ void ImprimeNota(Documento& d, Consultas& c)
     for (int k = 0; k < 4 && !q.parcelas.Eof(); ++k, q.parcelas.Next())
         PrintBlock(grid, kParcela, Linha{q.parcelas}, 0, kColunasParcelas[k]);
 
-    Areas areas(d, c);
+    AreasBensServicos areas(kAreas, d, q.itens, c.servicos);
     areas.Imprime();
 
     int linha = areas.linhaBens + 1;

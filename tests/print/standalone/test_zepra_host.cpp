@@ -234,5 +234,22 @@ TEST_F(AvulsaTest, TheServiceInvoicePrintsItsGoldenPageAndMarks)
     quarion::test::Exec("update zepra_nfe.nota_fiscal set situacao = 'P'");
 }
 
+// The Viranda and Orlanth forms open their job in the preview, and the
+// host's set-up answer leaves it there: the page as in process, nothing
+// recorded.
+TEST_F(AvulsaTest, TheVirandaFormsPrintInThePreviewAndRecordNothing)
+{
+    quarion::test::Exec("update zepra_mat.item_nota_servico set codigo_natureza_operacao = 5101"
+                        " where sequencial_nota_saida = " + std::to_string(kFardel));
+    for (const char* entrada : {"ex_impressao_nota_avulsa_viranda", "ex_impressao_nota_avulsa_orlanth"}) {
+        SCOPED_TRACE(entrada);
+        const Execucao e = Executa(entrada, kFardel, 4);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_TRUE(PaginaConfere(e.paginas, std::string(entrada).substr(25) + "/empresa_4.txt"));
+        EXPECT_EQ(EstadoDe(kFardel).situacao, "");
+        EXPECT_EQ(Contador(4), "3999");
+    }
+}
+
 } // namespace
 } // namespace avulsatest
