@@ -97,7 +97,9 @@ double ProximoSequencial(const std::string& nome)
 rtl::TDateTime DataHoraServidor()
 {
     auto q = NovaQuery();
-    q->SQL.Add("SELECT LOCALTIMESTAMP(0)");
+    // The moment of the call, as SYSDATE gives it: LOCALTIMESTAMP stays at the start of
+    // an open transaction, which an edit form may have begun minutes before.
+    q->SQL.Add("SELECT CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0))");
     q->SQL.Add("\"Data\"");
     q->SQL.Add("FROM DUAL");
     q->Open();
