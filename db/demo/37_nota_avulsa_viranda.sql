@@ -2,7 +2,7 @@
 -- Orlanth forms, on the products, customer and carrier of the stand-alone
 -- demo. The job opens in the preview; the set-up dialog's choice decides:
 -- only invoices sent to the printer are recorded ('I', titles renumbered).
---   37001  twelve goods and six services, one with income tax withheld, a reduced base at 7,5%: two pages
+--   37001  twelve goods and six services, one with income tax withheld, a reduced base at 7,5% and its ICMS note: three pages
 --   37002  a sale to a public body: the ICMS it keeps back and the additional observation
 --   zepra-host --company 1 --key 37001 --key 37002 --set Setup=OK --output dump ex_impressao_nota_avulsa_viranda
 --   zepra-host --company 1 --key 37001 --set PrintDialog1=OK --set Setup=OK --output dump ex_impressao_nota_avulsa_orlanth
@@ -47,7 +47,9 @@ SELECT d.k * 100 + i, d.k, CASE WHEN i <= d.bens THEN p.codigo_produto END,
        CASE WHEN i > d.bens THEN 'S' ELSE 'P' END
   FROM demo_viranda_avulsa d
   JOIN generate_series(1, 20) i ON i <= d.bens + d.servicos
-  JOIN LATERAL (SELECT codigo_produto, descricao FROM zepra_ven.produto ORDER BY codigo_produto OFFSET i - 1 LIMIT 1) p
+  -- Products of an ICMS group, so that the group's reduced base and note apply.
+  JOIN LATERAL (SELECT codigo_produto, descricao FROM zepra_ven.produto WHERE sequencial_grupo_icms IS NOT NULL
+                 ORDER BY codigo_produto OFFSET i - 1 LIMIT 1) p
     ON TRUE
 ON CONFLICT (sequencial_item_nota_servico) DO NOTHING;
 UPDATE zepra_mat.item_nota_servico SET irrf = 1.5 WHERE sequencial_item_nota_servico = 3700115;

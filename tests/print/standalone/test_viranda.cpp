@@ -259,6 +259,27 @@ TEST_F(VirandaTest, DescriptionPieces)
     }
 }
 
+// A description piece that does not fit goes to the next page and counts
+// there: that page still holds the brought-forward line and nine lines
+// (26 to 34), its carried amount on 35.
+TEST_F(VirandaTest, APieceCarriedOverCountsOnItsNewPage)
+{
+    Itens(kVinte, 20, 0);
+    Descricao(kVinte, 10, "'Corte bovino nº 10 ' || repeat('x', 20)");
+    const std::string dump = Imprime({kVinte});
+    ASSERT_EQ(Paginas(dump), 3);
+    EXPECT_TRUE(Comeca(Desde(dump, 1, 34, 8), "Corte bovino no 10 ")) << Linha(dump, 1, 34);
+    EXPECT_TRUE(Comeca(Desde(dump, 1, 35, 28), "A TRANSPORTAR....    ")) << Linha(dump, 1, 35);
+    EXPECT_EQ(Desde(dump, 2, 26, 8), std::string(12, 'x')) << Linha(dump, 2, 26);
+    EXPECT_TRUE(Comeca(Desde(dump, 2, 34, 8), "Corte bovino no 18 ")) << Linha(dump, 2, 34);
+    double dezoito = 0;
+    for (int i = 1; i <= 18; ++i)
+        dezoito += ValorItem(kVinte, i);
+    EXPECT_EQ(Desde(dump, 2, 35, 28), "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", dezoito));
+    EXPECT_TRUE(Comeca(Desde(dump, 3, 26, 8), "Corte bovino no 19 ")) << Linha(dump, 3, 26);
+    EXPECT_TRUE(Comeca(Desde(dump, 3, 27, 8), "Corte bovino no 20 ")) << Linha(dump, 3, 27);
+}
+
 // A service box full inside a description: the carried amount below its
 // last piece, the rest on the next page; the withheld tax of each service
 // with the running total, on a line of its own not counted.
