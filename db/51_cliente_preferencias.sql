@@ -39,3 +39,11 @@ ALTER TABLE zepra_ven.cnae_cliente ADD COLUMN IF NOT EXISTS codigo_cliente numer
 ALTER TABLE zepra_ven.cnae_cliente ADD COLUMN IF NOT EXISTS id_cnae        numeric NOT NULL;
 ALTER TABLE zepra_ven.cnae_cliente ADD COLUMN IF NOT EXISTS padrao         numeric DEFAULT 0;
 CREATE INDEX IF NOT EXISTS cnae_cliente_cliente ON zepra_ven.cnae_cliente (codigo_cliente);
+
+-- Freight modalities of the electronic invoice; TIPO_TRANSPORTE 'P' own
+-- transport, 'T' a third party's, 'X' none.
+CREATE TABLE IF NOT EXISTS zepra_fis.modalidade_frete_nfe (
+  codigo_modalidade_frete varchar(2) PRIMARY KEY
+);
+ALTER TABLE zepra_fis.modalidade_frete_nfe ADD COLUMN IF NOT EXISTS descricao       varchar(100);
+ALTER TABLE zepra_fis.modalidade_frete_nfe ADD COLUMN IF NOT EXISTS tipo_transporte varchar(1);

@@ -500,7 +500,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
       Q_RestricaoSIFCliente(kAlias), Qr_TipoEnteGovernamental(kAlias), Qr_TipoOperGovernamental(kAlias),
       Q_Entidade2_Proprietario(kAlias), Q_Limite(kAlias), Q_Documentacao(kAlias), Q_Entidade2_Fornecedor(kAlias),
       Q_Entidade2_Informacao(kAlias), Q_Especie_Cobranca(kAlias), Q_Instrucao_Cliente(kAlias),
-      Q_CNAECliente(kAlias)
+      Q_ModalidadeFrete(kAlias), Q_CNAECliente(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
     setWindowTitle("Entidade Cliente");
@@ -769,6 +769,7 @@ void TF_Entidade2_Cliente::CriaComponentes()
         g->addWidget(PgCtrl_Preferencias, 7, 0, 1, 3);
         g->setRowStretch(7, 1);
         CriaCobranca(PgCtrl_Preferencias);
+        CriaFrete(PgCtrl_Preferencias);
         CriaCNAE(PgCtrl_Preferencias);
     }
     // --- "Suframa" ---
@@ -1238,7 +1239,9 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     B_SolicitarCredito->setEnabled(solicita && habilita);
     FGuardaValorCredito = DBE_LimiteCliente->text().toStdString();
     DBCheckBox10->setEnabled(habilita && Config("ATUALIZA_CONSUMIDOR_FINAL") == 0);
+    AbreModalidadesFrete();
     AbreCNAE();
+    P_HorarioRecebimento();
     HabilitaLayoutExpedicao(habilita && DBCHK_enviaemail->isChecked());
     chkDiasFixosClick(chkDiasFixos);
     V_SequencialTipoCliente_OLD = qryCliente.FieldByName("SEQUENCIAL_TIPO_CLIENTE").AsFloat();
@@ -1699,6 +1702,18 @@ void TF_Entidade2_Cliente::HabilitaRedutorTpente(int TipoEnte)
 }
 
 void TF_Entidade2_Cliente::HabilitaMotivoICMSST(bool Habilita) { RdG_MotivoAntecipacaoICMSST->setEnabled(Habilita); }
+
+void TF_Entidade2_Cliente::P_HorarioRecebimento()
+{
+    db::TQuery q(kAlias);
+    q.SQL.Add("SELECT /*PRG#4370*/ DISTINCT HORARIO_RECEBIMENTO FROM ZEPRA_FIN.CLIENTE");
+    q.SQL.Add(" WHERE HORARIO_RECEBIMENTO IS NOT NULL ORDER BY HORARIO_RECEBIMENTO");
+    q.Open();
+    std::vector<std::string> horarios;
+    for (q.First(); !q.Eof(); q.Next()) horarios.push_back(q.Fields[0].AsString());
+    if (horarios.empty()) horarios.push_back("");
+    cxDBCB_HorarioRecebimento->SetItems(horarios);
+}
 
 void TF_Entidade2_Cliente::InsereLimiteCredito(db::TQuery& Query)
 {

@@ -193,6 +193,9 @@ public:
     db::TQuery Q_Instrucao_Cliente;
     db::TUpdateSQL UPD_Instrucao_Cliente;
     ui::TDataSource* DS_Instrucao_Cliente = nullptr;
+    // The freight modalities.
+    db::TQuery Q_ModalidadeFrete;
+    ui::TDataSource* DS_ModalidadeFrete = nullptr;
     // The customer's CNAE codes.
     db::TQuery Q_CNAECliente;
     db::TUpdateSQL UPD_CNAECliente;
@@ -331,6 +334,10 @@ public:
     ui::TDBRadioGroup* rdgTipoMes;
     ui::TDBEdit* edtDiasPermitidos;
     ui::TDBCheckGroup* rdgDiasSemana;
+    // "Frete".
+    QWidget* TabSheet5;
+    ui::TDBCheckBox* chkCobrarFreteVenda;
+    ui::TDBLookupComboBox* cmdCombobox;
     // "CNAE".
     QWidget* TabSheet6;
     ui::TDBGrid* CXG_CNAEDBTV;
@@ -452,6 +459,9 @@ public:
     void HabilitaLayoutExpedicao(bool Habilita);
     void HabilitaRedutorTpente(int TipoEnte);
     void HabilitaMotivoICMSST(bool Habilita);
+    // The receiving times of all customers, in order, as the choices of
+    // cxDBCB_HorarioRecebimento; one empty choice when there is none.
+    void P_HorarioRecebimento();
     void InsereLimiteCredito(db::TQuery& Query);
     bool permiteDesabilitarECF();
     void habilitaDesabilitaECF(bool habilitar);
@@ -622,6 +632,7 @@ public:
     // "CNAE": the list reopened on the customer; adding and deleting a
     // code store a pending customer row first and reload it afterwards.
     void AbreCNAE();
+    void AbreModalidadesFrete();
     virtual void B_AddCNAEClick(QObject* Sender);
     virtual void B_ExcluiCNAEClick(QObject* Sender);
     void Q_CNAEClienteBeforePost(db::TQuery& DataSet);
@@ -657,6 +668,7 @@ private:
     void CriaRestricoesSIF();
     void CriaCobranca(QTabWidget* paginas);
     void CriaCNAE(QTabWidget* paginas);
+    void CriaFrete(QTabWidget* paginas);
     // The customer row read again for the entity and put in edit.
     void RecarregaCliente();
     // A pending customer row stored; false when it could not be.

@@ -1,5 +1,7 @@
 // The customer's CNAE codes: one of them its default; adding or removing
 // one recomputes the customer's final-consumer flag and reloads the row.
+// And the freight page: whether freight is charged on sales, and how.
+#include <QFormLayout>
 #include <QHBoxLayout>
 
 #include "forms/C_PesquisaGlobal5.h"
@@ -179,4 +181,33 @@ void TF_Entidade2_Cliente::B_ExcluiCNAEClick(QObject*)
     AbreCNAE();
     AtualizaConsumidorFinal();
     RecarregaCliente();
+}
+
+// --- "Frete" ----------------------------------------------------------------------------------
+
+void TF_Entidade2_Cliente::CriaFrete(QTabWidget* paginas)
+{
+    Linhas(Q_ModalidadeFrete.SQL,
+           {"SELECT /*PRG#4370*/ M.*,",
+            "       (CASE M.TIPO_TRANSPORTE WHEN 'P' THEN 'Próprio' WHEN 'T' THEN 'Terceiro' WHEN 'X' THEN '-'",
+            "        END)::varchar(10) TIPO_TRANSPORTE_DESC,",
+            "       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 100) DESCRICAO_MODALIDADE",
+            "  FROM ZEPRA_FIS.MODALIDADE_FRETE_NFE M", " ORDER BY CAST(M.CODIGO_MODALIDADE_FRETE AS NUMERIC)"});
+    DS_ModalidadeFrete = Nomeado(new ui::TDataSource(this, &Q_ModalidadeFrete), "DS_ModalidadeFrete");
+    TabSheet5 = Nomeado(new QWidget(paginas), "TabSheet5");
+    paginas->addTab(TabSheet5, "Frete");
+    auto* f = new QFormLayout(TabSheet5);
+    chkCobrarFreteVenda = Caixa(TabSheet5, "chkCobrarFreteVenda", "Cobrar Frete Venda", dsCliente, "COBRAR_FRETE_VENDA");
+    f->addRow(chkCobrarFreteVenda);
+    cmdCombobox = Nomeado(new ui::TDBLookupComboBox(TabSheet5), "cmdCombobox");
+    cmdCombobox->SetDataSource(dsCliente);
+    cmdCombobox->SetDataField("CODIGO_MODALIDADE_FRETE");
+    cmdCombobox->SetListSource(DS_ModalidadeFrete, "CODIGO_MODALIDADE_FRETE", "DESCRICAO_MODALIDADE");
+    f->addRow("Modalidade Frete", cmdCombobox);
+}
+
+void TF_Entidade2_Cliente::AbreModalidadesFrete()
+{
+    Q_ModalidadeFrete.Close();
+    Q_ModalidadeFrete.Open();
 }

@@ -21,3 +21,8 @@ ON CONFLICT (id_cnae) DO NOTHING;
 INSERT INTO zepra_ven.cnae_cliente (id_cnae_cliente, codigo_cliente, id_cnae, padrao)
 VALUES (51001, 50005, 51001, 1)
 ON CONFLICT (id_cnae_cliente) DO NOTHING;
+INSERT INTO zepra_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao, tipo_transporte)
+VALUES ('0', 'CONTRATAÇÃO DO FRETE POR CONTA DO REMETENTE (CIF)', 'P'),
+       ('1', 'CONTRATAÇÃO DO FRETE POR CONTA DO DESTINATÁRIO (FOB)', 'T'),
+       ('9', 'SEM OCORRÊNCIA DE TRANSPORTE', 'X')
+ON CONFLICT (codigo_modalidade_frete) DO NOTHING;

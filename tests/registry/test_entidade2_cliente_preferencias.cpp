@@ -118,6 +118,7 @@ TEST_F(Entidade2ClientePreferencias, OneDefaultCollectionKind)
     f->PgCtrl_Preferencias->setCurrentWidget(f->TabSheet6);
     f->PageControl1->setCurrentWidget(f->tsPreferencias);
     EXPECT_EQ(f->PgCtrl_Preferencias->currentWidget(), f->TsEspecieCobranca) << "the tab opens on the kinds";
+    EXPECT_FALSE(f->RdG_MotivoAntecipacaoICMSST->isEnabled()) << "no early ICMS-ST";
     const std::string segunda = "ATENÇÃO: É permitido informar apenas 1 (uma) Espécie de Cobrança como padrão! "
                                 "Por favor verifique.";
     const std::string semPermissao = "A Espécie de cobrança 7003 - CHEQUE, não possui permissão para ser utilizada "
@@ -318,12 +319,14 @@ TEST_F(Entidade2ClientePreferencias, InstructionsInTheirDialog)
 
 TEST_F(Entidade2ClientePreferencias, FixedDueDays)
 {
-    ClienteExistente(", utiliza_dias_fixos_vencimento, tipo_dias_permitidos, dias_semana_permitidos",
-                     ", 1, 'S', ';1,5'");
+    ClienteExistente(", utiliza_dias_fixos_vencimento, tipo_dias_permitidos, dias_semana_permitidos,"
+                     " calcula_icmsst_antecipado",
+                     ", 1, 'S', ';1,5', 1");
     TFormularios f = Abre();
     ScriptedAnswers answers;
     answers.Act([&](QDialog&) {
         f->PageControl1->setCurrentWidget(f->tsPreferencias);
+        EXPECT_TRUE(f->RdG_MotivoAntecipacaoICMSST->isEnabled()) << "early ICMS-ST";
         f->PgCtrl_Preferencias->setCurrentWidget(f->tbDiasFixos);
         EXPECT_TRUE(f->grbDiasFixos->isEnabled());
         EXPECT_FALSE(f->edtDiasPermitidos->isEnabled()) << "kind S: the week days";
@@ -469,6 +472,54 @@ TEST_F(Entidade2ClientePreferencias, FinalConsumerFromTheCNAECodes)
     f->B_ExcluiCNAE->click();
     EXPECT_EQ(Scalar(consumidor), "0") << "no CNAE at all";
     EXPECT_EQ(Scalar("select count(*) from zepra_ven.cnae_cliente"), "0");
+}
+
+TEST_F(Entidade2ClientePreferencias, ReceivingTimesOfferedAreThoseOfAllCustomers)
+{
+    struct Caso {
+        const char* horarios;
+        std::vector<std::string> itens;
+    };
+    const Caso casos[] = {
+        {"update zepra_fin.cliente set horario_recebimento = null", {""}},
+        {"update zepra_fin.cliente set horario_recebimento = case id_entidade when 600 then '14:00 AS 18:00'"
+         " else '07:00 AS 11:00' end",
+         {"07:00 AS 11:00", "14:00 AS 18:00"}},
+    };
+    ClienteExistente();
+    Exec("insert into zepra_fin.cliente (id_entidade, codigo_cliente, razao_social, origem, tipo_troca,"
+         " especie_pagamento, sequencial_situacao_cliente)"
+         " values (9601, 9601, 'OUTRO', 'C', 'CH', 'CO', 1001), (9602, 9602, 'MAIS UM', 'C', 'CH', 'CO', 1001)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.horarios);
+        Exec(c.horarios);
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        std::vector<std::string> itens;
+        for (int i = 0; i < f->cxDBCB_HorarioRecebimento->count(); ++i)
+            itens.push_back(f->cxDBCB_HorarioRecebimento->itemText(i).toStdString());
+        EXPECT_EQ(itens, c.itens) << "distinct, in order";
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+    Exec("delete from zepra_fin.cliente where id_entidade in (9601, 9602)");
+}
+
+TEST_F(Entidade2ClientePreferencias, FreightModality)
+{
+    Exec("delete from zepra_fis.modalidade_frete_nfe;"
+         " insert into zepra_fis.modalidade_frete_nfe values ('9', 'SEM FRETE', 'X'), ('10', 'OUTROS', null),"
+         " ('1', 'FOB', 'T'), ('0', 'CIF', 'P')");
+    ClienteExistente(", codigo_modalidade_frete, cobrar_frete_venda", ", 1, 1");
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    db::TQuery& m = f->Q_ModalidadeFrete;
+    std::string lista;
+    for (m.First(); !m.Eof(); m.Next())
+        lista += m.FieldByName("DESCRICAO_MODALIDADE").AsString() + "/" + m.FieldByName("TIPO_TRANSPORTE_DESC").AsString() + ";";
+    EXPECT_EQ(lista, "0 - CIF/Próprio;1 - FOB/Terceiro;9 - SEM FRETE/-;10 - OUTROS/;") << "in the codes' numeric order";
+    EXPECT_EQ(f->cmdCombobox->currentText().toStdString(), "1 - FOB");
+    EXPECT_TRUE(f->chkCobrarFreteVenda->isChecked());
+    Banco().Rollback();
 }
 
 TEST(DiasSemanaPermitidos, TheCheckGroupsIndicesFormat)
