@@ -39,6 +39,20 @@ void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, i
     if (saida) saida();
 }
 
+void GravaNaHora(db::TQuery& q)
+{
+    q.ApplyUpdates();
+    q.CommitUpdates();
+}
+
+void ExcluiNaHora(db::TQuery& q, const char* pergunta)
+{
+    if (ui::MessageDlg(pergunta, ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes) return;
+    if (!q.Active() || q.IsEmpty()) return;
+    q.Delete();
+    GravaNaHora(q);
+}
+
 bool TeclaPesquisa(QObject* alvo, QEvent* evento,
                    std::initializer_list<std::pair<QObject*, ui::TSpeedButton*>> botoes)
 {

@@ -160,6 +160,12 @@ inline bool NuloOuZero(const db::TField& f) { return Vazio(f) || f.AsFloat() == 
 // program's tag after the statement's first keyword.
 bool ContaDoUltimoNivel(db::TQuery& linha, const char* marca);
 
+// Each posted row of a list is written at once, without a commit of its
+// own.
+void GravaNaHora(db::TQuery& q);
+// The question; on Yes the current row goes at once.
+void ExcluiNaHora(db::TQuery& q, const char* pergunta = "Deseja excluir o registro ?");
+
 // One action of a list: its button beside the list and its item in the
 // list's menu, which clicks the button while that is enabled (no item: a
 // button only).

@@ -7,6 +7,7 @@
 #include "registry/U_Entidade2_Cliente_Credito.h"
 #include "registry/U_Entidade2_Cliente_Informacao.h"
 #include "registry/U_Entidade2_Cliente_Proprietario.h"
+#include "registry/U_Entidade2_Cliente_Cobranca.h"
 #include "registry/ControlesCadastro.h"
 
 #include <QGridLayout>
@@ -498,7 +499,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
       Q_ParametroConta(kAlias), Q_CategoriaSaida(kAlias), Q_Propriedade(kAlias), qryContatoCliente(kAlias),
       Q_RestricaoSIFCliente(kAlias), Qr_TipoEnteGovernamental(kAlias), Qr_TipoOperGovernamental(kAlias),
       Q_Entidade2_Proprietario(kAlias), Q_Limite(kAlias), Q_Documentacao(kAlias), Q_Entidade2_Fornecedor(kAlias),
-      Q_Entidade2_Informacao(kAlias)
+      Q_Entidade2_Informacao(kAlias), Q_Especie_Cobranca(kAlias), Q_Instrucao_Cliente(kAlias),
+      Q_ModalidadeFrete(kAlias), Q_CNAECliente(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
     setWindowTitle("Entidade Cliente");
@@ -763,7 +765,12 @@ void TF_Entidade2_Cliente::CriaComponentes()
         g->addWidget(DBCheckBox3, 5, 0, 1, 2);
         DBCheckBox10 = Caixa(p, "DBCheckBox10", "Consumidor Final", dsCliente, "CONSUMIDOR_FINAL");
         g->addWidget(DBCheckBox10, 6, 0, 1, 2);
+        PgCtrl_Preferencias = Nomeado(new QTabWidget(p), "PgCtrl_Preferencias");
+        g->addWidget(PgCtrl_Preferencias, 7, 0, 1, 3);
         g->setRowStretch(7, 1);
+        CriaCobranca(PgCtrl_Preferencias);
+        CriaFrete(PgCtrl_Preferencias);
+        CriaCNAE(PgCtrl_Preferencias);
     }
     // --- "Suframa" ---
     {
@@ -881,6 +888,7 @@ void TF_Entidade2_Cliente::LigaEventos()
             dbeCEPExit(dbeCEP);
         if (PageControl1->currentWidget() == TbsCliente_Repres) AbreAgentes();
         if (PageControl1->currentWidget() == TbsContabilidade) MostraContabilidade();
+        if (PageControl1->currentWidget() == tsPreferencias) MostraPreferencias();
     });
     ui::Connect(btnMapsPrincipal, &QToolButton::clicked, this, [this] {
         VisualizaMapa(dbeLatitude->text().toStdString(), dbeLongitude->text().toStdString());
@@ -924,6 +932,18 @@ bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
         if (tecla != 0) {
             const std::string texto = static_cast<QLineEdit*>(watched)->text().toStdString();
             FiltraTeclaCoordenada(texto, tecla);
+            if (tecla == 0) return true;
+        }
+    }
+    if (watched == edtDiasPermitidos && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        char16_t tecla = 0;
+        if (k->key() == Qt::Key_Backspace) tecla = 8;
+        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) tecla = 13;
+        else if (!k->text().isEmpty() && !(k->modifiers() & Qt::ControlModifier)) tecla = k->text()[0].unicode();
+        // Keys that type nothing (arrows, Delete) are not the filter's.
+        if (tecla != 0) {
+            edtDiasPermitidosKeyPress(tecla);
             if (tecla == 0) return true;
         }
     }
@@ -1122,6 +1142,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     AbreListas();
     AbreProprietarios();
     AbreFornecedores();
+    AbreCobranca();
     dbeSuframa->setReadOnly(false);
     dbeSuframa->setEnabled(true);
     if (qryCliente.FieldByName("CODIGO_SITUACAO").AsFloat() != 0) DBESITUACAOExit(DBESITUACAO);
@@ -1218,7 +1239,11 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     B_SolicitarCredito->setEnabled(solicita && habilita);
     FGuardaValorCredito = DBE_LimiteCliente->text().toStdString();
     DBCheckBox10->setEnabled(habilita && Config("ATUALIZA_CONSUMIDOR_FINAL") == 0);
+    AbreModalidadesFrete();
+    AbreCNAE();
+    P_HorarioRecebimento();
     HabilitaLayoutExpedicao(habilita && DBCHK_enviaemail->isChecked());
+    chkDiasFixosClick(chkDiasFixos);
     V_SequencialTipoCliente_OLD = qryCliente.FieldByName("SEQUENCIAL_TIPO_CLIENTE").AsFloat();
     V_UtilizaTabelaPrecoPadrao = qryCliente.FieldByName("UTILIZA_TABELA_PRECO_PADRAO").AsFloat() == 1;
     HabilitaRedutorTpente(habilita ? int(qryCliente.FieldByName("TPENTEGOV").AsInteger()) : 0);
@@ -1585,6 +1610,17 @@ void TF_Entidade2_Cliente::FormClose(QObject*, ui::TCloseAction&)
     qryLocalEntrega.Close();
     DBE_LimiteCliente->setEnabled(false);
     B_SolicitarCredito->setEnabled(false);
+    if (Q_CNAECliente.Active() && !Q_CNAECliente.IsEmpty()) {
+        if (Q_CNAECliente.State() == db::dsEdit || Q_CNAECliente.State() == db::dsInsert) Q_CNAECliente.Post();
+        if (QuantidadeCNAEPadrao(0, qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat()) == 0) {
+            ui::MessageDlg("ATENÇÃO: Para clientes que possuem CNAEs cadastrados, é necessário eleger um padrão!\r"
+                           "Por favor, verifique na aba Dados Pessoais!",
+                           ui::mtWarning, {ui::mbOK});
+            PageControl1->setCurrentWidget(tsPreferencias);
+            PgCtrl_Preferencias->setCurrentWidget(TabSheet6);
+            rtl::Abort();
+        }
+    }
 }
 
 // --- Operations ------------------------------------------------------------------------
@@ -1666,6 +1702,18 @@ void TF_Entidade2_Cliente::HabilitaRedutorTpente(int TipoEnte)
 }
 
 void TF_Entidade2_Cliente::HabilitaMotivoICMSST(bool Habilita) { RdG_MotivoAntecipacaoICMSST->setEnabled(Habilita); }
+
+void TF_Entidade2_Cliente::P_HorarioRecebimento()
+{
+    db::TQuery q(kAlias);
+    q.SQL.Add("SELECT /*PRG#4370*/ DISTINCT HORARIO_RECEBIMENTO FROM ZEPRA_FIN.CLIENTE");
+    q.SQL.Add(" WHERE HORARIO_RECEBIMENTO IS NOT NULL ORDER BY HORARIO_RECEBIMENTO");
+    q.Open();
+    std::vector<std::string> horarios;
+    for (q.First(); !q.Eof(); q.Next()) horarios.push_back(q.Fields[0].AsString());
+    if (horarios.empty()) horarios.push_back("");
+    cxDBCB_HorarioRecebimento->SetItems(horarios);
+}
 
 void TF_Entidade2_Cliente::InsereLimiteCredito(db::TQuery& Query)
 {

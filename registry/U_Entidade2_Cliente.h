@@ -26,6 +26,9 @@
 #include "registry/U_Entidade2_Detalhe.h"
 
 class TF_Entidade2_Cliente;
+namespace ui {
+class TDBCheckGroup;
+}
 
 // The web map's search page when the installation names none.
 inline constexpr const char* kEnderecoMapa = "https://www.google.com/maps/search/?";
@@ -183,6 +186,20 @@ public:
     db::TQuery Q_Entidade2_Informacao;
     db::TUpdateSQL Upd_Entidade2_Informacao;
     ui::TDataSource* DS_Entidade2_Informacao = nullptr;
+    // The collection kinds and the collection instructions of the customer.
+    db::TQuery Q_Especie_Cobranca;
+    db::TUpdateSQL Upd_Especie_Cobranca;
+    ui::TDataSource* DS_Especie_Cobranca = nullptr;
+    db::TQuery Q_Instrucao_Cliente;
+    db::TUpdateSQL UPD_Instrucao_Cliente;
+    ui::TDataSource* DS_Instrucao_Cliente = nullptr;
+    // The freight modalities.
+    db::TQuery Q_ModalidadeFrete;
+    ui::TDataSource* DS_ModalidadeFrete = nullptr;
+    // The customer's CNAE codes.
+    db::TQuery Q_CNAECliente;
+    db::TUpdateSQL UPD_CNAECliente;
+    ui::TDataSource* DS_CNAECliente = nullptr;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -297,6 +314,35 @@ public:
     ui::TDBCheckBox* DBCheckBox3;  // telemarketing
     ui::TDBCheckBox* DBCheckBox10; // final consumer
     ui::TDBCheckBox* DBCHK_enviaemail;
+    QTabWidget* PgCtrl_Preferencias;
+    QWidget *TsEspecieCobranca, *TsInstrucaoCobranca, *tbDiasFixos;
+    // "Espécie Cobrança".
+    ui::TDBGrid* DBGrid7;
+    ui::TSpeedButton* SpeedButton11; // "Adiciona"
+    ui::TSpeedButton* SpeedButton12; // "Modifica"
+    ui::TSpeedButton* SpeedButton13; // "Exclui"
+    QMenu* PopupMenu5;
+    // "Instrução Cobrança".
+    ui::TDBGrid* DBGrid6;
+    ui::TSpeedButton* SpeedButton7;  // "&Adiciona"
+    ui::TSpeedButton* SpeedButton9;  // "&Modifica"
+    ui::TSpeedButton* SpeedButton10; // "&Exclui"
+    QMenu* PopupMenu4;
+    // "Dias Fixos de Vencimento".
+    ui::TDBCheckBox* chkDiasFixos;
+    QGroupBox* grbDiasFixos;
+    ui::TDBRadioGroup* rdgTipoMes;
+    ui::TDBEdit* edtDiasPermitidos;
+    ui::TDBCheckGroup* rdgDiasSemana;
+    // "Frete".
+    QWidget* TabSheet5;
+    ui::TDBCheckBox* chkCobrarFreteVenda;
+    ui::TDBLookupComboBox* cmdCombobox;
+    // "CNAE".
+    QWidget* TabSheet6;
+    ui::TDBGrid* CXG_CNAEDBTV;
+    ui::TSpeedButton* B_AddCNAE;
+    ui::TSpeedButton* B_ExcluiCNAE;
     // "Contabilidade".
     ui::TPanel* Pnl_ContaAnaliticaAutomatica;
     ui::TEdit* Edt_ContaSintetica;
@@ -413,6 +459,9 @@ public:
     void HabilitaLayoutExpedicao(bool Habilita);
     void HabilitaRedutorTpente(int TipoEnte);
     void HabilitaMotivoICMSST(bool Habilita);
+    // The receiving times of all customers, in order, as the choices of
+    // cxDBCB_HorarioRecebimento; one empty choice when there is none.
+    void P_HorarioRecebimento();
     void InsereLimiteCredito(db::TQuery& Query);
     bool permiteDesabilitarECF();
     void habilitaDesabilitaECF(bool habilitar);
@@ -564,6 +613,36 @@ public:
     void VerificaValorInformacao(const std::string& Valor);
     // "&Anexar Arquivo": the customer's attachments.
     virtual void SpeedButton20Click(QObject* Sender);
+    // "Espécie Cobrança" and "Instrução Cobrança": the lists reopened on
+    // the customer; each grid's three buttons share a handler that tells
+    // the action by the button.
+    void AbreCobranca();
+    virtual void SpeedButto11Click(QObject* Sender);
+    virtual void SpeedButton7Click(QObject* Sender);
+    void Q_Especie_CobrancaBeforePost(db::TQuery& DataSet);
+    void Q_Especie_CobrancaAfterPost(db::TQuery& DataSet);
+    // More than one default kind among the rows: the warning and false.
+    bool VerificaEspecieCobrancaPadrao();
+    // "Dias Fixos de Vencimento".
+    virtual void chkDiasFixosClick(QObject* Sender);
+    virtual void rdgTipoMesClick(QObject* Sender);
+    // Only digits, the comma, Backspace and Enter reach the days edit: Key
+    // becomes 0 for any other.
+    static void edtDiasPermitidosKeyPress(char16_t& Key);
+    // "CNAE": the list reopened on the customer; adding and deleting a
+    // code store a pending customer row first and reload it afterwards.
+    void AbreCNAE();
+    void AbreModalidadesFrete();
+    virtual void B_AddCNAEClick(QObject* Sender);
+    virtual void B_ExcluiCNAEClick(QObject* Sender);
+    void Q_CNAEClienteBeforePost(db::TQuery& DataSet);
+    // The customer's default CNAE rows, leaving one out unless it is 0.
+    int QuantidadeCNAEPadrao(double IdCnaeClienteExcluido, double CodigoCliente);
+    // CONSUMIDOR_FINAL from the customer's CNAE codes, when the
+    // installation asks for it; ends in COMMIT.
+    void AtualizaConsumidorFinal();
+    // The tab change of "Preferências".
+    void MostraPreferencias();
     // The SIF restrictions of one of the customer's product lines.
     void AbreRestricoesSIF(double IdLinhaCliente);
     // Leaving a column of the section grid; F3 in it.
@@ -587,6 +666,13 @@ private:
     void CriaAgentes();
     void CriaContatos();
     void CriaRestricoesSIF();
+    void CriaCobranca(QTabWidget* paginas);
+    void CriaCNAE(QTabWidget* paginas);
+    void CriaFrete(QTabWidget* paginas);
+    // The customer row read again for the entity and put in edit.
+    void RecarregaCliente();
+    // A pending customer row stored; false when it could not be.
+    bool GravaClientePendente();
     void CriaProprietarios(QWidget* pagina);
     void CriaDadosPessoais();
     void CriaCredito();

@@ -15,27 +15,6 @@
 
 using namespace cadastro;
 
-namespace {
-
-// Each posted row of an in-place grid is written at once, without a commit
-// of its own.
-void GravaNaHora(db::TQuery& q)
-{
-    q.ApplyUpdates();
-    q.CommitUpdates();
-}
-
-// "Deseja excluir o registro ?"; on Yes the current row goes at once.
-void ExcluiNaHora(db::TQuery& q)
-{
-    if (ui::MessageDlg("Deseja excluir o registro ?", ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes) return;
-    if (!q.Active() || q.IsEmpty()) return;
-    q.Delete();
-    GravaNaHora(q);
-}
-
-} // namespace
-
 void TF_Entidade2_Cliente::GravaClienteParaLinha()
 {
     if (!Editando()) return;

@@ -52,8 +52,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
         Qt::ItemFlags f = QIdentityProxyModel::flags(index);
-        if (index.isValid() && grid_->CheckColumn(index.column()))
-            f = (f & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+        if (const TColumn* c = index.isValid() ? grid_->CheckColumn(index.column()) : nullptr)
+            f = (f & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable)) | Qt::ItemIsEnabled |
+                (c->ReadOnly ? Qt::NoItemFlags : Qt::ItemIsUserCheckable);
         else if (index.isValid() && grid_->ColumnReadOnly(index.column()))
             f &= ~Qt::ItemIsEditable;
         return f;
@@ -62,6 +63,7 @@ public:
     {
         const TColumn* c = index.isValid() ? grid_->CheckColumn(index.column()) : nullptr;
         if (!c || role != Qt::CheckStateRole) return QIdentityProxyModel::setData(index, value, role);
+        if (c->ReadOnly) return false;
         db::TQuery* ds = grid_->DataSource()->DataSet();
         const std::string valor = value.toInt() == Qt::Checked ? c->ValueChecked : c->ValueUnchecked;
         bool feito = false;
