@@ -525,6 +525,24 @@ TEST_F(Entidade2ClienteSolicitacoes, ADocumentIsDueByItsTermAndIsRegistered)
     EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente_documentos"), "1");
 }
 
+// A new customer whose store is refused gets no document: the dialog is not
+// opened and no row is written without its customer code.
+TEST_F(Entidade2ClienteSolicitacoes, ARefusedStoreOfANewCustomerOpensNoDocument)
+{
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    ASSERT_EQ(f->qryCliente.State(), db::dsInsert);
+    Valor(*f.cliente, "CODIGO_TIPO_CADASTRO", "4");
+    ScriptedAnswers answers;
+    f->b_Adiciona_Documento->click();
+    Erros();
+    for (const ui::ShownDialog& d : answers.Shown()) EXPECT_EQ(d.kind, ui::ShownDialog::Message) << d.caption;
+    EXPECT_FALSE(answers.Shown().empty()) << "the refusal is told";
+    EXPECT_EQ(f->qryCliente.State(), db::dsInsert) << "the customer stays as typed";
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente where id_entidade = 600"), "0");
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente_documentos"), "0");
+}
+
 // --- The request screen ------------------------------------------------------------------------------
 
 TEST_F(Entidade2ClienteCredito, TheRequestScreenShowsTheStandingAndStoresOneRequest)
