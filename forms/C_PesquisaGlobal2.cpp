@@ -128,11 +128,13 @@ TF_PesquisaGlobal2::~TF_PesquisaGlobal2()
 }
 
 rtl::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField,
-                                      int DefaultOperator, pgStyle Style)
+                                      int DefaultOperator, pgStyle Style,
+                                      const std::vector<std::pair<std::string, rtl::Variant>>& Parametros)
 {
     const TFechaAoSair fecha(*Query);
     Query->Close();
     Query->SQL = SelectEntreMarcas({SQL});
+    for (const auto& [nome, valor] : Parametros) Query->ParamByName(nome).Value(valor);
     Query->Open();
 
     const bool busca = Style == pgWordSearch;

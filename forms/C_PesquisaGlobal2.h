@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Query.h"
@@ -104,9 +105,9 @@ public:
 
     // ResultField: 1-based result column; DefaultField: 1-based column
     // preselected for the search; DefaultOperator: 1-based comparison.
-    // The select binds no parameters of its own.
+    // Parametros: the values of the select's own parameters, by name.
     rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                      pgStyle Style);
+                      pgStyle Style, const std::vector<std::pair<std::string, rtl::Variant>>& Parametros = {});
 
     void FormShow(QObject* Sender) override;
     virtual void B_OKClick(QObject* Sender);

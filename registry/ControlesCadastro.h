@@ -138,7 +138,7 @@ public:
     using TEstilo = std::function<void(int linha, QStyleOptionViewItem& opcao)>;
     TEstiloLinhas(QObject* pai, TEstilo estilo) : QStyledItemDelegate(pai), estilo_(std::move(estilo)) {}
 
-protected:
+    // Public, so the way a row is drawn can be read.
     void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
     {
         QStyledItemDelegate::initStyleOption(opcao, indice);

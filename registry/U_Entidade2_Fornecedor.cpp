@@ -814,6 +814,11 @@ bool TF_Entidade2_Fornecedor::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (event->type() == QEvent::KeyPress && watched == grdParametroConta &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        ui::Guard(this, [this] { grdParametroContaKeyDown(Qt::Key_F3); });
+        return true;
+    }
     // Leaving the per-company list posts the row being typed.
     if (event->type() == QEvent::FocusOut && watched == grdParametroConta && edicao::Editando(Q_ParametroConta))
         ui::Guard(this, [this] { Q_ParametroConta.Post(); });

@@ -263,6 +263,8 @@ public:
     virtual void btnAdicionaParametroClick(QObject* Sender);
     virtual void btnExcluiParametroClick(QObject* Sender);
     void grdParametroContaColExit(ui::TColumn& Column);
+    // F3 while a row is typed: the company's or the account's lookup.
+    void grdParametroContaKeyDown(int Key);
     void Q_ParametroContaBeforePost(db::TQuery& DataSet);
     virtual void btnAdicionaCategoriaClick(QObject* Sender);
     virtual void btnModificaCategoriaClick(QObject* Sender);

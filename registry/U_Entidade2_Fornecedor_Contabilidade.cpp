@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "forms/C_PesquisaGlobal.h"
+#include "forms/C_PesquisaGlobal2.h"
 #include "forms/CharCase.h"
 #include "frame/U_ZEPRA.h"
 #include "platform/db/Block.h"
@@ -63,6 +64,17 @@ std::string NumeroConta(const std::string& texto)
     const std::string t = rtl::Trim(texto);
     if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return "0";
     return t;
+}
+
+// The account with the row's number in the row's company.
+void LeContaDaEmpresa(db::TQuery& c, db::TQuery& linha)
+{
+    Linhas(c.SQL, {"SELECT /*PRG # 4371*/ c.codigo_conta_contabil, c.descricao, c.ativa,",
+                   "       pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) possui_filhos",
+                   "  FROM zepra_fis.conta_contabil c WHERE c.codigo_empresa = :codigo_empresa AND c.conta = :conta"});
+    c.ParamByName("codigo_empresa").AsString(linha.FieldByName("CODIGO_EMPRESA").AsString());
+    c.ParamByName("conta").AsString(linha.FieldByName("CONTA").AsString());
+    c.Open();
 }
 
 std::string Empresa()
@@ -258,10 +270,12 @@ void TF_Entidade2_Fornecedor::btnAdicionaParametroClick(QObject*)
     }
     if (!GaranteFornecedor(btnAdicionaParametro)) return;
     if (Q_ParametroConta.ParamByName("CODIGO_FORNECEDOR").AsFloat() != CodigoFornecedorAtual()) AbreContabilidade();
+    // The first column is taken before the new row exists: leaving "Conta"
+    // on an empty new row would cancel it.
+    grdParametroConta->SetSelectedIndex(0);
     InsereParametro = true;
     Q_ParametroConta.Append();
     grdParametroConta->setFocus();
-    grdParametroConta->SetSelectedIndex(0);
 }
 
 void TF_Entidade2_Fornecedor::grdParametroContaColExit(ui::TColumn& Column)
@@ -323,12 +337,7 @@ void TF_Entidade2_Fornecedor::Q_ParametroContaBeforePost(db::TQuery& q)
     }
     q.FieldByName("DESCRICAO_CONTA").AsVariant(descricao);
     db::TQuery c(kAlias);
-    Linhas(c.SQL, {"SELECT /*PRG # 4371*/ c.codigo_conta_contabil, c.ativa,",
-                   "       pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) possui_filhos",
-                   "  FROM zepra_fis.conta_contabil c WHERE c.codigo_empresa = :codigo_empresa AND c.conta = :conta"});
-    c.ParamByName("codigo_empresa").AsString(q.FieldByName("CODIGO_EMPRESA").AsString());
-    c.ParamByName("conta").AsString(q.FieldByName("CONTA").AsString());
-    c.Open();
+    LeContaDaEmpresa(c, q);
     if (c.IsEmpty()) return;
     const char* falha = c.FieldByName("possui_filhos").AsFloat() > 0 ? "A conta não é do último nível !"
                         : c.FieldByName("ativa").AsFloat() == 0       ? "Conta Contábil informada está desativada!"
@@ -339,6 +348,43 @@ void TF_Entidade2_Fornecedor::Q_ParametroContaBeforePost(db::TQuery& q)
         rtl::Abort();
     }
     q.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant(c.FieldByName("codigo_conta_contabil").AsVariant());
+}
+
+void TF_Entidade2_Fornecedor::grdParametroContaKeyDown(int Key)
+{
+    db::TQuery& q = Q_ParametroConta;
+    if (Key != Qt::Key_F3 || !edicao::Editando(q)) return;
+    const ui::TColumn* coluna = grdParametroConta->ColumnAt(grdParametroConta->SelectedIndex());
+    if (!coluna) return;
+    if (coluna->FieldName == "CODIGO_EMPRESA") {
+        const rtl::Variant e = F_PesquisaGlobal2->Open(
+            "SELECT /*PRG # 4371*/ E.Codigo_Empresa \"Código\", E.Razao_Social \"Razão Social\"   FROM "
+            "ZEPRA_FIS.EMPRESA E WHERE Exists (Select 1 from zepra_fis.conta_contabil c where c.codigo_empresa = "
+            "e.codigo_empresa ) ORDER BY E.Razao_Social",
+            1, 2, 3, pgWordSearch);
+        if (e.IsNull()) return;
+        q.FieldByName("CODIGO_EMPRESA").AsVariant(e);
+        q.FieldByName("RAZAO_SOCIAL_EMPRESA")
+            .AsVariant(BuscaCampo("ZEPRA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", e));
+        return;
+    }
+    if (coluna->FieldName != "CONTA") return;
+    const double empresa = q.FieldByName("CODIGO_EMPRESA").AsFloat();
+    VerificaContasDisponiveis(empresa);
+    const rtl::Variant conta = F_PesquisaGlobal2->Open(
+        "SELECT /*PRG # 4371*/ c.Conta \"Código\", c.Classificacao \"Classificação\", c.Descricao \"Descrição\""
+        "  FROM ZEPRA_FIS.CONTA_CONTABIL c WHERE c.codigo_empresa = :codigo_empresa"
+        "   AND pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0"
+        "   AND EXISTS (SELECT 1 FROM ZEPRA_FIS.CONTA_CONTABIL_FORNECEDOR CF"
+        "                WHERE CF.CODIGO_CONTA_CONTABIL = c.CODIGO_CONTA_CONTABIL) ORDER BY c.Classificacao",
+        1, 2, 3, pgWordSearch, {{"codigo_empresa", rtl::Variant(empresa)}});
+    if (conta.IsNull()) return;
+    q.FieldByName("CONTA").AsVariant(conta);
+    db::TQuery c(kAlias);
+    LeContaDaEmpresa(c, q);
+    q.FieldByName("DESCRICAO_CONTA").AsVariant(c.FieldByName("descricao").AsVariant());
+    q.FieldByName("CODIGO_CONTA_CONTABIL").AsVariant(c.FieldByName("codigo_conta_contabil").AsVariant());
+    q.Post();
 }
 
 void TF_Entidade2_Fornecedor::btnExcluiParametroClick(QObject*)

@@ -341,7 +341,8 @@ TEST_F(Entidade2ClienteSolicitacoes, APendingRequestBlocksTheNextAndADecidedOneS
     f->FormShow(f.cliente.get());
     EXPECT_TRUE(f->b_adiciona_solicitacao->isEnabled());
     EXPECT_FALSE(f->b_exclui_solicitacao->isEnabled());
-    const std::string antes = Scalar("select to_char(localtimestamp(0), 'YYYY-MM-DD HH24:MI:SS')");
+    // The server time as the session reads it: its transaction is the one the request is stamped in.
+    const std::string antes = NaTransacao("select to_char(localtimestamp(0), 'YYYY-MM-DD HH24:MI:SS')");
     ScriptedAnswers answers;
     answers.Act([&](QDialog& d) {
         auto& s = static_cast<TF_Entidade2_Cliente_Solicitacao_Credito&>(d);
@@ -483,7 +484,7 @@ TEST_F(Entidade2ClienteSolicitacoes, ADocumentIsDueByItsTermAndIsRegistered)
     ASSERT_EQ(f->qryCliente.State(), db::dsInsert);
     Valor(*f.cliente, "CODIGO_SITUACAO", 1);
     Valor(*f.cliente, "CODIGO_TIPO_CADASTRO", "4");
-    std::string antes, depois;
+    std::string antes;
     ScriptedAnswers answers;
     answers.Act([&](QDialog& d) {
         auto& doc = static_cast<TF_Entidade2_Cliente_Documento_Credito&>(d);
@@ -500,15 +501,14 @@ TEST_F(Entidade2ClienteSolicitacoes, ADocumentIsDueByItsTermAndIsRegistered)
         q.FieldByName("ID_TIPO_CADASTRO_DOCUMENTO").AsInteger(5001);
         doc.DBEdit1Exit(doc.DBEdit1);
         EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "CONTRATO SOCIAL");
-        antes = Scalar("select to_char(localtimestamp(0) + interval '30 days', 'YYYY-MM-DD HH24:MI:SS')");
+        // The server's time as the session reads it, in the transaction the save runs in.
+        antes = NaTransacao("select to_char(localtimestamp(0) + interval '30 days', 'YYYY-MM-DD HH24:MI:SS')");
         doc.B_Grava->click();
-        depois = Scalar("select to_char(localtimestamp(0) + interval '30 days', 'YYYY-MM-DD HH24:MI:SS')");
     });
     f->b_Adiciona_Documento->click();
     const std::string vencimento = Scalar("select to_char(data_vencimento, 'YYYY-MM-DD HH24:MI:SS') || '|' ||"
                                           " codigo_cliente from zepra_fin.cliente_documentos");
-    EXPECT_GE(vencimento, antes + "|600");
-    EXPECT_LE(vencimento, depois + "|600") << "the server's date and time plus the 30 days";
+    EXPECT_EQ(vencimento, antes + "|600") << "the server's date and time plus the 30 days";
     EXPECT_TRUE(f->b_Registrar->isEnabled());
     EXPECT_TRUE(f->b_Exclui_Documento->isEnabled());
 
@@ -523,6 +523,24 @@ TEST_F(Entidade2ClienteSolicitacoes, ADocumentIsDueByItsTermAndIsRegistered)
     ASSERT_EQ(Mensagens(answers).size(), 1u);
     EXPECT_EQ(Mensagens(answers)[0].text, "Documentação já foi entregue, não pode ser excluída!");
     EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente_documentos"), "1");
+}
+
+// A new customer whose store is refused gets no document: the dialog is not
+// opened and no row is written without its customer code.
+TEST_F(Entidade2ClienteSolicitacoes, ARefusedStoreOfANewCustomerOpensNoDocument)
+{
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    ASSERT_EQ(f->qryCliente.State(), db::dsInsert);
+    Valor(*f.cliente, "CODIGO_TIPO_CADASTRO", "4");
+    ScriptedAnswers answers;
+    f->b_Adiciona_Documento->click();
+    Erros();
+    for (const ui::ShownDialog& d : answers.Shown()) EXPECT_EQ(d.kind, ui::ShownDialog::Message) << d.caption;
+    EXPECT_FALSE(answers.Shown().empty()) << "the refusal is told";
+    EXPECT_EQ(f->qryCliente.State(), db::dsInsert) << "the customer stays as typed";
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente where id_entidade = 600"), "0");
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente_documentos"), "0");
 }
 
 // --- The request screen ------------------------------------------------------------------------------

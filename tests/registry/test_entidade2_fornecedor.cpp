@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/C_PesquisaGlobal2.h"
 #include "registry/ChavePix.h"
 #include "registry/U_Entidade2_Fornecedor.h"
 #include "registry/U_Entidade2_FornecedorArmazemDetalhe.h"
@@ -1537,6 +1538,94 @@ TEST_F(Entidade2Fornecedor, AccountsPerCompanyTypedIntoTheListAndWrittenAtOnce)
     f->btnExcluiParametro->click();
     EXPECT_EQ(a.Shown().back().text, "Deseja excluir o registro ?");
     EXPECT_EQ(NaTransacao("select count(*) from zepra_fis.parametro_fornecedor"), "0");
+}
+
+TEST_F(Entidade2Fornecedor, F3InThePerCompanyListLooksUpTheCompanyAndThenItsAccounts)
+{
+    Contabilidade();
+    FornecedorExistente();
+    TFormularios f = Abre();
+    f->FormShow(f.fornecedor.get());
+    db::TQuery& q = f->Q_ParametroConta;
+    ui::TDBGrid* grade = f->grdParametroConta;
+    auto f3 = [&](int coluna) {
+        grade->SetSelectedIndex(coluna);
+        QTest::keyClick(grade, Qt::Key_F3);
+    };
+    // Without a row being typed F3 opens nothing.
+    {
+        ScriptedAnswers a;
+        f3(0);
+        EXPECT_TRUE(a.Shown().empty());
+    }
+    f->btnAdicionaParametro->click();
+    ASSERT_EQ(q.State(), db::dsInsert);
+    {
+        ScriptedAnswers a;
+        // Only companies with a chart of accounts; a cancel changes nothing.
+        a.Act([&](QDialog& pesquisa) {
+            db::TQuery& p = *F_PesquisaGlobal2->Query;
+            std::vector<std::string> codigos;
+            for (p.First(); !p.Eof(); p.Next()) codigos.push_back(p.FieldByName("Código").AsString());
+            EXPECT_EQ(codigos, (std::vector<std::string>{"82", "81", "84"})) << "ordered by name";
+            pesquisa.reject();
+        });
+        a.Act([&](QDialog& pesquisa) {
+            ASSERT_TRUE(F_PesquisaGlobal2->Query->Locate("Código", {rtl::Variant(82.0)}));
+            pesquisa.accept();
+        });
+        f3(0);
+        EXPECT_TRUE(q.FieldByName("CODIGO_EMPRESA").IsNull());
+        f3(0);
+        EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA").AsString(), "82");
+        EXPECT_EQ(q.FieldByName("RAZAO_SOCIAL_EMPRESA").AsString(), "FILIAL");
+        EXPECT_EQ(q.State(), db::dsInsert) << "the company alone does not post";
+    }
+    {
+        ScriptedAnswers a;
+        // The company's released leaf accounts; the choice posts the row.
+        a.Act([&](QDialog& pesquisa) {
+            db::TQuery& p = *F_PesquisaGlobal2->Query;
+            EXPECT_EQ(p.RecordCount(), 1);
+            EXPECT_EQ(p.FieldByName("Código").AsString(), "3201");
+            pesquisa.accept();
+        });
+        f3(2);
+        EXPECT_EQ(q.State(), db::dsBrowse);
+        EXPECT_EQ(q.FieldByName("DESCRICAO_CONTA").AsString(), "GADO FILIAL");
+        EXPECT_EQ(NaTransacao("select codigo_empresa || '/' || codigo_conta_contabil from zepra_fis.parametro_fornecedor"
+                              " where codigo_fornecedor = 600"),
+                  "82/6202");
+    }
+    // "Adiciona" from the account column still adds the row, on the first column.
+    // A company with a chart but no account released for suppliers: the
+    // reminder, then the lookup anyway, empty.
+    Exec("insert into zepra_fis.empresa (codigo_empresa, razao_social) values (86, 'SEM LIBERADAS')"
+         " on conflict (codigo_empresa) do nothing;"
+         " insert into zepra_fis.conta_contabil (codigo_conta_contabil, conta, descricao, ativa, codigo_conta_pai,"
+         " codigo_empresa) values (6601, '3601', 'NÃO LIBERADA', 1, null, 86)");
+    f->btnAdicionaParametro->click();
+    ASSERT_EQ(q.State(), db::dsInsert);
+    EXPECT_EQ(grade->SelectedIndex(), 0);
+    EXPECT_EQ(q.RecordCount(), 2);
+    q.FieldByName("CODIGO_EMPRESA").AsInteger(86);
+    {
+        ScriptedAnswers a;
+        a.Answer(ui::mrOk);
+        bool aberta = false;
+        a.Act([&](QDialog& pesquisa) {
+            aberta = true;
+            EXPECT_EQ(F_PesquisaGlobal2->Query->RecordCount(), 0);
+            pesquisa.reject();
+        });
+        f3(2);
+        ASSERT_FALSE(a.Shown().empty());
+        EXPECT_EQ(a.Shown().front().text, "Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros "
+                                          "contábeis Aba \"Contas de Entidades\".");
+        EXPECT_TRUE(aberta);
+        EXPECT_EQ(q.State(), db::dsInsert);
+    }
+    q.Cancel();
 }
 
 TEST_F(Entidade2Fornecedor, AccountsPerEntryCategoryWithinTheReferenceCompanyAndItsBranches)

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "forms/C_PesquisaGlobal2.h"
+#include "registry/ControlesCadastro.h"
 #include "registry/U_CriterioPagamentoComissao.h"
 #include "registry/U_Entidade2_Representante.h"
 #include "registry/U_Entidade2_Representante_Adiciona_Cliente.h"
@@ -382,6 +383,35 @@ TEST_F(Entidade2Representante, OnAnInactiveEntityF3OpensNothingAndATabChangeEnab
     EXPECT_FALSE(a->Lista(laLinha).adiciona->isEnabled());
 }
 
+TEST_F(Entidade2Representante, F3InTheCommissionTypeChoosesATypeAndShowsItsComposition)
+{
+    Agente(700, 700, "R", ", id_tipo_comissao", ", 1");
+    TAgente a = AbreAgente();
+    ui::TDBEdit* campo = a->Edits.at("ID_TIPO_COMISSAO");
+    ScriptedAnswers answers;
+    // A cancelled lookup changes nothing.
+    answers.Act([](QDialog& pesquisa) {
+        EXPECT_EQ(F_PesquisaGlobal2->Query->RecordCount(), 2);
+        EXPECT_EQ(F_PesquisaGlobal2->ComboBox1->currentIndex(), 1) << "searching by the description";
+        EXPECT_EQ(F_PesquisaGlobal2->ComboBox2->currentText().toStdString(), "Contendo");
+        pesquisa.reject();
+    });
+    answers.Act([](QDialog& pesquisa) {
+        ASSERT_TRUE(F_PesquisaGlobal2->Query->Locate("Código", {rtl::Variant(2.0)}));
+        pesquisa.accept();
+    });
+    QTest::keyClick(campo, Qt::Key_F3);
+    EXPECT_EQ(a->qryRepresentante.State(), db::dsBrowse);
+    EXPECT_EQ(a->qryRepresentante.FieldByName("ID_TIPO_COMISSAO").AsString(), "1");
+    QTest::keyClick(campo, Qt::Key_F3);
+    EXPECT_EQ(answers.Shown().size(), 2u);
+    EXPECT_EQ(a->qryRepresentante.State(), db::dsEdit) << "the choice puts the row into edit";
+    EXPECT_EQ(a->qryRepresentante.FieldByName("ID_TIPO_COMISSAO").AsString(), "2");
+    EXPECT_EQ(a->qryRepresentante.FieldByName("DESCRICAO_TIPO_COMISSAO").AsString(), "SOBRE PREÇO");
+    EXPECT_EQ(a->Q_Tipo_Comissao.FieldByName("COMPOSICAO").AsString(), "O") << "the composition follows the type";
+    a->qryRepresentante.Cancel();
+}
+
 // --- Customers -----------------------------------------------------------------------------
 
 class Entidade2RepresentanteClientes : public Entidade2Representante {
@@ -447,6 +477,28 @@ TEST_F(Entidade2RepresentanteClientes, ExcluiStampsAtivaClearsAndHiddenRowsStayU
     a->btnAtivaCliente->click();
     EXPECT_FALSE(a->btnAtivaCliente->isEnabled()) << "no excluded rows left";
     EXPECT_EQ(Links(), "602,603,610");
+}
+
+TEST_F(Entidade2RepresentanteClientes, ALinkNotYetTakenByTheHandheldsIsDrawnInRed)
+{
+    Exec("update zepra_fin.cliente_representante set atualizado = case codigo_cliente when 602 then '1' else '0' end"
+         " where codigo_representante = 700");
+    TAgente a = AbreAgente();
+    ui::TDBGrid* grade = a->grdClientes;
+    auto* estilo = dynamic_cast<cadastro::TEstiloLinhas*>(grade->itemDelegate());
+    ASSERT_NE(estilo, nullptr);
+    ASSERT_EQ(grade->model()->rowCount(), 2);
+    const QColor normal = grade->palette().color(QPalette::Text);
+    for (int linha = 0; linha < 2; ++linha)
+        for (int coluna : {1, 3}) {
+            QStyleOptionViewItem opcao;
+            opcao.initFrom(grade);
+            estilo->initStyleOption(&opcao, grade->model()->index(linha, coluna));
+            const int campo = a->Q_Cliente_Representante.FieldByName("CODIGO_CLIENTE").Index();
+            const std::string cliente = grade->model()->index(linha, campo).data().toString().toStdString();
+            EXPECT_EQ(opcao.palette.color(QPalette::Text), cliente == "602" ? QColor(Qt::red) : normal)
+                << cliente << " column " << coluna;
+        }
 }
 
 TEST_F(Entidade2RepresentanteClientes, WithoutTheRightNoCustomerOperationChangesAnything)
@@ -782,6 +834,42 @@ TEST_F(Entidade2RepresentanteListas, TheDetailFormsCheckTheirCodesAndAskAsTheirS
     a->Lista(laSuplente).adiciona->click();
     ASSERT_GE(answers.Shown().size(), 2u);
     EXPECT_EQ(answers.Shown()[1].text, "Suplente Inválido !");
+}
+
+// The period is typed through the date mask, also into a blank date, and
+// the base save commits the substitute with its two days.
+TEST_F(Entidade2RepresentanteListas, TheSubstitutesPeriodIsTypedThroughItsMask)
+{
+    Entidade(701, "SUPLENTE", "F", "529.982.247-25");
+    Agente(701, 701, "P");
+    TAgente a = AbreAgente();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        auto& f = static_cast<TF_Entidade2_Representante_Detalhe_Suplente&>(d);
+        ui::TDBEdit* codigo = f.Edits.at("CODIGO_SUPLENTE");
+        a->Q_Suplente.FieldByName("CODIGO_SUPLENTE").AsInteger(701);
+        codigo->OnExit(codigo);
+        EXPECT_EQ(a->Q_Suplente.FieldByName("RAZAO_SOCIAL").AsString(), "AGENTE 701");
+        QApplication::setActiveWindow(&d);
+        const std::pair<const char*, const char*> datas[] = {{"DBEdit_DataInicial", "01022026"},
+                                                             {"DBEdit_DataFinal", "31122026"}};
+        for (const auto& [nome, teclas] : datas) {
+            auto* data = d.findChild<ui::TcxDBDateEdit*>(nome);
+            ASSERT_NE(data, nullptr) << nome;
+            EXPECT_TRUE(data->IsNull()) << "a new period starts blank";
+            data->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(data, teclas);
+            codigo->setFocus(Qt::TabFocusReason);
+            EXPECT_FALSE(data->IsNull()) << nome;
+        }
+        EXPECT_EQ(a->Q_Suplente.FieldByName("DATA_INICIAL").AsDateTime(), rtl::EncodeDate(2026, 2, 1));
+        EXPECT_EQ(a->Q_Suplente.FieldByName("DATA_FINAL").AsDateTime(), rtl::EncodeDate(2026, 12, 31));
+        f.B_Grava->click();
+    });
+    a->Lista(laSuplente).adiciona->click();
+    EXPECT_EQ(Scalar("select codigo_suplente || ' ' || to_char(data_inicial, 'DD/MM/YYYY') || ' ' ||"
+                     " to_char(data_final, 'DD/MM/YYYY') from zepra_fin.suplente where codigo_representante = 700"),
+              "701 01/02/2026 31/12/2026");
 }
 
 TEST_F(Entidade2RepresentanteListas, ALookupAddOffersTheFreeMastersAndWritesTheLinkAtOnce)
