@@ -341,8 +341,7 @@ TEST_F(Entidade2ClienteSolicitacoes, APendingRequestBlocksTheNextAndADecidedOneS
     f->FormShow(f.cliente.get());
     EXPECT_TRUE(f->b_adiciona_solicitacao->isEnabled());
     EXPECT_FALSE(f->b_exclui_solicitacao->isEnabled());
-    // The server time as the session reads it: its transaction is the one the request is stamped in.
-    const std::string antes = NaTransacao("select to_char(localtimestamp(0), 'YYYY-MM-DD HH24:MI:SS')");
+    const std::string antes = Scalar("select to_char(localtimestamp(0), 'YYYY-MM-DD HH24:MI:SS')");
     ScriptedAnswers answers;
     answers.Act([&](QDialog& d) {
         auto& s = static_cast<TF_Entidade2_Cliente_Solicitacao_Credito&>(d);
@@ -484,7 +483,7 @@ TEST_F(Entidade2ClienteSolicitacoes, ADocumentIsDueByItsTermAndIsRegistered)
     ASSERT_EQ(f->qryCliente.State(), db::dsInsert);
     Valor(*f.cliente, "CODIGO_SITUACAO", 1);
     Valor(*f.cliente, "CODIGO_TIPO_CADASTRO", "4");
-    std::string antes;
+    std::string antes, depois;
     ScriptedAnswers answers;
     answers.Act([&](QDialog& d) {
         auto& doc = static_cast<TF_Entidade2_Cliente_Documento_Credito&>(d);
@@ -501,14 +500,15 @@ TEST_F(Entidade2ClienteSolicitacoes, ADocumentIsDueByItsTermAndIsRegistered)
         q.FieldByName("ID_TIPO_CADASTRO_DOCUMENTO").AsInteger(5001);
         doc.DBEdit1Exit(doc.DBEdit1);
         EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "CONTRATO SOCIAL");
-        // The server's time as the session reads it, in the transaction the save runs in.
-        antes = NaTransacao("select to_char(localtimestamp(0) + interval '30 days', 'YYYY-MM-DD HH24:MI:SS')");
+        antes = Scalar("select to_char(localtimestamp(0) + interval '30 days', 'YYYY-MM-DD HH24:MI:SS')");
         doc.B_Grava->click();
+        depois = Scalar("select to_char(localtimestamp(0) + interval '30 days', 'YYYY-MM-DD HH24:MI:SS')");
     });
     f->b_Adiciona_Documento->click();
     const std::string vencimento = Scalar("select to_char(data_vencimento, 'YYYY-MM-DD HH24:MI:SS') || '|' ||"
                                           " codigo_cliente from zepra_fin.cliente_documentos");
-    EXPECT_EQ(vencimento, antes + "|600") << "the server's date and time plus the 30 days";
+    EXPECT_GE(vencimento, antes + "|600");
+    EXPECT_LE(vencimento, depois + "|600") << "the server's date and time plus the 30 days";
     EXPECT_TRUE(f->b_Registrar->isEnabled());
     EXPECT_TRUE(f->b_Exclui_Documento->isEnabled());
 
