@@ -588,6 +588,22 @@ private:
     std::unique_ptr<soap::THTTPRIO> proprio_;
 };
 
+// The current company's settings for the service, from its row of
+// ZEPRA_VEN.PARAMETROS; empty texts where it has none.
+struct TAcessoMonitoramento {
+    std::string Url;   // the endpoint
+    std::string Host;  // the base address of the namespace
+    std::string Login; // the Login and Senha of every call
+    std::string Senha;
+};
+TAcessoMonitoramento AcessoMonitoramento();
+
+// The service at Addr (empty: the company's address), its namespace under
+// the company's host where one is set. Without HTTPRIO an object of its
+// own, with the services' read time-out.
+std::unique_ptr<SiviraFullWebServiceSoap> GetSiviraFullWebServiceSoap(const std::string& Addr = {},
+                                                                      soap::THTTPRIO* HTTPRIO = nullptr);
+
 // The operations of the twin interfaces, in their order: each with the
 // parameters of its namesake, all as text.
 inline constexpr const char* kOperacoesGemeas[] = {

@@ -2,10 +2,15 @@
 // company's settings, the trip (with and without driver and weighing, none
 // without the company's postcode), the stops (a place, a customer's own
 // address, a place stored as 0, an unprinted invoice left out, a master
-// manifest's transshipped children) and the invoices of each stop.
+// manifest's transshipped children) and the invoices of each stop; the
+// trip-monitoring accessor on the company's settings.
 #include "frame/Quarion.h"
 #include "platform/db/Query.h"
+#include "platform/soap/Registrations.h"
+#include "services/SiviraFullWebService.h"
 #include "services/U_IntegracaoMonitoramento.h"
+#include "tests/platform/http/FakeHttpPeer.h"
+#include "tests/platform/http/SoapPeer.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -104,10 +109,14 @@ protected:
     static void SetUpTestSuite()
     {
         quarion::CarregaModulo();
+        testpeer::EnsureApplication();
         Exec("delete from zepra.zepra_session");
-        DBSync(nullptr, quarion::test::Connect(), nullptr);
+        host = quarion::test::Connect();
+        DBSync(nullptr, host, nullptr);
         Exec(kFixture);
     }
+
+    static inline PGconn* host = nullptr;
 };
 
 TEST_F(IntegracaoMonitoramento, TheCompanysSettingsForTheService)
@@ -195,6 +204,41 @@ TEST_F(IntegracaoMonitoramento, TheInvoicesOfEachStop)
                                                   "E", "1", "1"}}));
     EXPECT_EQ(notas(0, 20), (std::vector<TLinha>{{"40103", "Mercado Três Irmãos", " ", "410", "03/05/2024 09:00:00",
                                                   "E", "1", "1"}}));
+}
+
+// The accessor takes address, namespace host, Login and Senha from the
+// current company's settings; a company without address makes no call.
+TEST_F(IntegracaoMonitoramento, TheAccessorUsesTheCompanysSettings)
+{
+    soap::RunRegistrations();
+    testpeer::FakeHttpPeer peer;
+    ASSERT_TRUE(peer.Listen());
+    peer.SetHandler([](const testpeer::TRequest&) {
+        return testpeer::SoapReply(testpeer::SoapEnvelope(
+            "<AutenticarResponse xmlns=\"http://monitor.test/sivirafull/Service.asmx\"><AutenticarResult><Id>1</Id>"
+            "</AutenticarResult></AutenticarResponse>"));
+    });
+    Exec("update zepra_ven.parametros set web_service_url = '" + peer.Url("/sivirafull/Service.asmx") +
+         "' where codigo_empresa = 61");
+    quarion::test::Exec(host, "select pkg_zepra.set_empresa(61)");
+    const sivira::TAcessoMonitoramento acesso = sivira::AcessoMonitoramento();
+    EXPECT_EQ(acesso.Login, "frigorifico");
+    EXPECT_EQ(acesso.Senha, "s3nh4");
+    const auto retorno = sivira::GetSiviraFullWebServiceSoap()->Autenticar(acesso.Login, acesso.Senha);
+    ASSERT_EQ(peer.Requests().size(), 1);
+    EXPECT_EQ(peer.Requests()[0].target, "/sivirafull/Service.asmx");
+    EXPECT_EQ(peer.Requests()[0].Header("SOAPAction"), "\"http://monitor.test/sivirafull/Service.asmx/Autenticar\"");
+    EXPECT_TRUE(peer.Requests()[0].body.contains("<Login>frigorifico</Login>"));
+    EXPECT_EQ(retorno->Id, 1);
+
+    quarion::test::Exec(host, "select pkg_zepra.set_empresa(62)");
+    try {
+        sivira::GetSiviraFullWebServiceSoap()->Autenticar("", "");
+        ADD_FAILURE() << "called";
+    } catch (const soap::ESOAPHTTPException& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("No WSDL or URL property was set", 0), 0u);
+    }
+    EXPECT_EQ(peer.Requests().size(), 1);
 }
 
 } // namespace
