@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "forms/NFeComponente.h"
-#include "forms/TempoLeitura.h"
+#include "frame/TempoLeitura.h"
 #include "frame/Quarion.h"
 #include "frame/Rotinas.h"
 #include "platform/db/Block.h"

@@ -1,6 +1,6 @@
 #include "forms/WS_CEP.h"
 
-#include "forms/TempoLeitura.h"
+#include "frame/TempoLeitura.h"
 #include "frame/OrdemRegistro.h"
 #include "frame/U_ZEPRA.h"
 #include "platform/rtl/SysUtils.h"
@@ -64,14 +64,5 @@ CepStructArray IQELMCep::ConsultaEndereco(const std::string& pHashAut, const std
 
 std::unique_ptr<IQELMCep> GetIQELMCep(const std::string& Addr, soap::THTTPRIO* HTTPRIO)
 {
-    const std::string endereco = Addr.empty() ? ServidorConfigurado() + kCaminhoSoapCep : Addr;
-    std::unique_ptr<soap::THTTPRIO> proprio;
-    if (!HTTPRIO) {
-        proprio = std::make_unique<soap::THTTPRIO>("IQELMCep");
-        // A service that stops answering must not hold the screen for ever.
-        proprio->HTTP().SetReadTimeout(TempoLeituraServicos());
-        HTTPRIO = proprio.get();
-    }
-    HTTPRIO->SetURL(endereco);
-    return std::make_unique<IQELMCep>(*HTTPRIO, std::move(proprio));
+    return ServicoEm<IQELMCep>("IQELMCep", Addr.empty() ? ServidorConfigurado() + kCaminhoSoapCep : Addr, HTTPRIO);
 }

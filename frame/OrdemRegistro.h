@@ -4,6 +4,11 @@
 enum OrdemRegistroSoap {
     ordemRegistroCep = 10,
     ordemRegistroSivira = 20,
+    ordemRegistroRastreabilidade = 21,
+    ordemRegistroInvoiceCare = 22,
+    ordemRegistroRotas = 23,
+    ordemRegistroAverbacao = 24,
+    ordemRegistroQELM = 25,
     ordemRegistroApisulLogProd = 30,
     ordemRegistroCargas = 40,
     ordemRegistroNFe = 50,

@@ -1,6 +1,6 @@
 #include "registry/WS_PamCard.h"
 
-#include "forms/TempoLeitura.h"
+#include "frame/TempoLeitura.h"
 #include "frame/OrdemRegistro.h"
 #include "platform/soap/Registrations.h"
 
@@ -42,13 +42,5 @@ responseTO WSTransacional::execute(const requestTO& arg0)
 
 std::unique_ptr<WSTransacional> GetWSTransacional(bool, const std::string& Addr, soap::THTTPRIO* HTTPRIO)
 {
-    std::unique_ptr<soap::THTTPRIO> proprio;
-    if (!HTTPRIO) {
-        proprio = std::make_unique<soap::THTTPRIO>("WSTransacional");
-        // A service that stops answering must not hold the screen for ever.
-        proprio->HTTP().SetReadTimeout(TempoLeituraServicos());
-        HTTPRIO = proprio.get();
-    }
-    HTTPRIO->SetURL(Addr);
-    return std::make_unique<WSTransacional>(*HTTPRIO, std::move(proprio));
+    return ServicoEm<WSTransacional>("WSTransacional", Addr, HTTPRIO);
 }

@@ -10,7 +10,7 @@ THTTPRIO::THTTPRIO(const std::string& interfaceName)
     interface_ = std::move(*info);
 }
 
-void THTTPRIO::Call(const std::string& operation, std::initializer_list<TArg> args, const detail::TTypeRef* resultType,
+void THTTPRIO::Call(const std::string& operation, std::span<const TArg> args, const detail::TTypeRef* resultType,
                     void* result)
 {
     if (url_.empty())
@@ -21,7 +21,7 @@ void THTTPRIO::Call(const std::string& operation, std::initializer_list<TArg> ar
         resultType->Get();
     for (const TArg& arg : args)
         arg.Type.Get();
-    const std::string request = WriteRequest(interface_, operation, std::span(args.begin(), args.size()));
+    const std::string request = WriteRequest(interface_, operation, args);
     http_.SetHeader("SOAPAction", "\"" + interface_.ActionOf(operation) + "\"");
     std::string reply;
     try {
@@ -32,7 +32,7 @@ void THTTPRIO::Call(const std::string& operation, std::initializer_list<TArg> ar
         throw ESOAPHTTPException(e);
     }
     ReadResponse(interface_, operation, QByteArray(reply.data(), qsizetype(reply.size())),
-                 std::span(args.begin(), args.size()), resultType, result);
+                 args, resultType, result);
 }
 
 } // namespace soap

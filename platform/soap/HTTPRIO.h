@@ -14,6 +14,7 @@
 #include "platform/soap/SoapCodec.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace soap {
@@ -37,13 +38,22 @@ public:
         Call(operation, args, &type, &result);
         return result;
     }
+    // The parameters made at run time (an operation of many parts, from a table).
+    template <class R>
+    R Invoke(const std::string& operation, std::span<const TArg> args)
+    {
+        R result{};
+        const detail::TTypeRef type = detail::RefOf<R>();
+        Call(operation, args, &type, &result);
+        return result;
+    }
     void InvokeVoid(const std::string& operation, std::initializer_list<TArg> args)
     {
         Call(operation, args, nullptr, nullptr);
     }
 
 private:
-    void Call(const std::string& operation, std::initializer_list<TArg> args, const detail::TTypeRef* resultType,
+    void Call(const std::string& operation, std::span<const TArg> args, const detail::TTypeRef* resultType,
               void* result);
 
     TInterfaceInfo interface_;

@@ -358,6 +358,12 @@ TVariantInfo::TVariantInfo()
 {
 }
 
+TFragmentInfo::TFragmentInfo()
+    : detail::TTyped<std::unique_ptr<TXmlFragment>, TTypeInfo>(TTypeKind::Fragment, typeid(std::unique_ptr<TXmlFragment>),
+                                                                TUri(kXsdNamespace), "schema", "schema")
+{
+}
+
 std::string TVariantInfo::XsdTypeOf(const void* slot) const
 {
     const auto& v = *static_cast<const rtl::Variant*>(slot);
@@ -426,6 +432,7 @@ TRemClassRegistry::TRemClassRegistry()
     Register(std::make_unique<TBuiltin<std::unique_ptr<TXSDateTime>>>("dateTime"));
     Register(std::make_unique<TBuiltin<std::unique_ptr<TXSDecimal>>>("decimal"));
     Register(std::make_unique<TVariantInfo>());
+    Register(std::make_unique<TFragmentInfo>());
 }
 
 void TRemClassRegistry::Register(std::unique_ptr<TTypeInfo> info)

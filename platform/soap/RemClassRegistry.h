@@ -22,8 +22,8 @@
 // may be null (std::optional<std::string>, a null travels nil), int, short
 // (std::int16_t), unsignedByte (std::uint8_t), long (std::int64_t and long
 // long), double, boolean, dateTime (std::unique_ptr<TXSDateTime>), decimal
-// (std::unique_ptr<TXSDecimal>) and anyType (rtl::Variant, written with its
-// xsi:type). A class derived from another registered class writes the base's
+// (std::unique_ptr<TXSDecimal>), anyType (rtl::Variant, written with its
+// xsi:type) and an element kept whole (std::unique_ptr<TXmlFragment>). A class derived from another registered class writes the base's
 // members first. A list member's items are named by the item name given to
 // the member, else by the item name the list was registered with, else by
 // the XML name of the item type, and are in the list type's namespace; an
@@ -290,7 +290,7 @@ struct TListRow {
     const TSlotKind* Item;
 };
 
-enum class TTypeKind { Simple, Class, List, Variant };
+enum class TTypeKind { Simple, Class, List, Variant, Fragment };
 
 class TTypeInfo {
 public:
@@ -559,6 +559,19 @@ public:
     // ESOAPDomConvertError for a type that is no simple XML Schema type.
     void FromText(std::string_view xsdType, std::string_view text, void* slot) const;
     bool IsNull(const void* slot) const override { return static_cast<const rtl::Variant*>(slot)->IsNull(); }
+};
+
+// std::unique_ptr<TXmlFragment>: an element of a schema this client keeps
+// but does not read (a data set's xs:schema), taken and sent whole.
+class TFragmentInfo final : public detail::TTyped<std::unique_ptr<TXmlFragment>, TTypeInfo> {
+public:
+    TFragmentInfo();
+    const TXmlFragment* Get(const void* slot) const { return static_cast<const std::unique_ptr<TXmlFragment>*>(slot)->get(); }
+    void Set(void* slot, std::string xml) const
+    {
+        *static_cast<std::unique_ptr<TXmlFragment>*>(slot) = std::make_unique<TXmlFragment>(std::move(xml));
+    }
+    bool IsNull(const void* slot) const override { return !Get(slot); }
 };
 
 class TRemClassRegistry {

@@ -71,6 +71,11 @@ public:
         if (++depth_ > kMaxNesting)
             throw ESOAPError("The message nests deeper than " + std::to_string(kMaxNesting) + " levels at " +
                              path.Text());
+        if (type.Kind() == TTypeKind::Fragment && !type.IsNull(slot)) {
+            xml_.Raw(static_cast<const TFragmentInfo&>(type).Get(slot)->Xml());
+            --depth_;
+            return;
+        }
         xml_.Start(ns, name);
         switch (type.Kind()) {
         case TTypeKind::Class: {
@@ -113,6 +118,9 @@ public:
             Text(v.ToText(slot), path);
             break;
         }
+        case TTypeKind::Fragment:
+            Nil();
+            break;
         case TTypeKind::Simple: {
             const auto& s = static_cast<const TSimpleInfo&>(type);
             if (s.IsNull(slot)) {
@@ -226,6 +234,9 @@ public:
             });
             break;
         }
+        case TTypeKind::Fragment:
+            static_cast<const TFragmentInfo&>(type).Set(slot, tree_.Outer(node));
+            break;
         case TTypeKind::Simple:
             Leaf(node, path);
             Convert(path, [&] { static_cast<const TSimpleInfo&>(type).FromText(node.text.toStdString(), slot); });

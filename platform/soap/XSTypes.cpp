@@ -3,6 +3,8 @@
 #include "platform/soap/SoapError.h"
 #include "platform/soap/WireText.h"
 
+#include <QXmlStreamReader>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -149,6 +151,29 @@ double TXSDecimal::AsDouble() const
     const char* first = text_.data() + (text_.front() == '+' ? 1 : 0);
     std::from_chars(first, text_.data() + text_.size(), value);
     return value;
+}
+
+TXmlFragment::TXmlFragment(std::string xml) : xml_(std::move(xml))
+{
+    // What is written as it stands must not break the message around it.
+    QXmlStreamReader r(QByteArray::fromStdString(xml_));
+    int depth = 0, roots = 0;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            throw ESOAPError("An XML fragment may hold no document type or entity");
+        case QXmlStreamReader::StartElement:
+            if (depth++ == 0)
+                ++roots;
+            break;
+        case QXmlStreamReader::EndElement: --depth; break;
+        default: break;
+        }
+    }
+    if (r.hasError() || roots != 1)
+        throw ESOAPError("An XML fragment must be one well-formed element" +
+                         (r.hasError() ? ": " + r.errorString().toStdString() : std::string()));
 }
 
 } // namespace soap

@@ -114,6 +114,18 @@ private:
     std::string text_;
 };
 
+// An element kept as it came (a data set's xs:schema): its whole XML, with
+// every namespace in scope declared on it, written back as it is.
+class TXmlFragment {
+public:
+    // ESOAPError unless xml is one well-formed element (no document type).
+    explicit TXmlFragment(std::string xml);
+    const std::string& Xml() const { return xml_; }
+
+private:
+    std::string xml_;
+};
+
 // A named simple type whose values are text (a schema's restriction of
 // xs:string): its own C++ type, so that it registers under its own name.
 template <class Tag>

@@ -3,6 +3,7 @@
 #include "platform/soap/SoapError.h"
 
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <string_view>
@@ -138,6 +139,7 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
         Refuse(r.errorString().toStdString());
     if (tree.nodes_.empty())
         Refuse("no XML document");
+    tree.source_ = xml;
     return tree;
 }
 
@@ -149,6 +151,75 @@ QString TXmlTree::AllText(const TXmlNode& node) const
     for (const TXmlNode* c = FirstChild(node); c; c = Next(*c))
         text += AllText(*c);
     return text;
+}
+
+// Rare (a data set's schema): the message is read again up to the element,
+// which is then copied token by token under its own prefixes.
+std::string TXmlTree::Outer(const TXmlNode& node) const
+{
+    const int target = IndexOf(node);
+    QXmlStreamReader r(source_);
+    r.setNamespaceProcessing(true);
+    std::vector<TBinding> bindings;
+    std::vector<std::size_t> marks;
+    int seen = -1;
+    while (!r.atEnd() && seen < target) {
+        const auto token = r.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            marks.push_back(bindings.size());
+            for (const auto& d : r.namespaceDeclarations())
+                bindings.push_back({d.prefix().toString(), d.namespaceUri().toString()});
+            ++seen;
+        } else if (token == QXmlStreamReader::EndElement) {
+            bindings.resize(marks.back());
+            marks.pop_back();
+        }
+    }
+    QString out;
+    QXmlStreamWriter w(&out);
+    const auto start = [&](bool root) {
+        w.writeStartElement(r.qualifiedName().toString());
+        if (root) {
+            std::vector<TBinding> scope;
+            for (const TBinding& b : bindings) {
+                const auto same = std::find_if(scope.begin(), scope.end(), [&](const TBinding& s) { return s.prefix == b.prefix; });
+                if (same != scope.end())
+                    same->uri = b.uri;
+                else
+                    scope.push_back(b);
+            }
+            if (std::none_of(scope.begin(), scope.end(), [](const TBinding& s) { return s.prefix.isEmpty(); }))
+                scope.insert(scope.begin(), TBinding{QString(), QString()});
+            for (const TBinding& b : scope)
+                w.writeAttribute(b.prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + b.prefix, b.uri);
+        } else {
+            for (const auto& d : r.namespaceDeclarations())
+                w.writeAttribute(d.prefix().isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + d.prefix().toString(),
+                                 d.namespaceUri().toString());
+        }
+        for (const QXmlStreamAttribute& a : r.attributes())
+            w.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+    };
+    start(true);
+    for (int depth = 1; depth > 0 && !r.atEnd();) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement:
+            start(false);
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            w.writeEndElement();
+            --depth;
+            break;
+        case QXmlStreamReader::Characters: w.writeCharacters(r.text().toString()); break;
+        case QXmlStreamReader::Comment: w.writeComment(r.text().toString()); break;
+        case QXmlStreamReader::ProcessingInstruction:
+            w.writeProcessingInstruction(r.processingInstructionTarget().toString(), r.processingInstructionData().toString());
+            break;
+        default: break;
+        }
+    }
+    return out.toStdString();
 }
 
 } // namespace soap::detail

@@ -52,9 +52,13 @@ public:
     }
     // Every piece of text inside, in document order.
     QString AllText(const TXmlNode& node) const;
+    // The element and all inside it as it came, with the namespaces in scope
+    // declared on it (the default one too, empty where none).
+    std::string Outer(const TXmlNode& node) const;
 
 private:
     std::vector<TXmlNode> nodes_;
+    QByteArray source_;
 };
 
 } // namespace soap::detail

@@ -158,6 +158,12 @@ bool TXmlWriter::Text(std::string_view utf8)
     return true;
 }
 
+void TXmlWriter::Raw(std::string_view xml)
+{
+    CloseTag();
+    out_ += xml;
+}
+
 void TXmlWriter::End()
 {
     TOpen& element = open_.back();

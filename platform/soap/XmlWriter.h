@@ -30,6 +30,8 @@ public:
                         std::string_view valueLocal, std::string_view suffix = {});
     bool Text(std::string_view utf8);
     void End();
+    // A whole element that declares what it uses (TXmlFragment), as it stands.
+    void Raw(std::string_view xml);
 
     // The code point refused last; 0xFFFFFFFF for bytes that are no UTF-8.
     char32_t BadCharacter() const { return bad_; }

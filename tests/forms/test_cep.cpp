@@ -1,6 +1,6 @@
 // The postcode lookup against a SOAP peer of ours on 127.0.0.1, with the
 // city and postcode rows it completes on the real server.
-#include "forms/TempoLeitura.h"
+#include "frame/TempoLeitura.h"
 #include "forms/U_CEP.h"
 #include "frame/Quarion.h"
 #include "frame/U_Datamodule_Library.h"

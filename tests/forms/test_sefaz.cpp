@@ -2,7 +2,7 @@
 // the NF-e manager's HTTP interface, a stand-in NF-e component and the
 // postcode service; the cache and the lookups on the real server.
 #include "forms/NFeComponente.h"
-#include "forms/TempoLeitura.h"
+#include "frame/TempoLeitura.h"
 #include "forms/U_SEFAZ.h"
 #include "frame/Quarion.h"
 #include "frame/U_Datamodule_Library.h"

@@ -28,8 +28,9 @@ TEST(ModuleSoapRegistrations, LoadingTheModuleFillsTheRegistries)
     ASSERT_NE(libExit, nullptr);
 
     EXPECT_EQ(soap::RanRegistrations(),
-              (std::vector<std::string>{"WS_CEP", "SiviraFullWebService", "ICargas", "INFe", "ICTe", "IMDFe",
-                                        "WS_PamCard"}));
+              (std::vector<std::string>{"WS_CEP", "SiviraFullWebService", "LeitorCarnesWS", "InvoiceCareServices",
+                                        "VisiLog_Rotas_PRO_WS", "ATMWebSvr", "WS_QELM", "ICargas", "INFe", "ICTe",
+                                        "IMDFe", "WS_PamCard"}));
     const auto cep = soap::InvRegistry().Find("IQELMCep");
     ASSERT_TRUE(cep);
     EXPECT_EQ(cep->ActionOf("ConsultaCep"), "urn:U_QELM-IQELMCep#ConsultaCep");
@@ -68,7 +69,12 @@ TEST(ModuleSoapRegistrations, LoadingTheModuleFillsTheRegistries)
             EXPECT_EQ(t->Namespace().Root()->Value(), "");
             ++sivira;
         }
-    EXPECT_EQ(sivira, 7); // Viagem, Entrega, NotaFiscal, Item and their three lists
+    EXPECT_EQ(sivira, 44); // 31 message classes and 13 lists; pairs and element classes are aliases
+    for (const char* interface : {"SiviraFullWebServiceSoap", "SiviraFullWebServiceHttpGet",
+                                  "SiviraFullWebServiceHttpPost", "LeitorCarnesWS", "InvoiceCareServicesSoap",
+                                  "VisiLog_Rotas_PRO_WSSoap", "ATMWebSvrPortType", "IQELM"})
+        EXPECT_TRUE(soap::InvRegistry().Find(interface)) << interface;
+    EXPECT_TRUE(tipos.FindByXmlName("urn:U_QELM", "NFeStructArray"));
     libExit();
 }
 

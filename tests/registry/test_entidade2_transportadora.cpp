@@ -12,7 +12,7 @@
 #include <QRadioButton>
 
 #include "forms/C_PesquisaGlobal5.h"
-#include "forms/TempoLeitura.h"
+#include "frame/TempoLeitura.h"
 #include "platform/soap/SoapError.h"
 #include "registry/WS_PamCard.h"
 #include "tests/platform/http/FakeHttpPeer.h"

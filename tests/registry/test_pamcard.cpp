@@ -1,6 +1,6 @@
 // The PamCard client against a peer of ours on 127.0.0.1: the keys of its
 // fields, what a request carries, how a reply is read.
-#include "forms/TempoLeitura.h"
+#include "frame/TempoLeitura.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/soap/Registrations.h"
 #include "platform/soap/SoapError.h"

@@ -1,4 +1,4 @@
-#include "forms/TempoLeitura.h"
+#include "frame/TempoLeitura.h"
 
 namespace {
 int gTempoLeitura = 12000;

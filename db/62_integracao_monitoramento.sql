@@ -1,0 +1,35 @@
+-- What the trip-monitoring selections read: the company's settings for the
+-- service, the manifest's company, region, carrier, driver, weighing and
+-- transshipment, the orders' delivery places and dates.
+CREATE SCHEMA IF NOT EXISTS zepra_pec;
+
+ALTER TABLE zepra_ven.parametros ADD COLUMN IF NOT EXISTS utiliza_monitoramento_viagem numeric;
+ALTER TABLE zepra_ven.parametros ADD COLUMN IF NOT EXISTS web_service_host             varchar(200);
+ALTER TABLE zepra_ven.parametros ADD COLUMN IF NOT EXISTS web_service_url              varchar(200);
+ALTER TABLE zepra_ven.parametros ADD COLUMN IF NOT EXISTS web_service_usuario          varchar(60);
+ALTER TABLE zepra_ven.parametros ADD COLUMN IF NOT EXISTS web_service_senha            varchar(60);
+ALTER TABLE zepra_ven.parametros ADD COLUMN IF NOT EXISTS caminho_exportacao_xml       varchar(200);
+ALTER TABLE zepra_ven.parametros ADD COLUMN IF NOT EXISTS codigo_cancelamento          varchar(20);
+ALTER TABLE zepra_ven.parametros ADD COLUMN IF NOT EXISTS tipo_monitoramento           varchar(20);
+ALTER TABLE zepra_ven.parametros ADD COLUMN IF NOT EXISTS layout_integracao            varchar(20);
+ALTER TABLE zepra_ven.parametros ADD COLUMN IF NOT EXISTS temperatura_maxima           numeric;
+ALTER TABLE zepra_ven.parametros ADD COLUMN IF NOT EXISTS temperatura_minima           numeric;
+
+ALTER TABLE zepra_fis.empresa ADD COLUMN IF NOT EXISTS cep varchar(10);
+
+ALTER TABLE zepra_ven.romaneio ADD COLUMN IF NOT EXISTS codigo_empresa             numeric;
+ALTER TABLE zepra_ven.romaneio ADD COLUMN IF NOT EXISTS sequencial_regiao_venda    numeric;
+ALTER TABLE zepra_ven.romaneio ADD COLUMN IF NOT EXISTS sequencial_transportadora  numeric;
+ALTER TABLE zepra_ven.romaneio ADD COLUMN IF NOT EXISTS id_pesagem                 numeric;
+ALTER TABLE zepra_ven.romaneio ADD COLUMN IF NOT EXISTS possui_romaneio_transbordo numeric DEFAULT 0;
+ALTER TABLE zepra_ven.romaneio ADD COLUMN IF NOT EXISTS sequencial_romaneio_mestre numeric;
+ALTER TABLE zepra_ven.romaneio ADD COLUMN IF NOT EXISTS transbordo_carga           numeric DEFAULT 0;
+
+CREATE TABLE IF NOT EXISTS zepra_pec.pesagem (
+  id_pesagem numeric PRIMARY KEY
+);
+ALTER TABLE zepra_pec.pesagem ADD COLUMN IF NOT EXISTS peso_bruto numeric(15,3);
+
+-- The order's delivery place of the customer's places (zepra_fin.local_entrega).
+ALTER TABLE zepra_ven.pedido ADD COLUMN IF NOT EXISTS sequencial_local_entrega numeric;
+ALTER TABLE zepra_ven.pedido ADD COLUMN IF NOT EXISTS data_entrega             timestamp(0);

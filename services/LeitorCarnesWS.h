@@ -1,0 +1,34 @@
+#pragma once
+// The client of the meat-traceability service: one operation that hands over
+// a traceability document as text. The service's namespace is its host (a
+// setting the caller gives) followed by "/"; calls carry an empty SOAPAction.
+#include "platform/soap/HTTPRIO.h"
+
+#include <memory>
+#include <string>
+
+namespace rastreabilidade {
+
+// "http://host" of the service's namespace; no call can be written before it is set.
+soap::TNamespaceRoot& ServidorNamespace();
+const soap::TUri& Namespace();
+
+class LeitorCarnesWS {
+public:
+    LeitorCarnesWS(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio);
+
+    // The document travels as the text of the xml element, its markup escaped.
+    std::string xml(const std::string& xml, const std::string& codigoEmpresa, const std::string& senha);
+
+    soap::THTTPRIO& RIO() { return rio_; }
+
+private:
+    soap::THTTPRIO& rio_;
+    std::unique_ptr<soap::THTTPRIO> proprio_;
+};
+
+// The service at Addr, the caller's; without HTTPRIO an object of its own,
+// with the services' read time-out.
+std::unique_ptr<LeitorCarnesWS> GetLeitorCarnesWS(const std::string& Addr, soap::THTTPRIO* HTTPRIO = nullptr);
+
+} // namespace rastreabilidade

@@ -1,0 +1,27 @@
+#pragma once
+// The selections that fill a trip for the trip-monitoring service from one
+// shipping manifest: the company's settings for the service, the trip, its
+// stops, the invoices of a stop and the items of an invoice. Each column is
+// named after the member it fills (CNPJ_UNIDADE fills CNPJUnidade).
+//
+// A manifest's invoices are those of the manifest itself when it has no
+// transshipment, with those of every manifest it is the master of that is
+// marked TRANSBORDO_CARGA 1; only printed invoices (SITUACAO "I") count.
+#include <string>
+
+namespace monitoramento {
+
+// :codigo_empresa
+extern const char* const SQL_PARAMETROS;
+// :sequencial_romaneio
+extern const char* const SQL_VIAGEM;
+// :sequencial_romaneio; one row per stop, by SEQUENCIA, each with the
+// stop's CODIGO_CLIENTE and SEQUENCIAL_LOCAL_ENTREGA (0: the customer's
+// own address) for the invoices of the stop.
+extern const char* const SQL_ENTREGAS;
+// :sequencial_romaneio, :sequencial_local_entrega, :codigo_cliente: the
+// invoices of the stop's place, or, at a stop without place (0), those of
+// the customer's orders without place.
+extern const char* const SQL_NOTAS;
+
+} // namespace monitoramento
