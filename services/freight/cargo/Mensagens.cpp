@@ -2,14 +2,12 @@
 
 namespace freight::cargo {
 
-#define CARGO_DEFINE_DESTRUTOR(Classe, Elemento, xml, caminho) FREIGHT_DEFINE_DESTRUTOR(Classe, CARGO_MEMBROS_##Classe)
 CARGO_CLASSES(CARGO_DEFINE_DESTRUTOR)
 
 namespace {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-#define CARGO_DEFINE_LINHAS(Classe, Elemento, xml, caminho) FREIGHT_DEFINE_LINHAS(Classe, CARGO_MEMBROS_##Classe)
 CARGO_CLASSES(CARGO_DEFINE_LINHAS)
 #pragma GCC diagnostic pop
 
@@ -21,6 +19,7 @@ constexpr TLista kListas[] = {CARGO_LISTAS(FREIGHT_LISTA)};
 void RegistraMensagens()
 {
     RegistraClasses(kClasses);
+    RegistraClasses(ClassesDaCarga());
     RegistraListas(kListas);
 #define CARGO_REGISTRA_PAGINA(Classe, Elemento, xml, Lista, item) RegistraPaginacao<Lista>(#Classe, xml, item);
 #define CARGO_REGISTRA_RETORNO(Classe, Elemento, xml, Objeto, item) RegistraRetorno<Objeto>(#Classe, xml, item);
