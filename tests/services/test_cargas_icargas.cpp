@@ -1107,6 +1107,160 @@ TEST_F(CargasICargas, AnOrdersNullableValuesReadFromNil)
     EXPECT_FALSE(pedido.Protocolo.Specified());
 }
 
+// The load integration message: never filled in, one element with no
+// children; a small one in the order of its names ("CFOP" before
+// "CNPJsDestinatariosNaoAutorizados" before "CTes" before "CanalEntrega"),
+// the delivery days as enumeration items, the quotation's 64 bits, a 0
+// that was set; its CT-e with only key and number is those two elements.
+TEST_F(CargasICargas, ALoadIntegrationEmptyAndSmall)
+{
+    CargaIntegracao2 vazia;
+    cargas.AdicionarCarga(&vazia);
+    EXPECT_EQ(Enviado(0), kEnvelope + "    {http://tempuri.org/}AdicionarCarga\n"
+                                      "      {http://tempuri.org/}cargaIntegracao\n");
+
+    auto cte = std::make_unique<CTe3>();
+    cte->Chave = "35261212345678000190570010000000011000000010";
+    cte->Numero = 1;
+    auto canal = std::make_unique<CanalEntrega2>();
+    canal->Descricao = "Açougues";
+    CargaIntegracao2 carga;
+    carga.CFOP = 5101;
+    carga.CNPJsDestinatariosNaoAutorizados = ArrayOfstring{"11111111000111"};
+    carga.CTes.Edit().push_back(std::move(cte));
+    carga.CanalEntrega = std::move(canal);
+    carga.DiasRestricaoEntrega = ArrayOfDiaSemana{DiaSemana::Domingo, DiaSemana::Sabado};
+    carga.NumeroPaletes = 0;
+    carga.ProtocoloCotacao = std::int64_t(1) << 40;
+    Responde("<a:Objeto xmlns:b=\"" + QByteArray::fromStdString(kCarga.substr(1, kCarga.size() - 2)) +
+             "\"><b:protocoloIntegracaoCarga>88</b:protocoloIntegracaoCarga></a:Objeto><a:Status>true</a:Status>");
+    const auto retorno = cargas.AdicionarCarga(&carga);
+    EXPECT_TRUE(golden::TextMatches(Enviado(1), "services/cargas/adicionar_carga.txt"));
+    ASSERT_TRUE(retorno);
+    EXPECT_EQ(*(*retorno->Objeto)->protocoloIntegracaoCarga, 88);
+    // Never set: not sent.
+    EXPECT_EQ(Enviado(1).find("ExecaoCab"), std::string::npos);
+}
+
+// A CT-e with every modal record: the air waybill number in 64 bits, a
+// railway as a double, the pipeline's null dates nil, the five ports of
+// passage each beside its documentation code, a substitute's issuer as a
+// double holding a whole CNPJ.
+TEST_F(CargasICargas, ACTeWithEveryModalRecord)
+{
+    auto aereo = std::make_unique<ModalAereo2>();
+    aereo->NumeroMinuta = std::int64_t(1) << 40;
+    aereo->Manuseios.Edit().push_back(std::make_unique<ModalAereoManuseio2>());
+    auto ferrovia = std::make_unique<ModalFerroviarioFerrovia2>();
+    ferrovia->Ferrovia = 1.5;
+    auto ferroviario = std::make_unique<ModalFerroviario2>();
+    ferroviario->Ferrovias.Edit().push_back(std::move(ferrovia));
+    auto dutoviario = std::make_unique<ModalDutoviario2>();
+    dutoviario->DataFimPrestacaoServico = nullptr;
+    dutoviario->DataInicioPrestacaoServico = nullptr;
+    dutoviario->ValorTarifa = Decimal("0.01");
+    auto modal = std::make_unique<InformacaoModal2>();
+    modal->CodigoDocumentacaoPortoPassagemUm = "D1";
+    modal->CodigoDocumentacaoPortoPassagemDois = "D2";
+    modal->CodigoDocumentacaoPortoPassagemTres = "D3";
+    modal->CodigoDocumentacaoPortoPassagemQuatro = "D4";
+    modal->CodigoDocumentacaoPortoPassagemCinco = "D5";
+    modal->PortoPassagemUm = 1;
+    modal->PortoPassagemDois = 2;
+    modal->PortoPassagemTres = 3;
+    modal->PortoPassagemQuatro = 4;
+    modal->PortoPassagemCinco = 5;
+    auto substituicao = std::make_unique<CTeSubstituicao2>();
+    substituicao->Emitente = 12345678000199.0;
+    auto rodoviario = std::make_unique<ModalRodoviario2>();
+    rodoviario->Motoristas.Edit().push_back(std::make_unique<Motorista5>());
+    auto aquaviario = std::make_unique<ModalAquaviario2>();
+    aquaviario->Balsas.Edit().push_back(std::make_unique<ModalAquaviarioBalsa2>());
+    auto multimodal = std::make_unique<ModalMultimodal2>();
+    multimodal->NumeroCOTM = "COTM-1";
+    auto cte = std::make_unique<CTe3>();
+    cte->CTeSubstituicao = std::move(substituicao);
+    cte->InformacaoModal = std::move(modal);
+    cte->ModalAereo = std::move(aereo);
+    cte->ModalAquaviario = std::move(aquaviario);
+    cte->ModalDutoviario = std::move(dutoviario);
+    cte->ModalFerroviario = std::move(ferroviario);
+    cte->ModalMultimodal = std::move(multimodal);
+    cte->ModalRodoviario = std::move(rodoviario);
+    CargaIntegracao2 carga;
+    carga.CTes.Edit().push_back(std::move(cte));
+    cargas.AdicionarCarga(&carga);
+    EXPECT_TRUE(golden::TextMatches(Enviado(), "services/cargas/adicionar_carga_cte.txt"));
+    for (const char* trecho : {"NumeroMinuta \"1099511627776\"", "Ferrovia \"1.5\"", "Emitente \"12345678000199\"",
+                               "PortoPassagemCinco \"5\""})
+        EXPECT_NE(Enviado().find(trecho), std::string::npos) << trecho;
+    EXPECT_NE(Enviado().find("DataFimPrestacaoServico " + kNil), std::string::npos);
+}
+
+// A load's documents: its CT-e items in the web service's CT-e namespace
+// (the load message's are in the shipper's), the text dates as given, the
+// orders' protocols as "int" items; the postal labels as their items.
+TEST_F(CargasICargas, ALoadsDocumentsAndItsPostalLabels)
+{
+    auto cte = std::make_unique<CTe4>();
+    cte->DataEmissao = "16/12/2026 10:00:00";
+    cte->ProtocolosDePedidos = ArrayOfint{7, 8};
+    CargaDocumentos2 documentos;
+    documentos.Conhecimentos.Edit().push_back(std::move(cte));
+    cargas.EnviarCargaDocumentos(&documentos);
+    const std::string webCte = "{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe}";
+    EXPECT_EQ(Enviado(0), kEnvelope + "    {http://tempuri.org/}EnviarCargaDocumentos\n"
+                                      "      {http://tempuri.org/}cargaDocumentos\n"
+                                      "        " + kCarga + "Conhecimentos\n"
+                                      "          " + webCte + "CTe\n"
+                                      "            " + webCte + "DataEmissao \"16/12/2026 10:00:00\"\n"
+                                      "            " + webCte + "ProtocolosDePedidos\n"
+                                      "              " + kArrays + "int \"7\"\n"
+                                      "              " + kArrays + "int \"8\"\n");
+
+    ArrayOfPostagemCorreios postagens;
+    auto postagem = std::make_unique<PostagemCorreios2>();
+    postagem->NumeroEtiqueta = "SS123456789BR";
+    postagem->PLP = "PLP-1";
+    postagens.push_back(std::move(postagem));
+    cargas.AtualizarPLPeObejtoPostalCorreios(postagens);
+    EXPECT_EQ(Enviado(1), kEnvelope + "    {http://tempuri.org/}AtualizarPLPeObejtoPostalCorreios\n"
+                                      "      {http://tempuri.org/}postagensCorreios\n"
+                                      "        " + kCarga + "PostagemCorreios\n"
+                                      "          " + kCarga + "NumeroEtiqueta \"SS123456789BR\"\n"
+                                      "          " + kCarga + "PLP \"PLP-1\"\n");
+    EXPECT_EQ(peer.Requests().at(1).Header("SOAPAction"),
+              "\"http://tempuri.org/ICargas/AtualizarPLPeObejtoPostalCorreios\"");
+}
+
+// A load integration message read with every one of its members (the reply
+// written from the member table), by protocol and by integration codes; the
+// second record holds only an element this client does not know.
+TEST_F(CargasICargas, ALoadIntegrationMessageIsReadWhole)
+{
+    Responde(Fixture("buscar_carga.xml") + "<a:Status>true</a:Status>");
+    Protocolos4 protocolo;
+    protocolo.protocoloIntegracaoCarga = 3;
+    CodigosIntegracao2 codigos;
+    codigos.NumeroCarga = "CG-1";
+    std::vector<std::unique_ptr<RetornoOfArrayOfCargaIntegracaoVQbIXuKl2>> retornos;
+    retornos.push_back(cargas.BuscarCarga(&protocolo));
+    retornos.push_back(cargas.BuscarCargaPorCodigosIntegracao(&codigos));
+    for (const auto& retorno : retornos) {
+        ASSERT_TRUE(retorno);
+        ASSERT_EQ(retorno->Objeto->size(), 2);
+        const CargaIntegracao2& carga = *(*retorno->Objeto)[0];
+        EXPECT_EQ(Ausentes(carga), std::vector<std::string>{});
+        EXPECT_EQ(*carga.CFOP, 112);
+        EXPECT_EQ(*carga.DiasRestricaoEntrega, (ArrayOfDiaSemana{DiaSemana::Domingo, DiaSemana::Sabado}));
+        EXPECT_EQ(*carga.ProtocoloCotacao, (std::int64_t(1) << 40) + 302);
+        EXPECT_TRUE(*carga.ExecaoCab);
+        EXPECT_EQ(*carga.NumeroPaletes, 246);
+        EXPECT_EQ((*carga.NumeroPaletesFracionado)->Text(), "247.0625");
+        EXPECT_EQ(Ausentes(*(*retorno->Objeto)[1]).size(), 269);
+    }
+}
+
 // The binding: the SOAP action, the result element, and per operation what
 // each parameter registers; one name in two operations registered apart.
 TEST_F(CargasICargas, TheInterfaceIsBoundAsTheTableSays)
@@ -1204,7 +1358,22 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
     CodigosIntegracao2 codigos;
     AlteracaoPedido2 alteracao;
     const ArrayOfPedido pedidos;
+    const ArrayOfPostagemCorreios postagens;
+    CargaDocumentos2 documentosCarga;
+    CargaIntegracao2 integracao;
+    CargaAtualizacaoRolagem2 rolagem;
     const std::map<std::string, F> chamadas = {
+        {"AtualizarPLPeObejtoPostalCorreios",
+         [&](ICargas& c) { return ClasseDe(c.AtualizarPLPeObejtoPostalCorreios(postagens)); }},
+        {"EnviarCargaDocumentos", [&](ICargas& c) { return ClasseDe(c.EnviarCargaDocumentos(&documentosCarga)); }},
+        {"AtualizarPedido", [&](ICargas& c) { return ClasseDe(c.AtualizarPedido(&integracao, 1, 2)); }},
+        {"AdicionarCarga", [&](ICargas& c) { return ClasseDe(c.AdicionarCarga(&integracao)); }},
+        {"AtualizarCarga", [&](ICargas& c) { return ClasseDe(c.AtualizarCarga(&integracao, &p)); }},
+        {"AtualizarRolagemCarga", [&](ICargas& c) { return ClasseDe(c.AtualizarRolagemCarga(&rolagem, &p)); }},
+        {"BuscarCarga", [&](ICargas& c) { return ClasseDe(c.BuscarCarga(&p)); }},
+        {"AdicionarPedido", [&](ICargas& c) { return ClasseDe(c.AdicionarPedido(&p, &integracao)); }},
+        {"BuscarCargaPorCodigosIntegracao",
+         [&](ICargas& c) { return ClasseDe(c.BuscarCargaPorCodigosIntegracao(&codigos)); }},
         {"GerarEncaixeRetira", [&](ICargas& c) { return ClasseDe(c.GerarEncaixeRetira(&encaixe)); }},
         {"RecebimentoBooking", [&](ICargas& c) { return ClasseDe(c.RecebimentoBooking(&reserva)); }},
         {"SolicitarPreCalculoCarga", [&](ICargas& c) { return ClasseDe(c.SolicitarPreCalculoCarga(&preCalculo)); }},
@@ -1307,7 +1476,7 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
         {"FinalizarViagem", [](ICargas& c) { return ClasseDe(c.FinalizarViagem("K", "D")); }},
         {"AtualizarPrevisaoEntrega", [](ICargas& c) { return ClasseDe(c.AtualizarPrevisaoEntrega("K", "D")); }},
     };
-    ASSERT_EQ(Operacoes().size(), 92);
+    ASSERT_EQ(Operacoes().size(), 101);
     std::set<std::string> vistas;
     for (const TOperacao& op : Operacoes()) {
         const std::string nome(op.Nome);

@@ -296,7 +296,28 @@ TEST_F(CargasMensagens, NamesakesTravelInTheirOwnNamespaces)
          {"ArrayOfNotaFiscal2"}},
         {tipos.Find<ArrayOfProduto2>(), "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", "ArrayOfProduto",
          {"ArrayOfProduto2"}},
+        {tipos.Find<CTe3>(), "Dominio.ObjetosDeValor.Embarcador.CTe", "CTe", {"CTe3", "CTe2"}},
+        {tipos.Find<CTe4>(), "Dominio.ObjetosDeValor.WebService.CTe", "CTe", {"CTe4", "CTe"}},
+        {tipos.Find<ArrayOfCTe>(), "Dominio.ObjetosDeValor.Embarcador.CTe", "ArrayOfCTe", {"ArrayOfCTe"}},
+        {tipos.Find<ArrayOfCTe2>(), "Dominio.ObjetosDeValor.WebService.CTe", "ArrayOfCTe", {"ArrayOfCTe2"}},
+        {tipos.Find<Observacao3>(), "Dominio.ObjetosDeValor.Embarcador.CTe", "Observacao", {"Observacao3", "Observacao2"}},
+        {tipos.Find<Observacao4>(), "Dominio.ObjetosDeValor.CTe", "Observacao", {"Observacao4", "Observacao"}},
+        {tipos.Find<UnidadeMedida3>(), "Dominio.ObjetosDeValor.Embarcador.CTe", "UnidadeMedida",
+         {"UnidadeMedida3", "UnidadeMedida"}},
+        {tipos.Find<CentroResultado3>(), "Dominio.ObjetosDeValor.Embarcador.Financeiro", "CentroResultado",
+         {"CentroResultado3", "CentroResultado"}},
+        {tipos.Find<CentroResultado4>(), "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", "CentroResultado",
+         {"CentroResultado4", "CentroResultado2"}},
+        {tipos.Find<NotaFiscal6>(), "Dominio.ObjetosDeValor.Embarcador.CTe", "NotaFiscal", {"NotaFiscal6", "NotaFiscal3"}},
+        {tipos.Find<ArrayOfNotaFiscal3>(), "Dominio.ObjetosDeValor.Embarcador.CTe", "ArrayOfNotaFiscal",
+         {"ArrayOfNotaFiscal3"}},
     };
+    // "UnidadeMedida" is also an enumeration, of another namespace.
+    const soap::TTypeInfo* unidade = tipos.Find<UnidadeMedida2>();
+    ASSERT_TRUE(unidade);
+    EXPECT_EQ(unidade->Kind(), soap::TTypeKind::Simple);
+    EXPECT_EQ(unidade->XmlName(), "UnidadeMedida");
+    EXPECT_NE(unidade->Namespace().Full(), kDC + "Dominio.ObjetosDeValor.Embarcador.CTe");
     for (const Row& row : rows) {
         ASSERT_TRUE(row.tipo) << row.classes[0];
         EXPECT_EQ(row.tipo->Namespace().Full(), kDC + row.caminho) << row.classes[0];
@@ -466,7 +487,17 @@ TEST_F(CargasMensagens, NillableByKindWithTheDeclaredExceptions)
         "CargaCancelamento3.DataCancelamento", "Porto2.DiasAntesDoPodParaEnvioDaDocumentacao", "Produto3.Imuno",
         "ProdutoDivisaoCapacidade2.Coluna", "ProdutoDivisaoCapacidade2.Piso", "NotaFiscal5.ClassificacaoNFe",
         "Pedido7.ExecaoCap", "Pedido7.TipoServicoCarga", "CargaRotaFrete2.TipoUltimoPontoRoteirizacao",
-        "CargaIntegracaoCompleta2.FecharCargaAutomaticamente"};
+        "CargaIntegracaoCompleta2.FecharCargaAutomaticamente", "ModalDutoviario2.DataFimPrestacaoServico",
+        "ModalDutoviario2.DataInicioPrestacaoServico", "ModalDutoviario2.ValorTarifa", "ModalAereo2.NumeroMinuta",
+        "ModalAereo2.NumeroOperacionalConhecimentoAereo", "ModalAereo2.ValorTarifa", "ModalAquaviario2.ValorAdicionalAfrmm",
+        "ModalAquaviario2.ValorPrestacaoAfrmm", "ModalFerroviario2.FerroviaEmitente",
+        "ModalFerroviario2.ResponsavelFaturamento", "ModalMultimodal2.IndicadorNegociavel", "CTe3.DataCancelamento",
+        "CTe3.IndicadorIETomador", "ProdutoPerigoso2.QuantidadeTotal", "ProdutoPerigoso2.UnidadeDeMedida",
+        "CargaIntegracao2.AcondicionamentoCarga", "CargaIntegracao2.ExecaoCab", "CargaIntegracao2.FormaAverbacaoCTE",
+        "CargaIntegracao2.PagamentoMaritimo", "CargaIntegracao2.StatusEXP", "CargaIntegracao2.StatusPedidoEmbarcador",
+        "CargaIntegracao2.TipoCalculoCargaFracionada", "CargaIntegracao2.TipoDocumentoAverbacao",
+        "CargaIntegracao2.TipoPedido", "CargaIntegracao2.TipoProbe", "CargaIntegracao2.TipoPropostaFeeder",
+        "CargaIntegracao2.TipoServicoCarga"};
     // Their members are required: always written, with no flag.
     const std::set<std::string> reservas = {"Booking2",
                                             "BookingStatus2",

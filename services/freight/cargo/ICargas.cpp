@@ -68,11 +68,12 @@ constexpr TOperacao Operacao(int numero, std::string_view nome, std::string_view
 constexpr std::string_view B = "RetornoOfboolean2";
 constexpr std::string_view S = "RetornoOfstring2";
 
-// The contract's rows, by their numbers; the ones whose types this client
-// does not carry yet are not here.
+// The contract's rows, by their numbers.
 constexpr TOperacao kOperacoes[] = {
     Operacao(1, "GerarEncaixeRetira", "RetornoOfArrayOfProtocolosVQbIXuKl2",
              {Registro("carregamentoIntegracao", kEncaixeRetira)}),
+    Operacao(2, "AtualizarPLPeObejtoPostalCorreios", B,
+             {ListaDeRegistros("postagensCorreios", kCarga, "PostagemCorreios")}),
     Operacao(3, "RecebimentoBooking", B, {Registro("booking", kCarga)}),
     Operacao(4, "SolicitarPreCalculoCarga", B, {Registro("cargaIntegracaoPreCalculo", kCarga)}),
     Operacao(5, "InformarRotaCarga", B, {Registro("rotaFrete", kCarga)}),
@@ -87,6 +88,7 @@ constexpr TOperacao kOperacoes[] = {
     Operacao(13, "AdicionarCargaCompleta", "RetornoOfint2", {Registro("cargaIntegracaoCompleta", kCarga)}),
     Operacao(14, "EnviarCancelamentoCarga", B,
              {Registro("envioCancelamentoCarga", "Dominio.ObjetosDeValor.WebService.CargaCancelamento")}),
+    Operacao(15, "EnviarCargaDocumentos", B, {Registro("cargaDocumentos", kCarga)}),
     Operacao(16, "ConfirmarFrete", B, {Registro("protocolo", kCarga)}),
     Operacao(17, "InformarSeparacaoMercadoria", B,
              {Inteiro("protocolo"), Inteiro("percentualSeparacao"), Logico("separacaoMercadoriaConfirmada")}),
@@ -104,13 +106,20 @@ constexpr TOperacao kOperacoes[] = {
     Operacao(26, "BuscarTiposDeCargaEmbarcador", "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2",
              {Inteiro("inicio"), Inteiro("limite")}),
     Operacao(27, "ConsultarCargaAtivaPorNumero", "RetornoOfProtocolosVQbIXuKl2", {Texto("numeroCarga")}),
+    Operacao(28, "AtualizarPedido", B,
+             {Registro("dadosIntegracao", kCarga), Inteiro("protocoloCarga"), Inteiro("protocoloPedido")}),
+    Operacao(29, "AdicionarCarga", "RetornoOfProtocolosVQbIXuKl2", {Registro("cargaIntegracao", kCarga)}),
     Operacao(30, "AdicionarAgrupamentoDeCargas", "RetornoOfint2",
              {Registro("Agrupador", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento")}),
     Operacao(31, "AgruparCargas", "RetornoOfint2", {ListaDeInteiros("ProtocoloCargas")}),
+    Operacao(32, "AtualizarCarga", B, {Registro("cargaIntegracao", kCarga), Registro("protocolo", kCarga)}),
     Operacao(33, "AtualizarValorFrete", B, {Registro("protocolo", kCarga), Registro("valorFrete", kFrete)}),
     Operacao(34, "AtualizarStatusPreCarga", B,
              {Registro("protocolo", kCarga),
               ListaDeRegistros("etapas", "Dominio.ObjetosDeValor.WebService.GestaoPatio", "AtualizacaoStatusEtapa")}),
+    Operacao(35, "AtualizarRolagemCarga", B,
+             {Registro("cargaAtualizacaoRolagem", kCarga), Registro("protocolo", kCarga)}),
+    Operacao(36, "BuscarCarga", "RetornoOfArrayOfCargaIntegracaoVQbIXuKl2", {Registro("protocolo", kCarga)}),
     Operacao(37, "BuscarCargasAgrupadasAguardandoIntegracao",
              "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2", {}),
     Operacao(38, "ConfirmarIntegracaoCargasAgrupadas", B, {ListaDeInteiros("ListaProtocoloCarga")}),
@@ -124,6 +133,8 @@ constexpr TOperacao kOperacoes[] = {
               Texto("codigoIntegracaoFilial")}),
     Operacao(43, "BuscarCargasRedespachoPendenteIntegracao", "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2",
              {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(44, "AdicionarPedido", "RetornoOfProtocolosVQbIXuKl2",
+             {Registro("protocolo", kCarga), Registro("cargaIntegracao", kCarga)}),
     Operacao(45, "TransferirPedidoEntreCargas", B,
              {Registro("protocoloOriginal", kCarga), Registro("protocoloFinal", kCarga)}),
     Operacao(46, "RemoverPedido", B, {Registro("protocolo", kCarga)}),
@@ -156,6 +167,8 @@ constexpr TOperacao kOperacoes[] = {
              {Inteiro("protocoloIntegracaoCarga")}),
     Operacao(59, "ConsultarRateioFreteProdutos", "RetornoOfArrayOfRateioFreteProdutoknUzgH842",
              {Registro("protocolo", kCarga)}),
+    Operacao(60, "BuscarCargaPorCodigosIntegracao", "RetornoOfArrayOfCargaIntegracaoVQbIXuKl2",
+             {Registro("codigosIntegracao", kCarga)}),
     Operacao(61, "BuscarResumoCargaPorCodigosIntegracao", "RetornoOfCargapqvO6z3K2",
              {Registro("codigosIntegracao", kCarga)}),
     Operacao(62, "BuscarCarregamentoEmMontagemPendenteIntegracao", "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2",
@@ -875,6 +888,57 @@ std::unique_ptr<RetornoOfboolean2> ICargas::DisponibilizarCargaPedidosDestinadoP
 std::unique_ptr<RetornoOfCargaVQbIXuKl2> ICargas::BuscarCargaPorTransportador(int protocoloCarga)
 {
     return Chama<"BuscarCargaPorTransportador", RetornoOfCargaVQbIXuKl2>(rio_, protocoloCarga);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarPLPeObejtoPostalCorreios(
+    const ArrayOfPostagemCorreios& postagensCorreios)
+{
+    return Chama<"AtualizarPLPeObejtoPostalCorreios", RetornoOfboolean2>(rio_, postagensCorreios);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::EnviarCargaDocumentos(const CargaDocumentos2* cargaDocumentos)
+{
+    return Chama<"EnviarCargaDocumentos", RetornoOfboolean2>(rio_, cargaDocumentos);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarPedido(const CargaIntegracao2* dadosIntegracao, int protocoloCarga,
+                                                            int protocoloPedido)
+{
+    return Chama<"AtualizarPedido", RetornoOfboolean2>(rio_, dadosIntegracao, protocoloCarga, protocoloPedido);
+}
+
+std::unique_ptr<RetornoOfProtocolosVQbIXuKl2> ICargas::AdicionarCarga(const CargaIntegracao2* cargaIntegracao)
+{
+    return Chama<"AdicionarCarga", RetornoOfProtocolosVQbIXuKl2>(rio_, cargaIntegracao);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarCarga(const CargaIntegracao2* cargaIntegracao,
+                                                           const Protocolos4* protocolo)
+{
+    return Chama<"AtualizarCarga", RetornoOfboolean2>(rio_, cargaIntegracao, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarRolagemCarga(
+    const CargaAtualizacaoRolagem2* cargaAtualizacaoRolagem, const Protocolos4* protocolo)
+{
+    return Chama<"AtualizarRolagemCarga", RetornoOfboolean2>(rio_, cargaAtualizacaoRolagem, protocolo);
+}
+
+std::unique_ptr<RetornoOfArrayOfCargaIntegracaoVQbIXuKl2> ICargas::BuscarCarga(const Protocolos4* protocolo)
+{
+    return Chama<"BuscarCarga", RetornoOfArrayOfCargaIntegracaoVQbIXuKl2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfProtocolosVQbIXuKl2> ICargas::AdicionarPedido(const Protocolos4* protocolo,
+                                                                       const CargaIntegracao2* cargaIntegracao)
+{
+    return Chama<"AdicionarPedido", RetornoOfProtocolosVQbIXuKl2>(rio_, protocolo, cargaIntegracao);
+}
+
+std::unique_ptr<RetornoOfArrayOfCargaIntegracaoVQbIXuKl2> ICargas::BuscarCargaPorCodigosIntegracao(
+    const CodigosIntegracao2* codigosIntegracao)
+{
+    return Chama<"BuscarCargaPorCodigosIntegracao", RetornoOfArrayOfCargaIntegracaoVQbIXuKl2>(rio_, codigosIntegracao);
 }
 
 } // namespace freight::cargo

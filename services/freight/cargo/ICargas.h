@@ -219,6 +219,22 @@ public:
     std::unique_ptr<RetornoOfboolean2> DisponibilizarCargaPedidosDestinadoParaSeparacao(const ArrayOfPedido& pedidos);
     std::unique_ptr<RetornoOfCargaVQbIXuKl2> BuscarCargaPorTransportador(int protocoloCarga);
 
+    std::unique_ptr<RetornoOfboolean2> AtualizarPLPeObejtoPostalCorreios(
+        const ArrayOfPostagemCorreios& postagensCorreios);
+    std::unique_ptr<RetornoOfboolean2> EnviarCargaDocumentos(const CargaDocumentos2* cargaDocumentos);
+    std::unique_ptr<RetornoOfboolean2> AtualizarPedido(const CargaIntegracao2* dadosIntegracao, int protocoloCarga,
+                                                       int protocoloPedido);
+    std::unique_ptr<RetornoOfProtocolosVQbIXuKl2> AdicionarCarga(const CargaIntegracao2* cargaIntegracao);
+    std::unique_ptr<RetornoOfboolean2> AtualizarCarga(const CargaIntegracao2* cargaIntegracao,
+                                                      const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfboolean2> AtualizarRolagemCarga(const CargaAtualizacaoRolagem2* cargaAtualizacaoRolagem,
+                                                             const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfArrayOfCargaIntegracaoVQbIXuKl2> BuscarCarga(const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfProtocolosVQbIXuKl2> AdicionarPedido(const Protocolos4* protocolo,
+                                                                  const CargaIntegracao2* cargaIntegracao);
+    std::unique_ptr<RetornoOfArrayOfCargaIntegracaoVQbIXuKl2> BuscarCargaPorCodigosIntegracao(
+        const CodigosIntegracao2* codigosIntegracao);
+
 private:
     soap::THTTPRIO rio_;
 };

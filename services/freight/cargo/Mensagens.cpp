@@ -12,7 +12,7 @@ CARGO_CLASSES(CARGO_DEFINE_LINHAS)
 #pragma GCC diagnostic pop
 
 constexpr TClasse kClasses[] = {CARGO_CLASSES(FREIGHT_CLASSE)};
-constexpr TLista kListas[] = {CARGO_LISTAS(FREIGHT_LISTA)};
+constexpr TLista kListas[] = {CARGO_LISTAS(FREIGHT_LISTA) CARGO_LISTAS_DE_VALORES(FREIGHT_LISTA)};
 
 } // namespace
 
@@ -20,6 +20,7 @@ void RegistraMensagens()
 {
     RegistraClasses(kClasses);
     RegistraClasses(ClassesDaCarga());
+    RegistraClasses(ClassesDoCTe());
     RegistraListas(kListas);
 #define CARGO_REGISTRA_PAGINA(Classe, Elemento, xml, Lista, item) RegistraPaginacao<Lista>(#Classe, xml, item);
 #define CARGO_REGISTRA_RETORNO(Classe, Elemento, xml, Objeto, item) RegistraRetorno<Objeto>(#Classe, xml, item);

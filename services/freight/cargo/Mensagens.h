@@ -6,6 +6,7 @@
 // and list members may travel nil, value members only where their row says
 // so.
 #include "services/freight/cargo/Enumeradores.h"
+#include "services/freight/cargo/MensagensCTe.h"
 #include "services/freight/cargo/MensagensCarga.h"
 #include "services/freight/common/Mensagens.h"
 #include "services/freight/common/Retornos.h"
@@ -201,7 +202,47 @@ using freight::ArrayOfstring;
     L(ArrayOfProduto2, "ArrayOfProduto", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", Produto4) \
     L(ArrayOfEDINotfis, "ArrayOfEDINotfis", "Dominio.ObjetosDeValor.Embarcador.Carga", EDINotfis2) \
     L(ArrayOfFreteNegociadoAprovador, "ArrayOfFreteNegociadoAprovador", "Dominio.ObjetosDeValor.Embarcador.Carga", \
-      FreteNegociadoAprovador2)
+      FreteNegociadoAprovador2) \
+    L(ArrayOfModalAquaviarioContainer, "ArrayOfModalAquaviarioContainer", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalAquaviarioContainer2) \
+    L(ArrayOfModalAquaviarioContainerDocumento, "ArrayOfModalAquaviarioContainerDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalAquaviarioContainerDocumento2) \
+    L(ArrayOfModalAereoManuseio, "ArrayOfModalAereoManuseio", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalAereoManuseio2) \
+    L(ArrayOfModalAquaviarioBalsa, "ArrayOfModalAquaviarioBalsa", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalAquaviarioBalsa2) \
+    L(ArrayOfModalFerroviarioFerrovia, "ArrayOfModalFerroviarioFerrovia", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalFerroviarioFerrovia2) \
+    L(ArrayOfModalMultimodalContainer, "ArrayOfModalMultimodalContainer", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalMultimodalContainer2) \
+    L(ArrayOfModalMultimodalContainerDocumento, "ArrayOfModalMultimodalContainerDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalMultimodalContainerDocumento2) \
+    L(ArrayOfDocumentoAnterior, "ArrayOfDocumentoAnterior", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      DocumentoAnterior2) \
+    L(ArrayOfDocumentoAnteriorPapel, "ArrayOfDocumentoAnteriorPapel", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      DocumentoAnteriorPapel2) \
+    L(ArrayOfNFe, "ArrayOfNFe", "Dominio.ObjetosDeValor.Embarcador.CTe", NFe2) \
+    L(ArrayOfNotaFiscal3, "ArrayOfNotaFiscal", "Dominio.ObjetosDeValor.Embarcador.CTe", NotaFiscal6) \
+    L(ArrayOfObservacao, "ArrayOfObservacao", "Dominio.ObjetosDeValor.Embarcador.CTe", Observacao3) \
+    L(ArrayOfObservacao2, "ArrayOfObservacao", "Dominio.ObjetosDeValor.CTe", Observacao4) \
+    L(ArrayOfOutroDocumento, "ArrayOfOutroDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", OutroDocumento2) \
+    L(ArrayOfProdutoPerigoso, "ArrayOfProdutoPerigoso", "Dominio.ObjetosDeValor.Embarcador.CTe", ProdutoPerigoso2) \
+    L(ArrayOfQuantidadeCarga, "ArrayOfQuantidadeCarga", "Dominio.ObjetosDeValor.Embarcador.CTe", QuantidadeCarga2) \
+    L(ArrayOfSeguro, "ArrayOfSeguro", "Dominio.ObjetosDeValor.Embarcador.CTe", Seguro2) \
+    L(ArrayOfContaContabil, "ArrayOfContaContabil", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", \
+      ContaContabil2) \
+    L(ArrayOfCTe, "ArrayOfCTe", "Dominio.ObjetosDeValor.Embarcador.CTe", CTe3) \
+    L(ArrayOfCTe2, "ArrayOfCTe", "Dominio.ObjetosDeValor.WebService.CTe", CTe4) \
+    L(ArrayOfCTeAnterior, "ArrayOfCTeAnterior", "Dominio.ObjetosDeValor.WebService.CTe", CTeAnterior2) \
+    L(ArrayOfCTeAnteriorNota, "ArrayOfCTeAnteriorNota", "Dominio.ObjetosDeValor.WebService.CTe", CTeAnteriorNota2) \
+    L(ArrayOfDocumentosCTe, "ArrayOfDocumentosCTe", "Dominio.ObjetosDeValor.WebService.CTe", DocumentosCTe2) \
+    L(ArrayOfPostagemCorreios, "ArrayOfPostagemCorreios", "Dominio.ObjetosDeValor.WebService.Carga", \
+      PostagemCorreios2) \
+    L(ArrayOfCargaIntegracao, "ArrayOfCargaIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", CargaIntegracao2)
+
+// Lists of enumeration values: plain values, nothing to release.
+#define CARGO_LISTAS_DE_VALORES(L) \
+    L(ArrayOfDiaSemana, "ArrayOfDiaSemana", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", DiaSemana)
 
 #define CARGO_MEMBROS_Endereco2(X) \
     X(Bairro, texto, _, opcional, nil, "") \
@@ -1361,11 +1402,15 @@ using freight::ArrayOfstring;
 
 CARGO_CLASSES(FREIGHT_ANTECIPA_CLASSE)
 CARGO_CLASSES_CARGA(FREIGHT_ANTECIPA_CLASSE)
+CARGO_CLASSES_CTE(FREIGHT_ANTECIPA_CLASSE)
 CARGO_LISTAS(FREIGHT_DECLARA_LISTA)
+CARGO_LISTAS_DE_VALORES(FREIGHT_DECLARA_LISTA_DE_VALORES)
 CARGO_CLASSES(CARGO_DECLARA_CLASSE)
 CARGO_CLASSES_CARGA(CARGO_DECLARA_CLASSE)
+CARGO_CLASSES_CTE(CARGO_DECLARA_CLASSE)
 CARGO_CLASSES(FREIGHT_ELEMENTO)
 CARGO_CLASSES_CARGA(FREIGHT_ELEMENTO)
+CARGO_CLASSES_CTE(FREIGHT_ELEMENTO)
 
 // The reply family (services/freight/common/Retornos.h). XML names are the
 // platform's, suffixes included, written as they are published.
@@ -1444,7 +1489,9 @@ CARGO_CLASSES_CARGA(FREIGHT_ELEMENTO)
     R(RetornoOfCarregamentoPreCargaYCIsJlsP2, RetornoOfCarregamentoPreCargaYCIsJlsP, "RetornoOfCarregamentoPreCargaYCIsJlsP", \
       std::unique_ptr<CarregamentoPreCarga2>, "") \
     R(RetornoOfArrayOfEDINotfisYCIsJlsP2, RetornoOfArrayOfEDINotfisYCIsJlsP, "RetornoOfArrayOfEDINotfisYCIsJlsP", \
-      ArrayOfEDINotfis, "EDINotfis")
+      ArrayOfEDINotfis, "EDINotfis") \
+    R(RetornoOfArrayOfCargaIntegracaoVQbIXuKl2, RetornoOfArrayOfCargaIntegracaoVQbIXuKl, \
+      "RetornoOfArrayOfCargaIntegracaoVQbIXuKl", ArrayOfCargaIntegracao, "CargaIntegracao")
 
 #define CARGO_DECLARA_PAGINA(Classe, Elemento, xml, Lista, item) \
     using Classe = ::freight::TPaginacaoOf<Lista>;              \
@@ -1463,5 +1510,7 @@ void RegistraMensagens();
 #define CARGO_DEFINE_LINHAS(Classe, Elemento, xml, caminho) FREIGHT_DEFINE_LINHAS(Classe, CARGO_MEMBROS_##Classe)
 // The classes of loads, orders, bookings and fit-in pickups (MensagensCarga.cpp).
 std::span<const TClasse> ClassesDaCarga();
+// The classes of the CT-e and of the load integration message (MensagensCTe.cpp).
+std::span<const TClasse> ClassesDoCTe();
 
 } // namespace freight::cargo

@@ -74,6 +74,12 @@
         using TListaDe::TListaDe;                        \
     };
 
+// A list of enumeration values.
+#define FREIGHT_DECLARA_LISTA_DE_VALORES(Lista, xml, caminho, Item) \
+    struct Lista : std::vector<Item> {                              \
+        using std::vector<Item>::vector;                            \
+    };
+
 // The registration as data: per class a table of member rows, then one
 // table of the classes and one of the lists, which RegistraClasses and
 // RegistraListas walk. The member offsets are taken from classes with
