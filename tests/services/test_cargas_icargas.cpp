@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -655,6 +657,610 @@ TEST_F(CargasICargas, LoadingPagesCargoTypesAndCancelledLoads)
     EXPECT_EQ(*lista[1]->ProtocoloCarga, 11);
 }
 
+// The members a record read from a reply left unset, by the rows of its class.
+template <class C>
+std::vector<std::string> Ausentes(const C& registro)
+{
+    std::vector<std::string> faltam;
+    const auto& tipo = static_cast<const soap::TClassInfo&>(*soap::RemClassRegistry().Find<C>());
+    for (const soap::TMemberInfo* m : tipo.Members())
+        if (!m->Access->Specified(registro))
+            faltam.push_back(m->Name);
+    return faltam;
+}
+
+QByteArray Fixture(const std::string& nome)
+{
+    return QByteArray::fromStdString(
+        golden::ReadFile(std::filesystem::path(QUARION_FIXTURES_DIR) / "services/cargas" / nome));
+}
+
+std::unique_ptr<soap::TXSDateTime> Data(const char* texto)
+{
+    return std::make_unique<soap::TXSDateTime>(soap::TXSDateTime::FromText(texto));
+}
+
+std::unique_ptr<soap::TXSDecimal> Decimal(const char* texto) { return std::make_unique<soap::TXSDecimal>(texto); }
+
+// A booking never filled in still carries its eight members: integers 0,
+// texts empty, records nil, in the order of the schema.
+TEST_F(CargasICargas, ABookingWithNothingAssignedWritesItsEightMembers)
+{
+    Booking2 reserva;
+    ASSERT_TRUE(cargas.RecebimentoBooking(&reserva));
+    const std::string m = "        " + kCarga;
+    EXPECT_EQ(Enviado(), kEnvelope + "    {http://tempuri.org/}RecebimentoBooking\n"
+                                     "      {http://tempuri.org/}booking\n" +
+                             m + "ProtocolReferenceIntegration\n" + m + "ClientReference\n" + m + "Reference\n" + m +
+                             "ModeOfTransport \"0\"\n" + m + "TypeOfTransport \"0\"\n" + m + "Status " + kNil + "\n" +
+                             m + "Portage " + kNil + "\n" + m + "Container " + kNil + "\n");
+}
+
+// A booking through its ten records, each member where the schema puts it;
+// the one date-time left unassigned goes nil. The reply's five members read.
+TEST_F(CargasICargas, AFullBookingGoesThroughItsTenRecordsInTheirOrder)
+{
+    Responde("<a:CodigoMensagem>200</a:CodigoMensagem><a:DataRetorno>16/12/2026 10:00:00</a:DataRetorno>"
+             "<a:Desconhecido><a:Dentro>1</a:Dentro></a:Desconhecido>"
+             "<a:Mensagem>Reserva recebida, ação concluída</a:Mensagem><a:Objeto>true</a:Objeto>"
+             "<a:Status>true</a:Status>");
+    auto maritimo = std::make_unique<BookingStatusMaritme2>();
+    maritimo->StatusCode = "EMB";
+    maritimo->StatusDateTime = Data("2026-12-16T08:00:00");
+    maritimo->UTCTimeDifference = "-03:00";
+    maritimo->StatusLocation = "Itajaí";
+    maritimo->StatusRemarks = "Embarcado no convés";
+    auto aereo = std::make_unique<BookingStatusAir2>();
+    aereo->StatusCode = "AIR";
+    aereo->StatusDateTime = Data("2026-12-17T09:30:00");
+    aereo->UTCTimeDifference = "+00:00";
+    aereo->StatusLocation = "GRU";
+    auto status = std::make_unique<BookingStatus2>();
+    status->ShipmentStatus = 3;
+    status->StatusMaritme = std::move(maritimo);
+    status->StatusAir = std::move(aereo);
+
+    auto frete = std::make_unique<BookingPortageFreight2>();
+    frete->BookingDate = Data("2026-12-01T00:00:00");
+    frete->BookingNumber = 778899;
+    frete->Despachante = "Despachos São João";
+    frete->PortOfLoading = "BRITJ";
+    frete->PortOfLoadingETS = Data("2026-12-20T12:00:00");
+    frete->PortOfDischargeETA = Data("2027-01-15T06:00:00");
+    frete->RevisionOfDeparture = Data("2026-12-21T12:00:00");
+    frete->Departure = Data("2026-12-21T14:00:00");
+    frete->RevisionArrival = Data("2027-01-16T06:00:00");
+    frete->FinalArrival = Data("2027-01-17T06:00:00");
+    frete->GateOutDestination = Data("2027-01-18T10:00:00");
+    frete->ShippingLineSCACCode = "MAEU";
+    frete->OceanBLNo = "BL-555";
+    frete->VoyageNo = "V-042N";
+    frete->VesselName = "Santa Clara";
+    frete->ShipmentMovement = 2;
+    frete->CargoDeadline = Data("2026-12-18T18:00:00");
+    // DraftDeadline left unassigned.
+    auto rota = std::make_unique<BookingPortageRoutingInformation2>();
+    rota->RoutingCode = 11;
+    rota->VoyageNo = 42;
+    rota->VesselName = "Santa Clara";
+    rota->PortOfoadingLocation = "Itajaí";
+    rota->PortOfLoading = Data("2026-12-20T12:00:00");
+    rota->PortOfDischargLocation = "Roterdã";
+    rota->PortOfDischarge = Data("2027-01-15T06:00:00");
+    auto detalhesCarga = std::make_unique<BookingPortageCargoDetails2>();
+    detalhesCarga->TotalNumberOfPackages = 1200;
+    auto portagem = std::make_unique<BookingPortage2>();
+    portagem->Freight = std::move(frete);
+    portagem->RoutingInformation = std::move(rota);
+    portagem->CargoDetails = std::move(detalhesCarga);
+
+    auto detalhes = std::make_unique<BookingContainerDetails2>();
+    detalhes->EmptyGate = Data("2026-12-10T07:00:00");
+    detalhes->TerminalName = "Portonave";
+    detalhes->ContainerAtCY = Data("2026-12-12T16:00:00");
+    detalhes->ContainerNumber = "MSKU1234565";
+    detalhes->SealNumber = "LAC-9";
+    detalhes->EmptyGateInDestination = Data("2027-01-20T08:00:00");
+    auto container = std::make_unique<BookingContainer2>();
+    container->ContainerDetails = std::move(detalhes);
+
+    Booking2 reserva;
+    reserva.ProtocolReferenceIntegration = "PRI-1";
+    reserva.ClientReference = "CLI-2";
+    reserva.Reference = "REF-3";
+    reserva.ModeOfTransport = 1;
+    reserva.TypeOfTransport = 0;
+    reserva.Status = std::move(status);
+    reserva.Portage = std::move(portagem);
+    reserva.Container = std::move(container);
+
+    const auto retorno = cargas.RecebimentoBooking(&reserva);
+    EXPECT_TRUE(golden::TextMatches(Enviado(), "services/cargas/recebimento_booking.txt"));
+    EXPECT_NE(Enviado().find(kCarga + "DraftDeadline " + kNil), std::string::npos);
+    ASSERT_TRUE(retorno);
+    EXPECT_EQ(Ausentes(*retorno), std::vector<std::string>{});
+    EXPECT_EQ(*retorno->CodigoMensagem, 200);
+    EXPECT_EQ(*retorno->DataRetorno, "16/12/2026 10:00:00");
+    EXPECT_EQ(*retorno->Mensagem, "Reserva recebida, ação concluída");
+    EXPECT_TRUE(*retorno->Objeto);
+    EXPECT_TRUE(*retorno->Status);
+}
+
+// An invoice of a grouped order with products, volumes, containers and its
+// proof of delivery: the image's Base64 unchanged, decimals to the last
+// digit; the classification, never set, not sent (it has no null value to
+// send; a nil one is read as unset).
+TEST_F(CargasICargas, AGroupingOfOrdersWithTheirInvoices)
+{
+    const std::string base64 = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8/5+hHgAHggJ/PchI7wAAAABJRU5ErkJggg==";
+    auto canhoto = std::make_unique<Canhoto2>();
+    canhoto->ImagemCanhotoBase64 = base64;
+    canhoto->NomeImagemCanhoto = "canhoto.png";
+    auto produto = std::make_unique<Produto3>();
+    produto->CodigoProduto = "P1";
+    auto volume = std::make_unique<Volume2>();
+    volume->PesoBruto = Decimal("0.1");
+    volume->Quantidade = 3;
+    auto containerNota = std::make_unique<Container2>();
+    containerNota->Numero = "MSKU1234565";
+    auto nota = std::make_unique<NotaFiscal5>();
+    nota->Canhoto = std::move(canhoto);
+    nota->Chave = "35261212345678000190550010000012341000012345";
+    nota->Containeres.Edit().push_back(std::move(containerNota));
+    nota->PesoBruto = Decimal("0.1");
+    nota->Produtos.Edit().push_back(std::move(produto));
+    nota->Valor = Decimal("12345678901234567890.1234567890");
+    nota->Volumes.Edit().push_back(std::move(volume));
+    auto pedido = std::make_unique<PedidoAgrupamento2>();
+    pedido->IDIntegracao = 0;
+    pedido->NotasFiscal.Edit().push_back(std::move(nota));
+    pedido->NumeroPedido = "PED-1";
+    auto destinatario = std::make_unique<Pessoa2>();
+    destinatario->RazaoSocial = "Açougue Boa Carne";
+    auto parada = std::make_unique<Roteirizacao2>();
+    parada->Destinatario = std::move(destinatario);
+    parada->Sequencia = 1;
+    parada->TempoDescarregamentoMinutos = 45;
+    Agrupador2 agrupador;
+    agrupador.CodigoAgrupador = "AG-7";
+    agrupador.Pedidos.Edit().push_back(std::move(pedido));
+    agrupador.Roteirizacao.Edit().push_back(std::move(parada));
+
+    Responde("<a:Objeto>31</a:Objeto><a:Status>true</a:Status>");
+    const auto retorno = cargas.AdicionarAgrupamentoDeCargas(&agrupador);
+    ASSERT_TRUE(retorno);
+    EXPECT_EQ(*retorno->Objeto, 31);
+    EXPECT_TRUE(golden::TextMatches(Enviado(), "services/cargas/adicionar_agrupamento.txt"));
+    const std::string corpo = peer.Requests().at(0).body.toStdString();
+    EXPECT_NE(corpo.find(">" + base64 + "<"), std::string::npos);
+}
+
+// A complete load with two orders: each order's two kinds of company in
+// their own namespaces, the order of the tables, three recipients refused
+// as "string" items of the arrays namespace.
+TEST_F(CargasICargas, ACompleteLoadWithTwoOrders)
+{
+    auto responsavel = std::make_unique<Empresa4>();
+    responsavel->CNPJ = "12345678000190";
+    auto emitente = std::make_unique<Empresa4>();
+    emitente->RazaoSocial = "Transportes Ágeis";
+    auto emitentePedido = std::make_unique<Empresa3>();
+    emitentePedido->CNPJ = "98765432000110";
+    auto produto = std::make_unique<CargaPedidoProduto2>();
+    produto->Produto = "COSTELA";
+    produto->Quantidade = Decimal("10.500");
+    auto transbordo = std::make_unique<Transbordo2>();
+    transbordo->Sequencia = 1;
+    auto notaCurta = std::make_unique<NotaFiscal4>();
+    notaCurta->DataEmissao = Data("2026-12-16T10:00:00");
+    notaCurta->Numero = 1234;
+    auto primeiro = std::make_unique<Pedido7>();
+    primeiro->CNPJsDestinatariosNaoAutorizados = ArrayOfstring{"11111111000111", "22222222000122", "33333333000133"};
+    primeiro->EmpresaResponsavel = std::move(responsavel);
+    primeiro->ExecaoCap = true;
+    primeiro->NotasFiscais.Edit().push_back(std::move(notaCurta));
+    primeiro->NumeroPedido = "PED-1";
+    primeiro->Produtos.Edit().push_back(std::move(produto));
+    primeiro->TipoRateio = TipoEmissaoCTeDocumentos::EmitePorPedidoAgrupado;
+    primeiro->TipoServicoCarga = TipoServicoCarga::Feeder;
+    primeiro->Transbordo.Edit().push_back(std::move(transbordo));
+    primeiro->TransportadoraEmitente = std::move(emitente);
+    primeiro->TransportadoraEmitentePedido = std::move(emitentePedido);
+    auto segundo = std::make_unique<Pedido7>();
+    segundo->NumeroPedido = "PED-2";
+    segundo->PropostaComercial = std::make_unique<PropostaComercial2>();
+    segundo->QuantidadeVolumes = 0;
+    CargaIntegracaoCompleta2 carga;
+    carga.FecharCargaAutomaticamente = false;
+    carga.NumeroCarga = "CG-1";
+    carga.Pedidos.Edit().push_back(std::move(primeiro));
+    carga.Pedidos.Edit().push_back(std::move(segundo));
+
+    Responde("<a:Objeto>77</a:Objeto><a:Status>true</a:Status>");
+    const auto retorno = cargas.AdicionarCargaCompleta(&carga);
+    ASSERT_TRUE(retorno);
+    EXPECT_EQ(*retorno->Objeto, 77);
+    EXPECT_TRUE(golden::TextMatches(Enviado(), "services/cargas/adicionar_carga_completa.txt"));
+    // Never set on the second order: not sent.
+    EXPECT_EQ(Enviado().find("ExecaoCap"), Enviado().rfind("ExecaoCap"));
+}
+
+// Transport data with two trailers in their two members; a toll voucher
+// with the last integrator of the list; a pre-load's protocol, then its
+// stages; a fit-in pickup whose order code 0 still goes.
+TEST_F(CargasICargas, TransportDataTollVoucherPreLoadStagesAndAFitInPickup)
+{
+    auto reboque = [](const char* placa) {
+        auto v = std::make_unique<Veiculo4>();
+        v->Placa = placa;
+        return v;
+    };
+    DadosTransporte2 dados;
+    dados.ProtocoloCarga = 501;
+    dados.Reboque1 = reboque("REB1A11");
+    dados.Reboque2 = reboque("REB2B22");
+    dados.Veiculo = reboque("ABC1D23");
+    cargas.InformarDadosTransporteCarga(&dados);
+    const std::string frota = "{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota}";
+    EXPECT_EQ(Enviado(0), kEnvelope + "    {http://tempuri.org/}InformarDadosTransporteCarga\n"
+                                      "      {http://tempuri.org/}dadosTransporte\n"
+                                      "        " + kCarga + "ProtocoloCarga \"501\"\n"
+                                      "        " + kCarga + "Reboque1\n"
+                                      "          " + frota + "Placa \"REB1A11\"\n"
+                                      "        " + kCarga + "Reboque2\n"
+                                      "          " + frota + "Placa \"REB2B22\"\n"
+                                      "        " + kCarga + "Veiculo\n"
+                                      "          " + frota + "Placa \"ABC1D23\"\n");
+
+    auto praca = std::make_unique<PracaValePedagio2>();
+    praca->NomePraca = "Praça São José";
+    praca->Valor = Decimal("12.90");
+    ValePedagio2 vale;
+    vale.PracasValePedagio.Edit().push_back(std::move(praca));
+    vale.TipoIntegradora = TipoIntegracao::Deca;
+    vale.ValorTotalValePedagio = Decimal("12.90");
+    cargas.IntegrarValePedagioCarga(&vale);
+    EXPECT_EQ(Enviado(1), kEnvelope + "    {http://tempuri.org/}IntegrarValePedagioCarga\n"
+                                      "      {http://tempuri.org/}integracaoValePedagio\n"
+                                      "        " + kCarga + "PracasValePedagio\n"
+                                      "          " + kCarga + "PracaValePedagio\n"
+                                      "            " + kCarga + "NomePraca \"Praça São José\"\n"
+                                      "            " + kCarga + "Valor \"12.90\"\n"
+                                      "        " + kCarga + "TipoIntegradora \"Deca\"\n"
+                                      "        " + kCarga + "ValorTotalValePedagio \"12.90\"\n");
+
+    Protocolos4 protocolo;
+    protocolo.protocoloIntegracaoCarga = 9;
+    ArrayOfAtualizacaoStatusEtapa etapas;
+    for (const char* status : {"Chegada", "Carregamento"}) {
+        auto etapa = std::make_unique<AtualizacaoStatusEtapa2>();
+        etapa->Data = "16/12/2026";
+        etapa->Status = status;
+        etapas.push_back(std::move(etapa));
+    }
+    cargas.AtualizarStatusPreCarga(&protocolo, etapas);
+    const std::string patio = "{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.GestaoPatio}";
+    EXPECT_EQ(Enviado(2), kEnvelope + "    {http://tempuri.org/}AtualizarStatusPreCarga\n"
+                                      "      {http://tempuri.org/}protocolo\n"
+                                      "        " + kCarga + "protocoloIntegracaoCarga \"9\"\n"
+                                      "      {http://tempuri.org/}etapas\n"
+                                      "        " + patio + "AtualizacaoStatusEtapa\n"
+                                      "          " + patio + "Data \"16/12/2026\"\n"
+                                      "          " + patio + "Status \"Chegada\"\n"
+                                      "        " + patio + "AtualizacaoStatusEtapa\n"
+                                      "          " + patio + "Data \"16/12/2026\"\n"
+                                      "          " + patio + "Status \"Carregamento\"\n");
+
+    auto produto = std::make_unique<Produto4>();
+    produto->CodigoIntegracao = "0";
+    produto->Peso = Decimal("1.5");
+    auto pedido = std::make_unique<Pedido8>();
+    pedido->CodigoIntegracao = 0;
+    pedido->Produtos.Edit().push_back(std::move(produto));
+    Carregamento4 encaixe;
+    encaixe.DataHoraEncaixe = "16/12/2026 11:00";
+    encaixe.Pedidos.Edit().push_back(std::move(pedido));
+    Responde("<a:Objeto xmlns:b=\"" + QByteArray::fromStdString(kCarga.substr(1, kCarga.size() - 2)) +
+             "\"><b:Protocolos><b:protocoloIntegracaoCarga>41</b:protocoloIntegracaoCarga></b:Protocolos></a:Objeto>"
+             "<a:Status>true</a:Status>");
+    const auto protocolos = cargas.GerarEncaixeRetira(&encaixe);
+    const std::string er = "{http://schemas.datacontract.org/2004/07/"
+                           "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira}";
+    EXPECT_EQ(Enviado(3), kEnvelope + "    {http://tempuri.org/}GerarEncaixeRetira\n"
+                                      "      {http://tempuri.org/}carregamentoIntegracao\n"
+                                      "        " + er + "DataHoraEncaixe \"16/12/2026 11:00\"\n"
+                                      "        " + er + "Pedidos\n"
+                                      "          " + er + "Pedido\n"
+                                      "            " + er + "CodigoIntegracao \"0\"\n"
+                                      "            " + er + "Produtos\n"
+                                      "              " + er + "Produto\n"
+                                      "                " + er + "CodigoIntegracao \"0\"\n"
+                                      "                " + er + "Peso \"1.5\"\n");
+    ASSERT_TRUE(protocolos);
+    ASSERT_EQ(protocolos->Objeto->size(), 1);
+    EXPECT_EQ(*(*protocolos->Objeto)[0]->protocoloIntegracaoCarga, 41);
+}
+
+// The loads a carrier sees, every member of the load, of its order and of
+// the order's short invoice read (the reply written from the member
+// tables); the second load holds only an element this client does not know.
+TEST_F(CargasICargas, TheLoadsOfACarrierAreReadWhole)
+{
+    Responde(Fixture("buscar_cargas_transportador.xml") + "<a:Status>true</a:Status>");
+    const auto retorno = cargas.BuscarCargasPorTransportador();
+    ASSERT_TRUE(retorno);
+    ASSERT_EQ(retorno->Objeto->size(), 2);
+    const Carga4& carga = *(*retorno->Objeto)[0];
+    EXPECT_EQ(Ausentes(carga), std::vector<std::string>{});
+    ASSERT_EQ(carga.Pedidos->size(), 1);
+    const Pedido7& pedido = *(*carga.Pedidos)[0];
+    EXPECT_EQ(Ausentes(pedido), std::vector<std::string>{});
+    ASSERT_EQ(pedido.NotasFiscais->size(), 1);
+    const NotaFiscal4& nota = *(*pedido.NotasFiscais)[0];
+    EXPECT_EQ(Ausentes(nota), std::vector<std::string>{});
+
+    EXPECT_TRUE(*carga.CargaDePreCarga);
+    EXPECT_EQ(*carga.DataCriacaoCarga, "DataCriacaoCarga ção");
+    EXPECT_EQ(*carga.Protocolo, 212);
+    EXPECT_EQ(*(*carga.Transportador)->Atividade, 214);
+    EXPECT_EQ(*(*carga.Veiculo)->AnoFabricacao, 215);
+    EXPECT_EQ(*pedido.CNPJsDestinatariosNaoAutorizados,
+              (ArrayOfstring{"CNPJsDestinatariosNaoAutorizados ção", "CNPJsDestinatariosNaoAutorizados ção"}));
+    EXPECT_EQ(*(*pedido.EmpresaResponsavel)->ANTT, "ANTT ção");
+    EXPECT_EQ(*(*pedido.TransportadoraEmitente)->ANTT, "ANTT ção");
+    EXPECT_EQ(*(*pedido.TransportadoraEmitentePedido)->Atividade, 199);
+    EXPECT_TRUE(*pedido.ExecaoCap);
+    EXPECT_EQ(*pedido.FormaAverbacaoCTE, FormaAverbacaoCTE::Provisoria);
+    EXPECT_EQ(*pedido.TipoRateio, TipoEmissaoCTeDocumentos::EmitePorNotaFiscalAgrupadaEntrePedidos);
+    EXPECT_EQ(*pedido.TipoServicoCarga, TipoServicoCarga::NaoInformado);
+    EXPECT_EQ(*pedido.Protocolo, 173);
+    EXPECT_EQ(*pedido.QuantidadeVolumes, 178);
+    EXPECT_EQ((*pedido.ValorTotalPaletes)->Text(), "208.0625");
+    EXPECT_TRUE(*(*pedido.ViagemLongoCurso)->Atualizar);
+    EXPECT_EQ((*nota.DataEmissao)->Text(), soap::TXSDateTime::FromText("2026-12-16T10:14:00").Text());
+    EXPECT_EQ((*nota.Peso)->Text(), "138.0625");
+    EXPECT_EQ(*nota.Volumes, 147);
+
+    const Carga4& desconhecida = *(*retorno->Objeto)[1];
+    EXPECT_EQ(Ausentes(desconhecida).size(), 13);
+}
+
+// A load's summary by its integration codes: orders with their CT-e and
+// NFS-e documents, whose message code and status are text.
+TEST_F(CargasICargas, ALoadSummaryWithItsDocuments)
+{
+    Responde(Fixture("resumo_carga.xml") + "<a:Status>true</a:Status>");
+    CodigosIntegracao2 codigos;
+    codigos.NumeroCarga = "CG-1";
+    const auto retorno = cargas.BuscarResumoCargaPorCodigosIntegracao(&codigos);
+    ASSERT_TRUE(retorno);
+    const Carga3& carga = **retorno->Objeto;
+    EXPECT_EQ(Ausentes(carga), std::vector<std::string>{});
+    const Pedido6& pedido = *(*carga.Pedidos)[0];
+    EXPECT_EQ(Ausentes(pedido), std::vector<std::string>{});
+    const Documento2& cte = *(*pedido.CTe)[0];
+    EXPECT_EQ(Ausentes(cte), std::vector<std::string>{});
+    EXPECT_EQ(*cte.CodigoMensagem, "CodigoMensagem ção");
+    EXPECT_EQ(*cte.Status, "Status ção");
+    EXPECT_EQ(*(*pedido.NFSe)[0]->ChaveCTe, "ChaveCTe ção");
+    EXPECT_EQ(*pedido.Protocolo, 111);
+    EXPECT_EQ(*carga.Protocolo, 112);
+    EXPECT_EQ(*carga.Situacao, "Situacao ção");
+    EXPECT_NE(Enviado().find(kCarga + "NumeroCarga \"CG-1\""), std::string::npos);
+}
+
+// The details of a load's cancellation, a toll voucher's page and the EDI
+// files of loads: every member read, unknown elements passed over, a record
+// holding only those left empty.
+TEST_F(CargasICargas, CancellationTollVoucherPageAndEDIFiles)
+{
+    Responde(Fixture("detalhes_cancelamento.xml") + "<a:Status>true</a:Status>");
+    const auto cancelamento = cargas.ConsultarDetalhesCancelamentoDaCarga(71);
+    ASSERT_TRUE(cancelamento);
+    const CargaCancelamento4& c = **cancelamento->Objeto;
+    EXPECT_EQ(Ausentes(c), std::vector<std::string>{});
+    EXPECT_EQ(*c.SituacaoCancelamento, RetornoSolicitacaoCancelamento::AguardandoAprovacao);
+    EXPECT_EQ(*c.UsuarioMultisoftware, "UsuarioMultisoftware ção");
+    EXPECT_EQ(Enviado(0), kEnvelope + "    {http://tempuri.org/}ConsultarDetalhesCancelamentoDaCarga\n"
+                                      "      {http://tempuri.org/}protocoloIntegracaoCarga \"71\"\n");
+
+    Responde(Fixture("detalhes_vale_pedagio.xml") + "<a:Status>true</a:Status>");
+    const auto pagina = cargas.BuscarDetalhesValePedagio(72);
+    ASSERT_TRUE(pagina);
+    const auto& vales = *(*pagina->Objeto)->Itens;
+    EXPECT_EQ(*(*pagina->Objeto)->NumeroTotalDeRegistro, 37);
+    ASSERT_EQ(vales.size(), 2);
+    EXPECT_EQ(Ausentes(*vales[0]), std::vector<std::string>{});
+    const PracaValePedagio2& praca = *(*vales[0]->PracasValePedagio)[0];
+    EXPECT_EQ(Ausentes(praca), std::vector<std::string>{});
+    EXPECT_EQ((*praca.Valor)->Text(), "109.0625");
+    EXPECT_EQ(*vales[0]->TipoIntegradora, TipoIntegracao::Deca);
+    EXPECT_EQ((*vales[0]->ValorTotalValePedagio)->Text(), "113.0625");
+    EXPECT_EQ(Ausentes(*vales[1]).size(), 8);
+
+    Responde(Fixture("edi_notfis.xml") + "<a:Status>true</a:Status>");
+    const auto edi = cargas.BuscarEDINotfisCargas(std::nullopt);
+    ASSERT_TRUE(edi);
+    ASSERT_EQ(edi->Objeto->size(), 2);
+    EXPECT_EQ(Ausentes(*(*edi->Objeto)[0]), std::vector<std::string>{});
+    EXPECT_EQ(*(*edi->Objeto)[0]->EDI, "EDI ção");
+    EXPECT_EQ(*(*edi->Objeto)[0]->ProtocoloCarga, 103);
+    EXPECT_EQ(Ausentes(*(*edi->Objeto)[1]).size(), 3);
+    EXPECT_EQ(Enviado(2), kEnvelope + "    {http://tempuri.org/}BuscarEDINotfisCargas\n"
+                                      "      {http://tempuri.org/}dataHoraInicio " + kNil + "\n");
+}
+
+// The order's nullable flag and service type may come nil: present, at
+// their zero values.
+TEST_F(CargasICargas, AnOrdersNullableValuesReadFromNil)
+{
+    Responde("<a:Objeto xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga\">"
+             "<b:Pedidos><b:Pedido><b:ExecaoCap i:nil=\"true\"/><b:TipoServicoCarga i:nil=\"true\"/></b:Pedido>"
+             "</b:Pedidos></a:Objeto><a:Status>true</a:Status>");
+    const auto retorno = cargas.BuscarCargaPorTransportador(5);
+    ASSERT_TRUE(retorno);
+    const Pedido7& pedido = *(*(*retorno->Objeto)->Pedidos)[0];
+    EXPECT_TRUE(pedido.ExecaoCap.Specified());
+    EXPECT_FALSE(*pedido.ExecaoCap);
+    EXPECT_TRUE(pedido.TipoServicoCarga.Specified());
+    EXPECT_EQ(*pedido.TipoServicoCarga, TipoServicoCarga::Normal);
+    EXPECT_FALSE(pedido.Protocolo.Specified());
+}
+
+// The load integration message: never filled in, one element with no
+// children; a small one in the order of its names ("CFOP" before
+// "CNPJsDestinatariosNaoAutorizados" before "CTes" before "CanalEntrega"),
+// the delivery days as enumeration items, the quotation's 64 bits, a 0
+// that was set; its CT-e with only key and number is those two elements.
+TEST_F(CargasICargas, ALoadIntegrationEmptyAndSmall)
+{
+    CargaIntegracao2 vazia;
+    cargas.AdicionarCarga(&vazia);
+    EXPECT_EQ(Enviado(0), kEnvelope + "    {http://tempuri.org/}AdicionarCarga\n"
+                                      "      {http://tempuri.org/}cargaIntegracao\n");
+
+    auto cte = std::make_unique<CTe3>();
+    cte->Chave = "35261212345678000190570010000000011000000010";
+    cte->Numero = 1;
+    auto canal = std::make_unique<CanalEntrega2>();
+    canal->Descricao = "Açougues";
+    CargaIntegracao2 carga;
+    carga.CFOP = 5101;
+    carga.CNPJsDestinatariosNaoAutorizados = ArrayOfstring{"11111111000111"};
+    carga.CTes.Edit().push_back(std::move(cte));
+    carga.CanalEntrega = std::move(canal);
+    carga.DiasRestricaoEntrega = ArrayOfDiaSemana{DiaSemana::Domingo, DiaSemana::Sabado};
+    carga.NumeroPaletes = 0;
+    carga.ProtocoloCotacao = std::int64_t(1) << 40;
+    Responde("<a:Objeto xmlns:b=\"" + QByteArray::fromStdString(kCarga.substr(1, kCarga.size() - 2)) +
+             "\"><b:protocoloIntegracaoCarga>88</b:protocoloIntegracaoCarga></a:Objeto><a:Status>true</a:Status>");
+    const auto retorno = cargas.AdicionarCarga(&carga);
+    EXPECT_TRUE(golden::TextMatches(Enviado(1), "services/cargas/adicionar_carga.txt"));
+    ASSERT_TRUE(retorno);
+    EXPECT_EQ(*(*retorno->Objeto)->protocoloIntegracaoCarga, 88);
+    // Never set: not sent.
+    EXPECT_EQ(Enviado(1).find("ExecaoCab"), std::string::npos);
+}
+
+// A CT-e with every modal record: the air waybill number in 64 bits, a
+// railway as a double, the pipeline's null dates nil, the five ports of
+// passage each beside its documentation code, a substitute's issuer as a
+// double holding a whole CNPJ.
+TEST_F(CargasICargas, ACTeWithEveryModalRecord)
+{
+    auto aereo = std::make_unique<ModalAereo2>();
+    aereo->NumeroMinuta = std::int64_t(1) << 40;
+    aereo->Manuseios.Edit().push_back(std::make_unique<ModalAereoManuseio2>());
+    auto ferrovia = std::make_unique<ModalFerroviarioFerrovia2>();
+    ferrovia->Ferrovia = 1.5;
+    auto ferroviario = std::make_unique<ModalFerroviario2>();
+    ferroviario->Ferrovias.Edit().push_back(std::move(ferrovia));
+    auto dutoviario = std::make_unique<ModalDutoviario2>();
+    dutoviario->DataFimPrestacaoServico = nullptr;
+    dutoviario->DataInicioPrestacaoServico = nullptr;
+    dutoviario->ValorTarifa = Decimal("0.01");
+    auto modal = std::make_unique<InformacaoModal2>();
+    modal->CodigoDocumentacaoPortoPassagemUm = "D1";
+    modal->CodigoDocumentacaoPortoPassagemDois = "D2";
+    modal->CodigoDocumentacaoPortoPassagemTres = "D3";
+    modal->CodigoDocumentacaoPortoPassagemQuatro = "D4";
+    modal->CodigoDocumentacaoPortoPassagemCinco = "D5";
+    modal->PortoPassagemUm = 1;
+    modal->PortoPassagemDois = 2;
+    modal->PortoPassagemTres = 3;
+    modal->PortoPassagemQuatro = 4;
+    modal->PortoPassagemCinco = 5;
+    auto substituicao = std::make_unique<CTeSubstituicao2>();
+    substituicao->Emitente = 12345678000199.0;
+    auto rodoviario = std::make_unique<ModalRodoviario2>();
+    rodoviario->Motoristas.Edit().push_back(std::make_unique<Motorista5>());
+    auto aquaviario = std::make_unique<ModalAquaviario2>();
+    aquaviario->Balsas.Edit().push_back(std::make_unique<ModalAquaviarioBalsa2>());
+    auto multimodal = std::make_unique<ModalMultimodal2>();
+    multimodal->NumeroCOTM = "COTM-1";
+    auto cte = std::make_unique<CTe3>();
+    cte->CTeSubstituicao = std::move(substituicao);
+    cte->InformacaoModal = std::move(modal);
+    cte->ModalAereo = std::move(aereo);
+    cte->ModalAquaviario = std::move(aquaviario);
+    cte->ModalDutoviario = std::move(dutoviario);
+    cte->ModalFerroviario = std::move(ferroviario);
+    cte->ModalMultimodal = std::move(multimodal);
+    cte->ModalRodoviario = std::move(rodoviario);
+    CargaIntegracao2 carga;
+    carga.CTes.Edit().push_back(std::move(cte));
+    cargas.AdicionarCarga(&carga);
+    EXPECT_TRUE(golden::TextMatches(Enviado(), "services/cargas/adicionar_carga_cte.txt"));
+    for (const char* trecho : {"NumeroMinuta \"1099511627776\"", "Ferrovia \"1.5\"", "Emitente \"12345678000199\"",
+                               "PortoPassagemCinco \"5\""})
+        EXPECT_NE(Enviado().find(trecho), std::string::npos) << trecho;
+    EXPECT_NE(Enviado().find("DataFimPrestacaoServico " + kNil), std::string::npos);
+}
+
+// A load's documents: its CT-e items in the web service's CT-e namespace
+// (the load message's are in the shipper's), the text dates as given, the
+// orders' protocols as "int" items; the postal labels as their items.
+TEST_F(CargasICargas, ALoadsDocumentsAndItsPostalLabels)
+{
+    auto cte = std::make_unique<CTe4>();
+    cte->DataEmissao = "16/12/2026 10:00:00";
+    cte->ProtocolosDePedidos = ArrayOfint{7, 8};
+    CargaDocumentos2 documentos;
+    documentos.Conhecimentos.Edit().push_back(std::move(cte));
+    cargas.EnviarCargaDocumentos(&documentos);
+    const std::string webCte = "{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe}";
+    EXPECT_EQ(Enviado(0), kEnvelope + "    {http://tempuri.org/}EnviarCargaDocumentos\n"
+                                      "      {http://tempuri.org/}cargaDocumentos\n"
+                                      "        " + kCarga + "Conhecimentos\n"
+                                      "          " + webCte + "CTe\n"
+                                      "            " + webCte + "DataEmissao \"16/12/2026 10:00:00\"\n"
+                                      "            " + webCte + "ProtocolosDePedidos\n"
+                                      "              " + kArrays + "int \"7\"\n"
+                                      "              " + kArrays + "int \"8\"\n");
+
+    ArrayOfPostagemCorreios postagens;
+    auto postagem = std::make_unique<PostagemCorreios2>();
+    postagem->NumeroEtiqueta = "SS123456789BR";
+    postagem->PLP = "PLP-1";
+    postagens.push_back(std::move(postagem));
+    cargas.AtualizarPLPeObejtoPostalCorreios(postagens);
+    EXPECT_EQ(Enviado(1), kEnvelope + "    {http://tempuri.org/}AtualizarPLPeObejtoPostalCorreios\n"
+                                      "      {http://tempuri.org/}postagensCorreios\n"
+                                      "        " + kCarga + "PostagemCorreios\n"
+                                      "          " + kCarga + "NumeroEtiqueta \"SS123456789BR\"\n"
+                                      "          " + kCarga + "PLP \"PLP-1\"\n");
+    EXPECT_EQ(peer.Requests().at(1).Header("SOAPAction"),
+              "\"http://tempuri.org/ICargas/AtualizarPLPeObejtoPostalCorreios\"");
+}
+
+// A load integration message read with every one of its members (the reply
+// written from the member table), by protocol and by integration codes; the
+// second record holds only an element this client does not know.
+TEST_F(CargasICargas, ALoadIntegrationMessageIsReadWhole)
+{
+    Responde(Fixture("buscar_carga.xml") + "<a:Status>true</a:Status>");
+    Protocolos4 protocolo;
+    protocolo.protocoloIntegracaoCarga = 3;
+    CodigosIntegracao2 codigos;
+    codigos.NumeroCarga = "CG-1";
+    std::vector<std::unique_ptr<RetornoOfArrayOfCargaIntegracaoVQbIXuKl2>> retornos;
+    retornos.push_back(cargas.BuscarCarga(&protocolo));
+    retornos.push_back(cargas.BuscarCargaPorCodigosIntegracao(&codigos));
+    for (const auto& retorno : retornos) {
+        ASSERT_TRUE(retorno);
+        ASSERT_EQ(retorno->Objeto->size(), 2);
+        const CargaIntegracao2& carga = *(*retorno->Objeto)[0];
+        EXPECT_EQ(Ausentes(carga), std::vector<std::string>{});
+        EXPECT_EQ(*carga.CFOP, 112);
+        EXPECT_EQ(*carga.DiasRestricaoEntrega, (ArrayOfDiaSemana{DiaSemana::Domingo, DiaSemana::Sabado}));
+        EXPECT_EQ(*carga.ProtocoloCotacao, (std::int64_t(1) << 40) + 302);
+        EXPECT_TRUE(*carga.ExecaoCab);
+        EXPECT_EQ(*carga.NumeroPaletes, 246);
+        EXPECT_EQ((*carga.NumeroPaletesFracionado)->Text(), "247.0625");
+        EXPECT_EQ(Ausentes(*(*retorno->Objeto)[1]).size(), 269);
+    }
+}
+
 // The binding: the SOAP action, the result element, and per operation what
 // each parameter registers; one name in two operations registered apart.
 TEST_F(CargasICargas, TheInterfaceIsBoundAsTheTableSays)
@@ -737,7 +1343,71 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
     FreteValor2 frete;
     Produto3 produto;
     Protocolos3 documentacao;
+    Carregamento4 encaixe;
+    Booking2 reserva;
+    CargaPreCalculoFrete2 preCalculo;
+    CargaRotaFrete2 rota;
+    ValePedagio2 vale;
+    DadosTransporte2 transporte;
+    EmbarqueContainer2 embarque;
+    AjusteDatasPedido2 ajuste;
+    RetornoBooking2 retornoReserva;
+    CargaIntegracaoCompleta2 completa;
+    Agrupador2 agrupador;
+    const ArrayOfAtualizacaoStatusEtapa etapas;
+    CodigosIntegracao2 codigos;
+    AlteracaoPedido2 alteracao;
+    const ArrayOfPedido pedidos;
+    const ArrayOfPostagemCorreios postagens;
+    CargaDocumentos2 documentosCarga;
+    CargaIntegracao2 integracao;
+    CargaAtualizacaoRolagem2 rolagem;
     const std::map<std::string, F> chamadas = {
+        {"AtualizarPLPeObejtoPostalCorreios",
+         [&](ICargas& c) { return ClasseDe(c.AtualizarPLPeObejtoPostalCorreios(postagens)); }},
+        {"EnviarCargaDocumentos", [&](ICargas& c) { return ClasseDe(c.EnviarCargaDocumentos(&documentosCarga)); }},
+        {"AtualizarPedido", [&](ICargas& c) { return ClasseDe(c.AtualizarPedido(&integracao, 1, 2)); }},
+        {"AdicionarCarga", [&](ICargas& c) { return ClasseDe(c.AdicionarCarga(&integracao)); }},
+        {"AtualizarCarga", [&](ICargas& c) { return ClasseDe(c.AtualizarCarga(&integracao, &p)); }},
+        {"AtualizarRolagemCarga", [&](ICargas& c) { return ClasseDe(c.AtualizarRolagemCarga(&rolagem, &p)); }},
+        {"BuscarCarga", [&](ICargas& c) { return ClasseDe(c.BuscarCarga(&p)); }},
+        {"AdicionarPedido", [&](ICargas& c) { return ClasseDe(c.AdicionarPedido(&p, &integracao)); }},
+        {"BuscarCargaPorCodigosIntegracao",
+         [&](ICargas& c) { return ClasseDe(c.BuscarCargaPorCodigosIntegracao(&codigos)); }},
+        {"GerarEncaixeRetira", [&](ICargas& c) { return ClasseDe(c.GerarEncaixeRetira(&encaixe)); }},
+        {"RecebimentoBooking", [&](ICargas& c) { return ClasseDe(c.RecebimentoBooking(&reserva)); }},
+        {"SolicitarPreCalculoCarga", [&](ICargas& c) { return ClasseDe(c.SolicitarPreCalculoCarga(&preCalculo)); }},
+        {"InformarRotaCarga", [&](ICargas& c) { return ClasseDe(c.InformarRotaCarga(&rota)); }},
+        {"IntegrarValePedagioCarga", [&](ICargas& c) { return ClasseDe(c.IntegrarValePedagioCarga(&vale)); }},
+        {"InformarDadosTransporteCarga", [&](ICargas& c) { return ClasseDe(c.InformarDadosTransporteCarga(&transporte)); }},
+        {"InformarEmbarqueContainer", [&](ICargas& c) { return ClasseDe(c.InformarEmbarqueContainer(&embarque)); }},
+        {"AjustarDatasPedido", [&](ICargas& c) { return ClasseDe(c.AjustarDatasPedido(&ajuste)); }},
+        {"CallbackIntegracaoBooking", [&](ICargas& c) { return ClasseDe(c.CallbackIntegracaoBooking(&retornoReserva)); }},
+        {"AdicionarCargaCompleta", [&](ICargas& c) { return ClasseDe(c.AdicionarCargaCompleta(&completa)); }},
+        {"BuscarCargasPorTransportador", [](ICargas& c) { return ClasseDe(c.BuscarCargasPorTransportador()); }},
+        {"BuscarCargasPorTransportadorV2", [](ICargas& c) { return ClasseDe(c.BuscarCargasPorTransportadorV2(true)); }},
+        {"AdicionarAgrupamentoDeCargas", [&](ICargas& c) { return ClasseDe(c.AdicionarAgrupamentoDeCargas(&agrupador)); }},
+        {"AtualizarStatusPreCarga", [&](ICargas& c) { return ClasseDe(c.AtualizarStatusPreCarga(&p, etapas)); }},
+        {"BuscarCargasAgrupadasAguardandoIntegracao",
+         [](ICargas& c) { return ClasseDe(c.BuscarCargasAgrupadasAguardandoIntegracao()); }},
+        {"BuscarSituacaoCarga", [&](ICargas& c) { return ClasseDe(c.BuscarSituacaoCarga(&p)); }},
+        {"ConsultarDetalhesCancelamentoDaCarga",
+         [](ICargas& c) { return ClasseDe(c.ConsultarDetalhesCancelamentoDaCarga(1)); }},
+        {"ConsultarDetalhesCancelamentoDocumentosDaCarga",
+         [](ICargas& c) { return ClasseDe(c.ConsultarDetalhesCancelamentoDocumentosDaCarga(1)); }},
+        {"BuscarResumoCargaPorCodigosIntegracao",
+         [&](ICargas& c) { return ClasseDe(c.BuscarResumoCargaPorCodigosIntegracao(&codigos)); }},
+        {"BuscarPreCarga", [](ICargas& c) { return ClasseDe(c.BuscarPreCarga(1)); }},
+        {"AlterarPedido", [&](ICargas& c) { return ClasseDe(c.AlterarPedido(&alteracao)); }},
+        {"ConsultarAlteracoesPedidosFinalizadas",
+         [](ICargas& c) { return ClasseDe(c.ConsultarAlteracoesPedidosFinalizadas(0, 10)); }},
+        {"BuscarEDINotfisCargas", [](ICargas& c) { return ClasseDe(c.BuscarEDINotfisCargas("2026-12-16")); }},
+        {"BuscarAgrupamentoCarga", [](ICargas& c) { return ClasseDe(c.BuscarAgrupamentoCarga(1)); }},
+        {"BuscarCargaPedidoDestinado", [](ICargas& c) { return ClasseDe(c.BuscarCargaPedidoDestinado()); }},
+        {"BuscarDetalhesValePedagio", [](ICargas& c) { return ClasseDe(c.BuscarDetalhesValePedagio(1)); }},
+        {"DisponibilizarCargaPedidosDestinadoParaSeparacao",
+         [&](ICargas& c) { return ClasseDe(c.DisponibilizarCargaPedidosDestinadoParaSeparacao(pedidos)); }},
+        {"BuscarCargaPorTransportador", [](ICargas& c) { return ClasseDe(c.BuscarCargaPorTransportador(1)); }},
         {"BuscarDocumentacao", [&](ICargas& c) { return ClasseDe(c.BuscarDocumentacao(&documentacao)); }},
         {"GerarCarregamento", [&](ICargas& c) { return ClasseDe(c.GerarCarregamento(&carregamento)); }},
         {"SalvarDocumentoTransporte", [&](ICargas& c) { return ClasseDe(c.SalvarDocumentoTransporte(&documento)); }},
@@ -806,7 +1476,7 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
         {"FinalizarViagem", [](ICargas& c) { return ClasseDe(c.FinalizarViagem("K", "D")); }},
         {"AtualizarPrevisaoEntrega", [](ICargas& c) { return ClasseDe(c.AtualizarPrevisaoEntrega("K", "D")); }},
     };
-    ASSERT_EQ(Operacoes().size(), 64);
+    ASSERT_EQ(Operacoes().size(), 101);
     std::set<std::string> vistas;
     for (const TOperacao& op : Operacoes()) {
         const std::string nome(op.Nome);

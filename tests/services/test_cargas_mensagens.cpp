@@ -212,8 +212,10 @@ TEST_F(CargasMensagens, AChainOfBorderCrossings)
     EXPECT_NE(xml.find("Dominio.ObjetosDeValor}Descricao \"Uruguaiana\""), std::string::npos);
 }
 
-// "Empresa", "Filial" and "Motorista" each name two types: a member is
-// written in the namespace of its own type and read into its own class.
+// "Empresa", "Filial", "Motorista", "Carga", "Pedido" (four times),
+// "NotaFiscal", "Produto", "Carregamento", "CargaCancelamento" and
+// "ArrayOfPedido" each name several types: a member is written in the
+// namespace of its own type and read into its own class.
 TEST_F(CargasMensagens, NamesakesTravelInTheirOwnNamespaces)
 {
     auto& tipos = soap::RemClassRegistry();
@@ -266,7 +268,56 @@ TEST_F(CargasMensagens, NamesakesTravelInTheirOwnNamespaces)
         {tipos.Find<ICMS2>(), "Dominio.ObjetosDeValor.Embarcador.ICMS", "ICMS", {"ICMS2", "ICMS"}},
         {tipos.Find<ISS2>(), "Dominio.ObjetosDeValor.Embarcador.ISS", "ISS", {"ISS2", "ISS"}},
         {tipos.Find<Produto3>(), "Dominio.ObjetosDeValor.Embarcador.Pedido", "Produto", {"Produto3", "Produto"}},
+        {tipos.Find<Produto4>(), "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", "Produto",
+         {"Produto4", "Produto2"}},
+        {tipos.Find<Carga4>(), "Dominio.ObjetosDeValor.WebService.Carga", "Carga", {"Carga4", "Carga2"}},
+        {tipos.Find<Carga3>(), "Dominio.ObjetosDeValor.WebService.Carga.Resumo", "Carga", {"Carga3", "Carga"}},
+        {tipos.Find<Pedido7>(), "Dominio.ObjetosDeValor.WebService.Carga", "Pedido", {"Pedido7", "Pedido3"}},
+        {tipos.Find<Pedido6>(), "Dominio.ObjetosDeValor.WebService.Carga.Resumo", "Pedido", {"Pedido6", "Pedido2"}},
+        {tipos.Find<Pedido8>(), "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", "Pedido",
+         {"Pedido8", "Pedido4"}},
+        {tipos.Find<NotaFiscal4>(), "Dominio.ObjetosDeValor.WebService.Carga", "NotaFiscal",
+         {"NotaFiscal4", "NotaFiscal"}},
+        {tipos.Find<NotaFiscal5>(), "Dominio.ObjetosDeValor.Embarcador.NFe", "NotaFiscal", {"NotaFiscal5", "NotaFiscal2"}},
+        {tipos.Find<Carregamento4>(), "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", "Carregamento",
+         {"Carregamento4", "Carregamento"}},
+        {tipos.Find<CargaCancelamento3>(), "Dominio.ObjetosDeValor.WebService.CargaCancelamento", "CargaCancelamento",
+         {"CargaCancelamento3", "CargaCancelamento"}},
+        {tipos.Find<CargaCancelamento4>(), "Dominio.ObjetosDeValor.WebService.Carga", "CargaCancelamento",
+         {"CargaCancelamento4", "CargaCancelamento2"}},
+        {tipos.Find<ArrayOfPedido>(), "Dominio.ObjetosDeValor.WebService.Carga", "ArrayOfPedido", {"ArrayOfPedido"}},
+        {tipos.Find<ArrayOfPedido3>(), "Dominio.ObjetosDeValor.WebService.Carga.Resumo", "ArrayOfPedido",
+         {"ArrayOfPedido3"}},
+        {tipos.Find<ArrayOfPedido4>(), "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", "ArrayOfPedido",
+         {"ArrayOfPedido4"}},
+        {tipos.Find<ArrayOfNotaFiscal>(), "Dominio.ObjetosDeValor.WebService.Carga", "ArrayOfNotaFiscal",
+         {"ArrayOfNotaFiscal"}},
+        {tipos.Find<ArrayOfNotaFiscal2>(), "Dominio.ObjetosDeValor.Embarcador.NFe", "ArrayOfNotaFiscal",
+         {"ArrayOfNotaFiscal2"}},
+        {tipos.Find<ArrayOfProduto2>(), "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", "ArrayOfProduto",
+         {"ArrayOfProduto2"}},
+        {tipos.Find<CTe3>(), "Dominio.ObjetosDeValor.Embarcador.CTe", "CTe", {"CTe3", "CTe2"}},
+        {tipos.Find<CTe4>(), "Dominio.ObjetosDeValor.WebService.CTe", "CTe", {"CTe4", "CTe"}},
+        {tipos.Find<ArrayOfCTe>(), "Dominio.ObjetosDeValor.Embarcador.CTe", "ArrayOfCTe", {"ArrayOfCTe"}},
+        {tipos.Find<ArrayOfCTe2>(), "Dominio.ObjetosDeValor.WebService.CTe", "ArrayOfCTe", {"ArrayOfCTe2"}},
+        {tipos.Find<Observacao3>(), "Dominio.ObjetosDeValor.Embarcador.CTe", "Observacao", {"Observacao3", "Observacao2"}},
+        {tipos.Find<Observacao4>(), "Dominio.ObjetosDeValor.CTe", "Observacao", {"Observacao4", "Observacao"}},
+        {tipos.Find<UnidadeMedida3>(), "Dominio.ObjetosDeValor.Embarcador.CTe", "UnidadeMedida",
+         {"UnidadeMedida3", "UnidadeMedida"}},
+        {tipos.Find<CentroResultado3>(), "Dominio.ObjetosDeValor.Embarcador.Financeiro", "CentroResultado",
+         {"CentroResultado3", "CentroResultado"}},
+        {tipos.Find<CentroResultado4>(), "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", "CentroResultado",
+         {"CentroResultado4", "CentroResultado2"}},
+        {tipos.Find<NotaFiscal6>(), "Dominio.ObjetosDeValor.Embarcador.CTe", "NotaFiscal", {"NotaFiscal6", "NotaFiscal3"}},
+        {tipos.Find<ArrayOfNotaFiscal3>(), "Dominio.ObjetosDeValor.Embarcador.CTe", "ArrayOfNotaFiscal",
+         {"ArrayOfNotaFiscal3"}},
     };
+    // "UnidadeMedida" is also an enumeration, of another namespace.
+    const soap::TTypeInfo* unidade = tipos.Find<UnidadeMedida2>();
+    ASSERT_TRUE(unidade);
+    EXPECT_EQ(unidade->Kind(), soap::TTypeKind::Simple);
+    EXPECT_EQ(unidade->XmlName(), "UnidadeMedida");
+    EXPECT_NE(unidade->Namespace().Full(), kDC + "Dominio.ObjetosDeValor.Embarcador.CTe");
     for (const Row& row : rows) {
         ASSERT_TRUE(row.tipo) << row.classes[0];
         EXPECT_EQ(row.tipo->Namespace().Full(), kDC + row.caminho) << row.classes[0];
@@ -434,24 +485,54 @@ TEST_F(CargasMensagens, NillableByKindWithTheDeclaredExceptions)
         "EnvioCancelamentoCTe2.DataAnulacao", "EnvioCancelamentoCTe2.DataCancelamento",
         "EnvioCancelamentoCTe2.DataRetornoSefaz", "EnvioCancelamentoAverbacaoCTe2.DataRetorno",
         "CargaCancelamento3.DataCancelamento", "Porto2.DiasAntesDoPodParaEnvioDaDocumentacao", "Produto3.Imuno",
-        "ProdutoDivisaoCapacidade2.Coluna", "ProdutoDivisaoCapacidade2.Piso", "NotaFiscal5.ClassificacaoNFe"};
+        "ProdutoDivisaoCapacidade2.Coluna", "ProdutoDivisaoCapacidade2.Piso", "NotaFiscal5.ClassificacaoNFe",
+        "Pedido7.ExecaoCap", "Pedido7.TipoServicoCarga", "CargaRotaFrete2.TipoUltimoPontoRoteirizacao",
+        "CargaIntegracaoCompleta2.FecharCargaAutomaticamente", "ModalDutoviario2.DataFimPrestacaoServico",
+        "ModalDutoviario2.DataInicioPrestacaoServico", "ModalDutoviario2.ValorTarifa", "ModalAereo2.NumeroMinuta",
+        "ModalAereo2.NumeroOperacionalConhecimentoAereo", "ModalAereo2.ValorTarifa", "ModalAquaviario2.ValorAdicionalAfrmm",
+        "ModalAquaviario2.ValorPrestacaoAfrmm", "ModalFerroviario2.FerroviaEmitente",
+        "ModalFerroviario2.ResponsavelFaturamento", "ModalMultimodal2.IndicadorNegociavel", "CTe3.DataCancelamento",
+        "CTe3.IndicadorIETomador", "ProdutoPerigoso2.QuantidadeTotal", "ProdutoPerigoso2.UnidadeDeMedida",
+        "CargaIntegracao2.AcondicionamentoCarga", "CargaIntegracao2.ExecaoCab", "CargaIntegracao2.FormaAverbacaoCTE",
+        "CargaIntegracao2.PagamentoMaritimo", "CargaIntegracao2.StatusEXP", "CargaIntegracao2.StatusPedidoEmbarcador",
+        "CargaIntegracao2.TipoCalculoCargaFracionada", "CargaIntegracao2.TipoDocumentoAverbacao",
+        "CargaIntegracao2.TipoPedido", "CargaIntegracao2.TipoProbe", "CargaIntegracao2.TipoPropostaFeeder",
+        "CargaIntegracao2.TipoServicoCarga"};
+    // Their members are required: always written, with no flag.
+    const std::set<std::string> reservas = {"Booking2",
+                                            "BookingStatus2",
+                                            "BookingStatusMaritme2",
+                                            "BookingStatusAir2",
+                                            "BookingPortage2",
+                                            "BookingPortageFreight2",
+                                            "BookingPortageRoutingInformation2",
+                                            "BookingPortageCargoDetails2",
+                                            "BookingContainer2",
+                                            "BookingContainerDetails2"};
     std::set<std::string> achados;
+    std::set<std::string> reservasVistas;
     int classes = 0;
     for (const soap::TTypeInfo* t : soap::RemClassRegistry().Types()) {
         if (t->Kind() != soap::TTypeKind::Class || t->Namespace().Root() != &soap::DataContractNamespaceBase())
             continue;
         ++classes;
+        if (reservas.count(t->ClassName()))
+            reservasVistas.insert(t->ClassName());
         for (const soap::TMemberInfo* m : static_cast<const soap::TClassInfo&>(*t).Members()) {
             const soap::TTypeInfo& tipo = m->Type->Get();
             const bool texto = tipo.Kind() == soap::TTypeKind::Simple && tipo.XmlName() == "string";
-            EXPECT_TRUE(m->Optional) << t->ClassName() << "." << m->Name;
-            if (texto || tipo.Kind() != soap::TTypeKind::Simple)
+            const bool reserva = reservas.count(t->ClassName()) != 0;
+            EXPECT_NE(m->Optional, reserva) << t->ClassName() << "." << m->Name;
+            if (reserva && !texto && tipo.Kind() == soap::TTypeKind::Simple)
+                EXPECT_FALSE(m->Nillable) << t->ClassName() << "." << m->Name;
+            else if (texto || tipo.Kind() != soap::TTypeKind::Simple)
                 EXPECT_TRUE(m->Nillable) << t->ClassName() << "." << m->Name;
             else if (m->Nillable)
                 achados.insert(t->ClassName() + "." + m->Name);
         }
     }
     EXPECT_EQ(achados, nillaveis);
+    EXPECT_EQ(reservasVistas, reservas);
     EXPECT_GE(classes, 39);
 }
 

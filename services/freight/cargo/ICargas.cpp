@@ -15,6 +15,7 @@ using T = TTipoParametro;
 
 constexpr std::string_view kCarga = "Dominio.ObjetosDeValor.WebService.Carga";
 constexpr std::string_view kEmbarcadorCarga = "Dominio.ObjetosDeValor.Embarcador.Carga";
+constexpr std::string_view kEncaixeRetira = "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira";
 constexpr std::string_view kEnumeradores = "Dominio.Enumeradores";
 constexpr std::string_view kFrete = "Dominio.ObjetosDeValor.Embarcador.Frete";
 constexpr std::string_view kPedido = "Dominio.ObjetosDeValor.Embarcador.Pedido";
@@ -30,6 +31,10 @@ constexpr TParametro Texto(std::string_view nome)
     return {nome, T::Texto, true, TRaizParametro::Nenhuma, {}, {}, soap::pfNillable};
 }
 constexpr TParametro Logico(std::string_view nome) { return NaoRegistrado(nome, T::Logico); }
+constexpr TParametro LogicoNil(std::string_view nome)
+{
+    return {nome, T::Logico, true, TRaizParametro::Nenhuma, {}, {}, soap::pfNillable};
+}
 constexpr TParametro Decimal(std::string_view nome) { return NaoRegistrado(nome, T::Decimal); }
 constexpr TParametro DecimalNil(std::string_view nome)
 {
@@ -63,19 +68,35 @@ constexpr TOperacao Operacao(int numero, std::string_view nome, std::string_view
 constexpr std::string_view B = "RetornoOfboolean2";
 constexpr std::string_view S = "RetornoOfstring2";
 
-// The contract's rows, by their numbers; the ones whose types this client
-// does not carry yet are not here.
+// The contract's rows, by their numbers.
 constexpr TOperacao kOperacoes[] = {
+    Operacao(1, "GerarEncaixeRetira", "RetornoOfArrayOfProtocolosVQbIXuKl2",
+             {Registro("carregamentoIntegracao", kEncaixeRetira)}),
+    Operacao(2, "AtualizarPLPeObejtoPostalCorreios", B,
+             {ListaDeRegistros("postagensCorreios", kCarga, "PostagemCorreios")}),
+    Operacao(3, "RecebimentoBooking", B, {Registro("booking", kCarga)}),
+    Operacao(4, "SolicitarPreCalculoCarga", B, {Registro("cargaIntegracaoPreCalculo", kCarga)}),
+    Operacao(5, "InformarRotaCarga", B, {Registro("rotaFrete", kCarga)}),
+    Operacao(6, "IntegrarValePedagioCarga", B, {Registro("integracaoValePedagio", kCarga)}),
+    Operacao(7, "InformarDadosTransporteCarga", B, {Registro("dadosTransporte", kCarga)}),
+    Operacao(8, "InformarEmbarqueContainer", B, {Registro("embarqueContainer", kCarga)}),
     Operacao(9, "GerarCarregamento", "RetornoOfint2", {Registro("carregamento", kEmbarcadorCarga)}),
+    Operacao(10, "AjustarDatasPedido", B, {Registro("ajusteDatasPedido", kCarga)}),
+    Operacao(11, "CallbackIntegracaoBooking", B, {Registro("retornoBooking", kCarga)}),
     Operacao(12, "SalvarDocumentoTransporte", "RetornoOfint2",
              {Registro("documentoTransporte", "Dominio.ObjetosDeValor.WebService.Rest")}),
+    Operacao(13, "AdicionarCargaCompleta", "RetornoOfint2", {Registro("cargaIntegracaoCompleta", kCarga)}),
     Operacao(14, "EnviarCancelamentoCarga", B,
              {Registro("envioCancelamentoCarga", "Dominio.ObjetosDeValor.WebService.CargaCancelamento")}),
+    Operacao(15, "EnviarCargaDocumentos", B, {Registro("cargaDocumentos", kCarga)}),
     Operacao(16, "ConfirmarFrete", B, {Registro("protocolo", kCarga)}),
     Operacao(17, "InformarSeparacaoMercadoria", B,
              {Inteiro("protocolo"), Inteiro("percentualSeparacao"), Logico("separacaoMercadoriaConfirmada")}),
     Operacao(18, "SalvarNavioViagemDirecao", B, {Registro("viagem", kEmbarcadorCarga)}),
     Operacao(19, "AlterarQuantidadeContainerBooking", B, {Inteiro("novaQuantidade"), Texto("numeroBooking")}),
+    Operacao(20, "BuscarCargasPorTransportador", "RetornoOfArrayOfCargaVQbIXuKl2", {}),
+    Operacao(21, "BuscarCargasPorTransportadorV2", "RetornoOfArrayOfCargaVQbIXuKl2",
+             {LogicoNil("naoRetornarCargasComplementares")}),
     Operacao(22, "ConfirmarIntegracaoCargaTransportador", S, {Inteiro("protocolo")}),
     Operacao(23, "EncerrarCarga", B, {Inteiro("protocoloIntegracaoCarga"), Texto("ObservacaoEncerramento")}),
     Operacao(24, "BuscaTiposDeOperacao", "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2",
@@ -85,9 +106,24 @@ constexpr TOperacao kOperacoes[] = {
     Operacao(26, "BuscarTiposDeCargaEmbarcador", "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2",
              {Inteiro("inicio"), Inteiro("limite")}),
     Operacao(27, "ConsultarCargaAtivaPorNumero", "RetornoOfProtocolosVQbIXuKl2", {Texto("numeroCarga")}),
+    Operacao(28, "AtualizarPedido", B,
+             {Registro("dadosIntegracao", kCarga), Inteiro("protocoloCarga"), Inteiro("protocoloPedido")}),
+    Operacao(29, "AdicionarCarga", "RetornoOfProtocolosVQbIXuKl2", {Registro("cargaIntegracao", kCarga)}),
+    Operacao(30, "AdicionarAgrupamentoDeCargas", "RetornoOfint2",
+             {Registro("Agrupador", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento")}),
     Operacao(31, "AgruparCargas", "RetornoOfint2", {ListaDeInteiros("ProtocoloCargas")}),
+    Operacao(32, "AtualizarCarga", B, {Registro("cargaIntegracao", kCarga), Registro("protocolo", kCarga)}),
     Operacao(33, "AtualizarValorFrete", B, {Registro("protocolo", kCarga), Registro("valorFrete", kFrete)}),
+    Operacao(34, "AtualizarStatusPreCarga", B,
+             {Registro("protocolo", kCarga),
+              ListaDeRegistros("etapas", "Dominio.ObjetosDeValor.WebService.GestaoPatio", "AtualizacaoStatusEtapa")}),
+    Operacao(35, "AtualizarRolagemCarga", B,
+             {Registro("cargaAtualizacaoRolagem", kCarga), Registro("protocolo", kCarga)}),
+    Operacao(36, "BuscarCarga", "RetornoOfArrayOfCargaIntegracaoVQbIXuKl2", {Registro("protocolo", kCarga)}),
+    Operacao(37, "BuscarCargasAgrupadasAguardandoIntegracao",
+             "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2", {}),
     Operacao(38, "ConfirmarIntegracaoCargasAgrupadas", B, {ListaDeInteiros("ListaProtocoloCarga")}),
+    Operacao(39, "BuscarSituacaoCarga", "RetornoOfArrayOfCargaSituacaoVQbIXuKl2", {Registro("protocolo", kCarga)}),
     Operacao(40, "BuscarDocumentacao", "RetornoOfArrayOfDocumentacaooGuvdyq52",
              {Registro("protocolo", "Dominio.ObjetosDeValor.Embarcador.Documentos")}),
     Operacao(41, "BuscarDocumentacoesPendentesIntegracao", "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2",
@@ -97,6 +133,8 @@ constexpr TOperacao kOperacoes[] = {
               Texto("codigoIntegracaoFilial")}),
     Operacao(43, "BuscarCargasRedespachoPendenteIntegracao", "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2",
              {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(44, "AdicionarPedido", "RetornoOfProtocolosVQbIXuKl2",
+             {Registro("protocolo", kCarga), Registro("cargaIntegracao", kCarga)}),
     Operacao(45, "TransferirPedidoEntreCargas", B,
              {Registro("protocoloOriginal", kCarga), Registro("protocoloFinal", kCarga)}),
     Operacao(46, "RemoverPedido", B, {Registro("protocolo", kCarga)}),
@@ -123,12 +161,21 @@ constexpr TOperacao kOperacoes[] = {
               Texto("usuarioERPSolicitouCancelamento")}),
     Operacao(56, "SolicitarCancelamentoDoPedido", "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2",
              {Inteiro("protocoloIntegracaoPedido"), Texto("motivoDoCancelamento")}),
+    Operacao(57, "ConsultarDetalhesCancelamentoDaCarga", "RetornoOfCargaCancelamentoVQbIXuKl2",
+             {Inteiro("protocoloIntegracaoCarga")}),
+    Operacao(58, "ConsultarDetalhesCancelamentoDocumentosDaCarga", "RetornoOfCargaCancelamentoVQbIXuKl2",
+             {Inteiro("protocoloIntegracaoCarga")}),
     Operacao(59, "ConsultarRateioFreteProdutos", "RetornoOfArrayOfRateioFreteProdutoknUzgH842",
              {Registro("protocolo", kCarga)}),
+    Operacao(60, "BuscarCargaPorCodigosIntegracao", "RetornoOfArrayOfCargaIntegracaoVQbIXuKl2",
+             {Registro("codigosIntegracao", kCarga)}),
+    Operacao(61, "BuscarResumoCargaPorCodigosIntegracao", "RetornoOfCargapqvO6z3K2",
+             {Registro("codigosIntegracao", kCarga)}),
     Operacao(62, "BuscarCarregamentoEmMontagemPendenteIntegracao", "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2",
              {Inteiro("inicio"), Inteiro("limite")}),
     Operacao(63, "BuscarCarregamentosPendentesIntegracao", "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2",
              {Inteiro("inicio"), Inteiro("limite")}),
+    Operacao(64, "BuscarPreCarga", "RetornoOfCarregamentoPreCargaYCIsJlsP2", {Inteiro("protocoloPreCarga")}),
     Operacao(65, "ConfirmarIntegracaoCarregamento", B, {Inteiro("protocolo")}),
     Operacao(66, "ConfirmarIntegracaoCarregamentoEmMontagem", B, {Inteiro("protocolo")}),
     Operacao(67, "VincularCargas", B, {ListaDeRegistros("protocolos", kCarga, "Protocolos")}),
@@ -145,19 +192,30 @@ constexpr TOperacao kOperacoes[] = {
     Operacao(78, "BuscarCargasCanceladasPorTransportador", "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2", {}),
     Operacao(79, "ConfirmarIntegracaoCancelamentoTransportador", S, {Inteiro("protocolo")}),
     Operacao(80, "BuscarDiarioBordo", S, {Inteiro("protocoloCarga")}),
+    Operacao(81, "AlterarPedido", B, {Registro("alteracaoPedido", "Dominio.ObjetosDeValor.WebService.Pedido")}),
     Operacao(82, "AtualizarModeloVeicularCarga", B,
              {Registro("modeloVeicular", kEmbarcadorCarga), Registro("protocolo", kCarga)}),
     Operacao(83, "BuscarReciboValePedagio", S, {Inteiro("protocoloCarga")}),
     Operacao(84, "BuscarListaReciboValePedagio", "RetornoOfArrayOfstringuHEDJ7Dj2", {Inteiro("protocoloCarga")}),
     Operacao(85, "BuscarDocumentoCIOT", S, {Inteiro("protocoloCarga")}),
+    Operacao(86, "ConsultarAlteracoesPedidosFinalizadas", "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2",
+             {Inteiro("inicio"), Inteiro("limite")}),
     Operacao(87, "BuscarCargasComCanhotosDigitalizados", "RetornoOfPaginacaoOfint51p1vPsU2",
              {Inteiro("inicio"), Inteiro("limite")}),
     Operacao(88, "CriarFaixaTemperatura", B,
              {Texto("codigoIntegracao"), Texto("descricao"), Decimal("faixaInicial"), Decimal("faixaFinal")}),
     Operacao(89, "AtualizarFaixaTemperatura", B,
              {Texto("codigoIntegracao"), Texto("descricao"), DecimalNil("faixaInicial"), DecimalNil("faixaFinal")}),
+    Operacao(90, "BuscarEDINotfisCargas", "RetornoOfArrayOfEDINotfisYCIsJlsP2", {Texto("dataHoraInicio")}),
+    Operacao(91, "BuscarAgrupamentoCarga", "RetornoOfAgrupamentoCargaYCIsJlsP2", {Inteiro("protocoloCarga")}),
     Operacao(92, "ConfirmarConsultaAlteracoesPedidosFinalizadas", B, {ListaDeInteiros("protocolosIntegracaoPedido")}),
+    Operacao(93, "BuscarCargaPedidoDestinado", "RetornoOfArrayOfCargaVQbIXuKl2", {}),
+    Operacao(94, "BuscarDetalhesValePedagio", "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2",
+             {Inteiro("protocoloCarga")}),
     Operacao(95, "ConfirmarIntegracaoCargaPedidoDestinado", B, {Inteiro("protocolo")}),
+    Operacao(96, "DisponibilizarCargaPedidosDestinadoParaSeparacao", B,
+             {ListaDeRegistros("pedidos", kCarga, "Pedido")}),
+    Operacao(97, "BuscarCargaPorTransportador", "RetornoOfCargaVQbIXuKl2", {Inteiro("protocoloCarga")}),
     Operacao(98, "SalvarProduto", B, {Registro("produto", kPedido)}),
     Operacao(99, "IniciarViagem", B, {Texto("chaveCTe"), Texto("dataInicioViagem"), Texto("nomeEmpurrador")}),
     Operacao(100, "FinalizarViagem", B, {Texto("chaveCTe"), Texto("dataFinalViagem")}),
@@ -675,6 +733,212 @@ std::unique_ptr<RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2> ICargas::BuscarCarg
 std::unique_ptr<RetornoOfboolean2> ICargas::SalvarProduto(const Produto3* produto)
 {
     return Chama<"SalvarProduto", RetornoOfboolean2>(rio_, produto);
+}
+
+std::unique_ptr<RetornoOfArrayOfProtocolosVQbIXuKl2> ICargas::GerarEncaixeRetira(
+    const Carregamento4* carregamentoIntegracao)
+{
+    return Chama<"GerarEncaixeRetira", RetornoOfArrayOfProtocolosVQbIXuKl2>(rio_, carregamentoIntegracao);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::RecebimentoBooking(const Booking2* booking)
+{
+    return Chama<"RecebimentoBooking", RetornoOfboolean2>(rio_, booking);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::SolicitarPreCalculoCarga(
+    const CargaPreCalculoFrete2* cargaIntegracaoPreCalculo)
+{
+    return Chama<"SolicitarPreCalculoCarga", RetornoOfboolean2>(rio_, cargaIntegracaoPreCalculo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::InformarRotaCarga(const CargaRotaFrete2* rotaFrete)
+{
+    return Chama<"InformarRotaCarga", RetornoOfboolean2>(rio_, rotaFrete);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::IntegrarValePedagioCarga(const ValePedagio2* integracaoValePedagio)
+{
+    return Chama<"IntegrarValePedagioCarga", RetornoOfboolean2>(rio_, integracaoValePedagio);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::InformarDadosTransporteCarga(const DadosTransporte2* dadosTransporte)
+{
+    return Chama<"InformarDadosTransporteCarga", RetornoOfboolean2>(rio_, dadosTransporte);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::InformarEmbarqueContainer(const EmbarqueContainer2* embarqueContainer)
+{
+    return Chama<"InformarEmbarqueContainer", RetornoOfboolean2>(rio_, embarqueContainer);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AjustarDatasPedido(const AjusteDatasPedido2* ajusteDatasPedido)
+{
+    return Chama<"AjustarDatasPedido", RetornoOfboolean2>(rio_, ajusteDatasPedido);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::CallbackIntegracaoBooking(const RetornoBooking2* retornoBooking)
+{
+    return Chama<"CallbackIntegracaoBooking", RetornoOfboolean2>(rio_, retornoBooking);
+}
+
+std::unique_ptr<RetornoOfint2> ICargas::AdicionarCargaCompleta(const CargaIntegracaoCompleta2* cargaIntegracaoCompleta)
+{
+    return Chama<"AdicionarCargaCompleta", RetornoOfint2>(rio_, cargaIntegracaoCompleta);
+}
+
+std::unique_ptr<RetornoOfArrayOfCargaVQbIXuKl2> ICargas::BuscarCargasPorTransportador()
+{
+    return Chama<"BuscarCargasPorTransportador", RetornoOfArrayOfCargaVQbIXuKl2>(rio_);
+}
+
+std::unique_ptr<RetornoOfArrayOfCargaVQbIXuKl2> ICargas::BuscarCargasPorTransportadorV2(
+    bool naoRetornarCargasComplementares)
+{
+    return Chama<"BuscarCargasPorTransportadorV2", RetornoOfArrayOfCargaVQbIXuKl2>(rio_,
+                                                                                   naoRetornarCargasComplementares);
+}
+
+std::unique_ptr<RetornoOfint2> ICargas::AdicionarAgrupamentoDeCargas(const Agrupador2* Agrupador)
+{
+    return Chama<"AdicionarAgrupamentoDeCargas", RetornoOfint2>(rio_, Agrupador);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarStatusPreCarga(const Protocolos4* protocolo,
+                                                                    const ArrayOfAtualizacaoStatusEtapa& etapas)
+{
+    return Chama<"AtualizarStatusPreCarga", RetornoOfboolean2>(rio_, protocolo, etapas);
+}
+
+std::unique_ptr<RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2>
+ICargas::BuscarCargasAgrupadasAguardandoIntegracao()
+{
+    return Chama<"BuscarCargasAgrupadasAguardandoIntegracao",
+                 RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2>(rio_);
+}
+
+std::unique_ptr<RetornoOfArrayOfCargaSituacaoVQbIXuKl2> ICargas::BuscarSituacaoCarga(const Protocolos4* protocolo)
+{
+    return Chama<"BuscarSituacaoCarga", RetornoOfArrayOfCargaSituacaoVQbIXuKl2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfCargaCancelamentoVQbIXuKl2> ICargas::ConsultarDetalhesCancelamentoDaCarga(
+    int protocoloIntegracaoCarga)
+{
+    return Chama<"ConsultarDetalhesCancelamentoDaCarga", RetornoOfCargaCancelamentoVQbIXuKl2>(rio_,
+                                                                                              protocoloIntegracaoCarga);
+}
+
+std::unique_ptr<RetornoOfCargaCancelamentoVQbIXuKl2> ICargas::ConsultarDetalhesCancelamentoDocumentosDaCarga(
+    int protocoloIntegracaoCarga)
+{
+    return Chama<"ConsultarDetalhesCancelamentoDocumentosDaCarga", RetornoOfCargaCancelamentoVQbIXuKl2>(
+        rio_, protocoloIntegracaoCarga);
+}
+
+std::unique_ptr<RetornoOfCargapqvO6z3K2> ICargas::BuscarResumoCargaPorCodigosIntegracao(
+    const CodigosIntegracao2* codigosIntegracao)
+{
+    return Chama<"BuscarResumoCargaPorCodigosIntegracao", RetornoOfCargapqvO6z3K2>(rio_, codigosIntegracao);
+}
+
+std::unique_ptr<RetornoOfCarregamentoPreCargaYCIsJlsP2> ICargas::BuscarPreCarga(int protocoloPreCarga)
+{
+    return Chama<"BuscarPreCarga", RetornoOfCarregamentoPreCargaYCIsJlsP2>(rio_, protocoloPreCarga);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AlterarPedido(const AlteracaoPedido2* alteracaoPedido)
+{
+    return Chama<"AlterarPedido", RetornoOfboolean2>(rio_, alteracaoPedido);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2>
+ICargas::ConsultarAlteracoesPedidosFinalizadas(int inicio, int limite)
+{
+    return Chama<"ConsultarAlteracoesPedidosFinalizadas", RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2>(
+        rio_, inicio, limite);
+}
+
+std::unique_ptr<RetornoOfArrayOfEDINotfisYCIsJlsP2> ICargas::BuscarEDINotfisCargas(const TTexto& dataHoraInicio)
+{
+    return Chama<"BuscarEDINotfisCargas", RetornoOfArrayOfEDINotfisYCIsJlsP2>(rio_, dataHoraInicio);
+}
+
+std::unique_ptr<RetornoOfAgrupamentoCargaYCIsJlsP2> ICargas::BuscarAgrupamentoCarga(int protocoloCarga)
+{
+    return Chama<"BuscarAgrupamentoCarga", RetornoOfAgrupamentoCargaYCIsJlsP2>(rio_, protocoloCarga);
+}
+
+std::unique_ptr<RetornoOfArrayOfCargaVQbIXuKl2> ICargas::BuscarCargaPedidoDestinado()
+{
+    return Chama<"BuscarCargaPedidoDestinado", RetornoOfArrayOfCargaVQbIXuKl2>(rio_);
+}
+
+std::unique_ptr<RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2> ICargas::BuscarDetalhesValePedagio(int protocoloCarga)
+{
+    return Chama<"BuscarDetalhesValePedagio", RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2>(rio_, protocoloCarga);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::DisponibilizarCargaPedidosDestinadoParaSeparacao(
+    const ArrayOfPedido& pedidos)
+{
+    return Chama<"DisponibilizarCargaPedidosDestinadoParaSeparacao", RetornoOfboolean2>(rio_, pedidos);
+}
+
+std::unique_ptr<RetornoOfCargaVQbIXuKl2> ICargas::BuscarCargaPorTransportador(int protocoloCarga)
+{
+    return Chama<"BuscarCargaPorTransportador", RetornoOfCargaVQbIXuKl2>(rio_, protocoloCarga);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarPLPeObejtoPostalCorreios(
+    const ArrayOfPostagemCorreios& postagensCorreios)
+{
+    return Chama<"AtualizarPLPeObejtoPostalCorreios", RetornoOfboolean2>(rio_, postagensCorreios);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::EnviarCargaDocumentos(const CargaDocumentos2* cargaDocumentos)
+{
+    return Chama<"EnviarCargaDocumentos", RetornoOfboolean2>(rio_, cargaDocumentos);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarPedido(const CargaIntegracao2* dadosIntegracao, int protocoloCarga,
+                                                            int protocoloPedido)
+{
+    return Chama<"AtualizarPedido", RetornoOfboolean2>(rio_, dadosIntegracao, protocoloCarga, protocoloPedido);
+}
+
+std::unique_ptr<RetornoOfProtocolosVQbIXuKl2> ICargas::AdicionarCarga(const CargaIntegracao2* cargaIntegracao)
+{
+    return Chama<"AdicionarCarga", RetornoOfProtocolosVQbIXuKl2>(rio_, cargaIntegracao);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarCarga(const CargaIntegracao2* cargaIntegracao,
+                                                           const Protocolos4* protocolo)
+{
+    return Chama<"AtualizarCarga", RetornoOfboolean2>(rio_, cargaIntegracao, protocolo);
+}
+
+std::unique_ptr<RetornoOfboolean2> ICargas::AtualizarRolagemCarga(
+    const CargaAtualizacaoRolagem2* cargaAtualizacaoRolagem, const Protocolos4* protocolo)
+{
+    return Chama<"AtualizarRolagemCarga", RetornoOfboolean2>(rio_, cargaAtualizacaoRolagem, protocolo);
+}
+
+std::unique_ptr<RetornoOfArrayOfCargaIntegracaoVQbIXuKl2> ICargas::BuscarCarga(const Protocolos4* protocolo)
+{
+    return Chama<"BuscarCarga", RetornoOfArrayOfCargaIntegracaoVQbIXuKl2>(rio_, protocolo);
+}
+
+std::unique_ptr<RetornoOfProtocolosVQbIXuKl2> ICargas::AdicionarPedido(const Protocolos4* protocolo,
+                                                                       const CargaIntegracao2* cargaIntegracao)
+{
+    return Chama<"AdicionarPedido", RetornoOfProtocolosVQbIXuKl2>(rio_, protocolo, cargaIntegracao);
+}
+
+std::unique_ptr<RetornoOfArrayOfCargaIntegracaoVQbIXuKl2> ICargas::BuscarCargaPorCodigosIntegracao(
+    const CodigosIntegracao2* codigosIntegracao)
+{
+    return Chama<"BuscarCargaPorCodigosIntegracao", RetornoOfArrayOfCargaIntegracaoVQbIXuKl2>(rio_, codigosIntegracao);
 }
 
 } // namespace freight::cargo

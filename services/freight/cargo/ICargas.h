@@ -182,6 +182,59 @@ public:
     std::unique_ptr<RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2> BuscarCargasCanceladasPorTransportador();
     std::unique_ptr<RetornoOfboolean2> SalvarProduto(const Produto3* produto);
 
+    std::unique_ptr<RetornoOfArrayOfProtocolosVQbIXuKl2> GerarEncaixeRetira(
+        const Carregamento4* carregamentoIntegracao);
+    std::unique_ptr<RetornoOfboolean2> RecebimentoBooking(const Booking2* booking);
+    std::unique_ptr<RetornoOfboolean2> SolicitarPreCalculoCarga(const CargaPreCalculoFrete2* cargaIntegracaoPreCalculo);
+    std::unique_ptr<RetornoOfboolean2> InformarRotaCarga(const CargaRotaFrete2* rotaFrete);
+    std::unique_ptr<RetornoOfboolean2> IntegrarValePedagioCarga(const ValePedagio2* integracaoValePedagio);
+    std::unique_ptr<RetornoOfboolean2> InformarDadosTransporteCarga(const DadosTransporte2* dadosTransporte);
+    std::unique_ptr<RetornoOfboolean2> InformarEmbarqueContainer(const EmbarqueContainer2* embarqueContainer);
+    std::unique_ptr<RetornoOfboolean2> AjustarDatasPedido(const AjusteDatasPedido2* ajusteDatasPedido);
+    std::unique_ptr<RetornoOfboolean2> CallbackIntegracaoBooking(const RetornoBooking2* retornoBooking);
+    std::unique_ptr<RetornoOfint2> AdicionarCargaCompleta(const CargaIntegracaoCompleta2* cargaIntegracaoCompleta);
+    std::unique_ptr<RetornoOfArrayOfCargaVQbIXuKl2> BuscarCargasPorTransportador();
+    std::unique_ptr<RetornoOfArrayOfCargaVQbIXuKl2> BuscarCargasPorTransportadorV2(
+        bool naoRetornarCargasComplementares);
+    std::unique_ptr<RetornoOfint2> AdicionarAgrupamentoDeCargas(const Agrupador2* Agrupador);
+    std::unique_ptr<RetornoOfboolean2> AtualizarStatusPreCarga(const Protocolos4* protocolo,
+                                                               const ArrayOfAtualizacaoStatusEtapa& etapas);
+    std::unique_ptr<RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2>
+    BuscarCargasAgrupadasAguardandoIntegracao();
+    std::unique_ptr<RetornoOfArrayOfCargaSituacaoVQbIXuKl2> BuscarSituacaoCarga(const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfCargaCancelamentoVQbIXuKl2> ConsultarDetalhesCancelamentoDaCarga(
+        int protocoloIntegracaoCarga);
+    std::unique_ptr<RetornoOfCargaCancelamentoVQbIXuKl2> ConsultarDetalhesCancelamentoDocumentosDaCarga(
+        int protocoloIntegracaoCarga);
+    std::unique_ptr<RetornoOfCargapqvO6z3K2> BuscarResumoCargaPorCodigosIntegracao(
+        const CodigosIntegracao2* codigosIntegracao);
+    std::unique_ptr<RetornoOfCarregamentoPreCargaYCIsJlsP2> BuscarPreCarga(int protocoloPreCarga);
+    std::unique_ptr<RetornoOfboolean2> AlterarPedido(const AlteracaoPedido2* alteracaoPedido);
+    std::unique_ptr<RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2> ConsultarAlteracoesPedidosFinalizadas(
+        int inicio, int limite);
+    std::unique_ptr<RetornoOfArrayOfEDINotfisYCIsJlsP2> BuscarEDINotfisCargas(const TTexto& dataHoraInicio);
+    std::unique_ptr<RetornoOfAgrupamentoCargaYCIsJlsP2> BuscarAgrupamentoCarga(int protocoloCarga);
+    std::unique_ptr<RetornoOfArrayOfCargaVQbIXuKl2> BuscarCargaPedidoDestinado();
+    std::unique_ptr<RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2> BuscarDetalhesValePedagio(int protocoloCarga);
+    std::unique_ptr<RetornoOfboolean2> DisponibilizarCargaPedidosDestinadoParaSeparacao(const ArrayOfPedido& pedidos);
+    std::unique_ptr<RetornoOfCargaVQbIXuKl2> BuscarCargaPorTransportador(int protocoloCarga);
+
+    std::unique_ptr<RetornoOfboolean2> AtualizarPLPeObejtoPostalCorreios(
+        const ArrayOfPostagemCorreios& postagensCorreios);
+    std::unique_ptr<RetornoOfboolean2> EnviarCargaDocumentos(const CargaDocumentos2* cargaDocumentos);
+    std::unique_ptr<RetornoOfboolean2> AtualizarPedido(const CargaIntegracao2* dadosIntegracao, int protocoloCarga,
+                                                       int protocoloPedido);
+    std::unique_ptr<RetornoOfProtocolosVQbIXuKl2> AdicionarCarga(const CargaIntegracao2* cargaIntegracao);
+    std::unique_ptr<RetornoOfboolean2> AtualizarCarga(const CargaIntegracao2* cargaIntegracao,
+                                                      const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfboolean2> AtualizarRolagemCarga(const CargaAtualizacaoRolagem2* cargaAtualizacaoRolagem,
+                                                             const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfArrayOfCargaIntegracaoVQbIXuKl2> BuscarCarga(const Protocolos4* protocolo);
+    std::unique_ptr<RetornoOfProtocolosVQbIXuKl2> AdicionarPedido(const Protocolos4* protocolo,
+                                                                  const CargaIntegracao2* cargaIntegracao);
+    std::unique_ptr<RetornoOfArrayOfCargaIntegracaoVQbIXuKl2> BuscarCargaPorCodigosIntegracao(
+        const CodigosIntegracao2* codigosIntegracao);
+
 private:
     soap::THTTPRIO rio_;
 };

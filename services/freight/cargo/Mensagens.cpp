@@ -2,25 +2,25 @@
 
 namespace freight::cargo {
 
-#define CARGO_DEFINE_DESTRUTOR(Classe, Elemento, xml, caminho) FREIGHT_DEFINE_DESTRUTOR(Classe, CARGO_MEMBROS_##Classe)
 CARGO_CLASSES(CARGO_DEFINE_DESTRUTOR)
 
 namespace {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-#define CARGO_DEFINE_LINHAS(Classe, Elemento, xml, caminho) FREIGHT_DEFINE_LINHAS(Classe, CARGO_MEMBROS_##Classe)
 CARGO_CLASSES(CARGO_DEFINE_LINHAS)
 #pragma GCC diagnostic pop
 
 constexpr TClasse kClasses[] = {CARGO_CLASSES(FREIGHT_CLASSE)};
-constexpr TLista kListas[] = {CARGO_LISTAS(FREIGHT_LISTA)};
+constexpr TLista kListas[] = {CARGO_LISTAS(FREIGHT_LISTA) CARGO_LISTAS_DE_VALORES(FREIGHT_LISTA)};
 
 } // namespace
 
 void RegistraMensagens()
 {
     RegistraClasses(kClasses);
+    RegistraClasses(ClassesDaCarga());
+    RegistraClasses(ClassesDoCTe());
     RegistraListas(kListas);
 #define CARGO_REGISTRA_PAGINA(Classe, Elemento, xml, Lista, item) RegistraPaginacao<Lista>(#Classe, xml, item);
 #define CARGO_REGISTRA_RETORNO(Classe, Elemento, xml, Objeto, item) RegistraRetorno<Objeto>(#Classe, xml, item);

@@ -2,9 +2,12 @@
 // The message records of the freight platform's cargo service, as data (see
 // services/freight/common/Mensagens.h): each type class with its element
 // class, XML name and namespace, and its members in the order they travel.
-// Every member is optional; text, record and list members may travel nil,
-// value members only where their row says so.
+// Every member is optional but those of the booking records; text, record
+// and list members may travel nil, value members only where their row says
+// so.
 #include "services/freight/cargo/Enumeradores.h"
+#include "services/freight/cargo/MensagensCTe.h"
+#include "services/freight/cargo/MensagensCarga.h"
 #include "services/freight/common/Mensagens.h"
 #include "services/freight/common/Retornos.h"
 
@@ -171,7 +174,75 @@ using freight::ArrayOfstring;
     L(ArrayOfProtocolos, "ArrayOfProtocolos", "Dominio.ObjetosDeValor.Embarcador.Documentos", Protocolos3) \
     L(ArrayOfProtocolos2, "ArrayOfProtocolos", "Dominio.ObjetosDeValor.WebService.Carga", Protocolos4) \
     L(ArrayOfNotaFiscal2, "ArrayOfNotaFiscal", "Dominio.ObjetosDeValor.Embarcador.NFe", NotaFiscal5) \
-    L(ArrayOfDocumentacao, "ArrayOfDocumentacao", "Dominio.ObjetosDeValor.Embarcador.Documentos", Documentacao2)
+    L(ArrayOfDocumentacao, "ArrayOfDocumentacao", "Dominio.ObjetosDeValor.Embarcador.Documentos", Documentacao2) \
+    L(ArrayOfCarga, "ArrayOfCarga", "Dominio.ObjetosDeValor.WebService.Carga", Carga4) \
+    L(ArrayOfPedido, "ArrayOfPedido", "Dominio.ObjetosDeValor.WebService.Carga", Pedido7) \
+    L(ArrayOfCargaPedidoProduto, "ArrayOfCargaPedidoProduto", "Dominio.ObjetosDeValor.Embarcador.Carga", CargaPedidoProduto2) \
+    L(ArrayOfTransbordo, "ArrayOfTransbordo", "Dominio.ObjetosDeValor.Embarcador.Carga", Transbordo2) \
+    L(ArrayOfNotaFiscal, "ArrayOfNotaFiscal", "Dominio.ObjetosDeValor.WebService.Carga", NotaFiscal4) \
+    L(ArrayOfPracaValePedagio, "ArrayOfPracaValePedagio", "Dominio.ObjetosDeValor.WebService.Carga", PracaValePedagio2) \
+    L(ArrayOfValePedagio, "ArrayOfValePedagio", "Dominio.ObjetosDeValor.WebService.Carga", ValePedagio2) \
+    L(ArrayOfCargaSituacao, "ArrayOfCargaSituacao", "Dominio.ObjetosDeValor.WebService.Carga", CargaSituacao2) \
+    L(ArrayOfCargaAgrupadaAguardandoIntegracao, "ArrayOfCargaAgrupadaAguardandoIntegracao", \
+      "Dominio.ObjetosDeValor.WebService.Carga", CargaAgrupadaAguardandoIntegracao2) \
+    L(ArrayOfCargaFilhaAguardandoIntegracao, "ArrayOfCargaFilhaAguardandoIntegracao", \
+      "Dominio.ObjetosDeValor.WebService.Carga", CargaFilhaAguardandoIntegracao2) \
+    L(ArrayOfCargaPreCalculoFreteDadosPedido, "ArrayOfCargaPreCalculoFreteDadosPedido", \
+      "Dominio.ObjetosDeValor.WebService.Carga", CargaPreCalculoFreteDadosPedido2) \
+    L(ArrayOfRoteirizacao, "ArrayOfRoteirizacao", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", Roteirizacao2) \
+    L(ArrayOfPedidoAgrupamento, "ArrayOfPedidoAgrupamento", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", \
+      PedidoAgrupamento2) \
+    L(ArrayOfRetornoAlteracaoPedido, "ArrayOfRetornoAlteracaoPedido", "Dominio.ObjetosDeValor.WebService.Pedido", \
+      RetornoAlteracaoPedido2) \
+    L(ArrayOfPedido3, "ArrayOfPedido", "Dominio.ObjetosDeValor.WebService.Carga.Resumo", Pedido6) \
+    L(ArrayOfDocumento, "ArrayOfDocumento", "Dominio.ObjetosDeValor.WebService.Carga.Resumo", Documento2) \
+    L(ArrayOfAtualizacaoStatusEtapa, "ArrayOfAtualizacaoStatusEtapa", "Dominio.ObjetosDeValor.WebService.GestaoPatio", \
+      AtualizacaoStatusEtapa2) \
+    L(ArrayOfPedido4, "ArrayOfPedido", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", Pedido8) \
+    L(ArrayOfProduto2, "ArrayOfProduto", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", Produto4) \
+    L(ArrayOfEDINotfis, "ArrayOfEDINotfis", "Dominio.ObjetosDeValor.Embarcador.Carga", EDINotfis2) \
+    L(ArrayOfFreteNegociadoAprovador, "ArrayOfFreteNegociadoAprovador", "Dominio.ObjetosDeValor.Embarcador.Carga", \
+      FreteNegociadoAprovador2) \
+    L(ArrayOfModalAquaviarioContainer, "ArrayOfModalAquaviarioContainer", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalAquaviarioContainer2) \
+    L(ArrayOfModalAquaviarioContainerDocumento, "ArrayOfModalAquaviarioContainerDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalAquaviarioContainerDocumento2) \
+    L(ArrayOfModalAereoManuseio, "ArrayOfModalAereoManuseio", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalAereoManuseio2) \
+    L(ArrayOfModalAquaviarioBalsa, "ArrayOfModalAquaviarioBalsa", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalAquaviarioBalsa2) \
+    L(ArrayOfModalFerroviarioFerrovia, "ArrayOfModalFerroviarioFerrovia", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalFerroviarioFerrovia2) \
+    L(ArrayOfModalMultimodalContainer, "ArrayOfModalMultimodalContainer", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalMultimodalContainer2) \
+    L(ArrayOfModalMultimodalContainerDocumento, "ArrayOfModalMultimodalContainerDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      ModalMultimodalContainerDocumento2) \
+    L(ArrayOfDocumentoAnterior, "ArrayOfDocumentoAnterior", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      DocumentoAnterior2) \
+    L(ArrayOfDocumentoAnteriorPapel, "ArrayOfDocumentoAnteriorPapel", "Dominio.ObjetosDeValor.Embarcador.CTe", \
+      DocumentoAnteriorPapel2) \
+    L(ArrayOfNFe, "ArrayOfNFe", "Dominio.ObjetosDeValor.Embarcador.CTe", NFe2) \
+    L(ArrayOfNotaFiscal3, "ArrayOfNotaFiscal", "Dominio.ObjetosDeValor.Embarcador.CTe", NotaFiscal6) \
+    L(ArrayOfObservacao, "ArrayOfObservacao", "Dominio.ObjetosDeValor.Embarcador.CTe", Observacao3) \
+    L(ArrayOfObservacao2, "ArrayOfObservacao", "Dominio.ObjetosDeValor.CTe", Observacao4) \
+    L(ArrayOfOutroDocumento, "ArrayOfOutroDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", OutroDocumento2) \
+    L(ArrayOfProdutoPerigoso, "ArrayOfProdutoPerigoso", "Dominio.ObjetosDeValor.Embarcador.CTe", ProdutoPerigoso2) \
+    L(ArrayOfQuantidadeCarga, "ArrayOfQuantidadeCarga", "Dominio.ObjetosDeValor.Embarcador.CTe", QuantidadeCarga2) \
+    L(ArrayOfSeguro, "ArrayOfSeguro", "Dominio.ObjetosDeValor.Embarcador.CTe", Seguro2) \
+    L(ArrayOfContaContabil, "ArrayOfContaContabil", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", \
+      ContaContabil2) \
+    L(ArrayOfCTe, "ArrayOfCTe", "Dominio.ObjetosDeValor.Embarcador.CTe", CTe3) \
+    L(ArrayOfCTe2, "ArrayOfCTe", "Dominio.ObjetosDeValor.WebService.CTe", CTe4) \
+    L(ArrayOfCTeAnterior, "ArrayOfCTeAnterior", "Dominio.ObjetosDeValor.WebService.CTe", CTeAnterior2) \
+    L(ArrayOfCTeAnteriorNota, "ArrayOfCTeAnteriorNota", "Dominio.ObjetosDeValor.WebService.CTe", CTeAnteriorNota2) \
+    L(ArrayOfDocumentosCTe, "ArrayOfDocumentosCTe", "Dominio.ObjetosDeValor.WebService.CTe", DocumentosCTe2) \
+    L(ArrayOfPostagemCorreios, "ArrayOfPostagemCorreios", "Dominio.ObjetosDeValor.WebService.Carga", \
+      PostagemCorreios2) \
+    L(ArrayOfCargaIntegracao, "ArrayOfCargaIntegracao", "Dominio.ObjetosDeValor.WebService.Carga", CargaIntegracao2)
+
+// Lists of enumeration values: plain values, nothing to release.
+#define CARGO_LISTAS_DE_VALORES(L) \
+    L(ArrayOfDiaSemana, "ArrayOfDiaSemana", "Dominio.ObjetosDeValor.Embarcador.Enumeradores", DiaSemana)
 
 #define CARGO_MEMBROS_Endereco2(X) \
     X(Bairro, texto, _, opcional, nil, "") \
@@ -1330,9 +1401,16 @@ using freight::ArrayOfstring;
     FREIGHT_DECLARA_CLASSE(Classe, CARGO_MEMBROS_##Classe, CARGO_DECLARA_MEMBRO)
 
 CARGO_CLASSES(FREIGHT_ANTECIPA_CLASSE)
+CARGO_CLASSES_CARGA(FREIGHT_ANTECIPA_CLASSE)
+CARGO_CLASSES_CTE(FREIGHT_ANTECIPA_CLASSE)
 CARGO_LISTAS(FREIGHT_DECLARA_LISTA)
+CARGO_LISTAS_DE_VALORES(FREIGHT_DECLARA_LISTA_DE_VALORES)
 CARGO_CLASSES(CARGO_DECLARA_CLASSE)
+CARGO_CLASSES_CARGA(CARGO_DECLARA_CLASSE)
+CARGO_CLASSES_CTE(CARGO_DECLARA_CLASSE)
 CARGO_CLASSES(FREIGHT_ELEMENTO)
+CARGO_CLASSES_CARGA(FREIGHT_ELEMENTO)
+CARGO_CLASSES_CTE(FREIGHT_ELEMENTO)
 
 // The reply family (services/freight/common/Retornos.h). XML names are the
 // platform's, suffixes included, written as they are published.
@@ -1351,7 +1429,11 @@ CARGO_CLASSES(FREIGHT_ELEMENTO)
     P(PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2, PaginacaoOfTipoCargaEmbarcadorYCIsJlsP, \
       "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP", ArrayOfTipoCargaEmbarcador, "TipoCargaEmbarcador") \
     P(PaginacaoOfCarregamentoYCIsJlsP2, PaginacaoOfCarregamentoYCIsJlsP, "PaginacaoOfCarregamentoYCIsJlsP", \
-      ArrayOfCarregamento, "Carregamento")
+      ArrayOfCarregamento, "Carregamento") \
+    P(PaginacaoOfValePedagioVQbIXuKl2, PaginacaoOfValePedagioVQbIXuKl, "PaginacaoOfValePedagioVQbIXuKl", \
+      ArrayOfValePedagio, "ValePedagio") \
+    P(PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2, PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H, \
+      "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H", ArrayOfRetornoAlteracaoPedido, "RetornoAlteracaoPedido")
 
 // Envelope class, element class, XML name, payload, item name of a list payload.
 #define CARGO_RETORNOS(R) \
@@ -1386,7 +1468,30 @@ CARGO_CLASSES(FREIGHT_ELEMENTO)
     R(RetornoOfArrayOfRateioFreteProdutoknUzgH842, RetornoOfArrayOfRateioFreteProdutoknUzgH84, \
       "RetornoOfArrayOfRateioFreteProdutoknUzgH84", ArrayOfRateioFreteProduto, "RateioFreteProduto") \
     R(RetornoOfArrayOfDocumentacaooGuvdyq52, RetornoOfArrayOfDocumentacaooGuvdyq5, "RetornoOfArrayOfDocumentacaooGuvdyq5", \
-      ArrayOfDocumentacao, "Documentacao")
+      ArrayOfDocumentacao, "Documentacao") \
+    R(RetornoOfCargaVQbIXuKl2, RetornoOfCargaVQbIXuKl, "RetornoOfCargaVQbIXuKl", std::unique_ptr<Carga4>, "") \
+    R(RetornoOfArrayOfCargaVQbIXuKl2, RetornoOfArrayOfCargaVQbIXuKl, "RetornoOfArrayOfCargaVQbIXuKl", ArrayOfCarga, "Carga") \
+    R(RetornoOfCargapqvO6z3K2, RetornoOfCargapqvO6z3K, "RetornoOfCargapqvO6z3K", std::unique_ptr<Carga3>, "") \
+    R(RetornoOfArrayOfCargaSituacaoVQbIXuKl2, RetornoOfArrayOfCargaSituacaoVQbIXuKl, \
+      "RetornoOfArrayOfCargaSituacaoVQbIXuKl", ArrayOfCargaSituacao, "CargaSituacao") \
+    R(RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2, RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl, \
+      "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl", ArrayOfCargaAgrupadaAguardandoIntegracao, \
+      "CargaAgrupadaAguardandoIntegracao") \
+    R(RetornoOfCargaCancelamentoVQbIXuKl2, RetornoOfCargaCancelamentoVQbIXuKl, "RetornoOfCargaCancelamentoVQbIXuKl", \
+      std::unique_ptr<CargaCancelamento4>, "") \
+    R(RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2, RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU, \
+      "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU", std::unique_ptr<PaginacaoOfValePedagioVQbIXuKl2>, "") \
+    R(RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2, RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU, \
+      "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU", \
+      std::unique_ptr<PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2>, "") \
+    R(RetornoOfAgrupamentoCargaYCIsJlsP2, RetornoOfAgrupamentoCargaYCIsJlsP, "RetornoOfAgrupamentoCargaYCIsJlsP", \
+      std::unique_ptr<AgrupamentoCarga2>, "") \
+    R(RetornoOfCarregamentoPreCargaYCIsJlsP2, RetornoOfCarregamentoPreCargaYCIsJlsP, "RetornoOfCarregamentoPreCargaYCIsJlsP", \
+      std::unique_ptr<CarregamentoPreCarga2>, "") \
+    R(RetornoOfArrayOfEDINotfisYCIsJlsP2, RetornoOfArrayOfEDINotfisYCIsJlsP, "RetornoOfArrayOfEDINotfisYCIsJlsP", \
+      ArrayOfEDINotfis, "EDINotfis") \
+    R(RetornoOfArrayOfCargaIntegracaoVQbIXuKl2, RetornoOfArrayOfCargaIntegracaoVQbIXuKl, \
+      "RetornoOfArrayOfCargaIntegracaoVQbIXuKl", ArrayOfCargaIntegracao, "CargaIntegracao")
 
 #define CARGO_DECLARA_PAGINA(Classe, Elemento, xml, Lista, item) \
     using Classe = ::freight::TPaginacaoOf<Lista>;              \
@@ -1399,5 +1504,13 @@ CARGO_RETORNOS(CARGO_DECLARA_RETORNO)
 
 // Registers every record and list above (the cargo unit's start-up step).
 void RegistraMensagens();
+
+// The release and the rows of each class, made in the units that define them.
+#define CARGO_DEFINE_DESTRUTOR(Classe, Elemento, xml, caminho) FREIGHT_DEFINE_DESTRUTOR(Classe, CARGO_MEMBROS_##Classe)
+#define CARGO_DEFINE_LINHAS(Classe, Elemento, xml, caminho) FREIGHT_DEFINE_LINHAS(Classe, CARGO_MEMBROS_##Classe)
+// The classes of loads, orders, bookings and fit-in pickups (MensagensCarga.cpp).
+std::span<const TClasse> ClassesDaCarga();
+// The classes of the CT-e and of the load integration message (MensagensCTe.cpp).
+std::span<const TClasse> ClassesDoCTe();
 
 } // namespace freight::cargo

@@ -51,8 +51,9 @@
 
 // A member of a class of the service namespace NS. The referenced type is
 // named with its namespace: a member may bear its type's name (TipoVeiculo).
+// A required member starts at its zero value.
 #define FREIGHT_DECLARA_MEMBRO(NS, nome, tipo, ref, ocorre, nil, item) \
-    FREIGHT_OCORRE_##ocorre(FREIGHT_TIPO_##tipo(NS::ref)) nome;
+    FREIGHT_OCORRE_##ocorre(FREIGHT_TIPO_##tipo(NS::ref)) nome{};
 
 #define FREIGHT_ANTECIPA_CLASSE(Classe, Elemento, xml, caminho) class Classe;
 #define FREIGHT_ELEMENTO(Classe, Elemento, xml, caminho) using Elemento = Classe;
@@ -71,6 +72,12 @@
 #define FREIGHT_DECLARA_LISTA(Lista, xml, caminho, Item) \
     struct Lista : ::freight::TListaDe<Item> {           \
         using TListaDe::TListaDe;                        \
+    };
+
+// A list of enumeration values.
+#define FREIGHT_DECLARA_LISTA_DE_VALORES(Lista, xml, caminho, Item) \
+    struct Lista : std::vector<Item> {                              \
+        using std::vector<Item>::vector;                            \
     };
 
 // The registration as data: per class a table of member rows, then one
