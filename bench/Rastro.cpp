@@ -1,5 +1,6 @@
 #include "bench/Rastro.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,14 @@ double Mediana(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The process's CPU time so far: what the client itself spends.
+double Cpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 double Segundos(clock_type::duration d)
@@ -399,12 +408,17 @@ void Mede(const Medida& m)
     // round are taken within it, so a machine whose speed drifts from
     // round to round moves both sides of a ratio alike.
     std::vector<double> execucoes, bares, semSavepointsTempos, preparos_, razoes, razoesSemSavepoints;
+    std::vector<double> cpuExecucoes, cpuBares;
     for (int i = 0; i < kRodadas; ++i) {
         m.seleciona(200);
+        double c0 = Cpu();
         execucoes.push_back(m.executa());
+        cpuExecucoes.push_back(Cpu() - c0);
         m.seleciona(200);
         preparos_.push_back(bare.Prepara());
+        c0 = Cpu();
         bares.push_back(bare.Envia());
+        cpuBares.push_back(Cpu() - c0);
         bare.Libera();
         bareSemSavepoints.Prepara();
         semSavepointsTempos.push_back(bareSemSavepoints.Envia());
@@ -427,6 +441,8 @@ void Mede(const Medida& m)
     std::printf("prepared bare replay:  best %.3f s, %.3f ms per invoice\n", melhorBare, melhorBare * 1e3 / 200);
     std::printf("ratio:                 %.2f, median of the rounds' (goal <= 1.30); %.2f of the best times\n",
                 Mediana(razoes), melhorExecucao / melhorBare);
+    std::printf("client CPU per invoice, median of the rounds: print run %.3f ms, bare replay %.3f ms\n",
+                Mediana(cpuExecucoes) * 1e3 / 200, Mediana(cpuBares) * 1e3 / 200);
     std::printf("for comparison, the replay without the layer's savepoints: best %.3f ms per invoice, ratio %.2f\n",
                 Menor(semSavepointsTempos) * 1e3 / 200, Mediana(razoesSemSavepoints));
 }

@@ -68,10 +68,10 @@ FloatRec Finish(std::string digits, int exponent, bool negative, int precision, 
         else
             RoundAt(digits, exponent, keep);
     }
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    if (digits.empty())
+    const std::size_t ultimo = digits.find_last_not_of('0');
+    if (ultimo == std::string::npos)
         return r;
+    digits.resize(ultimo + 1);
     r.Digits = std::move(digits);
     r.Exponent = exponent;
     r.Negative = negative;
@@ -141,10 +141,10 @@ bool ShortestIfSame(double magnitude, int precision, int decimals, std::string& 
     const std::size_t e = text.find('e');
     if (e == std::string_view::npos)
         return false;
-    digits.clear();
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.')
-            digits += text[i];
+    // "d.ddd" or "d": the digits without the point.
+    digits.assign(text.data(), e);
+    if (e > 1)
+        digits.erase(1, 1);
     exponent = 0;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
     ++exponent;
@@ -372,13 +372,14 @@ public:
     std::string Write(std::string_view section, bool minus)
     {
         if (minus)
-            out_ += '-';
+            Add('-');
         for (std::size_t i = 0; i < section.size();) {
             const char c = section[i];
             if (c == '"' || c == '\'') {
                 const std::size_t end = SkipQuoted(section, i);
                 const std::size_t close = end > i + 1 && section[end - 1] == c ? end - 1 : end;
-                out_.append(section.substr(i + 1, close - i - 1));
+                for (std::size_t k = i + 1; k < close; ++k)
+                    Add(section[k]);
                 i = end;
             } else if (p_.Scientific && IsExponentAt(section, i)) {
                 i = Exponent(section, i);
@@ -386,24 +387,37 @@ public:
                 if (c == '#' || c == '0')
                     Placeholder();
                 else if (c != '.' && c != ',')
-                    out_ += c;
+                    Add(c);
                 ++i;
             }
         }
-        return out_;
+        if (longo_.empty())
+            return std::string(buf_, n_);
+        longo_.append(buf_, n_);
+        return std::move(longo_);
     }
 
 private:
+    // Characters gather in a buffer on the stack; a long literal spills.
+    void Add(char c)
+    {
+        if (n_ == sizeof buf_) {
+            longo_.append(buf_, n_);
+            n_ = 0;
+        }
+        buf_[n_++] = c;
+    }
+
     // place_ counts the integer places still to write; it reaches 0 at the
     // decimal point and goes negative through the decimals.
     void Put(char digit)
     {
         if (place_ == 0)
-            out_ += fs_.DecimalSeparator;
-        out_ += digit;
+            Add(fs_.DecimalSeparator);
+        Add(digit);
         --place_;
         if (p_.ThousandSep && place_ > 1 && place_ % 3 == 0)
-            out_ += fs_.ThousandSeparator;
+            Add(fs_.ThousandSeparator);
     }
 
     void NextDigit()
@@ -437,7 +451,7 @@ private:
 
     std::size_t Exponent(std::string_view section, std::size_t i)
     {
-        out_ += section[i];
+        Add(section[i]);
         const char sign = section[i + 1];
         i += 2;
         int zeros = 0;
@@ -447,23 +461,26 @@ private:
         }
         int exponent = rec_.Digits.empty() ? 0 : rec_.Exponent - p_.DecimalIndex;
         if (exponent < 0) {
-            out_ += '-';
+            Add('-');
             exponent = -exponent;
         } else if (sign == '+') {
-            out_ += '+';
+            Add('+');
         }
         std::string text = std::to_string(exponent);
         const auto width = static_cast<std::size_t>(std::min(zeros, 4));
         if (text.size() < width)
             text.insert(0, width - text.size(), '0');
-        out_ += text;
+        for (char c : text)
+            Add(c);
         return i;
     }
 
     const Picture& p_;
     const FloatRec& rec_;
     const FormatSettings& fs_;
-    std::string out_;
+    char buf_[64];
+    std::size_t n_ = 0;
+    std::string longo_;
     int place_ = 0;
     int delta_ = 0;
     std::size_t next_ = 0;
