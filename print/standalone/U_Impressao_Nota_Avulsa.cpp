@@ -168,6 +168,8 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
                   " WHERE SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_ISS");
     if (c.orgaoPublico)
         q.SQL.Add("     , CATEGORIA.VENDA_ORGAO_PUBLICO");
+    if (c.cobranca)
+        q.SQL.Add("     , CP.DESCRICAO DESCRICAO_PAGAMENTO, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA");
     if (!c.substituicao.empty()) {
         q.SQL.Add("     , ZEPRA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,");
         q.SQL.Add("       ZEPRA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) " + c.substituicao);
@@ -193,6 +195,11 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add("  LEFT JOIN ZEPRA_FIN.CEP CEP ON CEP.CEP = PROPRIEDADE.CEP");
     q.SQL.Add("  LEFT JOIN ZEPRA_FIN.CIDADE CIDADE ON CIDADE.ID_CIDADE = CEP.CODIGO_CIDADE");
     q.SQL.Add("  LEFT JOIN ZEPRA.CONFIG_ZEPRA CONFIG ON 1 = 1");
+    if (c.cobranca) {
+        q.SQL.Add("  LEFT JOIN ZEPRA_VEN.CONDICAO_PAGAMENTO CP");
+        q.SQL.Add("    ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = NOTA_SAIDA.SEQUENCIAL_CONDICAO_PAGAMENTO");
+        q.SQL.Add("  LEFT JOIN ZEPRA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = NOTA_SAIDA.ID_ESPECIE_COBRANCA");
+    }
     q.SQL.Add(" WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZEPRA.CLAUSULA_IN WHERE CHAVE = 0)");
     q.SQL.Add("   AND NOTA_SAIDA.ORIGEM = 'M'");
     // The host's selection has no order of its own: the documents print in
@@ -329,8 +336,14 @@ nota_saida::Ncm LeClassificacoes(db::TQuery& classificacoes, double sequencialNo
     return ncm;
 }
 
+std::string SqlDescricaoDesconto(const std::string& tipo)
+{
+    return "CASE " + tipo + " WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'"
+           " WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'TR' THEN 'DESCONTO PROMOCIONAL **' ELSE '' END";
+}
+
 void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta,
-                       bool numera, const std::string* uf)
+                       bool numera, const std::string* uf, bool contador)
 {
     // The block's tag goes on its first statement, and on the counter's when the layout marks its updates.
     const std::string marca = consulta.tag.empty() || !consulta.marcaRegistro ? std::string() : " " + consulta.tag;
@@ -350,14 +363,16 @@ void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, 
           "                                        WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)");
     // The counter never moves back, but where the document takes the number
     // it is set to it: a stored number written back is the last one used.
-    b.Add("UPDATE" + marcaContador + " ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA\n"
-          + std::string(numera ? "   SET SEQUENCIA_NOTA = CAST(:nota AS NUMERIC)\n"
-                               : "   SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), CAST(:nota AS NUMERIC))\n")
-          + " WHERE CODIGO_EMPRESA = :empresa");
+    if (contador)
+        b.Add("UPDATE" + marcaContador + " ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA\n"
+              + std::string(numera ? "   SET SEQUENCIA_NOTA = CAST(:nota AS NUMERIC)\n"
+                                   : "   SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), CAST(:nota AS NUMERIC))\n")
+              + " WHERE CODIGO_EMPRESA = :empresa");
     // Its COMMIT is the run's, once the pages are out.
     b.EndsWithCommit = false;
     b.ParamByName("nota").AsFloat(nota);
-    b.ParamByName("empresa").AsFloat(empresa);
+    if (contador)
+        b.ParamByName("empresa").AsFloat(empresa);
     b.ParamByName("sequencial_nota_saida").AsFloat(sequencialNotaSaida);
     if (uf)
         b.ParamByName("UF").AsString(*uf);
@@ -537,6 +552,12 @@ rtl::Variant NaturezaOperacao(const Documento& d)
 rtl::Variant DocumentoDoCliente(const Documento& d)
 {
     return rtl::Variant(nota_saida::DocumentoCliente(Texto(d.cab, "TIPO_PESSOA"), Texto(d.cab, "CGC_CLIENTE")));
+}
+
+rtl::Variant DocumentoMascarado(db::TQuery& cab)
+{
+    return rtl::Variant(nota_saida::DocumentoFatiado(Texto(cab, "TIPO_PESSOA") == "J" ? "J" : "F",
+                                                     Texto(cab, "CGC_CLIENTE")));
 }
 
 rtl::Variant InscricaoDoCliente(const Documento& d)

@@ -81,6 +81,9 @@ struct Consulta {
     bool valorIss = false;
     // VENDA_ORGAO_PUBLICO: not 0 for a sale to a public body.
     bool orgaoPublico = false;
+    // The payment condition's and the collection kind's descriptions
+    // (DESCRICAO_PAGAMENTO, DESCRICAO_ESPECIE_COBRANCA).
+    bool cobranca = false;
 };
 
 // The company hand-over: the selection's highest company code (the
@@ -158,13 +161,17 @@ void Abre(db::TQuery& q, const char* parametro, double sequencialNotaSaida);
 // The classification query opened on the document: its "code-NCM" pairs.
 nota_saida::Ncm LeClassificacoes(db::TQuery& classificacoes, double sequencialNotaSaida);
 
+// The text of a stand-alone invoice's discount kind ('PR', 'ES', 'CO',
+// 'TR'; else empty) over the SQL column tipo.
+std::string SqlDescricaoDesconto(const std::string& tipo);
+
 // R1: the document printed, its titles renumbered to the number in plain
 // digits followed by their old number from the first "-", and the company's
 // counter at least the number; in the run's transaction. numera (R2): the
 // document takes the number too and the counter is set to it; uf (R3): and
-// this state.
+// this state. contador false: the counter is left alone.
 void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, const Consulta& consulta,
-                       bool numera = false, const std::string* uf = nullptr);
+                       bool numera = false, const std::string* uf = nullptr, bool contador = true);
 
 // SITUACAO 'I' and nothing else, in the run's transaction; the tag after UPDATE.
 void MarcaImpressa(double sequencialNotaSaida, const std::string& tag);
@@ -274,6 +281,9 @@ rtl::Variant NumeroImpresso(const Documento& d);
 rtl::Variant ValorTotalRotulado(const Documento& d);
 rtl::Variant NaturezaOperacao(const Documento& d);
 rtl::Variant DocumentoDoCliente(const Documento& d);
+// The customer's number in the company mask for 'J', the person's for any
+// other kind.
+rtl::Variant DocumentoMascarado(db::TQuery& cab);
 rtl::Variant InscricaoDoCliente(const Documento& d);
 // FRETE when it is not CIF; otherwise "0,00".
 rtl::Variant FreteNaoCif(const Documento& d);

@@ -125,13 +125,13 @@ const FormularioAreas kAreas{
     .linhaServicos = 45,
     .bem = kBem,
     .pedacosBem = {.primeiro = 27, .demais = 32, .pedacos = 7, .coluna = 11},
-    .pedacosServico = {.primeiro = 27, .demais = 27, .coluna = 8, .estilo = printgrid::Cpi12},
+    .pedacosServico = {.primeiro = 27, .demais = 27, .coluna = 8, .estilo = printgrid::Cpi12, .maiusculas = true},
     .larguraEstimativa = 27,
     .maximoEstimativa = 4,
     .retemUltimoBem = false,
     .avancaAoEncher = true,
     // An ICMS note's row in the goods: its line only, written after the boxes.
-    .soAvanca = [](db::TQuery& bens) { return Texto(bens, "TIPO") != "I"; },
+    .soAvanca = [](Documento&, db::TQuery& bens, int) { return Texto(bens, "TIPO") != "I"; },
     .textoIrrf = [](double, double total) {
         return "Imposto de Renda Retido na Fonte " + rtl::FormatFloat(kValor, total);
     },

@@ -160,13 +160,6 @@ std::function<rtl::Variant(const Folha&)> DataFolha(const char* campo)
     return [campo](const Folha& f) { return rtl::Variant(Data(f.d.cab, campo)); };
 }
 
-// The company mask for 'J', the person's for any other kind.
-rtl::Variant DocumentoPlanta(db::TQuery& cab)
-{
-    return rtl::Variant(nota_saida::DocumentoFatiado(Texto(cab, "TIPO_PESSOA") == "J" ? "J" : "F",
-                                                     Texto(cab, "CGC_CLIENTE")));
-}
-
 bool Primeira(const Folha& f) { return !f.continua; }
 bool Continua(const Folha& f) { return f.continua; }
 
@@ -181,7 +174,7 @@ const Block<Folha> kCabecalhoPelwick{"cabeçalho", {
      }, .format = {First(25)}, .condition = Continua},
     {.line = 7, .column = 33, .content = C("CODIGO_NATUREZA_OPERACAO")},
     {.line = 10, .column = 2, .content = C("NOME_CLIENTE")},
-    {.line = 10, .column = 63, .content = [](const Folha& f) { return DocumentoPlanta(f.d.cab); }},
+    {.line = 10, .column = 63, .content = [](const Folha& f) { return DocumentoMascarado(f.d.cab); }},
     {.line = 10, .column = 86, .content = DataFolha("DATA_EMISSAO")},
     {.line = 12, .column = 2, .content = C("ENDERECO_CLIENTE")},
     {.line = 12, .column = 48, .content = C("BAIRRO_CLIENTE")},
@@ -388,7 +381,7 @@ const Block<FolhaOmbrel> kCabecalhoOmbrel{"cabeçalho", {
     {.line = 8, .column = 2, .content = O(SemAcentos("DESCRICAO_NATUREZA_OPERACAO")), .format = {First(25)}},
     {.line = 8, .column = 30, .content = O(Campo("CODIGO_NATUREZA_OPERACAO"))},
     {.line = 11, .column = 2, .content = O(SemAcentos("NOME_CLIENTE"))},
-    {.line = 11, .column = 62, .content = [](const FolhaOmbrel& x) { return DocumentoPlanta(x.d.cab); }},
+    {.line = 11, .column = 62, .content = [](const FolhaOmbrel& x) { return DocumentoMascarado(x.d.cab); }},
     {.line = 11, .column = 85, .content = O(DataDoc("DATA_EMISSAO"))},
     {.line = 13, .column = 2, .content = O(SemAcentos("ENDERECO_CLIENTE"))},
     {.line = 13, .column = 53, .content = O(SemAcentos("BAIRRO_CLIENTE"))},
@@ -543,7 +536,7 @@ const Block<Folha> kCabecalhoTrumel{"cabeçalho", {
      }, .format = {First(25)}, .condition = Continua},
     {.line = 6, .column = 33, .content = C("CODIGO_NATUREZA_OPERACAO")},
     {.line = 9, .column = 2, .content = CSemAcentos("NOME_CLIENTE")},
-    {.line = 9, .column = 63, .content = [](const Folha& f) { return DocumentoPlanta(f.d.cab); }},
+    {.line = 9, .column = 63, .content = [](const Folha& f) { return DocumentoMascarado(f.d.cab); }},
     {.line = 9, .column = 85, .content = DataFolha("DATA_EMISSAO")},
     {.line = 11, .column = 2, .content = CSemAcentos("ENDERECO_CLIENTE")},
     {.line = 11, .column = 48, .content = CSemAcentos("BAIRRO_CLIENTE")},

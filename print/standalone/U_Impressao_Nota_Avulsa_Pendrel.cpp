@@ -175,9 +175,7 @@ void MontaItens(db::TQuery& q)
     q.SQL.Add("  FROM ZEPRA_MAT.ITEM_NOTA_SERVICO I");
     q.SQL.Add(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA");
     q.SQL.Add("UNION ALL");
-    q.SQL.Add("SELECT 'D', CASE D.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'");
-    q.SQL.Add("                      WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'TR' THEN 'DESCONTO PROMOCIONAL **'");
-    q.SQL.Add("                      ELSE '' END,");
+    q.SQL.Add("SELECT 'D', " + SqlDescricaoDesconto("D.TIPO") + ",");
     q.SQL.Add("       0, D.PERCENTUAL, D.VALOR, 2, D.ID_NOTA_SAIDA_DESCONTO, NULL");
     q.SQL.Add("  FROM ZEPRA_MAT.NOTA_SAIDA_DESCONTO D");
     q.SQL.Add(" WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA");

@@ -131,7 +131,7 @@ const FormularioAreas kAreas{
     .linhaServicos = 39,
     .bem = kBem,
     .pedacosBem = {.primeiro = 27, .demais = 32, .pedacos = 7, .coluna = 8, .estilo = Cpi12},
-    .pedacosServico = {.primeiro = 27, .demais = 27, .coluna = 8, .estilo = Cpi12},
+    .pedacosServico = {.primeiro = 27, .demais = 27, .coluna = 8, .estilo = Cpi12, .maiusculas = true},
     .larguraEstimativa = 27,
     .maximoEstimativa = 4,
     .retemUltimoBem = false,

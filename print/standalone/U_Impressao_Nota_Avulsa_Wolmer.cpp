@@ -158,7 +158,7 @@ const FormularioAreas kAreas{
     .bem = kBem,
     .pedacosBem = {.primeiro = 45, .demais = 45, .pedacos = 4, .coluna = 16},
     .servico = &kServico,
-    .pedacosServico = {.primeiro = 80, .demais = 80, .coluna = 20},
+    .pedacosServico = {.primeiro = 80, .demais = 80, .coluna = 20, .maiusculas = true},
     .larguraEstimativa = 45,
     .maximoEstimativa = 4,
     .textoIrrf = [](double taxa, double total) {

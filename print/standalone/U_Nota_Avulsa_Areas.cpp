@@ -11,8 +11,10 @@
 namespace nota_avulsa {
 namespace {
 
-void Escreve(TPrintGrid& grid, int linha, const PedacosDescricao& p, const std::string& texto)
+void Escreve(TPrintGrid& grid, int linha, const PedacosDescricao& p, std::string texto)
 {
+    if (p.largura > 0)
+        texto = AlinhaTexto(texto, p.largura, "E");
     if (p.estilo)
         grid.ImpF(linha, p.coluna, texto, p.estilo);
     else
@@ -20,6 +22,12 @@ void Escreve(TPrintGrid& grid, int linha, const PedacosDescricao& p, const std::
 }
 
 } // namespace
+
+std::string AlinhaTexto(const std::string& texto, int largura, const std::string& lado)
+{
+    const std::string brancos(std::max(0, largura - rtl::Length(texto)), ' ');
+    return lado == "D" ? brancos + texto : texto + brancos;
+}
 
 AreasBensServicos::AreasBensServicos(const FormularioAreas& f, Documento& d, db::TQuery& bens,
                                      db::TQuery& servicos)
@@ -68,7 +76,7 @@ void AreasBensServicos::ImprimeBem()
     TPrintGrid& grid = d_.grid;
     const PedacosDescricao& p = f_.pedacosBem;
     totalBens_ += Numero(bens_, "VALOR_TOTAL");
-    if (f_.soAvanca && f_.soAvanca(bens_)) {
+    if (f_.soAvanca && f_.soAvanca(d_, bens_, linhaBens)) {
         bens_.Next();
         ++linhaBens;
         --estimativa_;
@@ -83,7 +91,8 @@ void AreasBensServicos::ImprimeBem()
         ++linhaBens;
         Passo();
         ++bensNaPagina_;
-        Escreve(grid, linhaBens, p, rtl::Copy(descricao, inicio + 1, p.demais));
+        const std::string texto = rtl::Copy(descricao, inicio + 1, p.demais);
+        Escreve(grid, linhaBens, p, p.maiusculas ? RemoveAcentosMaiusculas(texto) : texto);
     }
     bens_.Next();
     ++linhaBens;
@@ -101,6 +110,12 @@ void AreasBensServicos::Preenche()
         if (!bens_.Eof() && restantes_ == 1)
             break;
         ++servicosNaPagina_;
+        if (resto_.empty() && f_.servicoProprio && f_.servicoProprio(d_, servicos_, linhaServicos_)) {
+            servicos_.Next();
+            ++linhaServicos_;
+            --restantes_;
+            continue;
+        }
         if (resto_.empty()) {
             totalServicos_ += Numero(servicos_, "VALOR_TOTAL");
             if (f_.servico)
@@ -110,7 +125,7 @@ void AreasBensServicos::Preenche()
         Escreve(grid, linhaServicos_, p, rtl::Copy(resto_, 1, p.primeiro));
         resto_ = rtl::Copy(resto_, p.primeiro + 1, rtl::Length(resto_));
         if (rtl::Length(resto_) >= 2) {
-            if (servicosNaPagina_ == f_.servicosPorPagina) {
+            if (servicosNaPagina_ == f_.servicosPorPagina && !f_.segundoPedacoAoEncher) {
                 // The rest on the next page.
                 if (f_.avancaAoEncher)
                     ++linhaServicos_;
@@ -118,12 +133,13 @@ void AreasBensServicos::Preenche()
             }
             ++linhaServicos_;
             ++servicosNaPagina_;
-            Escreve(grid, linhaServicos_, p, RemoveAcentosMaiusculas(rtl::Copy(resto_, 1, p.demais)));
+            const std::string pedaco = rtl::Copy(resto_, 1, p.demais);
+            Escreve(grid, linhaServicos_, p, p.maiusculas ? RemoveAcentosMaiusculas(pedaco) : pedaco);
             resto_ = rtl::Copy(resto_, p.demais + 1, rtl::Length(resto_));
         }
         // The withheld tax once a row, after its last piece.
         const double irrf = Numero(servicos_, "IRRF");
-        if (irrf > 0 && resto_.empty()) {
+        if (f_.textoIrrf && irrf > 0 && resto_.empty()) {
             ++linhaServicos_;
             irrfRetido_ += irrf / 100 * Numero(servicos_, "VALOR_TOTAL");
             const std::string texto = f_.textoIrrf(irrf, irrfRetido_);
@@ -145,6 +161,8 @@ void AreasBensServicos::Passo()
     // services area as well: the rows it waits for get written.
     if (bens_.Eof() || bensNaPagina_ >= f_.bensPorPagina || retido_) {
         Preenche();
+        if (f_.aposServicos)
+            f_.aposServicos(d_, linhaServicos_);
         transporta_ = !(bens_.Eof() && servicos_.Eof() && resto_.empty());
     }
     if (!transporta_)
@@ -167,7 +185,7 @@ void AreasBensServicos::Passo()
     transporta_ = false;
     const std::string deTransporte = "DE TRANSPORTE ..... ";
     if (totalBens_ > 0) {
-        grid.Imp(linhaBens, 8, deTransporte + rtl::FormatFloat("###,###,##0.00", totalBens_));
+        grid.Imp(linhaBens, f_.colunaDeTransporteBens, deTransporte + rtl::FormatFloat("###,###,##0.00", totalBens_));
         bensNaPagina_ = 1;
         ++linhaBens;
     }

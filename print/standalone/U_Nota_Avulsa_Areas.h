@@ -13,6 +13,10 @@
 
 namespace nota_avulsa {
 
+// Blanks for what largura exceeds the text's length, before it (lado "D")
+// or behind it; the text neither trimmed nor cut.
+std::string AlinhaTexto(const std::string& texto, int largura, const std::string& lado);
+
 // A description written in pieces: the first of primeiro characters, the
 // further ones of demais, at most pedacos in all, at coluna in estilo (0:
 // the page's default style).
@@ -22,6 +26,10 @@ struct PedacosDescricao {
     int pedacos = 4;
     int coluna = 16;
     int estilo = 0;
+    // Further pieces folded to capitals (RemoveAcentosMaiusculas).
+    bool maiusculas = false;
+    // Each piece padded behind to this width, untrimmed (0: as cut).
+    int largura = 0;
 };
 
 struct FormularioAreas {
@@ -36,7 +44,10 @@ struct FormularioAreas {
     PedacosDescricao pedacosBem;
     // A service row's amounts on its first line; none: the description only.
     const printgrid::Block<Linha>* servico = nullptr;
-    PedacosDescricao pedacosServico;  // two pieces a pass, the second folded to capitals
+    PedacosDescricao pedacosServico;  // two pieces a pass
+    // The second piece of a pass written on the area's last line too (the
+    // form's lines below the area take it); false: it waits for the next page.
+    bool segundoPedacoAoEncher = false;
     // The line estimate: descriptions cut into pieces of this length, a
     // goods description counting at most maximoEstimativa of them.
     int larguraEstimativa = 45;
@@ -47,11 +58,21 @@ struct FormularioAreas {
     // A services area full inside a description: the carried amount one
     // line below its last piece (false: on that line).
     bool avancaAoEncher = false;
-    // A goods row that only takes its line: nothing written, not counted
-    // among the area's lines.
-    std::function<bool(db::TQuery&)> soAvanca = {};
+    // A goods row that only takes its line, not counted among the area's
+    // lines: true once the layout has written what it shows of it there
+    // (nothing, for some forms).
+    std::function<bool(Documento&, db::TQuery&, int linha)> soAvanca = {};
+    // A service row the layout writes itself (a discount): true once written
+    // from its line; it takes its pass but adds nothing to the amount.
+    std::function<bool(Documento&, db::TQuery&, int linha)> servicoProprio = {};
+    // After each services pass, from the services area's next line (the
+    // body observation below the services, for some forms).
+    std::function<void(Documento&, int linha)> aposServicos = {};
+    // The goods area's carried-in amount's column.
+    int colunaDeTransporteBens = 8;
     // The withheld income tax line after a service's last piece: its text
-    // from the service's rate and the running total of the document.
+    // from the service's rate and the running total of the document; none:
+    // the form has no such line.
     std::function<std::string(double taxa, double total)> textoIrrf = {};
     int colunaIrrf = 8;
     int estiloIrrf = 0;

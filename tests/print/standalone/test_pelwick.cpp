@@ -149,6 +149,18 @@ TEST_F(PelwickTest, TheNumberAndItsRecord)
          "000000-1"},
         {"Ombrel, never six zeros", impressao_nota_avulsa_ombrel, "0", false, kTreze, 7, "1999999", "2000001 I SP",
          "2000001", "2000001-1"},
+        // Company 3's invoice on the Trumel form.
+        {"Trumel, 0", impressao_nota_avulsa_trumel, "0", false, kDoze, 3, "2999", "3000 I SP", "3000", "3000-1"},
+        {"Trumel, 1: numbered all the same", impressao_nota_avulsa_trumel, "1", false, kDoze, 3, "2999", "3000 I SP",
+         "3000", "3000-1"},
+        {"Trumel, unset", impressao_nota_avulsa_trumel, "null", false, kDoze, 3, "2999", "3000 I SP", "3000",
+         "3000-1"},
+        {"Trumel, printed before", impressao_nota_avulsa_trumel, "0", true, kDoze, 3, "2999", "1061 I -", "2999",
+         "000000-1"},
+        {"Trumel, never six zeros", impressao_nota_avulsa_trumel, "0", false, kDoze, 3, "999999", "1000001 I SP",
+         "1000001", "1000001-1"},
+        {"Trumel, 999999 kept", impressao_nota_avulsa_trumel, "0", false, kDoze, 3, "999998", "999999 I SP",
+         "999999", "999999-1"},
     };
     PGconn* outra = quarion::test::Connect();
     for (const Caso& c : casos) {
@@ -156,6 +168,10 @@ TEST_F(PelwickTest, TheNumberAndItsRecord)
         TearDown();
         SetUp();
         const std::string nota = std::to_string(c.nota);
+        if (c.empresa == 3)
+            Exec("insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (3, 2999)"
+                 "  on conflict (codigo_empresa) do nothing;"
+                 "update zepra_mat.nota_saida set codigo_empresa = 3 where sequencial_nota_saida = " + nota);
         Exec(std::string("update zepra.config_zepra set controla_formulario = ") + c.controla + ";"
              "update zepra_mat.nota_saida_sequencia set sequencia_nota = " + c.contador
              + " where codigo_empresa = " + std::to_string(c.empresa)

@@ -83,6 +83,7 @@ TEST_F(AvulsaTest, EachEntryPointPrintsItsGoldenPageAndRecords)
         {"ex_impressao_nota_avulsa_colvane", kFardel, 4, "colvane/empresa_4.txt"},
         {"ex_ImpressaoNotaAvulsaDresk", kFardel, 4, "dresk/empresa_4.txt"},
         {"ex_impressao_nota_avulsa_heskel", kFardel, 4, "heskel/empresa_4.txt"},
+        {"ex_impressao_nota_avulsa_sarvick", kFardel, 4, "sarvick/empresa_4.txt"},
         // Company 6 goes to the Sorbel layout, which asks the print dialog and shows no set-up.
         {"ex_impressao_nota_avulsa_harvel", kEmpresa6, 6, "sorbel/empresa_6.txt"},
         // Company 4 goes to the Fardel layout, then the run ends in a silent abort.
@@ -232,6 +233,69 @@ TEST_F(AvulsaTest, TheServiceInvoicePrintsItsGoldenPageAndMarks)
     EXPECT_TRUE(PaginaConfere(e.paginas, "tornabys_servico/propriedade.txt"));
     EXPECT_EQ(quarion::test::Scalar(marca), "A");
     quarion::test::Exec("update zepra_nfe.nota_fiscal set situacao = 'P'");
+}
+
+// Pelwick from zepra-host: company 1 on its own form with the next number,
+// company 7 handed to Ombrel, company 3 to Trumel; each prints the page it
+// prints in process and records its number. Sarvick prints the same
+// invoices with their stored numbers.
+TEST_F(AvulsaTest, ThePelwickAndSarvickEntryPointsPrintCompanies137)
+{
+    using quarion::test::Exec;
+    struct Caso {
+        int empresa;
+        int nota;
+        const char* golden;
+        const char* guardado;   // number and state once printed
+    };
+    const Caso casos[] = {
+        {1, kDoze, "pelwick/uma_folha.txt", "1000 I"},
+        {7, kTreze, "ombrel/uma_folha.txt", "7000 I"},
+        {3, kDoze, "trumel/servicos.txt", "3000 I"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        TearDown();
+        SetUp();
+        Exec("update zepra.config_zepra set controla_formulario = 0;"
+             "update zepra_mat.nota_saida set uf = null;"
+             "insert into zepra_mat.material (codigo_material, utiliza_lote_validade) values (2, 'N')"
+             "  on conflict (codigo_material) do update set utiliza_lote_validade = 'N';"
+             "update zepra_ven.produto set observacao = 'Manter resfriado entre 0 e 4 graus; validade 15 dias',"
+             "  codigo_material = 2 where codigo_produto = 101;"
+             "update zepra_ven.produto set observacao = 'Produto com inspeção federal', codigo_material = 2"
+             "  where codigo_produto = 113");
+        if (c.empresa == 3)
+            Exec("insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (3, 2999)"
+                 "  on conflict (codigo_empresa) do update set sequencia_nota = 2999;"
+                 "update zepra_ven.produto set observacao = null, codigo_material = null;"
+                 "update zepra_mat.nota_saida set codigo_empresa = 3 where sequencial_nota_saida = 31061;"
+                 "update zepra_mat.item_nota_servico set tipo = 'S', descricao = 'Serviço de desossa nº '"
+                 "  || (sequencial_item_nota_servico - 3106100) where sequencial_item_nota_servico in (3106111, 3106112);"
+                 "insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+                 "  tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)"
+                 "  values (9306101, 31061, 3, 1, 5101, 1000.00, 0.65, 6.50)");
+        const Execucao e = Executa("ex_impressao_nota_avulsa_pelwick", c.nota, c.empresa);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_TRUE(PaginaConfere(e.paginas, c.golden));
+        EXPECT_EQ(quarion::test::Scalar("select nota_saida::bigint || ' ' || situacao from zepra_mat.nota_saida"
+                                        " where sequencial_nota_saida = " + std::to_string(c.nota)),
+                  c.guardado);
+        // Sarvick on the same invoice, printed before: its stored number, nothing recorded again.
+        const Execucao s = Executa("ex_impressao_nota_avulsa_sarvick", c.nota, c.empresa);
+        EXPECT_EQ(s.codigo, 0) << s.erros;
+        EXPECT_EQ(Coluna(s.paginas, 1, 3, "00" + std::string(c.guardado).substr(0, 4)), 86) << Linha(s.paginas, 1, 3);
+        EXPECT_EQ(quarion::test::Scalar("select nota_saida::bigint || ' ' || situacao from zepra_mat.nota_saida"
+                                        " where sequencial_nota_saida = " + std::to_string(c.nota)),
+                  c.guardado);
+    }
+    Exec("update zepra.config_zepra set controla_formulario = null;"
+         "update zepra_ven.produto set observacao = null, codigo_material = null;"
+         "update zepra_mat.item_nota_servico set tipo = 'P',"
+         "  descricao = 'Corte bovino nº ' || (sequencial_item_nota_servico - 3106100) || ' - resfriado'"
+         "  where sequencial_nota_saida = 31061;"
+         "delete from zepra_fis.tributacao_saida where id_tributacao_saida = 9306101;"
+         "update zepra_mat.nota_saida set codigo_empresa = 1 where sequencial_nota_saida = 31061");
 }
 
 // The Viranda and Orlanth forms open their job in the preview, and the
