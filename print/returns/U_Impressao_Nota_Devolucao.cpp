@@ -1,6 +1,7 @@
 #include "print/returns/U_Impressao_Nota_Devolucao.h"
 
 #include "frame/Rotinas.h"
+#include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/db/Block.h"
 #include "platform/rtl/Format.h"
@@ -193,6 +194,18 @@ void MontaReferencias(db::TQuery& q, const std::string& tag)
     q.SQL.Add("  ORDER BY DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
 }
 
+std::string VolumesReferenciados(double idDevolucaoCliente, const std::string& tag)
+{
+    db::TQuery q(kBanco);
+    q.SQL.Add(Marca("SELECT", tag) + " SUM(NS.QUANTIDADE_VOLUMES) VOLUMES");
+    q.SQL.Add("  FROM ZEPRA_MAT.NOTA_SAIDA NS");
+    q.SQL.Add("  JOIN ZEPRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ON DCN.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA");
+    q.SQL.Add(" WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE");
+    q.ParamByName("ID_DEVOLUCAO_CLIENTE").AsFloat(idDevolucaoCliente);
+    q.Open();
+    return q.IsEmpty() ? std::string() : Texto(q, "VOLUMES");
+}
+
 void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens)
 {
     // Every part gives the same columns; ORDEM_TEXTO keeps the pieces of one
@@ -292,6 +305,12 @@ int ContaFolhas(db::TQuery& itens, const nota_saida::RegraTransporte& regra)
         totais.push_back(Numero(itens, "VALOR_TOTAL_PRODUTO"));
     itens.First();
     return totais.empty() ? 0 : nota_saida::ContaFolhas(regra, int(totais.size()), totais);
+}
+
+bool FormularioSemNumero()
+{
+    const rtl::Variant controla = LerParametro("controla_formulario");
+    return !controla.IsNull() && controla.AsFloat() == 0;
 }
 
 void RegistraDevolucao(double nota, double empresa, double idDevolucaoCliente, const Consulta& c)

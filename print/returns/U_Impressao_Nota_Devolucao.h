@@ -73,6 +73,9 @@ struct Consulta {
 void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consulta& c);
 // The returned outgoing invoices of :ID_DEVOLUCAO_CLIENTE.
 void MontaReferencias(db::TQuery& q, const std::string& tag);
+// The sum of the returned invoices' volumes as text; empty when the return
+// refers to none.
+std::string VolumesReferenciados(double idDevolucaoCliente, const std::string& tag);
 
 // The item rows of :ID_DEVOLUCAO_CLIENTE by product code, then item:
 // products, then the returned invoices' discounts and, with observacoes,
@@ -104,6 +107,9 @@ void Abre(db::TQuery& q, double idDevolucaoCliente);
 // run of the rule over their totals, from the open item query (left on its
 // first row).
 int ContaFolhas(db::TQuery& itens, const nota_saida::RegraTransporte& regra);
+
+// The forms carry no printed number: "controla_formulario" is 0 (null is not 0).
+bool FormularioSemNumero();
 
 // The record of a printed return in the run's transaction.
 void RegistraDevolucao(double nota, double empresa, double idDevolucaoCliente, const Consulta& c);

@@ -764,17 +764,8 @@ Roteiro RoteiroPlanta(const Consulta& consulta, bool numeraSempre)
 
 std::vector<std::string> DeclaracaoEmbalagem()
 {
-    const std::string texto =
-        std::string("Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar ")
-        + "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
-        + "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:"
-        + "RUA K, 318 - DIST. INDUSTRIAL - CASTRELANDIA XX - TELEFONE PARA AGENDAMENTO               (00) 0000 0000";
-    // The component does not break a line at a carriage return: each piece
-    // of 60 characters goes on a line of its own, the later ones after a blank.
-    std::vector<std::string> linhas{rtl::Copy(texto, 1, 60)};
-    for (int de = 61; de <= 361; de += 60)
-        linhas.push_back(" " + rtl::Copy(texto, de, 60));
-    return linhas;
+    return nota_saida::LinhasDeclaracao(nota_saida::DeclaracaoEmbalagem(
+        "RUA K, 318 - DIST. INDUSTRIAL - CASTRELANDIA XX - TELEFONE PARA AGENDAMENTO               (00) 0000 0000"));
 }
 
 void impressao_nota_avulsa_ombrel(QObject* Owner, TPrintGrid* Printer)
