@@ -65,14 +65,20 @@ struct Consulta {
     bool porNotaEntrada = false;
     // The customer's name and tax number as its row holds them.
     bool clienteComoCadastrado = false;
+    // The customer's address always: no rural property read from the host's choice.
+    bool semPropriedade = false;
+    // The return's TIPO_NOTA too.
+    bool tipoNota = false;
+    // The referenced invoices by their number, each with its ID_PROPRIEDADE_RURAL.
+    bool referenciasPorNumero = false;
 };
 
 // The header query over the host's selection, one row per return; the
 // address columns are the rural property's when the host chose one that
 // exists (its values bound, "0" for each empty one), else the customer's.
 void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consulta& c);
-// The returned outgoing invoices of :ID_DEVOLUCAO_CLIENTE.
-void MontaReferencias(db::TQuery& q, const std::string& tag);
+// The returned outgoing invoices of :ID_DEVOLUCAO_CLIENTE, in the order they were returned in.
+void MontaReferencias(db::TQuery& q, const Consulta& c);
 // The sum of the returned invoices' volumes as text; empty when the return
 // refers to none.
 std::string VolumesReferenciados(double idDevolucaoCliente, const std::string& tag);
