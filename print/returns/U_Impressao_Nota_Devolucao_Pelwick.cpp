@@ -14,6 +14,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/CaixasPelwick.h"
 #include "print/outgoing/NotaSaidaFennick.h"
 #include "print/returns/U_Impressao_Nota_Devolucao.h"
 
@@ -24,7 +25,6 @@ namespace {
 using nota_saida::CampoFennick;
 using nota_saida::LinhaFennick;
 using nota_saida::PercentualFennick;
-using nota_saida::Riscos;
 using printgrid::Apply;
 using printgrid::Base;
 using printgrid::Block;
@@ -131,48 +131,34 @@ const Block<LinhaFennick> kItem{"linha de produto", {
      }},
 }};
 
-const Block<Folha> kContinuacao{"rodapé de continuação", {
-    {.line = 40, .column = 78, .content = kRegistro},
-    Riscos(42, 8, 6), Riscos(42, 24, 6), Riscos(42, 50, 6), Riscos(42, 70, 6), Riscos(42, 82, 6),
-    Riscos(44, 8, 6), Riscos(44, 24, 6), Riscos(44, 50, 6), Riscos(44, 70, 6), Riscos(44, 82, 6),
-    Riscos(47, 4, 16), Riscos(47, 58, 3), Riscos(47, 60, 8), Riscos(47, 75, 3),
-    Riscos(49, 4, 16), Riscos(49, 48, 16), Riscos(49, 71, 3), Riscos(49, 75, 9),
-    Riscos(51, 10, 3), Riscos(51, 20, 5), Riscos(51, 72, 7), Riscos(51, 85, 7),
-    {.line = 63, .column = 5, .content = [](const Folha& f) { return rtl::Variant(nota_saida::SeisDigitos(f.d.numero)); }},
-}};
+const Block<Folha> kContinuacao = [] {
+    Block<Folha> b{"rodapé de continuação", {
+        {.line = 40, .column = 78, .content = kRegistro},
+        {.line = 63, .column = 5, .content = [](const Folha& f) { return rtl::Variant(nota_saida::SeisDigitos(f.d.numero)); }},
+    }};
+    nota_saida::AcrescentaRiscosPelwick(b);
+    return b;
+}();
 
-const Block<Folha> kRodape{"rodapé da última página", {
-    {.line = 36, .column = 2, .content = CampoF("OBSERVACAO"), .format = {Apply(JuntaLinhas), Slice(1, 60)},
-     .style = printgrid::Cpi17},
-    {.line = 37, .column = 2, .content = CampoF("OBSERVACAO"), .format = {Apply(JuntaLinhas), Slice(61, 120)},
-     .style = printgrid::Cpi17},
-    {.line = 38, .column = 2, .content = CampoF("OBSERVACAO"), .format = {Apply(JuntaLinhas), Slice(121, 180)},
-     .style = printgrid::Cpi17},
-    {.line = 40, .column = 78, .content = kRegistro},
-    {.line = 42, .column = 8, .content = CampoF("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = 42, .column = 24, .content = CampoF("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = 42, .column = 50, .content = "0,00"},
-    {.line = 42, .column = 70, .content = "0,00"},
-    {.line = 42, .column = 82, .content = CampoF("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 8, .content = CampoF("FRETE"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 24, .content = "0,00"},
-    {.line = 44, .column = 50, .content = "0,00"},
-    {.line = 44, .column = 70, .content = CampoF("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 82, .content = CampoF("VALOR_TOTAL"), .format = {Mask(kValor)}},
-    {.line = 47, .column = 4, .content = CampoF("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 47, .column = 58, .content = CampoF("TIPO_FRETE")},
-    {.line = 47, .column = 60, .content = CampoF("PLACA_VEICULO")},
-    {.line = 47, .column = 75, .content = CampoF("CGC_TRANSPORTADORA")},
-    {.line = 49, .column = 4, .content = CampoF("ENDERECO_TRANSPORTADORA")},
-    {.line = 49, .column = 48, .content = CampoF("CIDADE_TRANSPORTADORA")},
-    {.line = 49, .column = 71, .content = CampoF("UF_TRANSPORTADORA")},
-    {.line = 49, .column = 75, .content = CampoF("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = 51, .column = 10, .content = [](const Folha& f) { return rtl::Variant(f.volumes); }},
-    {.line = 51, .column = 20, .content = CampoF("ESPECIE_VOLUMES")},
-    {.line = 51, .column = 72, .content = CampoF("PESO_BRUTO"), .format = {Mask("#,##0.000"), PadLeft(9)}},
-    {.line = 51, .column = 85, .content = CampoF("PESO_LIQUIDO"), .format = {Mask("#,##0.000"), PadLeft(9)}},
-    {.line = 61, .column = 5, .content = [](const Folha& f) { return rtl::Variant(f.d.numero); }, .format = {Mask("000000")}},
-}};
+const Block<Folha> kRodape = [] {
+    Block<Folha> b{"rodapé da última página", {
+        {.line = 36, .column = 2, .content = CampoF("OBSERVACAO"), .format = {Apply(JuntaLinhas), Slice(1, 60)},
+         .style = printgrid::Cpi17},
+        {.line = 37, .column = 2, .content = CampoF("OBSERVACAO"), .format = {Apply(JuntaLinhas), Slice(61, 120)},
+         .style = printgrid::Cpi17},
+        {.line = 38, .column = 2, .content = CampoF("OBSERVACAO"), .format = {Apply(JuntaLinhas), Slice(121, 180)},
+         .style = printgrid::Cpi17},
+        {.line = 40, .column = 78, .content = kRegistro},
+        {.line = 44, .column = 50, .content = "0,00"},
+        {.line = 51, .column = 10, .content = [](const Folha& f) { return rtl::Variant(f.volumes); }},
+        {.line = 51, .column = 20, .content = CampoF("ESPECIE_VOLUMES")},
+        {.line = 51, .column = 72, .content = CampoF("PESO_BRUTO"), .format = {Mask("#,##0.000"), PadLeft(9)}},
+        {.line = 51, .column = 85, .content = CampoF("PESO_LIQUIDO"), .format = {Mask("#,##0.000"), PadLeft(9)}},
+        {.line = 61, .column = 5, .content = [](const Folha& f) { return rtl::Variant(f.d.numero); }, .format = {Mask("000000")}},
+    }};
+    nota_saida::AcrescentaTotaisPelwick(b, CampoF);
+    return b;
+}();
 
 // The form's own return address for its packaging declaration.
 const std::string kLocalDevolucao =
