@@ -310,15 +310,16 @@ void ImprimePelwick(Devolucao& d, db::TQuery& linhas, db::TQuery& referencias)
     // The returned invoices by number; the first one's property gives the address.
     std::string numeros;
     double propriedade = 0;
-    for (referencias.First(); !referencias.Eof(); referencias.Next()) {
-        if (numeros.empty())
+    int n = 0;
+    for (referencias.First(); !referencias.Eof(); referencias.Next(), ++n) {
+        if (n == 0)
             propriedade = Numero(referencias, "ID_PROPRIEDADE_RURAL");
-        numeros += (numeros.empty() ? "" : "/") + Texto(referencias, "NOTA_SAIDA");
+        numeros += (n == 0 ? "" : "/") + Texto(referencias, "NOTA_SAIDA");
     }
     Folha folha{d, LePropriedade(propriedade), VolumesReferenciados(id, kTag)};
 
     // Without returned invoices there is no line of them.
-    linhas.ParamByName("REFERENCIAS").AsString(numeros.empty() ? "" : "DEVOLUCAO REFERENTE NF(s): " + numeros);
+    linhas.ParamByName("REFERENCIAS").AsString(n == 0 ? "" : "DEVOLUCAO REFERENTE NF(s): " + numeros);
     Abre(linhas, id);
     // The estimate decides whether the return breaks at all; its breaks are
     // those a dry run of the rows takes, so none runs below "A TRANSPORTAR".

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DevolucaoTeste.h"
 #include "platform/rtl/SysUtils.h"
@@ -493,6 +494,17 @@ protected:
         Exec("update zepra_ven.produto set observacao = null where observacao is not null");
         FennickTest::TearDown();
     }
+    // The run while another workstation holds what trava takes: it fails
+    // once it has waited, and leaves no job open.
+    void FalhaEsperando(PGconn* outra, const std::string& trava, const std::vector<int>& devolucoes)
+    {
+        Exec(outra, "begin; " + trava);
+        Exec(Conexao(), "set lock_timeout = '300ms'");
+        EXPECT_ANY_THROW(Imprime(impressao_nota_devolucao_pelwick, devolucoes));
+        Exec(Conexao(), "set lock_timeout = 0");
+        Exec(outra, "rollback");
+        EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    }
 };
 
 // The document stamped on a lot's stock movement, read from another connection.
@@ -580,12 +592,7 @@ TEST_F(PelwickTest, TwoWorkstationsNeverShareANumber)
 {
     Exec("update zepra.config_zepra set controla_formulario = 0");
     PGconn* outra = quarion::test::Connect();
-    Exec(outra, "begin; lock table zepra_mat.nota_saida_sequencia in exclusive mode");
-    Exec(Conexao(), "set lock_timeout = '300ms'");
-    EXPECT_ANY_THROW(Imprime(impressao_nota_devolucao_pelwick, {kUmaFolha}));
-    Exec(Conexao(), "set lock_timeout = 0");
-    Exec(outra, "rollback");
-    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    FalhaEsperando(outra, "lock table zepra_mat.nota_saida_sequencia in exclusive mode", {kUmaFolha});
     EXPECT_EQ(Registro(kUmaFolha), "/");
     EXPECT_EQ(Documento(9001), "");
 
@@ -607,23 +614,14 @@ TEST_F(PelwickTest, AFailureWhileComposingLeavesNothing)
     Exec("update zepra.config_zepra set controla_formulario = 0");
     PGconn* outra = quarion::test::Connect();
     // The print rows' lot numbers wait on another workstation.
-    Exec(outra, "begin; lock table zepra_ven.devolucao_cliente_item_lote in access exclusive mode");
-    Exec(Conexao(), "set lock_timeout = '300ms'");
-    EXPECT_ANY_THROW(Imprime(impressao_nota_devolucao_pelwick, {kUmaFolha}));
-    Exec(Conexao(), "set lock_timeout = 0");
-    Exec(outra, "rollback");
-    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    FalhaEsperando(outra, "lock table zepra_ven.devolucao_cliente_item_lote in access exclusive mode", {kUmaFolha});
     EXPECT_EQ(Registro(kUmaFolha), "/");
     EXPECT_EQ(Contador(1), "4999");
 
     SetUp();
     Exec("update zepra.config_zepra set controla_formulario = 0");
-    Exec(outra, "begin; select 1 from zepra_ven.conta_corrente_produto where sequencial_conta_corrente = 9004 for update");
-    Exec(Conexao(), "set lock_timeout = '300ms'");
-    EXPECT_ANY_THROW(Imprime(impressao_nota_devolucao_pelwick, {kUmaFolha, kDoze}));
-    Exec(Conexao(), "set lock_timeout = 0");
-    Exec(outra, "rollback");
-    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    FalhaEsperando(outra, "select 1 from zepra_ven.conta_corrente_produto where sequencial_conta_corrente = 9004 for update",
+                   {kUmaFolha, kDoze});
     EXPECT_EQ(Registro(kUmaFolha), "I/5000");
     EXPECT_EQ(Documento(9001), "5000");
     EXPECT_EQ(Registro(kDoze), "/");
