@@ -133,3 +133,40 @@ ON CONFLICT (id_tributacao_entrada) DO NOTHING;
 --   zepra-host --key 60001 --output dump ex_ImpressaoNotaDevolucaoFennickNovo
 -- The Perrigane form prints the entry invoice's own number and marks the return printed:
 --   zepra-host --key 60001 --key 60002 --output dump ex_impressao_nota_devolucao_perrigane
+
+-- The Pelwick form's return of Pelwick's outgoing invoice 36002 (db/demo/36_nota_saida_perrigan.sql), on its
+-- rural property: three products of one material (the first its base product), the first two back in lots.
+--   60201  zepra-host --key 60201 --set Setup=OK --output dump ex_impressao_nota_devolucao_pelwick
+INSERT INTO zepra_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES (36700, 'Carne bovina', 'CX')
+ON CONFLICT (codigo_material) DO NOTHING;
+UPDATE zepra_ven.produto SET codigo_material = 36700, quantidade_caixa = CASE WHEN sequencial_produto = 30101 THEN 1 ELSE 10 END
+ WHERE sequencial_produto BETWEEN 30101 AND 30103 AND codigo_material IS NULL;
+INSERT INTO zepra_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente, especie,
+                                    serie, data_entrada, data_emissao, frete, despesas_acessorias, descontos,
+                                    especie_volumes, tipo_frete, peso_bruto, peso_liquido, sequencial_transportadora,
+                                    codigo_natureza_operacao)
+VALUES (61201, 7201, 1, 30001, 'NF', '1', timestamp '2026-03-20 00:00:00', timestamp '2026-03-20 00:00:00', 0, 0, 0,
+        'CAIXAS', 'C', 42.6, 39.3, 30801, 1201)
+ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
+INSERT INTO zepra_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, observacao)
+VALUES (60201, 61201, 'Devolução de três caixas avariadas na descarga da fazenda.')
+ON CONFLICT (id_devolucao_cliente) DO NOTHING;
+INSERT INTO zepra_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
+VALUES (60201, 60201, 36002)
+ON CONFLICT (id_devolucao_cliente_nota) DO NOTHING;
+INSERT INTO zepra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota, sequencial_produto,
+                                              quantidade, peso, valor_unitario)
+SELECT 60201 * 100 + n, 60201, 30100 + n, n, n * 12.5 + 0.3, 28 + n * 0.75 FROM generate_series(1, 3) n
+ON CONFLICT (id_devolucao_cliente_item) DO NOTHING;
+INSERT INTO zepra_ven.conta_corrente_produto (sequencial_conta_corrente) VALUES (602011), (602012), (602013)
+ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
+INSERT INTO zepra_ven.devolucao_cliente_item_lote (id_devolucao_cliente_item_lote, id_devolucao_cliente_item,
+                                                   numero_lote, quantidade, sequencial_conta_corrente)
+VALUES (602011, 6020101, 'L2603-A1', 1, 602011), (602012, 6020102, 'L2603-B4', 1, 602012),
+       (602013, 6020102, 'L2603-B5', 1, 602013)
+ON CONFLICT (id_devolucao_cliente_item_lote) DO NOTHING;
+UPDATE zepra_mat.nota_entrada e
+   SET total_produtos = t.total, valor_total = t.total
+  FROM (SELECT sum(round(quantidade * valor_unitario, 2)) total FROM zepra_ven.devolucao_cliente_item
+         WHERE id_devolucao_cliente_nota = 60201) t
+ WHERE e.sequencial_nota_entrada = 61201;

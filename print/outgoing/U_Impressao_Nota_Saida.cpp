@@ -437,6 +437,33 @@ std::string PedidoDoRomaneio(const std::string& nota)
            "         WHERE IR.SEQUENCIAL_NOTA_SAIDA = " + nota + ".SEQUENCIAL_NOTA_SAIDA AND IR.TIPO_ITEM IN ('GE', 'EX'))";
 }
 
+std::string DeclaracaoEmbalagem(const std::string& localDevolucao)
+{
+    return "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
+           "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
+           "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:"
+           + localDevolucao;
+}
+
+std::vector<std::string> LinhasDeclaracao(const std::string& declaracao)
+{
+    // The component does not break a line at a carriage return: each piece
+    // goes on a line of its own.
+    std::vector<std::string> linhas{rtl::Copy(declaracao, 1, 60)};
+    for (int de = 61; de <= rtl::Length(declaracao); de += 60)
+        linhas.push_back(" " + rtl::Copy(declaracao, de, 60));
+    return linhas;
+}
+
+std::string DocumentoDosLotes(const std::string& tag, const std::string& parametro, const std::string& lotes)
+{
+    return Marca("UPDATE", tag) + " zepra_ven.conta_corrente_produto c\n"
+           "   SET documento = TO_CHAR(CAST(:" + parametro + " AS NUMERIC), 'FM999999999999')\n"
+           "  FROM (" + Marca("SELECT", tag) + " l.sequencial_conta_corrente\n"
+           + lotes + ") x\n"
+           " WHERE c.sequencial_conta_corrente = x.sequencial_conta_corrente";
+}
+
 TipoLinha TipoDaLinha(db::TQuery& itens)
 {
     if (!Nulo(itens, "CODIGO_PRODUTO"))

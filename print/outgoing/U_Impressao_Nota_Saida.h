@@ -143,6 +143,19 @@ std::string DocumentoTransportadora(db::TQuery& cab, const std::string& tag);
 // shipment item, so that a second such item does not repeat the invoice.
 std::string PedidoDoRomaneio(const std::string& nota);
 
+// The Pelwick forms' packaging declaration: its three fixed sentences and
+// the plant's return address, each form's own, joined without separator.
+std::string DeclaracaoEmbalagem(const std::string& localDevolucao);
+// A declaration as its pieces of 60 on their lines: the first whole, each
+// later one after one blank (where the text it is printed from breaks the
+// line and goes one column in).
+std::vector<std::string> LinhasDeclaracao(const std::string& declaracao);
+// The statement that writes :parametro, as a number without decimals, into
+// DOCUMENTO of the product account movement of each stock lot that lotes
+// (a FROM and WHERE over l, the lot rows) gives; tag follows its first
+// word and its SELECT's.
+std::string DocumentoDosLotes(const std::string& tag, const std::string& parametro, const std::string& lotes);
+
 // Item rows: a product row has a product, an observation row a body text;
 // the rest (discounts, seal number) are text rows.
 enum class TipoLinha { Produto, Observacao, Texto };

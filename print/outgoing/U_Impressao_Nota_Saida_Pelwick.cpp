@@ -281,14 +281,11 @@ void Registra(double seq, double numero, bool serieU)
     b.Add("UPDATE " + kTag + " ZEPRA_MAT.NOTA_SAIDA\n"
           "   SET SITUACAO = 'I'" + std::string(serieU ? ", SERIE = 'U'" : "") + "\n"
           " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
-    b.Add("UPDATE " + kTag + " zepra_ven.conta_corrente_produto c\n"
-          "   SET documento = TO_CHAR(CAST(:nota_saida AS NUMERIC), 'FM999999999999')\n"
-          "  FROM (SELECT " + kTag + " l.sequencial_conta_corrente\n"
-          "          FROM zepra_ven.item_pedido_lote l\n"
-          "          JOIN zepra_ven.item_pedido i ON i.id_item_pedido = l.sequencial_item_pedido\n"
-          "          JOIN zepra_mat.nota_saida n ON n.sequencial_pedido = i.sequencial_pedido\n"
-          "         WHERE n.sequencial_nota_saida = :sequencial_nota_saida) x\n"
-          " WHERE c.sequencial_conta_corrente = x.sequencial_conta_corrente");
+    b.Add(DocumentoDosLotes(kTag, "nota_saida",
+                            "          FROM zepra_ven.item_pedido_lote l\n"
+                            "          JOIN zepra_ven.item_pedido i ON i.id_item_pedido = l.sequencial_item_pedido\n"
+                            "          JOIN zepra_mat.nota_saida n ON n.sequencial_pedido = i.sequencial_pedido\n"
+                            "         WHERE n.sequencial_nota_saida = :sequencial_nota_saida"));
     b.ParamByName("sequencial_nota_saida").AsFloat(seq);
     b.ParamByName("nota_saida").AsFloat(numero);
     b.Execute();
@@ -382,10 +379,8 @@ std::string SqlDocumentos()
 
 std::string pelwick::TextoFixo()
 {
-    return "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
-           "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
-           "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:"
-           "RUA K, 318 - DIST. INDUSTRIAL - MORVELANDINA MT - TELEFONE PARA AGENDAMENTO               (99) 3000 0000";
+    return DeclaracaoEmbalagem(
+        "RUA K, 318 - DIST. INDUSTRIAL - MORVELANDINA MT - TELEFONE PARA AGENDAMENTO               (99) 3000 0000");
 }
 
 std::vector<printgrid::Overrun> larguras::impressao_nota_saida_pelwick(int colunas)

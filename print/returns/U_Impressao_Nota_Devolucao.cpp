@@ -1,6 +1,7 @@
 #include "print/returns/U_Impressao_Nota_Devolucao.h"
 
 #include "frame/Rotinas.h"
+#include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/db/Block.h"
 #include "platform/rtl/Format.h"
@@ -61,12 +62,14 @@ double EmpresaDevolucaoApontada(TF_Devolucao_Nota_Saida& Form, const std::string
 void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consulta& c)
 {
     // The entry invoice's own property is joined instead of the host's choice.
-    const Propriedade p = c.propriedadeDaEntrada ? Propriedade{} : LePropriedade(Form, c);
+    const Propriedade p = c.propriedadeDaEntrada || c.semPropriedade ? Propriedade{} : LePropriedade(Form, c);
     cab.Close();
     cab.SQL.Clear();
     cab.SQL.Add(Marca("SELECT", c.tag) + " DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,");
     cab.SQL.Add(std::string("       DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO, ")
                 + (c.observacoesEntrada ? "NOTA_ENTRADA.OBSERVACOES," : "DEVOLUCAO_CLIENTE.OBSERVACAO,"));
+    if (c.tipoNota)
+        cab.SQL.Add("       DEVOLUCAO_CLIENTE.TIPO_NOTA,");
     if (c.horaEntrada)
         cab.SQL.Add("       TO_CHAR(LOCALTIMESTAMP(0),'HH24:MI:SS') HORA_ENTRADA,");
     if (c.substituicao) {
@@ -183,14 +186,28 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
     }
 }
 
-void MontaReferencias(db::TQuery& q, const std::string& tag)
+void MontaReferencias(db::TQuery& q, const Consulta& c)
 {
     q.SQL.Clear();
-    q.SQL.Add(Marca("SELECT", tag) + " NS.NOTA_SAIDA, NS.DATA_EMISSAO");
+    q.SQL.Add(Marca("SELECT", c.tag) + " NS.NOTA_SAIDA, NS.DATA_EMISSAO"
+              + std::string(c.referenciasPorNumero ? ", NS.ID_PROPRIEDADE_RURAL" : ""));
     q.SQL.Add("   FROM ZEPRA_MAT.NOTA_SAIDA NS");
     q.SQL.Add("   JOIN ZEPRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ON DCN.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA");
     q.SQL.Add("  WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE");
-    q.SQL.Add("  ORDER BY DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
+    q.SQL.Add(c.referenciasPorNumero ? "  ORDER BY NS.NOTA_SAIDA, DCN.ID_DEVOLUCAO_CLIENTE_NOTA"
+                                     : "  ORDER BY DCN.ID_DEVOLUCAO_CLIENTE_NOTA");
+}
+
+std::string VolumesReferenciados(double idDevolucaoCliente, const std::string& tag)
+{
+    db::TQuery q(kBanco);
+    q.SQL.Add(Marca("SELECT", tag) + " SUM(NS.QUANTIDADE_VOLUMES) VOLUMES");
+    q.SQL.Add("  FROM ZEPRA_MAT.NOTA_SAIDA NS");
+    q.SQL.Add("  JOIN ZEPRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ON DCN.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA");
+    q.SQL.Add(" WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE");
+    q.ParamByName("ID_DEVOLUCAO_CLIENTE").AsFloat(idDevolucaoCliente);
+    q.Open();
+    return q.IsEmpty() ? std::string() : Texto(q, "VOLUMES");
 }
 
 void MontaItens(db::TQuery& q, const std::string& tag, const Itens& itens)
@@ -294,6 +311,12 @@ int ContaFolhas(db::TQuery& itens, const nota_saida::RegraTransporte& regra)
     return totais.empty() ? 0 : nota_saida::ContaFolhas(regra, int(totais.size()), totais);
 }
 
+bool FormularioSemNumero()
+{
+    const rtl::Variant controla = LerParametro("controla_formulario");
+    return !controla.IsNull() && controla.AsFloat() == 0;
+}
+
 void RegistraDevolucao(double nota, double empresa, double idDevolucaoCliente, const Consulta& c)
 {
     db::TBlock b(kBanco);
@@ -350,7 +373,7 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Ro
 {
     const Consulta& c = roteiro.consulta;
     db::TQuery referencias(kBanco);
-    MontaReferencias(referencias, c.tag);
+    MontaReferencias(referencias, c);
     if (roteiro.dialogo && !Form.PrintDialog1.Execute())
         return;
 

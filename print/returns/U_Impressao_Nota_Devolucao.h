@@ -65,14 +65,23 @@ struct Consulta {
     bool porNotaEntrada = false;
     // The customer's name and tax number as its row holds them.
     bool clienteComoCadastrado = false;
+    // The customer's address always: no rural property read from the host's choice.
+    bool semPropriedade = false;
+    // The return's TIPO_NOTA too.
+    bool tipoNota = false;
+    // The referenced invoices by their number, each with its ID_PROPRIEDADE_RURAL.
+    bool referenciasPorNumero = false;
 };
 
 // The header query over the host's selection, one row per return; the
 // address columns are the rural property's when the host chose one that
 // exists (its values bound, "0" for each empty one), else the customer's.
 void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consulta& c);
-// The returned outgoing invoices of :ID_DEVOLUCAO_CLIENTE.
-void MontaReferencias(db::TQuery& q, const std::string& tag);
+// The returned outgoing invoices of :ID_DEVOLUCAO_CLIENTE, in the order they were returned in.
+void MontaReferencias(db::TQuery& q, const Consulta& c);
+// The sum of the returned invoices' volumes as text; empty when the return
+// refers to none.
+std::string VolumesReferenciados(double idDevolucaoCliente, const std::string& tag);
 
 // The item rows of :ID_DEVOLUCAO_CLIENTE by product code, then item:
 // products, then the returned invoices' discounts and, with observacoes,
@@ -104,6 +113,9 @@ void Abre(db::TQuery& q, double idDevolucaoCliente);
 // run of the rule over their totals, from the open item query (left on its
 // first row).
 int ContaFolhas(db::TQuery& itens, const nota_saida::RegraTransporte& regra);
+
+// The forms carry no printed number: "controla_formulario" is 0 (null is not 0).
+bool FormularioSemNumero();
 
 // The record of a printed return in the run's transaction.
 void RegistraDevolucao(double nota, double empresa, double idDevolucaoCliente, const Consulta& c);

@@ -136,19 +136,6 @@ const Block<Pagina> kRodape{"rodapé da última página", {
 const TransporteFennick kTransporte{.linhaInicial = 20, .cheia = 18, .porEstimativa = 18, .estimaObservacoes = false,
                                     .colunaObservacao = 15, .colunaDeTransporte = 10, .colunaATransportar = 28};
 
-// The returned invoices' volumes; empty when the return refers to none.
-std::string Volumes(double idDevolucaoCliente)
-{
-    db::TQuery q(kBanco);
-    q.SQL.Add("SELECT SUM(NS.QUANTIDADE_VOLUMES) VOLUMES");
-    q.SQL.Add("  FROM ZEPRA_MAT.NOTA_SAIDA NS");
-    q.SQL.Add("  JOIN ZEPRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN ON DCN.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA");
-    q.SQL.Add(" WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE");
-    q.ParamByName("ID_DEVOLUCAO_CLIENTE").AsFloat(idDevolucaoCliente);
-    q.Open();
-    return q.IsEmpty() ? std::string() : Texto(q, "VOLUMES");
-}
-
 // Whether the fiscal classification table has a row: the reference block's gate.
 bool TemClassificacoes()
 {
@@ -161,7 +148,7 @@ bool TemClassificacoes()
 void ImprimePerrigane(Devolucao& d, db::TQuery& itens, db::TQuery& referencias, bool classificacoes)
 {
     TPrintGrid& grid = d.grid;
-    Pagina pagina{d, nota_saida::SeisDigitos(d.numero), Volumes(Numero(d.cab, "ID_DEVOLUCAO_CLIENTE"))};
+    Pagina pagina{d, nota_saida::SeisDigitos(d.numero), VolumesReferenciados(Numero(d.cab, "ID_DEVOLUCAO_CLIENTE"), "")};
     Abre(itens, Numero(d.cab, "ID_DEVOLUCAO_CLIENTE"));
     PrintBlock(grid, kCabecalho, pagina);
     ImprimeItensFennick(grid, itens, kTransporte, kProduto, [&] {

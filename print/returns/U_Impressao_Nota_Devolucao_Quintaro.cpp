@@ -1,6 +1,5 @@
 #include "print/returns/U_Impressao_Nota_Devolucao_Quintaro.h"
 
-#include "frame/U_ZEPRA.h"
 #include "platform/db/Block.h"
 #include "print/EntryPoints.h"
 #include "print/returns/U_Nota_Devolucao_Harvel.h"
@@ -63,9 +62,8 @@ double ProximoNumeroSerie6(double empresa)
 
 double NumeroQuintaro(Devolucao& d)
 {
-    const rtl::Variant controla = LerParametro("controla_formulario");
     // Forms with printed numbers, or a return printed before, keep the invoice's.
-    if (controla.IsNull() || controla.AsFloat() != 0 || Texto(d.cab, "SITUACAO_DEVOLUCAO") == "I")
+    if (!FormularioSemNumero() || Texto(d.cab, "SITUACAO_DEVOLUCAO") == "I")
         return Numero(d.cab, "NOTA_ENTRADA");
     return ProximoNumeroSerie6(Numero(d.cab, "CODIGO_EMPRESA"));
 }

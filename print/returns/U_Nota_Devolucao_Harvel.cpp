@@ -1,7 +1,6 @@
 #include "print/returns/U_Nota_Devolucao_Harvel.h"
 
 #include "frame/Rotinas.h"
-#include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
@@ -204,9 +203,8 @@ void MontaTributos(db::TQuery& q)
 // entry invoice's, so no drawn number is printed and then given again.
 double NumeroPaginaUnica(const ModeloPaginaUnica& m, Devolucao& d)
 {
-    const rtl::Variant controla = LerParametro("controla_formulario");
     const std::string situacao = Texto(d.cab, "SITUACAO");
-    if (controla.IsNull() || controla.AsFloat() != 0 || situacao == "I" || (situacao == "C" && !m.registraCancelada))
+    if (!FormularioSemNumero() || situacao == "I" || (situacao == "C" && !m.registraCancelada))
         return Numero(d.cab, "NOTA_ENTRADA");
     return nota_saida::ProximoDaSequencia(Numero(d.cab, "CODIGO_EMPRESA"));
 }

@@ -7,6 +7,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/CaixasPelwick.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa.h"
 
 namespace nota_avulsa {
@@ -229,13 +230,6 @@ const Block<Linha> kItemPelwick{"linha de item", {
 struct Riscos {
     int linha, coluna, n;
 };
-constexpr Riscos kRiscosPelwick[] = {
-    {42, 8, 6}, {42, 24, 6}, {42, 50, 6}, {42, 70, 6}, {42, 82, 6},
-    {44, 8, 6}, {44, 24, 6}, {44, 50, 6}, {44, 70, 6}, {44, 82, 6},
-    {47, 4, 16}, {47, 58, 3}, {47, 60, 8}, {47, 75, 3},
-    {49, 4, 16}, {49, 48, 16}, {49, 71, 3}, {49, 75, 9},
-    {51, 10, 3}, {51, 20, 5}, {51, 72, 7}, {51, 85, 7},
-};
 template <std::size_t N>
 Block<Documento> Riscado(const char* nome, const Riscos (&riscos)[N])
 {
@@ -245,37 +239,25 @@ Block<Documento> Riscado(const char* nome, const Riscos (&riscos)[N])
     return b;
 }
 const Block<Documento> kRiscadoPelwick = [] {
-    Block<Documento> b = Riscado("totais riscados", kRiscosPelwick);
+    Block<Documento> b{"totais riscados", {}};
+    nota_saida::AcrescentaRiscosPelwick(b);
     b.placements.push_back({.line = 63, .column = 5, .content = [](const Documento& d) {
                                 return rtl::Variant(NumeroCompleto(d.numero));
                             }});
     return b;
 }();
 
-const Block<Documento> kTotaisPelwick{"totais, transportador e volumes", {
-    {.line = 42, .column = 8, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = 42, .column = 24, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = 42, .column = 50, .content = "0,00"},
-    {.line = 42, .column = 70, .content = "0,00"},
-    {.line = 42, .column = 82, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 8, .content = Campo("FRETE"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 24, .content = "0,00"},
-    {.line = 44, .column = 50, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 70, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 82, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
-    {.line = 47, .column = 4, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 47, .column = 58, .content = Campo("TIPO_FRETE")},
-    {.line = 47, .column = 60, .content = Campo("PLACA_VEICULO")},
-    {.line = 47, .column = 75, .content = Campo("CGC_TRANSPORTADORA")},
-    {.line = 49, .column = 4, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = 49, .column = 48, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = 49, .column = 71, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = 49, .column = 75, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = 51, .column = 10, .content = TextoCampo("QUANTIDADE_VOLUMES")},
-    {.line = 51, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = 51, .column = 72, .content = Campo("PESO_BRUTO"), .format = {Mask("###.000")}},
-    {.line = 51, .column = 85, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.000")}},
-}};
+const Block<Documento> kTotaisPelwick = [] {
+    Block<Documento> b{"totais, transportador e volumes", {
+        {.line = 44, .column = 50, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
+        {.line = 51, .column = 10, .content = TextoCampo("QUANTIDADE_VOLUMES")},
+        {.line = 51, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
+        {.line = 51, .column = 72, .content = Campo("PESO_BRUTO"), .format = {Mask("###.000")}},
+        {.line = 51, .column = 85, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.000")}},
+    }};
+    nota_saida::AcrescentaTotaisPelwick(b, Campo);
+    return b;
+}();
 
 const nota_saida::Fatias kCorpoPelwick{{1, 90, 7}, {91, 180, 7}, {181, 270, 7}, {271, 360, 7}};
 const nota_saida::Fatias kAdicionalPelwick{{1, 42, 1, printgrid::Cpi12},
@@ -757,17 +739,8 @@ Roteiro RoteiroPlanta(const Consulta& consulta, bool numeraSempre)
 
 std::vector<std::string> DeclaracaoEmbalagem()
 {
-    const std::string texto =
-        std::string("Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar ")
-        + "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
-        + "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:"
-        + "RUA K, 318 - DIST. INDUSTRIAL - CASTRELANDIA XX - TELEFONE PARA AGENDAMENTO               (00) 0000 0000";
-    // The component does not break a line at a carriage return: each piece
-    // of 60 characters goes on a line of its own, the later ones after a blank.
-    std::vector<std::string> linhas{rtl::Copy(texto, 1, 60)};
-    for (int de = 61; de <= 361; de += 60)
-        linhas.push_back(" " + rtl::Copy(texto, de, 60));
-    return linhas;
+    return nota_saida::LinhasDeclaracao(nota_saida::DeclaracaoEmbalagem(
+        "RUA K, 318 - DIST. INDUSTRIAL - CASTRELANDIA XX - TELEFONE PARA AGENDAMENTO               (00) 0000 0000"));
 }
 
 void impressao_nota_avulsa_ombrel(QObject* Owner, TPrintGrid* Printer)

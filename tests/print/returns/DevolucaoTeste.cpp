@@ -187,6 +187,18 @@ const char* kCadastros = R"SQL(
         values (1, 61001, 1, 3, 1202, 1234.50, 12, 148.14, 'Base reduzida em 30% conforme o regulamento'),
                (2, 61001, 1, 3, 2202, 80, 7, 5.60, null),
                (3, 61001, 2, 3, 1202, 999, 5, 49.95, 'IPI');
+    -- The Pelwick form's: every product of one material whose base product (its unit, one a box) is 701, of
+    -- the line "Bovinos Resfriados"; lots of kUmaFolha's first two items (two and one), kDoze's, kImpressa's and
+    -- kCancelada's first, each a product account movement.
+    insert into zepra_mat.material (codigo_material, nome, codigo_unidade_medida) values (7700, 'Carne bovina', 'CX');
+    update zepra_ven.produto set codigo_material = 7700, codigo_linha = 70,
+                                 quantidade_caixa = case when codigo_produto = 701 then 1 else 10 end;
+    insert into zepra_ven.linha (codigo_linha, sequencial_linha, descricao) values (70, 70, 'Bovinos Resfriados');
+    insert into zepra_ven.devolucao_cliente_item_lote (id_devolucao_cliente_item_lote, id_devolucao_cliente_item,
+                                                       numero_lote, quantidade, sequencial_conta_corrente)
+        values (1, 100101, 'L2603-02', 1, 9001), (2, 100101, 'L2603-01', 0, 9002), (3, 100102, 'L2603-03', 2, 9003),
+               (4, 111201, 'L2604-11', 1, 9004), (5, 190001, 'L2601-90', 1, 9005), (6, 190101, 'L2601-91', 1, 9006);
+    insert into zepra_ven.conta_corrente_produto (sequencial_conta_corrente) select 9000 + n from generate_series(1, 7) n;
 )SQL";
 
 PGconn* g_conexao = nullptr;
@@ -221,7 +233,9 @@ void DevolucaoTest::SetUp()
         "  from public.devolucao_contador o where o.codigo_empresa = s.codigo_empresa;"
         "update zepra_mat.nota_entrada e set observacoes = d.obs_entrada"
         "  from public.devolucao d where e.sequencial_nota_entrada = 60000 + d.k;"
-        "update zepra.config_zepra set controla_formulario = 1");
+        "update zepra.config_zepra set controla_formulario = 1;"
+        "update zepra_ven.conta_corrente_produto set documento = null where documento is not null;"
+        "update zepra_ven.devolucao_cliente set tipo_nota = null where tipo_nota is not null");
     quarion::test::Exec(Conexao(), "delete from zepra.clausula_in");
     // The answerers of a test that starts afresh go first: each takes the
     // dialog seam over when made and gives it back when it goes.

@@ -54,7 +54,9 @@ enum Devolucao : int {
     kVinteDuas = 1122,    // 22 rows
     kVinteTres = 1123,    // 23 rows
 };
-// kUmaFolha's remark is two lines; kTamberly18's 200 characters.
+// kUmaFolha's remark is two lines; kTamberly18's 200 characters. kUmaFolha's
+// first two items came back in lots (movements 9001 to 9003), kDoze's,
+// kImpressa's and kCancelada's first in one (9004 to 9006).
 // The rural property of the fixture: O'Brien's, without district or postcode.
 constexpr double kPropriedade = 900;
 

@@ -2,13 +2,16 @@
 // no number ("controla_formulario" 0), one page a return with every item,
 // the remark, the entry invoice's ICMS entries and the number in its
 // shortest form; the Fennick forms always, their pages carried forward;
-// and the Perrigane form, which pages as they do but prints the entry
-// invoice's number and only marks the return printed.
+// the Perrigane form, which pages as they do but prints the entry
+// invoice's number and only marks the return printed; and the Pelwick form,
+// numbered as Fennick's where the forms carry no number, which also stamps
+// its number into the returned lots' stock movements.
 // The numbers are drawn under the counter's lock in the run's transaction
 // and recorded once the pages are out.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DevolucaoTeste.h"
 #include "platform/rtl/SysUtils.h"
@@ -16,6 +19,7 @@
 #include "print/returns/U_ImpressaoNotaDevolucaoFennickNovo.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Bexlon.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Fennick.h"
+#include "print/returns/U_Impressao_Nota_Devolucao_Pelwick.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Perrigane.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Kestrune.h"
 #include "tests/support/TestDatabase.h"
@@ -476,10 +480,273 @@ TEST_F(PerriganeTest, TheReturnedInvoicesAtTheFoot)
     EXPECT_EQ(Linha(dump, 1, 58), "");
 }
 
+// --- The Pelwick form --------------------------------------------------------------
+
+class PelwickTest : public FennickTest {
+protected:
+    void SetUp() override
+    {
+        FennickTest::SetUp();
+        janelas->setupAnswer = printgrid::EscolhaSetup{};
+    }
+    void TearDown() override
+    {
+        Exec("update zepra_ven.produto set observacao = null where observacao is not null");
+        FennickTest::TearDown();
+    }
+    // The run while another workstation holds what trava takes: it fails
+    // once it has waited, and leaves no job open.
+    void FalhaEsperando(PGconn* outra, const std::string& trava, const std::vector<int>& devolucoes)
+    {
+        Exec(outra, "begin; " + trava);
+        Exec(Conexao(), "set lock_timeout = '300ms'");
+        EXPECT_ANY_THROW(Imprime(impressao_nota_devolucao_pelwick, devolucoes));
+        Exec(Conexao(), "set lock_timeout = 0");
+        Exec(outra, "rollback");
+        EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+    }
+};
+
+// The document stamped on a lot's stock movement, read from another connection.
+std::string Documento(int conta)
+{
+    return quarion::test::Scalar("select coalesce(documento, '') from zepra_ven.conta_corrente_produto"
+                                 " where sequencial_conta_corrente = " + std::to_string(conta));
+}
+
+TEST_F(PelwickTest, ItPrintsItsGoldenPages)
+{
+    EXPECT_TRUE(PaginaConfere(Imprime(impressao_nota_devolucao_pelwick, {kUmaFolha}), "pelwick/uma_folha.txt"));
+    SetUp();
+    EXPECT_TRUE(PaginaConfere(Imprime(impressao_nota_devolucao_pelwick, {kCatorze}), "pelwick/catorze.txt"));
+}
+
+// The set-up dialog starts the job: refused, a silent abort with nothing printed or recorded.
+TEST_F(PelwickTest, TheSetUpDialogStartsTheJob)
+{
+    janelas->setupAnswer.reset();
+    EXPECT_THROW(Imprime(impressao_nota_devolucao_pelwick, {kUmaFolha}), rtl::EAbort);
+    EXPECT_EQ(janelas->setupsShown.size(), 1u);
+    EXPECT_EQ(Impresso(), "");
+    EXPECT_EQ(Registro(kUmaFolha), "/");
+    EXPECT_EQ(Documento(9001), "");
+}
+
+// The number printed, the record, the counter and the lots by the forms'
+// kind, for a new return, one of kind 'T', one printed before and one whose
+// entry invoice is cancelled, in one call, by entry-invoice number: only
+// where the forms carry no number does the new one draw; every return not
+// printed before is marked and its lots take the number printed.
+TEST_F(PelwickTest, TheNumberTheRecordAndTheLots)
+{
+    struct Caso {
+        const char* controla;
+        std::string registro;   // the new return's
+        std::string numero;     // its number as printed
+        std::string contador;
+    };
+    const Caso casos[] = {
+        {"0", "I/5000", "5000", "5000"},
+        {"1", "I/", "5101", "4999"},
+        {"null", "I/", "5101", "4999"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.controla);
+        SetUp();
+        Exec(std::string("update zepra.config_zepra set controla_formulario = ") + c.controla);
+        Exec("update zepra_ven.devolucao_cliente set tipo_nota = 'T' where id_devolucao_cliente = " + std::to_string(kDoze));
+        const std::string dump = Imprime(impressao_nota_devolucao_pelwick, {kImpressa, kDoze, kCancelada, kUmaFolha});
+        ASSERT_EQ(Paginas(dump), 4);
+        const std::string numeros[] = {c.numero, "5112", "5900", "5901"};
+        for (int p = 1; p <= 4; ++p)
+            EXPECT_EQ(Desde(dump, p, 61, 5), "00" + numeros[p - 1]) << p;
+        EXPECT_EQ(Registro(kUmaFolha), c.registro);
+        EXPECT_EQ(Registro(kDoze), "I/");
+        EXPECT_EQ(Registro(kImpressa), "I/");
+        EXPECT_EQ(Registro(kCancelada), "I/");
+        EXPECT_EQ(Contador(1), c.contador);
+        for (int conta : {9001, 9002, 9003})
+            EXPECT_EQ(Documento(conta), c.numero) << conta;
+        EXPECT_EQ(Documento(9004), "5112");
+        EXPECT_EQ(Documento(9005), "");       // printed before: not stamped again
+        EXPECT_EQ(Documento(9006), "5901");
+        EXPECT_EQ(Documento(9007), "");       // no lot of these returns
+    }
+
+    // A drawn number ending in six zeros gives way to the next, printed in full on the last page.
+    SetUp();
+    Exec("update zepra.config_zepra set controla_formulario = 0");
+    Exec("update zepra_mat.nota_saida_sequencia set sequencia_nota = 999999 where codigo_empresa = 1");
+    const std::string dump = Imprime(impressao_nota_devolucao_pelwick, {kUmaFolha});
+    EXPECT_EQ(Desde(dump, 1, 61, 5), "1000001");
+    EXPECT_EQ(Registro(kUmaFolha), "I/1000001");
+    EXPECT_EQ(Contador(1), "1000001");
+    EXPECT_EQ(Documento(9001), "1000001");
+}
+
+// The number is drawn under the counter's lock in the run's transaction:
+// another workstation's lock makes the run wait and fail with nothing
+// recorded; once a run's records commit the lock is gone, and the other
+// workstation draws the number after the one printed.
+TEST_F(PelwickTest, TwoWorkstationsNeverShareANumber)
+{
+    Exec("update zepra.config_zepra set controla_formulario = 0");
+    PGconn* outra = quarion::test::Connect();
+    FalhaEsperando(outra, "lock table zepra_mat.nota_saida_sequencia in exclusive mode", {kUmaFolha});
+    EXPECT_EQ(Registro(kUmaFolha), "/");
+    EXPECT_EQ(Documento(9001), "");
+
+    SetUp();
+    Exec("update zepra.config_zepra set controla_formulario = 0");
+    Imprime(impressao_nota_devolucao_pelwick, {kUmaFolha});
+    Exec(outra, "begin; lock table zepra_mat.nota_saida_sequencia in exclusive mode nowait");
+    EXPECT_EQ(quarion::test::Scalar(outra, "select max(sequencia_nota)::bigint + 1 from zepra_mat.nota_saida_sequencia"
+                                           " where codigo_empresa = 1"),
+              "5001");
+    Exec(outra, "rollback");
+}
+
+// A return that fails while it is composed leaves nothing of itself and
+// gives its number back; one that fails at its lots' record leaves the
+// return before it printed and recorded.
+TEST_F(PelwickTest, AFailureWhileComposingLeavesNothing)
+{
+    Exec("update zepra.config_zepra set controla_formulario = 0");
+    PGconn* outra = quarion::test::Connect();
+    // The print rows' lot numbers wait on another workstation.
+    FalhaEsperando(outra, "lock table zepra_ven.devolucao_cliente_item_lote in access exclusive mode", {kUmaFolha});
+    EXPECT_EQ(Registro(kUmaFolha), "/");
+    EXPECT_EQ(Contador(1), "4999");
+
+    SetUp();
+    Exec("update zepra.config_zepra set controla_formulario = 0");
+    FalhaEsperando(outra, "select 1 from zepra_ven.conta_corrente_produto where sequencial_conta_corrente = 9004 for update",
+                   {kUmaFolha, kDoze});
+    EXPECT_EQ(Registro(kUmaFolha), "I/5000");
+    EXPECT_EQ(Documento(9001), "5000");
+    EXPECT_EQ(Registro(kDoze), "/");
+    EXPECT_EQ(Documento(9004), "");
+    EXPECT_EQ(Contador(1), "5000");
+}
+
+// 15 lines (items, the ICMS observation and the returned invoice's line)
+// stay on one page; from 16 the page breaks after its 15th line, "A
+// TRANSPORTAR" below it, and the next opens with "DE TRANSPORTE" and holds
+// 14; a product's observation counts its lines; a return whose estimate
+// gives it fewer pages than its lines take still takes them all, no row
+// below a page's "A TRANSPORTAR".
+TEST_F(PelwickTest, TheRowsTakeTheirPages)
+{
+    struct Caso {
+        int devolucao;
+        int extras;                // items added
+        const char* observacao;    // product 701's
+        int paginas;
+    };
+    const Caso casos[] = {
+        {kTreze, 0, nullptr, 1},
+        {kCatorze, 0, nullptr, 2},
+        {kTreze, 0, "Manter refrigerado.", 2},
+        // 202 lines: 15, then 14 a page; an estimate of 15 a page gives 14.
+        {kTrinta, 170, nullptr, 15},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.devolucao) + (c.observacao ? " observation" : ""));
+        SetUp();
+        if (c.observacao)
+            Exec(std::string("update zepra_ven.produto set observacao = '") + c.observacao + "' where codigo_produto = 701");
+        Exec("insert into zepra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota,"
+             " sequencial_produto, quantidade, peso, valor_unitario)"
+             " select 10000000 + n, " + std::to_string(c.devolucao * 10 + 1) + ", 7001, 1, 1, 1"
+             " from generate_series(1, " + std::to_string(c.extras) + ") n");
+        const std::string dump = Imprime(impressao_nota_devolucao_pelwick, {c.devolucao});
+        Exec("update zepra_ven.produto set observacao = null where codigo_produto = 701");
+        ASSERT_EQ(Paginas(dump), c.paginas);
+        EXPECT_EQ(Desde(dump, 1, 22, 2).substr(0, 4), "701 ");
+        const std::string numero = Desde(dump, c.paginas, 61, 5);
+        for (int p = 1; p < c.paginas; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(Desde(dump, p, 37, 28).substr(0, 21), "A TRANSPORTAR....    ");
+            for (int l : {38, 39, 41})
+                EXPECT_EQ(Linha(dump, p, l), "") << l;
+            EXPECT_EQ(Desde(dump, p, 42, 8).substr(0, 6), "******");
+            EXPECT_EQ("00" + Desde(dump, p, 63, 5), numero);
+            // The carried total comes back on the next page's first line.
+            EXPECT_EQ(Desde(dump, p + 1, 22, 1).substr(0, 21), "DE TRANSPORTE .....  ");
+            EXPECT_EQ(rtl::Trim(Desde(dump, p, 37, 49)), rtl::Trim(Desde(dump, p + 1, 22, 22)));
+        }
+        // The returned invoice's line closes the rows.
+        EXPECT_NE(dump.find("DEVOLUCAO REFERENTE NF(s): 8"), std::string::npos);
+        EXPECT_EQ(rtl::Pos("A TRANSPORTAR", Linha(dump, c.paginas, 37)), 0);
+    }
+}
+
+// The returned invoices by number on the last observation line, and the
+// first one's rural property in place of the customer's address; without
+// returned invoices neither that line nor an empty row.
+TEST_F(PelwickTest, TheReturnedInvoicesAndTheirProperty)
+{
+    Exec("update zepra_mat.nota_saida set nota_saida = 200, quantidade_volumes = 3 where sequencial_nota_saida = 51001");
+    Exec("insert into zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, serie,"
+         " especie, sequencial_categoria_pedido, data_emissao, id_propriedade_rural, quantidade_volumes)"
+         " values (5100199, 100, 1, 601, '1', 'NF', 10, timestamp '2026-02-18 00:00:00', 900, 4)");
+    Exec("insert into zepra_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente,"
+         " sequencial_nota_saida) values (10012, 1001, 5100199)");
+    std::string dump = Imprime(impressao_nota_devolucao_pelwick, {kUmaFolha});
+    Exec("delete from zepra_ven.devolucao_cliente_nota where id_devolucao_cliente_nota = 10012");
+    Exec("delete from zepra_mat.nota_saida where sequencial_nota_saida = 5100199");
+    Exec("update zepra_mat.nota_saida set nota_saida = 81001, quantidade_volumes = null where sequencial_nota_saida = 51001");
+    ASSERT_EQ(Paginas(dump), 1);
+    int ultima = 35;
+    while (ultima > 22 && Linha(dump, 1, ultima).empty())
+        --ultima;
+    EXPECT_EQ(Desde(dump, 1, ultima, 2), "DEVOLUCAO REFERENTE NF(s): 100/200");
+    const std::string l12 = Linha(dump, 1, 12), l14 = Linha(dump, 1, 14);
+    EXPECT_EQ(rtl::TrimRight(rtl::Copy(l12, 2, 46)), "Sítio O'Brien-Estrada O'Brien km 4");
+    EXPECT_EQ(rtl::Trim(rtl::Copy(l12, 48, 25)), "");
+    EXPECT_EQ(rtl::Copy(l12, 73, 2), "0 ");
+    EXPECT_EQ(rtl::TrimRight(rtl::Copy(l14, 2, 58)), "Uberaba");
+    EXPECT_EQ(rtl::Copy(l14, 60, 5), "MG  0");
+    EXPECT_EQ(rtl::Trim(Desde(dump, 1, 51, 10).substr(0, 9)), "7");
+
+    SetUp();
+    Exec("update zepra_ven.devolucao_cliente_nota set id_devolucao_cliente = -1000 where id_devolucao_cliente = 1000");
+    dump = Imprime(impressao_nota_devolucao_pelwick, {kSemItens});
+    Exec("update zepra_ven.devolucao_cliente_nota set id_devolucao_cliente = 1000 where id_devolucao_cliente = -1000");
+    ASSERT_EQ(Paginas(dump), 1);
+    for (int l = 21; l <= 38; ++l)
+        EXPECT_EQ(Linha(dump, 1, l), "") << l;
+    EXPECT_EQ(rtl::Copy(Desde(dump, 1, 12, 2), 1, 18), "Rua Tiradentes 880");
+}
+
+// A product observation of 70 characters takes the two lines below its
+// item, 55 and 15 characters from column 8 in 17 cpi; the item's lots
+// follow it within 85 characters.
+TEST_F(PelwickTest, AProductsObservationTakesItsLines)
+{
+    const std::string observacao = "Manter refrigerado de 0 a 4 graus; consumir em ate 30 dias apos abate.";
+    ASSERT_EQ(rtl::Length(observacao), 70);
+    Exec("update zepra_ven.produto set observacao = '" + observacao + "' where codigo_produto = 701");
+    std::string dump = Imprime(impressao_nota_devolucao_pelwick, {kOnze});
+    EXPECT_EQ(Desde(dump, 1, 22, 2).substr(0, 4), "701 ");
+    EXPECT_EQ(rtl::Copy(Linha(dump, 1, 23), 1, 7), "       ");
+    EXPECT_EQ(Desde(dump, 1, 23, 8), observacao.substr(0, 55));
+    EXPECT_EQ(Desde(dump, 1, 24, 8), observacao.substr(55));
+    EXPECT_EQ(Desde(dump, 1, 25, 2).substr(0, 4), "702 ");
+    EXPECT_NE(dump.find("\n023 008-062 64 17cpi\n024 008-022 64 17cpi\n"), std::string::npos) << "the styles of the page";
+
+    SetUp();
+    Exec("update zepra_ven.produto set observacao = '" + observacao + "' where codigo_produto = 701");
+    dump = Imprime(impressao_nota_devolucao_pelwick, {kUmaFolha});
+    EXPECT_EQ(Desde(dump, 1, 23, 8), observacao.substr(0, 55));
+    EXPECT_EQ(Desde(dump, 1, 24, 8), observacao.substr(55) + "     Lotes: L26");
+}
+
 TEST(SingleSheetReturnLayouts, EveryPlacementFitsThePage)
 {
     namespace l = nota_devolucao::larguras;
-    for (auto larguras : {l::impressao_nota_devolucao_kestrune, l::impressao_nota_devolucao_bexlon})
+    for (auto larguras : {l::impressao_nota_devolucao_kestrune, l::impressao_nota_devolucao_bexlon,
+                          l::impressao_nota_devolucao_pelwick})
         for (const auto& o : larguras())
             ADD_FAILURE() << o.block << " #" << o.index << " runs from column " << o.column << " to " << o.lastColumn;
 }

@@ -126,6 +126,8 @@ TEST_F(DevolucaoTest, TheHostPrintsTheNumberedForms)
         {{"--key", "1001", "ex_ImpressaoNotaDevolucaoFennickNovo"}, "fennick_novo/uma_folha.txt", "I/5000"},
         // The entry invoice's number, the return only marked.
         {{"--key", "1001", "ex_impressao_nota_devolucao_perrigane"}, nullptr, "I/"},
+        // After the set-up dialog; the return marked and its lots stamped with the entry invoice's number.
+        {{"--key", "1001", "--set", "Setup=OK", "ex_impressao_nota_devolucao_pelwick"}, "pelwick/uma_folha.txt", "I/"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.golden);
@@ -138,6 +140,9 @@ TEST_F(DevolucaoTest, TheHostPrintsTheNumberedForms)
             EXPECT_EQ(Paginas(e.paginas), 1);
         EXPECT_EQ(Registro(kUmaFolha), c.registro);
     }
+    EXPECT_EQ(quarion::test::Scalar("select documento from zepra_ven.conta_corrente_produto"
+                                    " where sequencial_conta_corrente = 9001"),
+              "5101");
 }
 
 TEST_F(DevolucaoTest, TheHostRefusesWhatTheFormDoesNotHave)
