@@ -66,6 +66,7 @@ public:
     int PaginaInicial = 0;              // printer range, 1-based; 0: open end
     int PaginaFinal = 0;
     TOpcoesPreview OpcoesPreview;
+    int Tag = 0;                        // free for the caller; the component never reads it
 
     // When assigned, every message goes here instead of an error box.
     std::function<void(TPrintGrid& Sender, int Erro, const std::string& Mensagem)> OnErro;

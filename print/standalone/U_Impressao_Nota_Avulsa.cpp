@@ -407,6 +407,9 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
         return;
 
     nota_saida::ConfiguraPagina(grid, roteiro.geometria);
+    // Nothing else in the run touches Tag, so it is what the job closes with.
+    if (roteiro.tagAoFechar)
+        grid.Tag = *roteiro.tagAoFechar;
     nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, [&](nota_saida::TransacaoNumeracao& transacao) {
         Documento d{grid, cab, Numero(cab, "NOTA_SAIDA")};
         if (roteiro.registra) {

@@ -234,6 +234,8 @@ struct Roteiro {
     // item area counts its lines before writing and raises
     // nota_saida::ItensExcedidos over its limit.
     std::function<void(Documento&)> imprime;
+    // The grid's Tag set to this before the job closes.
+    std::optional<int> tagAoFechar;
 };
 
 // The whole run over the host's selection. Owner is only the owner of the

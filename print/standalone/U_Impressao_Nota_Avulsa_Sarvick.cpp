@@ -428,6 +428,7 @@ void impressao_nota_avulsa_sarvick(QObject* Owner, TPrintGrid* Printer)
     roteiro.confirmaPrimeiro = true;
     roteiro.consulta.nomeEntidade = true;
     roteiro.consulta.cobranca = true;
+    roteiro.tagAoFechar = 0;
     roteiro.imprime = [&](Documento& d) { ImprimeNota(d, consultas); };
     // The stored number written back with the titles renumbered; the
     // counter is not this form's. A document printed before is not recorded again.

@@ -604,7 +604,9 @@ TEST_F(SarvickTest, TheRecordKeepsTheStoredNumber)
 // The dialog before anything else; no set-up; the preview and the page.
 TEST_F(SarvickTest, TheDialogAndThePreview)
 {
+    form->PrintGrid.Tag = 7;
     Sarvick({kDoze});
+    EXPECT_EQ(form->PrintGrid.Tag, 0) << "the job closes with Tag 0";
     EXPECT_TRUE(janelas->setupsShown.empty());
     EXPECT_TRUE(form->PrintGrid.OpcoesPreview.Preview);
     EXPECT_EQ(form->PrintGrid.TamanhoQteLinhas, 88);
@@ -614,7 +616,9 @@ TEST_F(SarvickTest, TheDialogAndThePreview)
     TearDown();
     AvulsaTest::SetUp();
     respostas->Answer(ui::mrCancel);
+    form->PrintGrid.Tag = 7;
     EXPECT_EQ(Sarvick({kDoze}), "");
+    EXPECT_EQ(form->PrintGrid.Tag, 7) << "a refused dialog leaves the grid untouched";
     EXPECT_FALSE(TPrintGrid::RelatorioAberto());
     EXPECT_EQ(EstadoDe(kDoze).situacao, "");
 }
