@@ -1507,4 +1507,60 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
     EXPECT_EQ(vistas.size(), chamadas.size());
 }
 
+// An order added to a load (its protocol first), an order's update (the
+// message, then the two protocols, 0 included), a roll-over with its
+// transhipments; the message carries three drivers and two products with
+// their decimals, all released with it (the sanitized build checks).
+TEST_F(CargasICargas, OrdersAndARollOver)
+{
+    auto integracao = std::make_unique<CargaIntegracao2>();
+    for (const char* nome : {"Ana", "Bruno", "Célia"}) {
+        auto motorista = std::make_unique<Motorista6>();
+        motorista->Nome = nome;
+        integracao->Motoristas.Edit().push_back(std::move(motorista));
+    }
+    for (const char* codigo : {"P1", "P2"}) {
+        auto produto = std::make_unique<Produto3>();
+        produto->CodigoProduto = codigo;
+        produto->PesoUnitario = Decimal("0.250");
+        integracao->Produtos.Edit().push_back(std::move(produto));
+    }
+    integracao->NumeroCarga = "CG-9";
+    Protocolos4 protocolo;
+    protocolo.protocoloIntegracaoCarga = 12;
+    cargas.AdicionarPedido(&protocolo, integracao.get());
+    cargas.AtualizarPedido(integracao.get(), 12, 0);
+    const std::string pedido = Enviado(0);
+    EXPECT_LT(pedido.find("{http://tempuri.org/}protocolo\n"), pedido.find("{http://tempuri.org/}cargaIntegracao\n"));
+    for (const char* nome : {"Ana", "Bruno", "Célia"})
+        EXPECT_NE(pedido.find(std::string("Nome \"") + nome + "\""), std::string::npos) << nome;
+    EXPECT_NE(pedido.find("PesoUnitario \"0.250\""), std::string::npos);
+    const std::string atualizacao = Enviado(1);
+    const std::size_t dados = atualizacao.find("      {http://tempuri.org/}dadosIntegracao\n");
+    const std::size_t carga = atualizacao.find("      {http://tempuri.org/}protocoloCarga \"12\"\n");
+    const std::size_t doPedido = atualizacao.find("      {http://tempuri.org/}protocoloPedido \"0\"\n");
+    EXPECT_LT(dados, carga);
+    EXPECT_LT(carga, doPedido);
+    EXPECT_NE(doPedido, std::string::npos);
+    integracao.reset();
+
+    auto transbordo = std::make_unique<Transbordo2>();
+    transbordo->Sequencia = 2;
+    CargaAtualizacaoRolagem2 rolagem;
+    rolagem.Lacre1 = "L1";
+    rolagem.ProtocoloCarga = 12;
+    rolagem.Transbordo.Edit().push_back(std::move(transbordo));
+    cargas.AtualizarRolagemCarga(&rolagem, &protocolo);
+    const std::string embarcador = "{http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga}";
+    EXPECT_EQ(Enviado(2), kEnvelope + "    {http://tempuri.org/}AtualizarRolagemCarga\n"
+                                      "      {http://tempuri.org/}cargaAtualizacaoRolagem\n"
+                                      "        " + kCarga + "Lacre1 \"L1\"\n"
+                                      "        " + kCarga + "ProtocoloCarga \"12\"\n"
+                                      "        " + kCarga + "Transbordo\n"
+                                      "          " + embarcador + "Transbordo\n"
+                                      "            " + embarcador + "Sequencia \"2\"\n"
+                                      "      {http://tempuri.org/}protocolo\n"
+                                      "        " + kCarga + "protocoloIntegracaoCarga \"12\"\n");
+}
+
 } // namespace
