@@ -146,10 +146,6 @@ private:
                     Element(ns, m.Name, l.ItemType(), l.Item(slot, k), nullptr, {}, TPath{&path, m.Name, long(k)});
                 continue;
             }
-            // An optional date or decimal set to no object where the element may
-            // not be nil: sending nil would say what the caller never said.
-            if (m.Optional && !m.Nillable && type.Kind() == TTypeKind::Simple && type.IsNull(m.Access->Slot(o)))
-                throw ESOAPError(TPath{&path, m.Name}.Text() + " has no value and cannot travel nil; the request was not sent");
             Element(ns, m.Name, type, m.Access->Slot(o), nullptr, {nullptr, m.ItemName}, TPath{&path, m.Name});
         }
     }

@@ -40,6 +40,14 @@ std::unique_ptr<R> Chama(soap::THTTPRIO& rio, int slot, int token, const C* pedi
     return rio.Invoke<std::unique_ptr<R>>(std::string(op.Nome), {soap::Arg("token", token), requisicao});
 }
 
+// A date that may not travel nil, set to no date: sending nil would say what
+// the caller never said.
+void ExigeData(const soap::TOptional<std::unique_ptr<soap::TXSDateTime>>& data, const char* nome)
+{
+    if (data.Specified() && !data.Value())
+        throw soap::ESOAPError(std::string(nome) + " has no value and cannot travel nil; the request was not sent");
+}
+
 } // namespace
 
 std::span<const TOperacao> Operacoes() { return kOperacoes; }
@@ -121,6 +129,8 @@ std::unique_ptr<RetornoBuscaSMPPlanoViagem2> ISMP::BuscaSMPPlanoViagem(
 std::unique_ptr<RetornoAtualizaPreSMPCarregamento2> ISMP::AtualizaPreSMPCarregamento(
     int token, const PreSMPCarregamentoModeloIntegracao2* preSMPModeloIntegracao)
 {
+    if (preSMPModeloIntegracao)
+        ExigeData(preSMPModeloIntegracao->DataInicioCarregamento, "DataInicioCarregamento");
     return Chama<RetornoAtualizaPreSMPCarregamento2>(rio_, 10, token, preSMPModeloIntegracao);
 }
 
@@ -132,6 +142,8 @@ std::unique_ptr<RetornoReprogramaSMP2> ISMP::ReprogramaSMP(
 
 std::unique_ptr<RetornoInserePreSMP2> ISMP::InserePreSMP(int token, const PreSMPModeloIntegracao2* preSMP)
 {
+    if (preSMP)
+        ExigeData(preSMP->DataInicioViagem, "DataInicioViagem");
     return Chama<RetornoInserePreSMP2>(rio_, 12, token, preSMP);
 }
 

@@ -438,7 +438,8 @@ TEST_F(CargasMensagens, NillableByKindWithTheDeclaredExceptions)
     std::set<std::string> achados;
     int classes = 0;
     for (const soap::TTypeInfo* t : soap::RemClassRegistry().Types()) {
-        if (t->Kind() != soap::TTypeKind::Class || t->Namespace().Root() != &soap::DataContractNamespaceBase())
+        if (t->Kind() != soap::TTypeKind::Class || t->Namespace().Root() != &soap::DataContractNamespaceBase() ||
+            t->Namespace().Rest().rfind("ApisulLog.", 0) == 0) // the cargo-risk client's
             continue;
         ++classes;
         for (const soap::TMemberInfo* m : static_cast<const soap::TClassInfo&>(*t).Members()) {

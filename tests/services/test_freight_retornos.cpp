@@ -149,10 +149,10 @@ TEST_F(FreightRetornos, TheFamilyIsRegisteredUnderItsFixedNames)
     EXPECT_EQ(tipos.FindByXmlName(arrays, "ArrayOfstring"), tipos.Find<ArrayOfstring>());
     EXPECT_EQ(tipos.FindByXmlName(arrays, "ArrayOfanyType"), tipos.Find<ArrayOfanyType>());
     // The start-up order: the postcode service, trip monitoring, then cargo,
-    // NF-e, CT-e, MDF-e, the freight-card service.
+    // NF-e, CT-e, MDF-e, the freight-card service, the cargo-risk client last.
     EXPECT_EQ(soap::RanRegistrations(),
               (std::vector<std::string>{"WS_CEP", "SiviraFullWebService", "ICargas", "INFe", "ICTe", "IMDFe",
-                                        "WS_PamCard"}));
+                                        "WS_PamCard", "ApisulLog"}));
 }
 
 } // namespace
