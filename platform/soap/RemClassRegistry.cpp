@@ -133,6 +133,32 @@ public:
     }
 };
 
+// A value that may be null, written as its value type writes it.
+template <class T>
+class TNullable final : public detail::TTyped<std::optional<T>, TSimpleInfo> {
+public:
+    explicit TNullable(const char* xmlName)
+        : detail::TTyped<std::optional<T>, TSimpleInfo>(TTypeKind::Simple, typeid(std::optional<T>),
+                                                        TUri(kXsdNamespace), xmlName, xmlName),
+          value_(xmlName) {}
+
+    std::string ToText(const void* slot) const override
+    {
+        const auto& v = *static_cast<const std::optional<T>*>(slot);
+        return v ? value_.ToText(&*v) : std::string();
+    }
+    void FromText(std::string_view text, void* slot) const override
+    {
+        T v{};
+        value_.FromText(text, &v);
+        *static_cast<std::optional<T>*>(slot) = v;
+    }
+    bool IsNull(const void* slot) const override { return !*static_cast<const std::optional<T>*>(slot); }
+
+private:
+    TBuiltin<T> value_;
+};
+
 } // namespace
 
 namespace detail {
@@ -429,6 +455,10 @@ TRemClassRegistry::TRemClassRegistry()
         Register(std::make_unique<TBuiltin<long long>>("long"));
     Register(std::make_unique<TBuiltin<double>>("double"));
     Register(std::make_unique<TBuiltin<bool>>("boolean"));
+    Register(std::make_unique<TNullable<int>>("int"));
+    Register(std::make_unique<TNullable<std::int16_t>>("short"));
+    Register(std::make_unique<TNullable<std::uint8_t>>("unsignedByte"));
+    Register(std::make_unique<TNullable<bool>>("boolean"));
     Register(std::make_unique<TBuiltin<std::unique_ptr<TXSDateTime>>>("dateTime"));
     Register(std::make_unique<TBuiltin<std::unique_ptr<TXSDecimal>>>("decimal"));
     Register(std::make_unique<TVariantInfo>());
@@ -472,7 +502,11 @@ void TRemClassRegistry::RegisterList(const detail::TListOps& ops, std::type_inde
 void TRemClassRegistry::RegisterXSClass(const TUri& ns, std::string className, std::string xmlName,
                                         const TClassRow& row)
 {
-    RegisterClass(*row.Ops, *row.Slot, ns, std::move(className), std::move(xmlName), nullptr, MemberRows(row.Members));
+    std::shared_ptr<const detail::TTypeRef> base;
+    if (row.BaseSlot)
+        base = std::make_shared<detail::TTypeRef>(*row.BaseSlot, *row.BaseNamed);
+    RegisterClass(*row.Ops, *row.Slot, ns, std::move(className), std::move(xmlName), std::move(base),
+                  MemberRows(row.Members));
 }
 
 void TRemClassRegistry::RegisterXSList(const TUri& ns, std::string className, std::string xmlName,

@@ -21,7 +21,8 @@
 // Built in, in the XML Schema namespace: std::string (string), text that
 // may be null (std::optional<std::string>, a null travels nil), int, short
 // (std::int16_t), unsignedByte (std::uint8_t), long (std::int64_t and long
-// long), double, boolean, dateTime (std::unique_ptr<TXSDateTime>), decimal
+// long), double, boolean, values that may be null (std::optional of int,
+// short, unsignedByte, boolean: a null travels nil), dateTime (std::unique_ptr<TXSDateTime>), decimal
 // (std::unique_ptr<TXSDecimal>), anyType (rtl::Variant, written with its
 // xsi:type) and an element kept whole (std::unique_ptr<TXmlFragment>). A class derived from another registered class writes the base's
 // members first. A list member's items are named by the item name given to
@@ -207,8 +208,8 @@ struct TListOps;
 } // namespace detail
 
 // Rows instead of calls, for classes with many members: a member by its
-// offset in the object, the object's first and only base being TRemotable,
-// and how its slot sits in it. No code is made per member or per class.
+// offset in the object (single inheritance from TRemotable, through a
+// registered base where the row names one), and how its slot sits in it. No code is made per member or per class.
 //
 //   static constexpr soap::TMemberRow rows[] = {
 //       {"Codigo", offsetof(Item, Codigo), &soap::SlotKind<decltype(Item::Codigo)>, soap::xsNone, ""},
@@ -283,6 +284,10 @@ struct TClassRow {
     // std::unique_ptr<C>
     const std::type_info* Slot;
     const TMemberRow* Members;
+    // The registered base class, whose members go first: std::unique_ptr<B>
+    // and B; none for a class derived from TRemotable alone.
+    const std::type_info* BaseSlot = nullptr;
+    const std::type_info* BaseNamed = nullptr;
 };
 struct TListRow {
     const detail::TListOps* Ops;
@@ -537,10 +542,15 @@ public:
 
 } // namespace detail
 
-template <class C>
+template <class C, class Base = TRemotable>
 constexpr TClassRow ClassRow(const TMemberRow* members)
 {
-    return {&detail::kClassOps<C>, &typeid(std::unique_ptr<C>), members};
+    static_assert(std::is_base_of_v<Base, C> && std::is_base_of_v<TRemotable, Base>);
+    if constexpr (std::is_same_v<Base, TRemotable>)
+        return {&detail::kClassOps<C>, &typeid(std::unique_ptr<C>), members};
+    else
+        return {&detail::kClassOps<C>, &typeid(std::unique_ptr<C>), members, &typeid(std::unique_ptr<Base>),
+                &typeid(Base)};
 }
 template <class L>
 constexpr TListRow ListRow()

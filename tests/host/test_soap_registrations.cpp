@@ -30,7 +30,7 @@ TEST(ModuleSoapRegistrations, LoadingTheModuleFillsTheRegistries)
     EXPECT_EQ(soap::RanRegistrations(),
               (std::vector<std::string>{"WS_CEP", "SiviraFullWebService", "LeitorCarnesWS", "InvoiceCareServices",
                                         "VisiLog_Rotas_PRO_WS", "ATMWebSvr", "WS_QELM", "ICargas", "INFe", "ICTe",
-                                        "IMDFe", "WS_PamCard"}));
+                                        "IMDFe", "WS_PamCard", "ApisulLog"}));
     const auto cep = soap::InvRegistry().Find("IQELMCep");
     ASSERT_TRUE(cep);
     EXPECT_EQ(cep->ActionOf("ConsultaCep"), "urn:U_QELM-IQELMCep#ConsultaCep");
@@ -38,6 +38,9 @@ TEST(ModuleSoapRegistrations, LoadingTheModuleFillsTheRegistries)
     ASSERT_TRUE(pamcard);
     EXPECT_EQ(pamcard->ActionOf("execute"), "");
     EXPECT_TRUE(pamcard->Unqualified("execute"));
+    const auto ismp = soap::InvRegistry().Find("ISMP");
+    ASSERT_TRUE(ismp);
+    EXPECT_EQ(ismp->ActionOf("InsereSMP"), "http://tempuri.org/ISMP/InsereSMP");
 
     auto& tipos = soap::RemClassRegistry();
     std::map<std::string, int> enumeracoes; // per namespace
@@ -61,6 +64,7 @@ TEST(ModuleSoapRegistrations, LoadingTheModuleFillsTheRegistries)
     for (const char* list : {"ArrayOfint", "ArrayOfstring", "ArrayOfanyType"})
         EXPECT_TRUE(tipos.FindByXmlName("http://schemas.microsoft.com/2003/10/Serialization/Arrays", list)) << list;
     EXPECT_TRUE(tipos.FindByXmlName("urn:ActionWebService", "CepStructArray"));
+    EXPECT_TRUE(tipos.FindByXmlName(base + "ApisulLog.Integracao.Modelo", "SMPModeloIntegracao"));
     // The trip-monitoring service's namespace waits for its host, a setting.
     EXPECT_EQ(tipos.FindByXmlName("/sivirafull/Service.asmx", "Viagem"), nullptr);
     int sivira = 0;

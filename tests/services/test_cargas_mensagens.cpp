@@ -513,7 +513,8 @@ TEST_F(CargasMensagens, NillableByKindWithTheDeclaredExceptions)
     std::set<std::string> reservasVistas;
     int classes = 0;
     for (const soap::TTypeInfo* t : soap::RemClassRegistry().Types()) {
-        if (t->Kind() != soap::TTypeKind::Class || t->Namespace().Root() != &soap::DataContractNamespaceBase())
+        if (t->Kind() != soap::TTypeKind::Class || t->Namespace().Root() != &soap::DataContractNamespaceBase() ||
+            t->Namespace().Rest().rfind("ApisulLog.", 0) == 0) // the cargo-risk client's
             continue;
         ++classes;
         if (reservas.count(t->ClassName()))

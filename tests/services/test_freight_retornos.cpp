@@ -149,11 +149,12 @@ TEST_F(FreightRetornos, TheFamilyIsRegisteredUnderItsFixedNames)
     EXPECT_EQ(tipos.FindByXmlName(arrays, "ArrayOfstring"), tipos.Find<ArrayOfstring>());
     EXPECT_EQ(tipos.FindByXmlName(arrays, "ArrayOfanyType"), tipos.Find<ArrayOfanyType>());
     // The start-up order: the postcode service, trip monitoring, the other
-    // outside services, then cargo, NF-e, CT-e, MDF-e, the freight-card service.
+    // outside services, then cargo, NF-e, CT-e, MDF-e, the freight-card
+    // service, the cargo-risk client last.
     EXPECT_EQ(soap::RanRegistrations(),
               (std::vector<std::string>{"WS_CEP", "SiviraFullWebService", "LeitorCarnesWS", "InvoiceCareServices",
                                         "VisiLog_Rotas_PRO_WS", "ATMWebSvr", "WS_QELM", "ICargas", "INFe", "ICTe",
-                                        "IMDFe", "WS_PamCard"}));
+                                        "IMDFe", "WS_PamCard", "ApisulLog"}));
 }
 
 } // namespace
