@@ -1,5 +1,6 @@
 #include "services/cargo_risk/ISMP.h"
 
+#include "frame/TempoLeitura.h"
 #include "platform/soap/InvRegistry.h"
 
 namespace risco {
@@ -149,13 +150,7 @@ std::unique_ptr<RetornoInserePreSMP2> ISMP::InserePreSMP(int token, const PreSMP
 
 std::unique_ptr<ISMP> GetISMP(const std::string& Addr, soap::THTTPRIO* HTTPRIO)
 {
-    std::unique_ptr<soap::THTTPRIO> proprio;
-    if (!HTTPRIO) {
-        proprio = std::make_unique<soap::THTTPRIO>("ISMP");
-        HTTPRIO = proprio.get();
-    }
-    HTTPRIO->SetURL(Addr);
-    return std::make_unique<ISMP>(*HTTPRIO, std::move(proprio));
+    return ServicoEm<ISMP>("ISMP", Addr, HTTPRIO);
 }
 
 } // namespace risco
