@@ -17,7 +17,11 @@ set(QUARION_PCH_HEADERS
   <QApplication> <QWidget> <QLineEdit> <QLabel> <QVBoxLayout> <QGridLayout> <QComboBox> <QTabWidget>
   <QPushButton> <QHeaderView> <QTableView>)
 set(QUARION_PCH_DEFINITIONS $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
-if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+# Off unless asked for: through the shared header a test that links no Qt
+# still takes Qt's version tag, and GCC's flow warnings fire on the standard
+# library's inlined code, so a fresh build with it does not link cleanly yet.
+option(QUARION_PCH "Precompiled system headers for a build without a compiler launcher" OFF)
+if(QUARION_PCH AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/quarion_pch.cpp CONTENT "// Owner of a precompiled header.\n")
   foreach(kind libs tests)
     add_library(quarion_pch_${kind} OBJECT ${CMAKE_BINARY_DIR}/quarion_pch.cpp)
