@@ -149,7 +149,7 @@ CREATE TABLE IF NOT EXISTS zepra_fin.anexo_cliente (
   observacao     varchar(80),
   nome_anexo     varchar(255),
   anexo          bytea,
-  data           timestamp(0) DEFAULT LOCALTIMESTAMP(0),
+  data           timestamp(0) DEFAULT CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)),
   usuario        varchar(30) DEFAULT upper(current_user)
 );
 CREATE INDEX IF NOT EXISTS anexo_cliente_cliente ON zepra_fin.anexo_cliente (codigo_cliente);

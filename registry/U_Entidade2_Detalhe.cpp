@@ -296,7 +296,7 @@ void TF_Entidade2_Detalhe::CriaQueries()
 
     Linhas(Q_BloqueioDesbloqueio.SQL,
            {"UPDATE /*PRG#4370*/ ZEPRA_VEN.ENTIDADE", "   SET ATIVA = :ATIVA,",
-            "       DATA_BLOQUEIO_DESBLOQUEIO = LOCALTIMESTAMP(0),",
+            "       DATA_BLOQUEIO_DESBLOQUEIO = CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)),",
             "       USUARIO_BLOQUEIO_DESBLOQUEIO = TRIM(USER)", " WHERE ID_ENTIDADE = :ID_ENTIDADE"});
 
     Linhas(Q_Email.SQL, {"select /*PRG#4370*/ t.* ", "  from zepra_ven.entidade_email t",

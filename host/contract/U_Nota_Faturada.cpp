@@ -27,7 +27,7 @@ std::string RenumeraTitulos(bool soNaoAdiantamento)
 
 const char* const kMarcaPedido =
     "UPDATE ZEPRA_VEN.PEDIDO\n"
-    "   SET DATA_IMPRESSAO_NOTA = LOCALTIMESTAMP(0)\n"
+    "   SET DATA_IMPRESSAO_NOTA = CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0))\n"
     " WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido";
 
 // The counter never moves back: a number below it leaves it as it is.
@@ -238,7 +238,7 @@ std::string TF_Nota_Faturada::SqlImprimeNota()
            "       PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,\n"
            "       NOTA_SAIDA.DATA_EMISSAO,\n"
            "       NOTA_SAIDA.DATA_SAIDA,\n"
-           "       TO_CHAR(LOCALTIMESTAMP(0), 'HH24:MI:SS') HORA_SAIDA,\n"
+           "       TO_CHAR(CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)), 'HH24:MI:SS') HORA_SAIDA,\n"
            "       ZEPRA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
            "       ZEPRA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,\n"
            "       NOTA_SAIDA.CODIGO_CLIENTE,\n"

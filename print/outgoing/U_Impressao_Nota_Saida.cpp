@@ -342,7 +342,7 @@ void RegistraImpressao(double sequencialNotaSaida, double sequencialPedido, cons
           "        SERIE    = :serie  \n"
           "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
     b.Add(Marca("UPDATE", tag) + " ZEPRA_VEN.PEDIDO \n"
-          "    SET DATA_IMPRESSAO_NOTA = LOCALTIMESTAMP(0) \n"
+          "    SET DATA_IMPRESSAO_NOTA = CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)) \n"
           "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido");
     // Its COMMIT is the run's, once the invoice's pages are out.
     b.EndsWithCommit = false;

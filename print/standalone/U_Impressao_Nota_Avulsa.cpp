@@ -139,7 +139,7 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add("       CASE WHEN ZEPRA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) = 0 THEN NOTA_SAIDA.VALOR_IPI");
     q.SQL.Add("            ELSE ZEPRA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) END VALOR_TOTAL_IPI");
     if (c.horaSaida)
-        q.SQL.Add("     , TO_CHAR(LOCALTIMESTAMP(0), 'HH24:MI:SS') HORA_SAIDA");
+        q.SQL.Add("     , TO_CHAR(CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)), 'HH24:MI:SS') HORA_SAIDA");
     if (c.empresa)
         q.SQL.Add("     , EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF");
     if (c.nomeEntidade)

@@ -107,9 +107,15 @@ TEST_F(Entidade2Ativacao, TheRightIsTheConfirmingUsers)
         EXPECT_EQ(f->B_Bloquear->text().toStdString(), "&Inativar");
         EXPECT_EQ(NaTransacao("select ativa from zepra_ven.entidade where id_entidade = 760"), "1");
 
-        // The supervisor has it.
+        // The supervisor has it. The stamp is the moment of the click, not the start of the
+        // transaction the form has held since it opened.
+        const std::string antes = Scalar("select cast(clock_timestamp() as timestamp(0))");
+        usleep(1'100'000);
         answers.Act(Confirma(Supervisor().nome, Supervisor().senha)).Answer(ui::mrOk);
         f->B_Bloquear->click();
+        EXPECT_EQ(NaTransacao("select data_bloqueio_desbloqueio >= timestamp '" + antes +
+                              "' + interval '1 second' from zepra_ven.entidade where id_entidade = 760"),
+                  "True");
         EXPECT_EQ(f->B_Bloquear->text().toStdString(), "&Ativar");
         EXPECT_TRUE(f->PnlEntidadeBloqueada->isVisible());
         EXPECT_EQ(NaTransacao("select ativa || ' ' || usuario_bloqueio_desbloqueio from zepra_ven.entidade"
