@@ -123,6 +123,28 @@ TEST_F(Entidade2ClienteVendas, OneDefaultPriceTable)
     EXPECT_EQ(f->Q_TabelaPreco.RecordCount(), 1);
 }
 
+TEST_F(Entidade2ClienteVendas, ANewCustomerIsStoredBeforeItsFirstTable)
+{
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    ASSERT_EQ(f->qryCliente.State(), db::dsInsert);
+    Valor(*f.cliente, "CODIGO_SITUACAO", 1);
+    EXPECT_EQ(AdicionaTabela(*f.cliente, 10), "10;20;20;40;50;");
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente where codigo_cliente = 600"), "1");
+    EXPECT_EQ(Tabelas(), "8001:1") << "the table carries the stored customer's code";
+    EXPECT_EQ(f->qryCliente.State(), db::dsEdit);
+
+    SCOPED_TRACE("a customer row that cannot be stored adds nothing");
+    Banco().Rollback();
+    TFormularios g = Abre();
+    g->FormShow(g.cliente.get());
+    ScriptedAnswers answers;
+    g->btnAdicionaTabelaPreco->click();
+    ASSERT_EQ(answers.Shown().size(), 1u) << "no lookup";
+    EXPECT_EQ(answers.Shown()[0].text, "Atenção! Informe o campo Situação na aba Dados Pessoais.");
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente_tabela_preco"), "0");
+}
+
 TEST_F(Entidade2ClienteVendas, TheTablesOffered)
 {
     ClienteExistente();
