@@ -750,11 +750,6 @@ void TF_Entidade2_Cliente::CriaComponentes()
         DBCHK_enviaemail = Caixa(p, "DBCHK_enviaemail", "Enviar Arquivo Da Expedição por e-mail no Faturamento",
                                  dsCliente, "ENVIAR_ARQUIVO_EXPEDICAO_EMAIL");
         g->addWidget(DBCHK_enviaemail, 1, 0, 1, 2);
-        g->addWidget(Rotulo(p, "Layout Arquivo"), 2, 0);
-        DBEdit_LayoutExpedicao = Edit(p, "DBEdit_LayoutExpedicao", dsCliente, "ID_LAYOUT_ARQUIVO_EXP_REC");
-        g->addWidget(DBEdit_LayoutExpedicao, 2, 1);
-        btn_LayoutExpedicao = Nomeado(new ui::TSpeedButton("...", p), "btn_LayoutExpedicao");
-        g->addWidget(btn_LayoutExpedicao, 2, 2);
         RdG_MotivoAntecipacaoICMSST = Radio(p, "RdG_MotivoAntecipacaoICMSST", "Motivo", dsCliente,
                                             "MOTIVO_ICMSST_ANTECIPADO", {{"Possui Liminar", "0"}, {"Envia Guia Paga", "1"}});
         g->addWidget(RdG_MotivoAntecipacaoICMSST, 3, 0, 1, 2);

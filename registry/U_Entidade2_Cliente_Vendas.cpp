@@ -331,15 +331,16 @@ void TF_Entidade2_Cliente::CriaTabelaPreco(QTabWidget* paginas)
     });
 }
 
-void TF_Entidade2_Cliente::AbreTabelaPreco()
-{
-    Q_TabelaPreco.Close();
-    Q_TabelaPreco.ParamByName("CODIGO_CLIENTE").AsFloat(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
-    Q_TabelaPreco.ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
-    Q_TabelaPreco.Open();
-}
-
 namespace {
+
+// The price tables of that customer.
+void AbreTabelasDe(db::TQuery& q, double codigo)
+{
+    q.Close();
+    q.ParamByName("CODIGO_CLIENTE").AsFloat(codigo);
+    q.ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
+    q.Open();
+}
 
 // The price tables of a type on the standard table are kept on the type:
 // the warning, then a silent abort.
@@ -356,6 +357,11 @@ void RecusaTabelaPrecoPadrao(TF_Entidade2_Cliente& f)
 }
 
 } // namespace
+
+void TF_Entidade2_Cliente::AbreTabelaPreco()
+{
+    AbreTabelasDe(Q_TabelaPreco, qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
+}
 
 void TF_Entidade2_Cliente::btnAdicionaTabelaPrecoClick(QObject*)
 {
@@ -431,8 +437,5 @@ void TF_Entidade2_Cliente::AtualizaTabelaPrecoTipoCliente(double CodigoCliente, 
               {rtl::Variant(SequencialTipoCliente), rtl::Variant(CodigoCliente)});
     b.EndsWithCommit = true;
     b.Execute();
-    Q_TabelaPreco.Close();
-    Q_TabelaPreco.ParamByName("CODIGO_CLIENTE").AsFloat(CodigoCliente);
-    Q_TabelaPreco.ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
-    Q_TabelaPreco.Open();
+    AbreTabelasDe(Q_TabelaPreco, CodigoCliente);
 }

@@ -284,7 +284,7 @@ TEST_F(Entidade2ClienteVendas, LayoutChecks)
         EXPECT_EQ(f->qryCliente.FieldByName(descricao).AsString(), c.descricao);
     }
 
-    SCOPED_TRACE("the label lookup offers the active layouts and describes the one chosen");
+    SCOPED_TRACE("F3: the label lookup offers the active layouts and describes the one chosen");
     std::string oferecidos;
     ScriptedAnswers answers;
     answers.Act([&](QDialog& d) {
@@ -293,7 +293,8 @@ TEST_F(Entidade2ClienteVendas, LayoutChecks)
         if (p.Locate("Código", {rtl::Variant(8101)})) d.accept();
     });
     Valor(*f.cliente, "LAYOUT_ETQ_CLIENTE_EXPEDICAO", rtl::Variant());
-    f->Btn_LayoutEtiqueta->click();
+    QTest::keyClick(f->DBE_LayoutEtiqueta, Qt::Key_F3);
+    EXPECT_EQ(answers.Shown().size(), 1u) << "F3 opens the lookup";
     EXPECT_NE(oferecidos.find("8101;"), std::string::npos);
     EXPECT_EQ(oferecidos.find("8102;"), std::string::npos);
     EXPECT_EQ(f->qryCliente.FieldByName("LAYOUT_ETQ_CLIENTE_EXPEDICAO").AsString(), "8101");
@@ -346,6 +347,21 @@ TEST_F(Entidade2ClienteVendas, CodeLookupsAndTheirDescriptions)
         EXPECT_EQ(f->qryCliente.FieldByName(descricao).AsString(), c.descricao);
     }
     Banco().Rollback();
+}
+
+TEST_F(Entidade2ClienteVendas, TheCreditAnalysisFormWithThirdPartyAnalysisOnly)
+{
+    ClienteExistente();
+    for (const auto& [terceiros, aberto] : {std::pair{"0", false}, std::pair{"null", false}, std::pair{"1", true}}) {
+        SCOPED_TRACE(terceiros);
+        Exec(std::string("update zepra.config_zepra set analise_credito_terceiros = ") + terceiros);
+        TFormularios f = Abre();
+        f->FormShow(f.cliente.get());
+        EXPECT_EQ(f->DBEditFormaAnaliseCredito->isEnabled(), aberto);
+        EXPECT_EQ(f->b_formaAnaliseCredito->isEnabled(), aberto);
+        EXPECT_TRUE(f->DBETIPOTAB->isEnabled());
+        Banco().Rollback();
+    }
 }
 
 TEST_F(Entidade2ClienteVendas, UntickingTheICMSSTBoxResetsTheReason)
