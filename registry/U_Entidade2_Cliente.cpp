@@ -752,7 +752,6 @@ void TF_Entidade2_Cliente::CriaComponentes()
         g->addWidget(DBCHK_enviaemail, 1, 0, 1, 2);
         RdG_MotivoAntecipacaoICMSST = Radio(p, "RdG_MotivoAntecipacaoICMSST", "Motivo", dsCliente,
                                             "MOTIVO_ICMSST_ANTECIPADO", {{"Possui Liminar", "0"}, {"Envia Guia Paga", "1"}});
-        g->addWidget(RdG_MotivoAntecipacaoICMSST, 3, 0, 1, 2);
         DBCheckBox4 = Caixa(p, "DBCheckBox4", "Incluir Taxa Adicional para Vendas Abaixo do Valor Mínimo", dsCliente,
                             "INCLUIR_TAXA_ADICIONAL");
         g->addWidget(DBCheckBox4, 4, 0, 1, 2);
@@ -761,7 +760,7 @@ void TF_Entidade2_Cliente::CriaComponentes()
         DBCheckBox10 = Caixa(p, "DBCheckBox10", "Consumidor Final", dsCliente, "CONSUMIDOR_FINAL");
         g->addWidget(DBCheckBox10, 6, 0, 1, 2);
         PgCtrl_Preferencias = Nomeado(new QTabWidget(p), "PgCtrl_Preferencias");
-        g->addWidget(PgCtrl_Preferencias, 7, 0, 1, 3);
+        g->addWidget(PgCtrl_Preferencias, 7, 0, 1, 4);
         g->setRowStretch(7, 1);
         g->addWidget(CriaVendas(p), 0, 3, 7, 1);
         CriaCobranca(PgCtrl_Preferencias);

@@ -174,10 +174,19 @@ QWidget* TF_Entidade2_Cliente::CriaVendas(QWidget* pai)
     // The dispatch-file layout sits under its e-mail flag.
     DBEdit_LayoutExpedicao->setEnabled(false);
     btn_LayoutExpedicao->setEnabled(false);
+    // The boxes in two columns, the ICMS-ST reason beside its box.
+    int coluna = 0;
     for (const TCaixaVendas& c : kCaixas) {
         this->*c.caixa = Caixa(w, c.nome, c.caption, dsCliente, c.campo);
-        g->addWidget(this->*c.caixa, linha++, 0, 1, 5);
+        g->addWidget(this->*c.caixa, linha, coluna * 3, 1, coluna ? 2 : 3);
+        if (c.caixa == &C::DBCkB_Calcula_Icmsst_Antecipado) {
+            g->addWidget(RdG_MotivoAntecipacaoICMSST, linha++, 3, 1, 2);
+            continue;
+        }
+        if (coluna) ++linha;
+        coluna = 1 - coluna;
     }
+    if (coluna) ++linha;
     chkIgnorarConsulta->setToolTip(QString::fromUtf8("Campo pode ser alterado nos parâmetros comerciais"));
     DBRadioGroup1 = Radio(w, "DBRadioGroup1", "Título a receber de exportação", dsCliente,
                           "UTILIZA_PARAMETRO_EXPORTACAO",
