@@ -4,6 +4,7 @@
 // lookup. Every change is written when its row is saved or deleted.
 #include "registry/U_Entidade2_ClienteLinha.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -78,6 +79,12 @@ TF_Entidade2_ClienteLinha::TF_Entidade2_ClienteLinha(TF_Entidade2_Cliente& clien
     ui::Connect(b_ExcluiRestricao, &QToolButton::clicked, this,
                 [this] { b_ExcluiRestricaoClick(b_ExcluiRestricao); });
     ui::Connect(psqLinha, &QToolButton::clicked, this, [this] { psqLinhaClick(psqLinha); });
+    // A SIF number typed in the grid is posted, and so written, as its cell
+    // is left: "&Grava" saves the line only.
+    ui::Connect(cxGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        db::TQuery& r = cliente_.Q_RestricaoSIFCliente;
+        if (edicao::Editando(r)) r.Post();
+    });
     // Both edits share the leave rule and F3.
     for (ui::TDBEdit* e : {dbCodigoLinha, dbLimiteProducao}) {
         e->OnExit = [this](QObject* s) { dbCodigoLinhaExit(s); };

@@ -100,9 +100,22 @@ TEST_F(Entidade2ClienteLinhas, TheLineIsSavedBeforeItsFirstSIFRestriction)
         r.FieldByName("CODIGO_SIF").AsString("4507");
         r.Post();
         EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.restricao_sif_cliente"), "1") << "written at once";
+        SCOPED_TRACE("a number typed in the grid is posted as its cell is left");
         l.b_addRestricao->click();
-        r.FieldByName("CODIGO_SIF").AsString("1234");
-        r.Post();
+        const QModelIndex celula = l.cxGrid->model()->index(r.RecNo() - 1, r.FieldByName("CODIGO_SIF").Index());
+        l.cxGrid->setCurrentIndex(celula);
+        l.cxGrid->edit(celula);
+        auto* editor = l.cxGrid->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, "1234");
+        // What the delegate does as the cell is left.
+        QAbstractItemDelegate* delegado = l.cxGrid->itemDelegate();
+        emit delegado->commitData(editor);
+        emit delegado->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+        EXPECT_EQ(r.State(), db::dsBrowse);
+        EXPECT_EQ(NaTransacao("select string_agg(codigo_sif::text, ',' order by id_restricao_sif_cliente)"
+                              " from zepra_ven.restricao_sif_cliente"),
+                  "4507,1234");
         ScriptedAnswers dentro;
         l.B_Grava->click();
         EXPECT_TRUE(dentro.Shown().empty());
