@@ -1,6 +1,7 @@
 #include "registry/ControlesCadastro.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -9,6 +10,7 @@
 #include <algorithm>
 
 #include "forms/C_PesquisaGlobal.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
@@ -103,6 +105,24 @@ TLista CriaAcoesLista(QWidget* pagina, QWidget* lista, const char* nomePainel, c
     }
     ui::SetPopupMenu(lista, l.menu);
     return l;
+}
+
+QMenu* GradeComAcoes(QWidget* pagina, ui::TDBGrid*& g, const char* nome, ui::TDataSource* ds,
+                     std::initializer_list<std::tuple<const char*, const char*, int>> colunas, const char* painel,
+                     const char* menu, std::initializer_list<TAcaoLista> acoes)
+{
+    auto* l = new QHBoxLayout(pagina);
+    g = Nomeado(new ui::TDBGrid(pagina), nome);
+    g->ReadOnly = true;
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->SetDataSource(ds);
+    for (const auto& [campo, titulo, largura] : colunas) g->AddColumn(campo, titulo, largura);
+    ui::TDBGrid* grid = g;
+    g->OnTitleClick = [grid](ui::TColumn& c) { OrdenaGridPorColuna(*grid, c); };
+    l->addWidget(g, 1);
+    const TLista lista = CriaAcoesLista(pagina, g, painel, menu, acoes);
+    l->addWidget(lista.botoes);
+    return lista.menu;
 }
 
 bool ContaDoUltimoNivel(db::TQuery& t, const char* marca)

@@ -10,10 +10,14 @@
 #include <QStyledItemDelegate>
 
 class QPlainTextEdit;
+namespace ui {
+class TDBGrid;
+}
 
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -188,17 +192,27 @@ struct TLista {
 TLista CriaAcoesLista(QWidget* pagina, QWidget* lista, const char* nomePainel, const char* nomeMenu,
                       std::initializer_list<TAcaoLista> acoes);
 
+// A read-only grid of whole rows filling a page, ordered by a title click
+// (OrdenaGridPorColuna), with its actions beside it (CriaAcoesLista); each
+// column is a field, its title and its width. The grid's menu.
+QMenu* GradeComAcoes(QWidget* pagina, ui::TDBGrid*& grade, const char* nome, ui::TDataSource* ds,
+                     std::initializer_list<std::tuple<const char*, const char*, int>> colunas, const char* painel,
+                     const char* menu, std::initializer_list<TAcaoLista> acoes);
+
 // Insert, update by the old key and delete by the old key of a table
 // whose first column is its key; marca is the program's tag after each
-// statement's first keyword.
+// statement's first keyword. A quoted name ("DEFAULT") binds the parameter
+// of its plain name.
 template <std::size_t N>
 void EscritaPorChave(db::TUpdateSQL& u, const char* marca, const char* tabela, const char* const (&colunas)[N])
 {
     std::string nomes, valores, sets;
     for (const char* c : colunas) {
+        std::string p(c);
+        std::erase(p, '"');
         nomes += std::string(nomes.empty() ? "" : ", ") + c;
-        valores += std::string(valores.empty() ? ":" : ", :") + c;
-        sets += std::string(sets.empty() ? "" : ",\n       ") + c + " = :" + c;
+        valores += (valores.empty() ? ":" : ", :") + p;
+        sets += std::string(sets.empty() ? "" : ",\n       ") + c + " = :" + p;
     }
     const std::string chave = std::string(" WHERE ") + colunas[0] + " = :OLD_" + colunas[0];
     const std::string m(marca);

@@ -767,6 +767,8 @@ void TF_Entidade2_Cliente::CriaComponentes()
         CriaTabelaPreco(PgCtrl_Preferencias);
         CriaFrete(PgCtrl_Preferencias);
         CriaCNAE(PgCtrl_Preferencias);
+        CriaLinhas(PgCtrl_Preferencias);
+        CriaCategorias(PgCtrl_Preferencias);
     }
     // --- "Suframa" ---
     {
@@ -1139,6 +1141,8 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     AbreProprietarios();
     AbreFornecedores();
     AbreCobranca();
+    AbreLinhas();
+    AbreCategorias();
     dbeSuframa->setReadOnly(false);
     dbeSuframa->setEnabled(true);
     if (qryCliente.FieldByName("CODIGO_SITUACAO").AsFloat() != 0) DBESITUACAOExit(DBESITUACAO);

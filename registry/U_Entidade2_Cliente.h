@@ -70,6 +70,7 @@ class TF_Entidade2_Cliente_Proprietario;
 class TF_Entidade2_Cliente_Solicitacao_Credito;
 class TF_Entidade2_Cliente_Documento_Credito;
 class TF_Entidade2_Cliente_Informacao;
+class TDialogoCategoria;
 
 // A rule of the check run on every post of the customer row: its failure
 // names its message, focus, page and whether the post ends there.
@@ -204,6 +205,16 @@ public:
     db::TQuery Q_TabelaPreco;
     db::TUpdateSQL updTabelaPreco;
     ui::TDataSource* dsTabelaPreco = nullptr;
+    // The customer's product lines, order categories and label models.
+    db::TQuery Q_Cliente_Linha{"Data_Base"};
+    db::TUpdateSQL Upd_Cliente_Linha;
+    ui::TDataSource* DS_Cliente_Linha = nullptr;
+    db::TQuery Q_Categoria_Pedido_Cliente{"Data_Base"};
+    db::TUpdateSQL Upd_Categoria_Pedido_Cliente;
+    ui::TDataSource* DS_Categoria_Pedido_Cliente = nullptr;
+    db::TQuery Q_Modelo_Etiqueta{"Data_Base"};
+    db::TUpdateSQL Upd_Modelo_Etiqueta;
+    ui::TDataSource* DS_Modelo_Etiqueta = nullptr;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -367,6 +378,23 @@ public:
     ui::TDBGrid* CXG_CNAEDBTV;
     ui::TSpeedButton* B_AddCNAE;
     ui::TSpeedButton* B_ExcluiCNAE;
+    // "Preferências por Linha de Produto" (object name "Linhas").
+    QWidget* TsLinhas;
+    ui::TDBGrid* DBGrid_Linha;
+    ui::TSpeedButton *B_Adiciona_linha, *b_modifica_linha, *B_Exclui_Linha;
+    QMenu* PopupMenu11;
+    // "Modelo Etiqueta".
+    QWidget* TabSheet2;
+    ui::TDBGrid* DBGrid_Etiqueta;
+    ui::TSpeedButton *B_AdicionaEtiqueta, *B_ExcluiEtiqueta;
+    QMenu* PopupMenu12;
+    // "Categoria Pedido".
+    QWidget* TabSheet3;
+    ui::TDBGrid* DBGrid14;
+    ui::TSpeedButton *B_AdicionaCategoria, *B_ModificaCategoria, *B_ExcluiCategoria;
+    QMenu* PopupMenu15;
+    // The category dialog while one is open.
+    TDialogoCategoria* DialogoCategoria = nullptr;
     // "Contabilidade".
     ui::TPanel* Pnl_ContaAnaliticaAutomatica;
     ui::TEdit* Edt_ContaSintetica;
@@ -686,6 +714,20 @@ public:
     void AtualizaTabelaPrecoTipoCliente(double CodigoCliente, double SequencialTipoCliente);
     // The sales preferences' part of the show sequence.
     void MostraVendas();
+    // Product lines and label models; order categories: the lists
+    // reopened on the customer, their buttons and the checks of a row.
+    void AbreLinhas();
+    void AbreCategorias();
+    virtual void B_Adiciona_linhaClick(QObject* Sender);
+    virtual void b_modifica_linhaClick(QObject* Sender);
+    virtual void B_Exclui_LinhaClick(QObject* Sender);
+    void Q_Cliente_LinhaBeforePost(db::TQuery& DataSet);
+    virtual void B_AdicionaEtiquetaClick(QObject* Sender);
+    virtual void B_ExcluiEtiquetaClick(QObject* Sender);
+    virtual void B_AdicionaCategoriaClick(QObject* Sender);
+    virtual void B_ModificaCategoriaClick(QObject* Sender);
+    virtual void B_ExcluiCategoriaClick(QObject* Sender);
+    void Q_Categoria_Pedido_ClienteBeforePost(db::TQuery& DataSet);
     // The SIF restrictions of one of the customer's product lines.
     void AbreRestricoesSIF(double IdLinhaCliente);
     // Leaving a column of the section grid; F3 in it.
@@ -714,6 +756,13 @@ private:
     void CriaFrete(QTabWidget* paginas);
     QWidget* CriaVendas(QWidget* pai);
     void CriaTabelaPreco(QTabWidget* paginas);
+    void CriaLinhas(QTabWidget* paginas);
+    void CriaCategorias(QTabWidget* paginas);
+    // Add or Modify of a line or category: a pending customer row stored
+    // first, going on unless it is still not stored.
+    bool GravaClienteParaPreferencia();
+    void EditaLinha(bool novo);
+    void EditaCategoria(bool novo);
     // The customer row read again for the entity and put in edit.
     void RecarregaCliente();
     // A pending customer row stored; false when it could not be.

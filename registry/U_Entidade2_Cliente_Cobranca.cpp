@@ -247,26 +247,9 @@ void TF_Entidade2_Cliente::CriaCobranca(QTabWidget* paginas)
     DS_Instrucao_Cliente = Nomeado(new ui::TDataSource(this, &Q_Instrucao_Cliente), "DS_Instrucao_Cliente");
     DS_Instrucao_Cliente->AutoEdit = false;
 
-    // A read-only grid with its three buttons and menu.
-    auto grade = [this](QWidget* pagina, ui::TDBGrid*& g, const char* nome, ui::TDataSource* ds,
-                        std::initializer_list<std::tuple<const char*, const char*, int>> colunas, const char* painel,
-                        const char* menu, std::initializer_list<TAcaoLista> acoes) {
-        auto* l = new QHBoxLayout(pagina);
-        g = Nomeado(new ui::TDBGrid(pagina), nome);
-        g->ReadOnly = true;
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
-        g->SetDataSource(ds);
-        for (const auto& [campo, titulo, largura] : colunas) g->AddColumn(campo, titulo, largura);
-        ui::TDBGrid* grid = g;
-        g->OnTitleClick = [grid](ui::TColumn& c) { OrdenaGridPorColuna(*grid, c); };
-        l->addWidget(g, 1);
-        const TLista lista = CriaAcoesLista(pagina, g, painel, menu, acoes);
-        l->addWidget(lista.botoes);
-        return lista.menu;
-    };
     TsEspecieCobranca = Nomeado(new QWidget(paginas), "TsEspecieCobranca");
     paginas->addTab(TsEspecieCobranca, QString::fromUtf8("Espécie Cobrança"));
-    PopupMenu5 = grade(TsEspecieCobranca, DBGrid7, "DBGrid7", DS_Especie_Cobranca,
+    PopupMenu5 = GradeComAcoes(TsEspecieCobranca, DBGrid7, "DBGrid7", DS_Especie_Cobranca,
                        {{"ID_ESPECIE_COBRANCA", "Espécie", 60},
                         {"DESCRICAO_ESPECIE_COBRANCA", "Descrição", 240},
                         {"TIPO_COBRANCA", "Tipo", 100},
@@ -280,7 +263,7 @@ void TF_Entidade2_Cliente::CriaCobranca(QTabWidget* paginas)
                          QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
     TsInstrucaoCobranca = Nomeado(new QWidget(paginas), "TsInstrucaoCobranca");
     paginas->addTab(TsInstrucaoCobranca, QString::fromUtf8("Instrução Cobrança"));
-    PopupMenu4 = grade(TsInstrucaoCobranca, DBGrid6, "DBGrid6", DS_Instrucao_Cliente,
+    PopupMenu4 = GradeComAcoes(TsInstrucaoCobranca, DBGrid6, "DBGrid6", DS_Instrucao_Cliente,
                        {{"CODIGO_INSTRUCAO_COBRANCA", "Instrução", 70},
                         {"DESCRICAO", "Descrição", 240},
                         {"COMPLEMENTO", "Complemento", 200}},

@@ -255,6 +255,7 @@ void TF_Entidade2_Cliente::CriaRestricoesSIF()
     };
     Q_RestricaoSIFCliente.AfterPost = [](db::TQuery& q) { GravaNaHora(q); };
     dsRestricaoSIFCliente = Nomeado(new ui::TDataSource(this, &Q_RestricaoSIFCliente), "dsRestricaoSIFCliente");
+    dsRestricaoSIFCliente->AutoEdit = false;
 }
 
 void TF_Entidade2_Cliente::AbreRestricoesSIF(double IdLinhaCliente)

@@ -843,11 +843,7 @@ void TF_Entidade2_Representante::LigaEventos()
                                (d.chaveMestre && q.FieldByName(d.chaveMestre).AsString() !=
                                                      q.FieldByName(d.chaveMestre).OldValue().AsString());
             if (l.tipo == laCategoria) {
-                if (mudou && !CategoriaPedidoAtiva(q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsFloat())) {
-                    if (F_Entidade2_RepresentanteCateg) F_Entidade2_RepresentanteCateg->FocaCodigo();
-                    rtl::Abort();
-                }
-                q.FieldByName("DESCRICAO_DEFAULT").AsString(q.FieldByName("DEFAULT").AsString() == "1" ? "Sim" : "");
+                VerificaCategoria(q, F_Entidade2_RepresentanteCateg);
                 return;
             }
             const char* repetido = l.tipo == laLinha     ? "Linha já cadastrada!"

@@ -400,72 +400,14 @@ void TF_Entidade2_Representante_Detalhe_Suplente::Saida(const std::string& campo
 // --- Categories -----------------------------------------------------------------------
 
 TF_Entidade2_RepresentanteCateg::TF_Entidade2_RepresentanteCateg(QObject* owner)
+    : TDialogoCategoria(F_Entidade2_Representante->Lista(laCategoria).ds, "F_Entidade2_RepresentanteCateg",
+                        "Categorias do Representante", "ZEPRA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE",
+                        "CODIGO_REPRESENTANTE", "DBText_Descricao", "cbCategoriaPadrao")
 {
-    setObjectName("F_Entidade2_RepresentanteCateg");
-    setWindowTitle("Categorias do Representante");
     ui::SetOwner(this, owner);
-    ui::TDataSource* ds = F_Entidade2_Representante->Lista(laCategoria).ds;
-    auto* g = new QGridLayout(Cliente);
-    g->addWidget(Rotulo(Cliente, "Código"), 0, 0);
-    dbSequencialCateg = cadastro::Edit(Cliente, "dbSequencialCateg", ds, "SEQUENCIAL_CATEGORIA_PEDIDO");
-    g->addWidget(dbSequencialCateg, 0, 1);
-    psqCategoria = Botao(Cliente, "psqCategoria");
-    g->addWidget(psqCategoria, 0, 2);
-    g->addWidget(Texto(Cliente, "DBText_Descricao", ds, "DESCRICAO"), 0, 3);
-    cbCategoriaPadrao = Caixa(Cliente, "cbCategoriaPadrao", "Categoria Padrão", ds, "DEFAULT");
-    g->addWidget(cbCategoriaPadrao, 1, 1, 1, 3);
-    g->setRowStretch(2, 1);
-    g->setColumnStretch(3, 1);
-    dbSequencialCateg->installEventFilter(this);
-    dbSequencialCateg->OnExit = [this](QObject*) { dbSequencialCategExit(); };
-    ui::Connect(psqCategoria, &QToolButton::clicked, this, [this] { psqCategoriaClick(); });
-    SetActiveControl(dbSequencialCateg);
-    resize(480, 140);
 }
 
-bool TF_Entidade2_RepresentanteCateg::eventFilter(QObject* watched, QEvent* event)
+double TF_Entidade2_RepresentanteCateg::CodigoDono() const
 {
-    if (watched == dbSequencialCateg && TeclaPesquisa(watched, event, {{watched, psqCategoria}})) return true;
-    return TF_DetailGrid5::eventFilter(watched, event);
-}
-
-void TF_Entidade2_RepresentanteCateg::FormShow(QObject* Sender)
-{
-    FirstTabField = dbSequencialCateg;
-    TF_DetailGrid5::FormShow(Sender);
-}
-
-void TF_Entidade2_RepresentanteCateg::FocaCodigo()
-{
-    if (dbSequencialCateg->isVisible() && dbSequencialCateg->isEnabled()) dbSequencialCateg->setFocus();
-}
-
-void TF_Entidade2_RepresentanteCateg::psqCategoriaClick()
-{
-    FocaCodigo();
-    std::string sql = "SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\""
-                      " FROM ZEPRA_VEN.CATEGORIA_PEDIDO C WHERE C.ATIVA = 1 AND NOT EXISTS (SELECT 1 FROM"
-                      " ZEPRA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE X WHERE X.SEQUENCIAL_CATEGORIA_PEDIDO ="
-                      " C.SEQUENCIAL_CATEGORIA_PEDIDO AND X.CODIGO_REPRESENTANTE = %1)";
-    Substitui(sql, CodigoTexto(double(std::llround(F_Entidade2_Representante->CodigoRepresentante()))));
-    const rtl::Variant v = F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch, "");
-    if (v.IsNull()) return;
-    db::TQuery& q = *MainTable;
-    if (!edicao::Editando(q)) q.Edit();
-    q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsVariant(v);
-    dbSequencialCategExit();
-}
-
-void TF_Entidade2_RepresentanteCateg::dbSequencialCategExit()
-{
-    if (!MainTable || !edicao::Editando(*MainTable)) return;
-    db::TQuery& q = *MainTable;
-    const db::TField& c = q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO");
-    if (Vazio(c)) {
-        q.FieldByName("DESCRICAO").AsString("");
-        return;
-    }
-    const rtl::Variant d =
-        BuscaCampo("ZEPRA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", "ativa = 1", c.AsFloat());
-    q.FieldByName("DESCRICAO").AsString(d.IsNull() ? std::string() : d.AsString());
+    return double(std::llround(F_Entidade2_Representante->CodigoRepresentante()));
 }

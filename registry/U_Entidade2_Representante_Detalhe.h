@@ -14,6 +14,7 @@
 #include "forms/C_DetailGrid5.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "registry/DialogoCategoria.h"
 #include "registry/U_Entidade2_Representante.h"
 
 // A control of a detail form: a code edit with its button and the
@@ -108,20 +109,13 @@ protected:
     void Saida(const std::string& campo) override;
 };
 
-class TF_Entidade2_RepresentanteCateg : public TF_DetailGrid5 {
+class TF_Entidade2_RepresentanteCateg : public TDialogoCategoria {
     Q_OBJECT
 public:
     explicit TF_Entidade2_RepresentanteCateg(QObject* owner);
-    ui::TDBEdit* dbSequencialCateg;
-    ui::TSpeedButton* psqCategoria;
-    ui::TDBCheckBox* cbCategoriaPadrao;
-    void FocaCodigo();
-    void dbSequencialCategExit();
-    void psqCategoriaClick();
-    void FormShow(QObject* Sender) override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    double CodigoDono() const override;
 };
 
 extern TF_Entidade2_Representante_Detalhe_Regiao* F_Entidade2_Representante_Detalhe_Regiao;
