@@ -54,11 +54,13 @@ bool TInterfaceInfo::Unqualified(const std::string& operation) const
     return method && method->ElementForm == TElementForm::Unqualified;
 }
 
+// Every registration after RegisterInterface comes through here, and is counted.
 TInterfaceInfo& TInvRegistry::Known(const std::string& name)
 {
     const auto it = interfaces_.find(name);
     if (it == interfaces_.end())
         throw ESOAPError("The interface " + name + " is not registered");
+    ++registrations_[name];
     return it->second;
 }
 
@@ -67,6 +69,7 @@ void TInvRegistry::RegisterInterface(const std::string& name, const TUri& ns, co
     const std::lock_guard lock(mutex_);
     const auto [it, added] = interfaces_.try_emplace(name);
     TInterfaceInfo& info = it->second;
+    ++registrations_[name];
     if (added) {
         info.Name = name;
         info.Namespace = ns;
@@ -138,6 +141,13 @@ std::optional<TInterfaceInfo> TInvRegistry::Find(const std::string& name) const
     if (it == interfaces_.end())
         return std::nullopt;
     return it->second;
+}
+
+std::size_t TInvRegistry::Registrations(const std::string& name) const
+{
+    const std::lock_guard lock(mutex_);
+    const auto it = registrations_.find(name);
+    return it == registrations_.end() ? 0 : it->second;
 }
 
 TInvRegistry& InvRegistry()

@@ -89,12 +89,15 @@ public:
                            const TUri& ns, const std::string& arrayItemName, unsigned flags);
 
     std::optional<TInterfaceInfo> Find(const std::string& name) const;
+    // How many registrations were made for the interface, repeats included.
+    std::size_t Registrations(const std::string& name) const;
 
 private:
     TInterfaceInfo& Known(const std::string& name);
 
     mutable std::mutex mutex_;
     std::map<std::string, TInterfaceInfo> interfaces_;
+    std::map<std::string, std::size_t> registrations_;
 };
 
 TInvRegistry& InvRegistry();

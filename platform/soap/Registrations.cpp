@@ -26,6 +26,8 @@ TUnits& Units()
     return units;
 }
 
+thread_local const std::string* running = nullptr;
+
 } // namespace
 
 bool EnrolRegistration(int order, const char* unit, void (*step)())
@@ -47,7 +49,14 @@ void RunRegistrations()
         if (unit.ran)
             continue;
         unit.ran = true;
-        unit.step();
+        running = &unit.name;
+        try {
+            unit.step();
+        } catch (...) {
+            running = nullptr;
+            throw;
+        }
+        running = nullptr;
         u.ran.push_back(unit.name);
     }
 }
@@ -57,6 +66,12 @@ std::vector<std::string> RanRegistrations()
     TUnits& u = Units();
     const std::lock_guard lock(u.mutex);
     return u.ran;
+}
+
+const std::string& RunningRegistration()
+{
+    static const std::string none;
+    return running ? *running : none;
 }
 
 } // namespace soap

@@ -16,5 +16,7 @@ bool EnrolRegistration(int order, const char* unit, void (*step)());
 void RunRegistrations();
 // The units whose step has run, in the order they ran.
 std::vector<std::string> RanRegistrations();
+// The unit whose step is running on this thread; empty outside a step.
+const std::string& RunningRegistration();
 
 } // namespace soap

@@ -1,5 +1,6 @@
 #include "platform/soap/RemClassRegistry.h"
 
+#include "platform/soap/Registrations.h"
 #include "platform/soap/WireText.h"
 
 #include <cxxabi.h>
@@ -463,6 +464,9 @@ TRemClassRegistry::TRemClassRegistry()
     Register(std::make_unique<TBuiltin<std::unique_ptr<TXSDecimal>>>("decimal"));
     Register(std::make_unique<TVariantInfo>());
     Register(std::make_unique<TFragmentInfo>());
+    // The built-in types are no unit's, whichever step first asked for the registry.
+    for (TRegistration& r : registrations_)
+        r.Unit.clear();
 }
 
 void TRemClassRegistry::Register(std::unique_ptr<TTypeInfo> info)
@@ -472,6 +476,7 @@ void TRemClassRegistry::Register(std::unique_ptr<TTypeInfo> info)
         TTypeInfo& known = *it->second;
         if (!known.SameAs(*info))
             throw ESOAPError("The type " + info->ClassName() + " is registered twice, with different content");
+        registrations_.push_back({&known, info->ClassName(), RunningRegistration()});
         for (const std::string& name : info->ClassNames())
             if (std::find(known.classNames_.begin(), known.classNames_.end(), name) == known.classNames_.end())
                 known.classNames_.push_back(name);
@@ -481,6 +486,7 @@ void TRemClassRegistry::Register(std::unique_ptr<TTypeInfo> info)
     types_.push_back(std::move(info));
     byType_.emplace(raw->Type(), raw);
     byXmlName_.emplace(raw->XmlName(), raw);
+    registrations_.push_back({raw, raw->ClassName(), RunningRegistration()});
 }
 
 void TRemClassRegistry::RegisterClass(const detail::TClassOps& ops, std::type_index type, const TUri& ns,
@@ -532,6 +538,7 @@ void TRemClassRegistry::AddAlias(std::type_index type, const std::string& classN
     auto& names = it->second->classNames_;
     if (std::find(names.begin(), names.end(), className) == names.end())
         names.push_back(className);
+    registrations_.push_back({it->second, className, RunningRegistration()});
 }
 
 const TTypeInfo* TRemClassRegistry::Find(std::type_index slotType) const
@@ -563,6 +570,12 @@ std::vector<const TTypeInfo*> TRemClassRegistry::Types() const
     for (const auto& t : types_)
         types.push_back(t.get());
     return types;
+}
+
+std::vector<TRegistration> TRemClassRegistry::Registrations() const
+{
+    const std::lock_guard lock(mutex_);
+    return registrations_;
 }
 
 TRemClassRegistry& RemClassRegistry()

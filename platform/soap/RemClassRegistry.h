@@ -584,6 +584,15 @@ public:
     bool IsNull(const void* slot) const override { return !Get(slot); }
 };
 
+// One registration as it was made, repeats included: the type, the class
+// name it gave (the type's own, or an element class's or alias's), and the
+// start-up unit whose step made it (empty outside one).
+struct TRegistration {
+    const TTypeInfo* Type;
+    std::string ClassName;
+    std::string Unit;
+};
+
 class TRemClassRegistry {
 public:
     TRemClassRegistry();
@@ -659,6 +668,8 @@ public:
     // The first type registered under that namespace and XML name.
     const TTypeInfo* FindByXmlName(const std::string& ns, std::string_view xmlName) const;
     std::vector<const TTypeInfo*> Types() const;
+    // Every registration made so far, in the order made.
+    std::vector<TRegistration> Registrations() const;
 
     void Register(std::unique_ptr<TTypeInfo> info);
 
@@ -677,6 +688,7 @@ private:
     std::vector<std::unique_ptr<TTypeInfo>> types_;
     std::map<std::type_index, TTypeInfo*> byType_;
     std::multimap<std::string, TTypeInfo*, std::less<>> byXmlName_;
+    std::vector<TRegistration> registrations_;
 };
 
 TRemClassRegistry& RemClassRegistry();

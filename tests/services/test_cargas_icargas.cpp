@@ -1563,4 +1563,163 @@ TEST_F(CargasICargas, OrdersAndARollOver)
                                       "        " + kCarga + "protocoloIntegracaoCarga \"12\"\n");
 }
 
+template <class R>
+std::string Lido(const std::unique_ptr<R>& retorno)
+{
+    if (!retorno)
+        return "no reply";
+    return *retorno->Mensagem + (retorno->Status.Specified() && *retorno->Status ? " true" : " false");
+}
+
+// One row per shape of operation: the SOAP action of its own name, the
+// operation element with its parameters in order, each in its place and
+// namespace, and the reply read from "<operation>Result" whatever comes
+// before it.
+TEST_F(CargasICargas, EachShapeOfOperationGoesAndComesAsBound)
+{
+    peer.SetHandler([](const testpeer::TRequest& request) {
+        QByteArray op = request.Header("SOAPAction");
+        op = op.mid(op.lastIndexOf('/') + 1).chopped(1);
+        return testpeer::SoapReply(testpeer::SoapEnvelope(
+            "<" + op + "Response xmlns=\"http://tempuri.org/\" "
+            "xmlns:a=\"http://schemas.datacontract.org/2004/07/VAV.WebService\"><Outro><a:Mensagem>outro</a:Mensagem>"
+            "<a:Status>false</a:Status></Outro><" + op + "Result><a:Mensagem>" + op + "</a:Mensagem>"
+            "<a:Status>true</a:Status></" + op + "Result></" + op + "Response>"));
+    });
+    Protocolos4 protocolo;
+    protocolo.protocoloIntegracaoCarga = 31;
+    CargaIntegracao2 dados;
+    dados.NumeroCarga = "CG-1";
+    ArrayOfProtocolos2 protocolos;
+    for (int n : {1, 2}) {
+        auto p = std::make_unique<Protocolos4>();
+        p->protocoloIntegracaoCarga = n;
+        protocolos.push_back(std::move(p));
+    }
+    const soap::TXSDecimal valor("1234.50"), inicial("-25.5"), final("-18");
+    const std::string t = "      {http://tempuri.org/}";
+    struct Linha {
+        const char* operacao;
+        std::function<std::string(ICargas&)> chama;
+        std::string parametros;
+    };
+    const Linha linhas[] = {
+        {"BuscarCargaPedidoDestinado", [](ICargas& c) { return Lido(c.BuscarCargaPedidoDestinado()); }, ""},
+        {"FecharCarga", [](ICargas& c) { return Lido(c.FecharCarga(0)); }, t + "protocoloIntegracaoCarga \"0\"\n"},
+        {"ConsultarCargaAtivaPorNumero", [](ICargas& c) { return Lido(c.ConsultarCargaAtivaPorNumero(std::nullopt)); },
+         t + "numeroCarga " + kNil + "\n"},
+        {"AtualizarPedido", [&](ICargas& c) { return Lido(c.AtualizarPedido(&dados, 0, 7)); },
+         t + "dadosIntegracao\n        " + kCarga + "NumeroCarga \"CG-1\"\n" + t + "protocoloCarga \"0\"\n" + t +
+             "protocoloPedido \"7\"\n"},
+        {"AverbarCarga",
+         [&](ICargas& c) {
+             return Lido(c.AverbarCarga(1, 0, "BK-1", 3, "OS-4", FormaAverbacaoCTE::Provisoria, &valor));
+         },
+         t + "protocoloIntegracaoCarga \"1\"\n" + t + "codigoBooking \"0\"\n" + t + "numeroBooking \"BK-1\"\n" + t +
+             "codigoOrdemServico \"3\"\n" + t + "numeroOrgemServico \"OS-4\"\n" + t + "forma \"Provisoria\"\n" + t +
+             "novoValorMercadoria \"1234.50\"\n"},
+        {"CriarFaixaTemperatura",
+         [&](ICargas& c) { return Lido(c.CriarFaixaTemperatura("FRIO", "Congelados", &inicial, &final)); },
+         t + "codigoIntegracao \"FRIO\"\n" + t + "descricao \"Congelados\"\n" + t + "faixaInicial \"-25.5\"\n" + t +
+             "faixaFinal \"-18\"\n"},
+        {"AtualizarFaixaTemperatura",
+         [](ICargas& c) { return Lido(c.AtualizarFaixaTemperatura(std::nullopt, "", nullptr, nullptr)); },
+         t + "codigoIntegracao " + kNil + "\n" + t + "descricao\n" + t + "faixaInicial " + kNil + "\n" + t +
+             "faixaFinal " + kNil + "\n"},
+        {"AgruparCargas", [](ICargas& c) { return Lido(c.AgruparCargas(ArrayOfint{5, 0})); },
+         t + "ProtocoloCargas\n        " + kArrays + "int \"5\"\n        " + kArrays + "int \"0\"\n"},
+        {"VincularCargas", [&](ICargas& c) { return Lido(c.VincularCargas(protocolos)); },
+         t + "protocolos\n        " + kCarga + "Protocolos\n          " + kCarga +
+             "protocoloIntegracaoCarga \"1\"\n        " + kCarga + "Protocolos\n          " + kCarga +
+             "protocoloIntegracaoCarga \"2\"\n"},
+        {"ConfirmarFrete", [&](ICargas& c) { return Lido(c.ConfirmarFrete(&protocolo)); },
+         t + "protocolo\n        " + kCarga + "protocoloIntegracaoCarga \"31\"\n"},
+        {"ConfirmarIntegracaoCarregamento", [](ICargas& c) { return Lido(c.ConfirmarIntegracaoCarregamento(31)); },
+         t + "protocolo \"31\"\n"},
+    };
+    for (std::size_t i = 0; i < std::size(linhas); ++i) {
+        const Linha& linha = linhas[i];
+        EXPECT_EQ(linha.chama(cargas), std::string(linha.operacao) + " true");
+        ASSERT_EQ(peer.Requests().size(), qsizetype(i + 1));
+        EXPECT_EQ(peer.Requests()[qsizetype(i)].Header("SOAPAction"),
+                  QByteArray("\"http://tempuri.org/ICargas/") + linha.operacao + "\"");
+        EXPECT_EQ(Enviado(i), kEnvelope + "    {http://tempuri.org/}" + linha.operacao + "\n" + linha.parametros);
+    }
+}
+
+// What goes wrong reaches the caller as the run time's exception and gives no
+// reply; the client stays usable. The module has no address of its own.
+TEST_F(CargasICargas, FailuresReachTheCallerCleanly)
+{
+    const auto responde = [this](int status, const QByteArray& corpo) {
+        peer.SetHandler([=](const testpeer::TRequest&) { return testpeer::SoapReply(corpo, status); });
+    };
+    responde(500, testpeer::SoapFault("s:Client", "Carga 7 não encontrada"));
+    try {
+        cargas.FecharCarga(7);
+        ADD_FAILURE() << "a Fault gave a reply";
+    } catch (const soap::ERemotableException& e) {
+        EXPECT_EQ(std::string(e.what()), "Carga 7 não encontrada");
+        EXPECT_EQ(e.FaultCode(), "s:Client");
+    }
+
+    struct Caso {
+        const char* oque;
+        QByteArray corpo;
+        const char* trecho; // in the message
+    };
+    const QByteArray envelope = Resposta("FecharCarga", "<a:Mensagem>Fechada</a:Mensagem><a:Status>true</a:Status>");
+    const Caso casos[] = {
+        {"a body that is no XML", "Serviço indisponível", "Invalid"},
+        {"a truncated envelope", envelope.left(envelope.size() / 2), ""},
+        {"an int out of range", Resposta("FecharCarga", "<a:CodigoMensagem>2147483648</a:CodigoMensagem>"),
+         "2147483648"},
+    };
+    for (const Caso& caso : casos) {
+        responde(200, caso.corpo);
+        try {
+            cargas.FecharCarga(7);
+            ADD_FAILURE() << caso.oque << " gave a reply";
+        } catch (const soap::ERemotableException& e) {
+            ADD_FAILURE() << caso.oque << ": " << e.what();
+        } catch (const soap::ESOAPHTTPException& e) {
+            ADD_FAILURE() << caso.oque << ": " << e.what();
+        } catch (const soap::ESOAPError& e) {
+            EXPECT_NE(std::string(e.what()).find(caso.trecho), std::string::npos) << caso.oque << ": " << e.what();
+        }
+    }
+    responde(200, Resposta("SolicitarCancelamentoDaCarga", "<a:Objeto>Estornada</a:Objeto><a:Status>true</a:Status>"));
+    try {
+        cargas.SolicitarCancelamentoDaCarga(7, "Duplicada", std::nullopt);
+        ADD_FAILURE() << "an unknown enumeration name was read";
+    } catch (const soap::ESOAPDomConvertError& e) {
+        EXPECT_NE(std::string(e.what()).find("Estornada"), std::string::npos) << e.what();
+    }
+
+    responde(200, envelope);
+    EXPECT_EQ(Lido(cargas.FecharCarga(7)), "Fechada true");
+
+    testpeer::FakeHttpPeer fechado;
+    ASSERT_TRUE(fechado.Listen());
+    const std::string endereco = fechado.Url("/Cargas.svc");
+    fechado.Close();
+    cargas.RIO().SetURL(endereco);
+    try {
+        cargas.FecharCarga(7);
+        ADD_FAILURE() << "a refused connection gave a reply";
+    } catch (const soap::ESOAPHTTPException& e) {
+        EXPECT_TRUE(e.Kind()) << e.what();
+    }
+
+    ICargas semEndereco;
+    try {
+        semEndereco.FecharCarga(7);
+        ADD_FAILURE() << "a call without an address";
+    } catch (const soap::ESOAPHTTPException& e) {
+        EXPECT_EQ(std::string(e.what()), "No WSDL or URL property was set in the THTTPRIO component. You must set the "
+                                         "WSDL or URL property before invoking the Web Service");
+        EXPECT_FALSE(e.Kind());
+    }
+}
+
 } // namespace

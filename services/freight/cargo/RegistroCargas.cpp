@@ -1,18 +1,31 @@
 // The cargo service's start-up registration.
+#include "services/freight/cargo/RegistroCargas.h"
+
 #include "frame/OrdemRegistro.h"
 #include "platform/soap/Registrations.h"
 #include "services/freight/cargo/Enumeradores.h"
 #include "services/freight/cargo/ICargas.h"
 #include "services/freight/cargo/Mensagens.h"
+#include "services/freight/common/Inicializacao.h"
 #include "services/freight/common/Retornos.h"
 
 namespace freight::cargo {
 
 namespace {
 
-// The interface and its operations first, then the types.
-void RegistraCargas()
+TContagemInicializacao contagem;
+
+// At unload: the count goes back up, the registrations stay.
+struct TFinalizacao {
+    ~TFinalizacao() { FinalizaCargas(); }
+} finalizacao;
+
+} // namespace
+
+void InicializaCargas()
 {
+    if (!contagem.Inicia())
+        return;
     RegistraICargas();
     RegistraListasPrimitivas();
     soap::RemClassRegistry().RegisterXSList<ArrayOfanyType>(SerializationArrays(), "ArrayOfanyType", "ArrayOfanyType");
@@ -21,7 +34,13 @@ void RegistraCargas()
         e.Registrar();
 }
 
-const bool inscrito = soap::EnrolRegistration(ordemRegistroCargas, "ICargas", &RegistraCargas);
+void FinalizaCargas() { contagem.Finaliza(); }
+
+int ContagemInicializacaoCargas() { return contagem.Contagem(); }
+
+namespace {
+
+const bool inscrito = soap::EnrolRegistration(ordemRegistroCargas, "ICargas", &InicializaCargas);
 
 } // namespace
 

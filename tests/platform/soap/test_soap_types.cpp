@@ -612,6 +612,20 @@ void Primeiro() {}
 void Segundo() {}
 void Terceiro() {}
 
+class TMarca : public soap::TRemotable {
+public:
+    TOptional<std::string> Nome;
+};
+
+void RegistraMarcas()
+{
+    soap::RemClassRegistry().RegisterXSClass<TMarca>(soap::TUri("urn:marcas"), "TMarca2", "Marca",
+                                                     {soap::Member("Nome", &TMarca::Nome)});
+    soap::RemClassRegistry().RegisterAlias<TMarca>("Marca");
+    soap::InvRegistry().RegisterInterface("IMarcas", soap::TUri("urn:marcas"), "utf-8");
+    soap::InvRegistry().RegisterInvokeOptions("IMarcas", soap::ioDocument);
+}
+
 // The units register in the order of their numbers, each once, whatever the
 // order in which they enrolled.
 TEST(SoapRegistrations, RunInTheirOrderOnce)
@@ -623,6 +637,38 @@ TEST(SoapRegistrations, RunInTheirOrderOnce)
     soap::RunRegistrations();
     soap::RunRegistrations();
     EXPECT_EQ(soap::RanRegistrations(), (std::vector<std::string>{"primeiro", "segundo", "terceiro"}));
+}
+
+// Each registration is kept as it was made, by the unit whose step made it;
+// a repeat changes no type but is counted, and so is each registration of an
+// interface.
+TEST(SoapRegistrations, EachRegistrationIsKeptWithItsUnit)
+{
+    soap::EnrolRegistration(40, "marcas", &RegistraMarcas);
+    soap::RunRegistrations();
+    EXPECT_EQ(soap::RunningRegistration(), "");
+    const auto daMarca = [] {
+        std::vector<std::pair<std::string, std::string>> feitas;
+        for (const soap::TRegistration& r : soap::RemClassRegistry().Registrations())
+            if (r.Type == soap::RemClassRegistry().Find<TMarca>())
+                feitas.emplace_back(r.ClassName, r.Unit);
+        return feitas;
+    };
+    EXPECT_EQ(daMarca(), (std::vector<std::pair<std::string, std::string>>{{"TMarca2", "marcas"}, {"Marca", "marcas"}}));
+    EXPECT_EQ(soap::InvRegistry().Registrations("IMarcas"), 2u);
+    EXPECT_EQ(soap::InvRegistry().Registrations("INenhuma"), 0u);
+
+    const std::size_t tipos = soap::RemClassRegistry().Types().size();
+    RegistraMarcas();
+    EXPECT_EQ(soap::RemClassRegistry().Types().size(), tipos);
+    EXPECT_EQ(daMarca(), (std::vector<std::pair<std::string, std::string>>{
+                             {"TMarca2", "marcas"}, {"Marca", "marcas"}, {"TMarca2", ""}, {"Marca", ""}}));
+    EXPECT_EQ(soap::InvRegistry().Registrations("IMarcas"), 4u);
+    // The built-in types are no unit's.
+    for (const soap::TRegistration& r : soap::RemClassRegistry().Registrations())
+        if (r.Type->Namespace().Full() == soap::kXsdNamespace) {
+            EXPECT_EQ(r.Unit, "") << r.ClassName;
+        }
 }
 
 } // namespace
