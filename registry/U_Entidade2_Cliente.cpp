@@ -500,7 +500,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
       Q_RestricaoSIFCliente(kAlias), Qr_TipoEnteGovernamental(kAlias), Qr_TipoOperGovernamental(kAlias),
       Q_Entidade2_Proprietario(kAlias), Q_Limite(kAlias), Q_Documentacao(kAlias), Q_Entidade2_Fornecedor(kAlias),
       Q_Entidade2_Informacao(kAlias), Q_Especie_Cobranca(kAlias), Q_Instrucao_Cliente(kAlias),
-      Q_ModalidadeFrete(kAlias), Q_CNAECliente(kAlias), Q_BuscaCanalVendas(kAlias)
+      Q_ModalidadeFrete(kAlias), Q_CNAECliente(kAlias), Q_TabelaPreco(kAlias), Q_BuscaCanalVendas(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
     setWindowTitle("Entidade Cliente");
@@ -526,7 +526,7 @@ void TF_Entidade2_Cliente::CriaQueries()
             "       C.FORMA_ANALISE_CREDITO, C.ID_JANELA_ENTREGA, E.IGNORAR_CONSULTA_SEFAZ,",
             "       CC.CONTA, CC.DESCRICAO DESCRICAO_CONTA,",
             "       TC.CODIGO CODIGO_TIPO_CADASTRO, TC.DESCRICAO DESCRICAO_TIPO_CADASTRO,",
-            "       TF.DESCRICAO DESCRICAO_TIPO_FATURAMENTO,",
+            "       TF.DESCRICAO DESCRICAO_TIPO_FATURAMENTO, TT.DESCRICAO DESCRICAO_TIPO_TABELA,",
             "       TP.DESCRICAO DESCRICAO_TABELA_PRECO, TP.NUMERO_TABELA,",
             "       AF.DESCRICAO DESCRICAO_ARQUIVO_FATURAMENTO,",
             "       TA.DESCRICAO DESC_FORMA_ANALISE_CREDITO,",
@@ -551,6 +551,7 @@ void TF_Entidade2_Cliente::CriaQueries()
             "  LEFT JOIN ZEPRA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = V.CODIGO_CONTA_CONTABIL",
             "  LEFT JOIN ZEPRA_FIN.TIPO_CADASTRO TC ON TC.ID_TIPO_CADASTRO = V.ID_TIPO_CADASTRO",
             "  LEFT JOIN ZEPRA_VEN.TIPO_FATURAMENTO TF ON TF.ID_TIPO_FATURAMENTO = V.ID_TIPO_FATURAMENTO",
+            "  LEFT JOIN ZEPRA_VEN.TIPO_TABELA TT ON TT.ID_TIPO_TABELA = V.ID_TIPO_TABELA",
             "  LEFT JOIN ZEPRA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = V.SEQUENCIAL_TABELA_PRECO",
             "  LEFT JOIN ZEPRA_VEN.ARQUIVO_FATURAMENTO AF ON AF.ID_ARQUIVO_FATURAMENTO = V.ID_ARQUIVO_FATURAMENTO",
             "  LEFT JOIN ZEPRA_FIN.TIPO_ANALISE_CREDITO TA ON TA.ID_TIPO_ANALISE_CREDITO = C.FORMA_ANALISE_CREDITO",
@@ -768,9 +769,8 @@ void TF_Entidade2_Cliente::CriaComponentes()
         g->addWidget(DBEdit_LayoutExpedicao, 2, 1);
         btn_LayoutExpedicao = Nomeado(new ui::TSpeedButton("...", p), "btn_LayoutExpedicao");
         g->addWidget(btn_LayoutExpedicao, 2, 2);
-        RdG_MotivoAntecipacaoICMSST = Nomeado(new ui::TRadioGroup(p), "RdG_MotivoAntecipacaoICMSST");
-        RdG_MotivoAntecipacaoICMSST->setTitle("Motivo");
-        RdG_MotivoAntecipacaoICMSST->SetItems({"Possui Liminar", "Envia Guia Paga"});
+        RdG_MotivoAntecipacaoICMSST = Radio(p, "RdG_MotivoAntecipacaoICMSST", "Motivo", dsCliente,
+                                            "MOTIVO_ICMSST_ANTECIPADO", {{"Possui Liminar", "0"}, {"Envia Guia Paga", "1"}});
         g->addWidget(RdG_MotivoAntecipacaoICMSST, 3, 0, 1, 2);
         DBCheckBox4 = Caixa(p, "DBCheckBox4", "Incluir Taxa Adicional para Vendas Abaixo do Valor Mínimo", dsCliente,
                             "INCLUIR_TAXA_ADICIONAL");
@@ -782,7 +782,9 @@ void TF_Entidade2_Cliente::CriaComponentes()
         PgCtrl_Preferencias = Nomeado(new QTabWidget(p), "PgCtrl_Preferencias");
         g->addWidget(PgCtrl_Preferencias, 7, 0, 1, 3);
         g->setRowStretch(7, 1);
+        g->addWidget(CriaVendas(p), 0, 3, 7, 1);
         CriaCobranca(PgCtrl_Preferencias);
+        CriaTabelaPreco(PgCtrl_Preferencias);
         CriaFrete(PgCtrl_Preferencias);
         CriaCNAE(PgCtrl_Preferencias);
     }
@@ -1254,6 +1256,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     B_SolicitarCredito->setEnabled(solicita && habilita);
     FGuardaValorCredito = DBE_LimiteCliente->text().toStdString();
     DBCheckBox10->setEnabled(habilita && Config("ATUALIZA_CONSUMIDOR_FINAL") == 0);
+    MostraVendas();
     AbreModalidadesFrete();
     AbreCNAE();
     P_HorarioRecebimento();
@@ -1563,6 +1566,7 @@ bool TF_Entidade2_Cliente::GravaCliente()
 void TF_Entidade2_Cliente::B_GravaClick(QObject*)
 {
     FSolicitouAlteracaoCredito = DBE_LimiteCliente->text().toStdString() != FGuardaValorCredito;
+    if (edicao::Editando(Q_TabelaPreco)) Q_TabelaPreco.Post();
     if (F_Entidade2_Detalhe->Config("UTILIZA_WEBSERVICE_CEP") == 1 &&
         !VerificaCEPCadastrado(qryCliente.FieldByName("CEP_COBRANCA").AsString())) {
         if (PageControl1->currentWidget() != tsEnderecoCobranca) PageControl1->setCurrentWidget(tsEnderecoCobranca);

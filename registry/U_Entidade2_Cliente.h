@@ -200,6 +200,10 @@ public:
     db::TQuery Q_CNAECliente;
     db::TUpdateSQL UPD_CNAECliente;
     ui::TDataSource* DS_CNAECliente = nullptr;
+    // The price tables the customer may buy at.
+    db::TQuery Q_TabelaPreco;
+    db::TUpdateSQL updTabelaPreco;
+    ui::TDataSource* dsTabelaPreco = nullptr;
 
     // --- Screen ----------------------------------------------------------------
     QTabWidget* PageControl1;
@@ -309,7 +313,7 @@ public:
     ui::TDBComboBox* cxDBCB_HorarioRecebimento;
     ui::TDBEdit* DBEdit_LayoutExpedicao;
     ui::TSpeedButton* btn_LayoutExpedicao;
-    ui::TRadioGroup* RdG_MotivoAntecipacaoICMSST;
+    ui::TDBRadioGroup* RdG_MotivoAntecipacaoICMSST;
     ui::TDBCheckBox* DBCheckBox4;  // additional fee
     ui::TDBCheckBox* DBCheckBox3;  // telemarketing
     ui::TDBCheckBox* DBCheckBox10; // final consumer
@@ -338,6 +342,26 @@ public:
     QWidget* TabSheet5;
     ui::TDBCheckBox* chkCobrarFreteVenda;
     ui::TDBLookupComboBox* cmdCombobox;
+    // The sales preferences above the sub-pages.
+    ui::TDBEdit *DBETIPOTAB, *DBText8;
+    ui::TSpeedButton *b_tipo_tabela, *b_cad_tipo_tabela;
+    ui::TDBEdit *dbeTipoFaturamento, *DBText10;
+    ui::TSpeedButton* b_TipoFaturamento;
+    ui::TDBEdit *edtArquivoExportarFaturamento, *txtArquivoExportarFaturamento;
+    ui::TSpeedButton* btnArquivoExportarFaturamento;
+    ui::TDBEdit *DBE_LayoutEtiqueta, *DBText3;
+    ui::TSpeedButton* Btn_LayoutEtiqueta;
+    ui::TDBEdit *DBEditFormaAnaliseCredito, *DBText9;
+    ui::TSpeedButton* b_formaAnaliseCredito;
+    ui::TDBEdit* DBTxt_Layout;
+    ui::TDBCheckBox *DBCkB_Calcula_Icmsst_Antecipado, *DBCheckBox5, *DBCheckBox6, *DBCheckBox9,
+        *DBCheckBoxIsenscaoSubstituicao, *ckbExigeInfPedidoCompraXML, *ckbExpedirProdutosVencidos,
+        *DBCHK_LiminarExcluirICMS, *cbxImprimePesoPadrao, *chkIgnorarConsulta;
+    ui::TDBRadioGroup* DBRadioGroup1;
+    // "Tabela Preço".
+    QWidget* TabSheet4;
+    ui::TDBGrid* cxGridTabelaPrecoDBTableView1;
+    ui::TSpeedButton *btnAdicionaTabelaPreco, *btnExcluiTabelaPreco;
     // "CNAE".
     QWidget* TabSheet6;
     ui::TDBGrid* CXG_CNAEDBTV;
@@ -653,6 +677,25 @@ public:
     void AtualizaConsumidorFinal();
     // The tab change of "Preferências".
     void MostraPreferencias();
+    // The sales preferences' code edits: leaving one (the row being
+    // edited) and its lookup.
+    void SaidaVendas(ui::TDBEdit* edit);
+    void PesquisaVendas(ui::TDBEdit* edit);
+    virtual void b_cad_tipo_tabelaClick(QObject* Sender);
+    virtual void DBCkB_Calcula_Icmsst_AntecipadoClick(QObject* Sender);
+    // The price tables: reopened on the customer, the two buttons and the
+    // checks of a row; each change is written at once.
+    void AbreTabelaPreco();
+    virtual void btnAdicionaTabelaPrecoClick(QObject* Sender);
+    virtual void btnExcluiTabelaPrecoClick(QObject* Sender);
+    void Q_TabelaPrecoAfterInsert(db::TQuery& DataSet);
+    void Q_TabelaPrecoBeforePost(db::TQuery& DataSet);
+    void Q_TabelaPrecoAfterPost(db::TQuery& DataSet);
+    // A customer of a type on the standard price table: its price tables
+    // rebuilt from the type (a block ending in COMMIT) and reopened.
+    void AtualizaTabelaPrecoTipoCliente(double CodigoCliente, double SequencialTipoCliente);
+    // The sales preferences' part of the show sequence.
+    void MostraVendas();
     // "Informações Comerciais": leaving a code edit checks the code and
     // fills its description; its button opens the lookup and then leaves
     // the edit as if typed.
@@ -693,6 +736,8 @@ private:
     void CriaCobranca(QTabWidget* paginas);
     void CriaCNAE(QTabWidget* paginas);
     void CriaFrete(QTabWidget* paginas);
+    QWidget* CriaVendas(QWidget* pai);
+    void CriaTabelaPreco(QTabWidget* paginas);
     void CriaInfoComerciais();
     // The customer row read again for the entity and put in edit.
     void RecarregaCliente();

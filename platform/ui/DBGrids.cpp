@@ -68,7 +68,9 @@ public:
         const std::string valor = value.toInt() == Qt::Checked ? c->ValueChecked : c->ValueUnchecked;
         bool feito = false;
         Guard(grid_, [&] {
-            ds->RecNo(index.row() + 1);
+            // The current row's box changes the row as it stands: a row left
+            // in edit by a refused post can take its tick back.
+            if (ds->RecNo() != index.row() + 1) ds->RecNo(index.row() + 1);
             if (ds->State() != db::dsEdit && ds->State() != db::dsInsert) ds->Edit();
             ds->Fields[index.column()].AsString(valor);
             ds->Post();
