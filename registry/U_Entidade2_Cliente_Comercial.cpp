@@ -300,7 +300,11 @@ void TF_Entidade2_Cliente::edtTipoClienteExit(QObject*)
         if (c.FieldByName("ID_TIPO_ATENDIMENTO").AsFloat() != 0) BuscaCanalVendas();
     }
     V_UtilizaTabelaPrecoPadrao = c.FieldByName("UTILIZA_TABELA_PRECO_PADRAO").AsFloat() == 1;
-    V_SequencialTipoCliente_OLD = c.FieldByName("SEQUENCIAL_TIPO_CLIENTE").AsFloat();
+    // Once per type taken: leaving the edit again rebuilds nothing.
+    const double tipo = c.FieldByName("SEQUENCIAL_TIPO_CLIENTE").AsFloat();
+    if (tipo != V_SequencialTipoCliente_OLD && V_UtilizaTabelaPrecoPadrao)
+        AtualizaTabelaPrecoTipoCliente(c.FieldByName("CODIGO_CLIENTE").AsFloat(), tipo);
+    V_SequencialTipoCliente_OLD = tipo;
 }
 
 void TF_Entidade2_Cliente::edtTipoAtendimentoExit(QObject*)

@@ -25,6 +25,9 @@ protected:
             delete from zepra_ven.tipo_atendimento; delete from zepra_fin.cliente_metragem;
             delete from zepra_fin.cliente_funcionarios; delete from zepra_fin.cliente_niveis;
             delete from zepra_fin.cliente_tamanho; delete from zepra_ven.publico_vendas;
+            delete from zepra_fin.cliente_tabela_preco;
+            insert into zepra_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, codigo_empresa, descricao)
+            values (7001, 20, 1, 'PADRÃO SUPERMERCADO'), (7002, 21, 1, 'ESPECIAL');
             insert into zepra_fin.tipo_cliente (sequencial_tipo_cliente, codigo_tipo_cliente, descricao, detalhes,
                    utiliza_tabela_preco_padrao, sequencial_tabela_preco, id_canal_vendas)
             values (2001, 5, 'AÇOUGUE', 'BALCÃO DE CARNES', 0, null, 901),
@@ -193,7 +196,7 @@ TEST_F(Entidade2ClienteComercial, ClearingTheTypeOfServiceResetsItsValues)
     SCOPED_TRACE("the same service again copies again");
     EXPECT_FALSE(Sai(*f.cliente, f->edtTipoAtendimento, 12, &TF_Entidade2_Cliente::edtTipoAtendimentoExit).abortou);
     EXPECT_EQ(f->qryCliente.FieldByName("ID_CLIENTE_METRAGEM").AsInteger(), 23);
-    Banco().Rollback();
+    if (Banco().InTransaction()) Banco().Rollback();
 }
 
 TEST_F(Entidade2ClienteComercial, ChannelFromTheTypesChannelForTheServiceElseTheTypes)
@@ -240,7 +243,7 @@ TEST_F(Entidade2ClienteComercial, ChannelFromTheTypesChannelForTheServiceElseThe
     f->FormShow(f.cliente.get());
     EXPECT_FALSE(Sai(*f.cliente, f->edtTipoCliente, 5, &TF_Entidade2_Cliente::edtTipoClienteExit).abortou);
     EXPECT_EQ(f->qryCliente.FieldByName("ID_CANAL_VENDAS").AsInteger(), 903);
-    Banco().Rollback();
+    if (Banco().InTransaction()) Banco().Rollback();
 }
 
 TEST_F(Entidade2ClienteComercial, TheTypeOfServiceWaitsForTheCustomerType)
@@ -275,7 +278,7 @@ TEST_F(Entidade2ClienteComercial, TheTypeOfServiceWaitsForTheCustomerType)
     EXPECT_FALSE(Sai(*f.cliente, f->edtMetragem, 0, &TF_Entidade2_Cliente::edtMetragemExit).abortou)
         << "a 0 clears without asking";
     EXPECT_TRUE(f->qryCliente.FieldByName("ID_CLIENTE_METRAGEM").IsNull());
-    Banco().Rollback();
+    if (Banco().InTransaction()) Banco().Rollback();
 }
 
 TEST_F(Entidade2ClienteComercial, AnUnregisteredCustomerTypeIsRefusedEachTimeTheEditIsLeft)
@@ -314,7 +317,38 @@ TEST_F(Entidade2ClienteComercial, AnUnregisteredCustomerTypeIsRefusedEachTimeThe
               "CODIGO_TIPO_CLIENTE=null;DESCRICAO_TIPO_CLIENTE=null;SEQUENCIAL_TIPO_CLIENTE=null;"
               "UTILIZA_TABELA_PRECO_PADRAO=0;ID_CANAL_VENDAS=null;DESCRICAO_CANAL_VENDAS=null");
     EXPECT_EQ(f->vCodigoTipoClienteOld, 0);
-    Banco().Rollback();
+    if (Banco().InTransaction()) Banco().Rollback();
+}
+
+TEST_F(Entidade2ClienteComercial, ATypeOnTheStandardTableRebuildsThePriceTablesOnce)
+{
+    Exec("insert into zepra_fin.cliente_tabela_preco values (9001, 600, 7002, 1)");
+    TFormularios f = AbreCliente();
+    const std::string tabelas = "select string_agg(sequencial_tabela_preco || ':' || padrao, ','"
+                                " order by id_cliente_tabela_preco) from zepra_fin.cliente_tabela_preco"
+                                " where codigo_cliente = 600";
+    // A table added behind the form's back tells whether a rebuild ran.
+    auto acrescenta = [] { Exec("insert into zepra_fin.cliente_tabela_preco values (9101, 600, 7002, 0)"); };
+    struct Caso {
+        const char* nome;
+        std::optional<rtl::Variant> tipo; // none: the edit left unchanged
+        bool acrescentaAntes;
+        const char* tabelas;
+    };
+    const Caso casos[] = {
+        {"the type on the standard table: its table alone, committed", 6, false, "7001:1"},
+        {"leaving again rebuilds nothing", std::nullopt, true, "7001:1,7002:0"},
+        {"a type off the standard table rebuilds nothing", 5, false, "7001:1,7002:0"},
+        {"back to the standard table's type", 6, false, "7001:1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.acrescentaAntes) acrescenta();
+        EXPECT_FALSE(Sai(*f.cliente, f->edtTipoCliente, c.tipo, &TF_Entidade2_Cliente::edtTipoClienteExit).abortou);
+        EXPECT_EQ(Scalar(tabelas), c.tabelas) << "seen from another connection";
+    }
+    EXPECT_EQ(f->Q_TabelaPreco.RecordCount(), 1) << "the grid reopened on the rebuilt tables";
+    if (Banco().InTransaction()) Banco().Rollback();
 }
 
 TEST_F(Entidade2ClienteComercial, TheCodeEditsOfThePage)
@@ -372,7 +406,7 @@ TEST_F(Entidade2ClienteComercial, TheCodeEditsOfThePage)
     EXPECT_EQ(Oferecidos(f->btnTipoCliente, 6), "5;6;7;") << "every type, by code";
     EXPECT_EQ(f->qryCliente.FieldByName("DESCRICAO_TIPO_CLIENTE").AsString(), "SUPERMERCADO");
     EXPECT_EQ(Oferecidos(f->btnTipoAtendimento), "11;12;13;");
-    Banco().Rollback();
+    if (Banco().InTransaction()) Banco().Rollback();
 }
 
 } // namespace
