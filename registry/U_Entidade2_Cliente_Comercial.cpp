@@ -302,8 +302,12 @@ void TF_Entidade2_Cliente::edtTipoClienteExit(QObject*)
     V_UtilizaTabelaPrecoPadrao = c.FieldByName("UTILIZA_TABELA_PRECO_PADRAO").AsFloat() == 1;
     // Once per type taken: leaving the edit again rebuilds nothing.
     const double tipo = c.FieldByName("SEQUENCIAL_TIPO_CLIENTE").AsFloat();
-    if (tipo != V_SequencialTipoCliente_OLD && V_UtilizaTabelaPrecoPadrao)
+    if (tipo != V_SequencialTipoCliente_OLD && V_UtilizaTabelaPrecoPadrao) {
+        // A customer not stored yet is stored first, so that its tables
+        // carry its code; one that cannot be stored gets none for now.
+        if (c.State() == db::dsInsert && !GravaCliente()) rtl::Abort();
         AtualizaTabelaPrecoTipoCliente(c.FieldByName("CODIGO_CLIENTE").AsFloat(), tipo);
+    }
     V_SequencialTipoCliente_OLD = tipo;
 }
 

@@ -351,6 +351,31 @@ TEST_F(Entidade2ClienteComercial, ATypeOnTheStandardTableRebuildsThePriceTablesO
     if (Banco().InTransaction()) Banco().Rollback();
 }
 
+TEST_F(Entidade2ClienteComercial, ANewCustomerIsStoredBeforeItsPriceTablesAreRebuilt)
+{
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    ASSERT_EQ(f->qryCliente.State(), db::dsInsert);
+    SCOPED_TRACE("a customer row that cannot be stored gets no tables");
+    const TSaida s = Sai(*f.cliente, f->edtTipoCliente, 6, &TF_Entidade2_Cliente::edtTipoClienteExit);
+    EXPECT_TRUE(s.abortou);
+    EXPECT_EQ(s.mensagens, std::vector<std::string>{"Atenção! Informe o campo Situação na aba Dados Pessoais."});
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente_tabela_preco"), "0");
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente where id_entidade = 600"), "0");
+
+    SCOPED_TRACE("once it can be stored, leaving the edit again stores it and rebuilds its tables");
+    Valor(*f.cliente, "CODIGO_SITUACAO", 1);
+    EXPECT_FALSE(Sai(*f.cliente, f->edtTipoCliente, std::nullopt, &TF_Entidade2_Cliente::edtTipoClienteExit).abortou);
+    EXPECT_EQ(Scalar("select codigo_cliente || ':' || sequencial_tipo_cliente from zepra_fin.cliente"
+                     " where id_entidade = 600"),
+              "600:2002")
+        << "committed with the tables";
+    EXPECT_EQ(Scalar("select string_agg(codigo_cliente || ':' || sequencial_tabela_preco || ':' || padrao, ',')"
+                     " from zepra_fin.cliente_tabela_preco"),
+              "600:7001:1");
+    if (Banco().InTransaction()) Banco().Rollback();
+}
+
 TEST_F(Entidade2ClienteComercial, TheCodeEditsOfThePage)
 {
     TFormularios f = AbreCliente(", sequencial_tipo_cliente, id_publico_vendas", ", 2001, 61");
