@@ -41,6 +41,13 @@ void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, i
     if (saida) saida();
 }
 
+void Recusa(const std::string& mensagem, ui::TMsgDlgType tipo, QWidget* foco)
+{
+    ui::MessageDlg(mensagem, tipo, {ui::mbOK});
+    if (foco && foco->isEnabled() && foco->isVisible()) foco->setFocus();
+    rtl::Abort();
+}
+
 void GravaNaHora(db::TQuery& q)
 {
     q.ApplyUpdates();

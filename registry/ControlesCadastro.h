@@ -26,6 +26,7 @@ class TDBGrid;
 #include "platform/db/UpdateSQL.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -113,6 +114,10 @@ inline ui::TSpeedButton* Botao(QWidget* pai, const char* nome, const char* capti
 void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, int coluna, const std::string& titulo,
               const std::function<void()>& saida, bool palavra = true,
               const std::function<void(db::TQuery&)>& parametros = nullptr);
+
+// The message (OK only), the focus back on the control when it can take
+// it, and a silent abort.
+[[noreturn]] void Recusa(const std::string& mensagem, ui::TMsgDlgType tipo, QWidget* foco);
 
 // F3 in a code edit clicks its search button when that is enabled; true
 // when the key was one of these.

@@ -47,14 +47,6 @@ rtl::Variant PesquisaPalavra(const std::string& sql, int coluna)
     return p.Open();
 }
 
-// The message, the focus back on the control and a silent abort.
-[[noreturn]] void Recusa(const std::string& mensagem, ui::TMsgDlgType tipo, QWidget* foco)
-{
-    ui::MessageDlg(mensagem, tipo, {ui::mbOK});
-    if (foco && foco->isEnabled() && foco->isVisible()) foco->setFocus();
-    rtl::Abort();
-}
-
 // Whether the company exists and owns accounts; its name when it does.
 std::optional<std::string> EmpresaComPlano(const db::TField& empresa)
 {

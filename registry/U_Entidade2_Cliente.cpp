@@ -500,7 +500,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QObject* owner)
       Q_RestricaoSIFCliente(kAlias), Qr_TipoEnteGovernamental(kAlias), Qr_TipoOperGovernamental(kAlias),
       Q_Entidade2_Proprietario(kAlias), Q_Limite(kAlias), Q_Documentacao(kAlias), Q_Entidade2_Fornecedor(kAlias),
       Q_Entidade2_Informacao(kAlias), Q_Especie_Cobranca(kAlias), Q_Instrucao_Cliente(kAlias),
-      Q_ModalidadeFrete(kAlias), Q_CNAECliente(kAlias), Q_TabelaPreco(kAlias)
+      Q_ModalidadeFrete(kAlias), Q_CNAECliente(kAlias), Q_TabelaPreco(kAlias), Q_BuscaCanalVendas(kAlias)
 {
     setObjectName("F_Entidade2_Cliente");
     setWindowTitle("Entidade Cliente");
@@ -533,6 +533,11 @@ void TF_Entidade2_Cliente::CriaQueries()
             "       LE.DESCRICAO LAYOUT_ETQ_CLIENTE_DESCRICAO,",
             "       LA.DESCRICAO DESCRICAO_LAYOUT,",
             "       JE.DESCRICAO DESCRICAO_JANELA_ENTREGA,",
+            "       TCL.DETALHES DETALHE_TIPO_CLIENTE, TCL.SEQUENCIAL_TABELA_PRECO TIPO_CLIENTE_SEQ_TABELA_PRECO,",
+            "       CT.DESCRICAO DESCRICAO_CLIENTE_TAMANHO, TAT.DESCRICAO DESCRICAO_TIPO_ATENDIMENTO,",
+            "       CM.DESCRICAO DESCRICAO_CLIENTE_METRAGEM, CN.DESCRICAO NIVEL,",
+            "       CF.DESCRICAO DESCRICAO_CLIENTE_FUNCIONARIO, PV.DESCRICAO DESCRICAO_PUBLICO_VENDAS,",
+            "       CV.DESCRICAO DESCRICAO_CANAL_VENDAS,",
             "       LS.VALOR_SOLICITADO, LS.SITUACAO,",
             "       (CASE LS.SITUACAO WHEN 'A' THEN 'Aprovado' WHEN 'P' THEN 'Pendente'",
             "                         WHEN 'E' THEN 'Em Avaliação' WHEN 'C' THEN 'Recusada' END)::varchar(20) INFO_SITUACAO,",
@@ -553,6 +558,15 @@ void TF_Entidade2_Cliente::CriaQueries()
             "  LEFT JOIN ZEPRA_VEN.LAYOUT_EXP LE ON LE.ID_LAYOUT_EXP = C.LAYOUT_ETQ_CLIENTE_EXPEDICAO",
             "  LEFT JOIN ZEPRA_VEN.LAYOUT_ARQUIVO_EXP_REC LA ON LA.ID_LAYOUT_ARQUIVO_EXP_REC = V.ID_LAYOUT_ARQUIVO_EXP_REC",
             "  LEFT JOIN ZEPRA_VEN.JANELA_ENTREGA JE ON JE.ID_JANELA_ENTREGA = C.ID_JANELA_ENTREGA",
+            // The commercial classification's descriptions.
+            "  LEFT JOIN ZEPRA_FIN.TIPO_CLIENTE TCL ON TCL.SEQUENCIAL_TIPO_CLIENTE = V.SEQUENCIAL_TIPO_CLIENTE",
+            "  LEFT JOIN ZEPRA_FIN.CLIENTE_TAMANHO CT ON CT.ID_CLIENTE_TAMANHO = V.ID_CLIENTE_TAMANHO",
+            "  LEFT JOIN ZEPRA_VEN.TIPO_ATENDIMENTO TAT ON TAT.ID_TIPO_ATENDIMENTO = V.ID_TIPO_ATENDIMENTO",
+            "  LEFT JOIN ZEPRA_FIN.CLIENTE_METRAGEM CM ON CM.ID_CLIENTE_METRAGEM = V.ID_CLIENTE_METRAGEM",
+            "  LEFT JOIN ZEPRA_FIN.CLIENTE_NIVEIS CN ON CN.ID_CLIENTE_NIVEIS = V.ID_CLIENTE_NIVEIS",
+            "  LEFT JOIN ZEPRA_FIN.CLIENTE_FUNCIONARIOS CF ON CF.ID_CLIENTE_FUNCIONARIOS = V.ID_CLIENTE_FUNCIONARIOS",
+            "  LEFT JOIN ZEPRA_VEN.PUBLICO_VENDAS PV ON PV.ID_PUBLICO_VENDAS = V.ID_PUBLICO_VENDAS",
+            "  LEFT JOIN ZEPRA_VEN.CANAL_VENDAS CV ON CV.ID_CANAL_VENDAS = V.ID_CANAL_VENDAS",
             // The request the customer row refers to, among the customer's
             // requests grouped by value and situation.
             "  LEFT JOIN (SELECT MAX(L.ID_LIMITE_SOLICITACAO) ID_LIMITE_SOLICITACAO, L.VALOR_SOLICITADO, L.SITUACAO",
@@ -840,6 +854,7 @@ void TF_Entidade2_Cliente::CriaComponentes()
     CriaRestricoesSIF();
     CriaCredito();
     CriaInformacoes();
+    CriaInfoComerciais();
     // --- "ECF" ---
     {
         auto* g = new QGridLayout(tabECF);

@@ -395,6 +395,16 @@ public:
     QMenu* PopupMenu15;
     // The category dialog while one is open.
     TDialogoCategoria* DialogoCategoria = nullptr;
+    // "Informações Comerciais": the code edits, their lookup buttons and
+    // descriptions; the channel is derived, shown only.
+    ui::TDBEdit *edtTipoCliente, *edtTamanho, *edtTipoAtendimento, *edtMetragem, *edtNivel, *edtFuncionarios,
+        *edtPublico;
+    ui::TSpeedButton *btnTipoCliente, *btnTamanho, *btnTipoAtendimento, *btnMetragem, *btnNivel, *btnFuncionarios,
+        *btnPublico;
+    ui::TDBEdit *txtTipoCliente, *txtDetalhe, *txtTamanho, *txtTipoAtendimento, *txtMetragem, *txtNivel,
+        *txtFuncionarios, *txtPublico, *txtCanalVendas, *txtCanal;
+    ui::TDBRadioGroup* rdgBandejados;
+    db::TQuery Q_BuscaCanalVendas;
     // "Contabilidade".
     ui::TPanel* Pnl_ContaAnaliticaAutomatica;
     ui::TEdit* Edt_ContaSintetica;
@@ -728,6 +738,20 @@ public:
     virtual void B_ModificaCategoriaClick(QObject* Sender);
     virtual void B_ExcluiCategoriaClick(QObject* Sender);
     void Q_Categoria_Pedido_ClienteBeforePost(db::TQuery& DataSet);
+    // "Informações Comerciais": leaving a code edit checks the code and
+    // fills its description; its button opens the lookup and then leaves
+    // the edit as if typed.
+    virtual void edtTipoClienteExit(QObject* Sender);
+    virtual void edtTamanhoExit(QObject* Sender);
+    virtual void edtTipoAtendimentoExit(QObject* Sender);
+    virtual void edtMetragemExit(QObject* Sender);
+    virtual void edtNivelExit(QObject* Sender);
+    virtual void edtFuncionariosExit(QObject* Sender);
+    virtual void edtPublicoExit(QObject* Sender);
+    void PesquisaComercial(ui::TDBEdit* edit);
+    // The channel of the customer type for the type of service, else the
+    // type's own; none clears it.
+    void BuscaCanalVendas();
     // The SIF restrictions of one of the customer's product lines.
     void AbreRestricoesSIF(double IdLinhaCliente);
     // Leaving a column of the section grid; F3 in it.
@@ -763,6 +787,7 @@ private:
     bool GravaClienteParaPreferencia();
     void EditaLinha(bool novo);
     void EditaCategoria(bool novo);
+    void CriaInfoComerciais();
     // The customer row read again for the entity and put in edit.
     void RecarregaCliente();
     // A pending customer row stored; false when it could not be.

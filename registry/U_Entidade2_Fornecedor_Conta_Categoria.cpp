@@ -26,12 +26,7 @@ constexpr const char* kContasDaEmpresa =
 
 std::string TextoDe(const QLineEdit* e) { return rtl::Trim(e->text().toStdString()); }
 
-void Falha(const char* mensagem, QWidget* foco)
-{
-    ui::MessageDlg(mensagem, ui::mtError, {ui::mbOK});
-    if (foco->isEnabled() && foco->isVisible()) foco->setFocus();
-    rtl::Abort();
-}
+[[noreturn]] void Falha(const char* mensagem, QWidget* foco) { cadastro::Recusa(mensagem, ui::mtError, foco); }
 
 } // namespace
 
