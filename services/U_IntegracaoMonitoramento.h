@@ -23,5 +23,9 @@ extern const char* const SQL_ENTREGAS;
 // invoices of the stop's place, or, at a stop without place (0), those of
 // the customer's orders without place.
 extern const char* const SQL_NOTAS;
+// :SEQUENCIAL_NOTA_SAIDA (a printed invoice): its items, with the
+// production-batch figures of each item's product in the invoice's order
+// (none where the order has no item of that product).
+extern const char* const SQL_ITENS;
 
 } // namespace monitoramento
