@@ -1,5 +1,9 @@
 #include "services/U_IntegracaoMonitoramento.h"
 
+#include "frame/TempoLeitura.h"
+#include "frame/U_ZEPRA.h"
+#include "platform/db/Query.h"
+
 namespace monitoramento {
 
 const char* const SQL_PARAMETROS =
@@ -180,3 +184,33 @@ const char* const SQL_ITENS =
 #undef ROMANEIOS_DO_CONJUNTO
 
 } // namespace monitoramento
+
+namespace sivira {
+
+TAcessoMonitoramento AcessoMonitoramento()
+{
+    db::TQuery q("Data_Base");
+    q.SQL.SetText(monitoramento::SQL_PARAMETROS);
+    q.ParamByName("codigo_empresa").Value(EmpresaAtual());
+    q.Open();
+    TAcessoMonitoramento acesso;
+    if (q.IsEmpty())
+        return acesso;
+    acesso.Url = q.FieldByName("WEB_SERVICE_URL").AsString();
+    acesso.Host = q.FieldByName("WEB_SERVICE_HOST").AsString();
+    acesso.Login = q.FieldByName("WEB_SERVICE_USUARIO").AsString();
+    acesso.Senha = q.FieldByName("WEB_SERVICE_SENHA").AsString();
+    return acesso;
+}
+
+std::unique_ptr<SiviraFullWebServiceSoap> GetSiviraFullWebServiceSoap(const std::string& Addr,
+                                                                      soap::THTTPRIO* HTTPRIO)
+{
+    const TAcessoMonitoramento acesso = AcessoMonitoramento();
+    if (!acesso.Host.empty())
+        EnderecoBase().SetValue(acesso.Host);
+    return ServicoEm<SiviraFullWebServiceSoap>("SiviraFullWebServiceSoap", Addr.empty() ? acesso.Url : Addr,
+                                               HTTPRIO);
+}
+
+} // namespace sivira

@@ -1,7 +1,6 @@
 #include "services/WS_QELM.h"
 
 #include "frame/OrdemRegistro.h"
-#include "frame/TempoLeitura.h"
 #include "platform/soap/Registrations.h"
 
 namespace qelm {
@@ -39,8 +38,6 @@ void RegistraQELM()
 const bool inscrito = soap::EnrolRegistration(ordemRegistroQELM, "WS_QELM", &RegistraQELM);
 
 } // namespace
-
-IQELM::IQELM(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio) : rio_(rio), proprio_(std::move(proprio)) {}
 
 soap::TVariant IQELM::AS_ApplyUpdates(const std::string& ProviderName, const soap::TVariant& Delta, int MaxErrors,
                                       soap::TVariant& OwnerData, int& ErrorCount)

@@ -10,6 +10,7 @@
 // and arrays of them; a packet goes and comes as the value it is, never
 // built or read by this module. CommandText and customwhere go to the
 // server as the caller gives them.
+#include "frame/TempoLeitura.h"
 #include "platform/soap/HTTPRIO.h"
 #include "platform/soap/XSTypes.h"
 
@@ -41,9 +42,9 @@ using NFeStructArray = std::vector<std::unique_ptr<NFeStruct>>;
 
 // Parameters in the server's order (not IAppServer's): in/out ones by
 // reference, out ones filled from the reply.
-class IQELM {
+class IQELM : public TClienteSoap {
 public:
-    IQELM(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio);
+    using TClienteSoap::TClienteSoap;
 
     soap::TVariant AS_ApplyUpdates(const std::string& ProviderName, const soap::TVariant& Delta, int MaxErrors,
                                    soap::TVariant& OwnerData, int& ErrorCount);
@@ -61,12 +62,6 @@ public:
     NFeStructArray ConsultaNotasDestinadas(const std::string& grupo, const std::string& cnpj,
                                            const std::string& datainicial, const std::string& datafinal, int limit,
                                            const std::string& customwhere);
-
-    soap::THTTPRIO& RIO() { return rio_; }
-
-private:
-    soap::THTTPRIO& rio_;
-    std::unique_ptr<soap::THTTPRIO> proprio_;
 };
 
 // The server at Addr, the caller's; without HTTPRIO an object of its own,
