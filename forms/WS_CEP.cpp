@@ -40,11 +40,6 @@ std::string ServidorConfigurado()
 
 } // namespace
 
-IQELMCep::IQELMCep(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio)
-    : rio_(rio), proprio_(std::move(proprio))
-{
-}
-
 CepStructArray IQELMCep::ConsultaCep(const std::string& pHashAut, const std::string& cep, const std::string& pInfo)
 {
     return rio_.Invoke<CepStructArray>(

@@ -3,6 +3,7 @@
 // and its message types. The server is a setting of the installation
 // (ZEPRA.CONFIG_ZEPRA.ENDERECO_WEBSERVICE_CEP); the service lives under it at
 // the path below.
+#include "frame/TempoLeitura.h"
 #include "platform/soap/HTTPRIO.h"
 
 #include <memory>
@@ -23,22 +24,14 @@ using CepStructArray = std::vector<std::unique_ptr<CepStruct>>;
 inline constexpr const char* kCaminhoSoapCep = "/WS/ConsultaCepWS.dll/soap/IQELMCep";
 
 // The postcode service as the module calls it; each call is one request.
-class IQELMCep {
+class IQELMCep : public TClienteSoap {
 public:
-    // rio: the remote-invocation object to call through; owned when given
-    // as `proprio`.
-    IQELMCep(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio);
+    using TClienteSoap::TClienteSoap;
 
     CepStructArray ConsultaCep(const std::string& pHashAut, const std::string& cep, const std::string& pInfo);
     CepStructArray ConsultaEndereco(const std::string& pHashAut, const std::string& endereco,
                                     const std::string& bairro, const std::string& nome_munic,
                                     const std::string& uf, int limit, const std::string& pInfo);
-
-    soap::THTTPRIO& RIO() { return rio_; }
-
-private:
-    soap::THTTPRIO& rio_;
-    std::unique_ptr<soap::THTTPRIO> proprio_;
 };
 
 // The service at Addr (empty: the configured server with the service's

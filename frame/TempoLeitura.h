@@ -10,6 +10,22 @@
 int TempoLeituraServicos();
 void DefineTempoLeituraServicos(int milissegundos);
 
+// The base of the SOAP clients' interfaces: the remote-invocation object
+// their calls go through, owned when given as proprio.
+class TClienteSoap {
+public:
+    TClienteSoap(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio)
+        : rio_(rio), proprio_(std::move(proprio)) {}
+
+    soap::THTTPRIO& RIO() { return rio_; }
+
+protected:
+    soap::THTTPRIO& rio_;
+
+private:
+    std::unique_ptr<soap::THTTPRIO> proprio_;
+};
+
 // The accessors of the SOAP clients: the service I at endereco through the
 // caller's remote-invocation object, or one of its own (owned by the
 // client, with the read time-out above) when none is given.

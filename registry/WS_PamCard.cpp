@@ -30,11 +30,6 @@ const bool inscrito = soap::EnrolRegistration(ordemRegistroPamCard, "WS_PamCard"
 
 } // namespace
 
-WSTransacional::WSTransacional(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio)
-    : rio_(rio), proprio_(std::move(proprio))
-{
-}
-
 responseTO WSTransacional::execute(const requestTO& arg0)
 {
     return rio_.Invoke<responseTO>("execute", {soap::Arg("arg0", arg0)});

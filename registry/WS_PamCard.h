@@ -4,6 +4,7 @@
 // request names a context and carries key/value fields; the reply is a list
 // of key/value fields. The address is a setting (the integration row of the
 // service); nothing here knows a server.
+#include "frame/TempoLeitura.h"
 #include "platform/soap/HTTPRIO.h"
 
 #include <memory>
@@ -30,19 +31,11 @@ public:
     soap::TOptional<responseTO> fields;
 };
 
-class WSTransacional {
+class WSTransacional : public TClienteSoap {
 public:
-    // rio: the remote-invocation object to call through; owned when given
-    // as `proprio`.
-    WSTransacional(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio);
+    using TClienteSoap::TClienteSoap;
 
     responseTO execute(const requestTO& arg0);
-
-    soap::THTTPRIO& RIO() { return rio_; }
-
-private:
-    soap::THTTPRIO& rio_;
-    std::unique_ptr<soap::THTTPRIO> proprio_;
 };
 
 // The service at Addr. UseWSDL is kept for the callers that ask for it: the

@@ -1,7 +1,6 @@
 #include "services/ATMWebSvr.h"
 
 #include "frame/OrdemRegistro.h"
-#include "frame/TempoLeitura.h"
 #include "platform/soap/Registrations.h"
 
 #include <vector>
@@ -24,11 +23,6 @@ void RegistraAverbacao()
 const bool inscrito = soap::EnrolRegistration(ordemRegistroAverbacao, "ATMWebSvr", &RegistraAverbacao);
 
 } // namespace
-
-ATMWebSvrPortType::ATMWebSvrPortType(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio)
-    : rio_(rio), proprio_(std::move(proprio))
-{
-}
 
 std::string ATMWebSvrPortType::Documento(const char* operacao, const std::string& usuario, const std::string& senha,
                                          const std::string& codatm, const char* parte, const std::string& xml)

@@ -4,6 +4,7 @@
 // service's list of errors and its mail. RPC style with SOAP encoding in
 // "urn:ATMWebSvr"; every parameter and answer is text, numbers, dates and
 // flags in the caller's text.
+#include "frame/TempoLeitura.h"
 #include "platform/soap/HTTPRIO.h"
 
 #include <array>
@@ -25,9 +26,9 @@ inline constexpr std::array<const char*, 46> kCamposAverbaATM = {
 // The values of those fields, in that order.
 using TCamposAverbaATM = std::array<std::string, kCamposAverbaATM.size()>;
 
-class ATMWebSvrPortType {
+class ATMWebSvrPortType : public TClienteSoap {
 public:
-    ATMWebSvrPortType(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio);
+    using TClienteSoap::TClienteSoap;
 
     std::string averbaCTe(const std::string& usuario, const std::string& senha, const std::string& codatm,
                           const std::string& xmlCTe);
@@ -45,14 +46,9 @@ public:
                             const std::string& destinatarios, const std::string& corpo, const std::string& chave,
                             const std::string& chaveresp);
 
-    soap::THTTPRIO& RIO() { return rio_; }
-
 private:
     std::string Documento(const char* operacao, const std::string& usuario, const std::string& senha,
                           const std::string& codatm, const char* parte, const std::string& xml);
-
-    soap::THTTPRIO& rio_;
-    std::unique_ptr<soap::THTTPRIO> proprio_;
 };
 
 // The service at Addr, the caller's; without HTTPRIO an object of its own,

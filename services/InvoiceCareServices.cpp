@@ -1,7 +1,6 @@
 #include "services/InvoiceCareServices.h"
 
 #include "frame/OrdemRegistro.h"
-#include "frame/TempoLeitura.h"
 #include "platform/soap/Registrations.h"
 
 namespace invoicecare {
@@ -25,11 +24,6 @@ void RegistraInvoiceCare()
 const bool inscrito = soap::EnrolRegistration(ordemRegistroInvoiceCare, "InvoiceCareServices", &RegistraInvoiceCare);
 
 } // namespace
-
-InvoiceCareServicesSoap::InvoiceCareServicesSoap(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio)
-    : rio_(rio), proprio_(std::move(proprio))
-{
-}
 
 ObterDadosNFeResult InvoiceCareServicesSoap::ObterDadosNFe(const std::string& userName, const std::string& Password,
                                                            const std::string& chaveNFe)

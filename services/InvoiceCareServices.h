@@ -3,6 +3,7 @@
 // key, or the list of a month's invoices. ASP.NET, in its default namespace;
 // the action of an operation is that namespace with the operation's name
 // straight after it.
+#include "frame/TempoLeitura.h"
 #include "platform/soap/HTTPRIO.h"
 
 #include <memory>
@@ -16,20 +17,14 @@ struct TagListagemNFe;
 using ObterDadosNFeResult = soap::TText<TagDadosNFe>;
 using ObterListagemNFeResult = soap::TText<TagListagemNFe>;
 
-class InvoiceCareServicesSoap {
+class InvoiceCareServicesSoap : public TClienteSoap {
 public:
-    InvoiceCareServicesSoap(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio);
+    using TClienteSoap::TClienteSoap;
 
     ObterDadosNFeResult ObterDadosNFe(const std::string& userName, const std::string& Password,
                                       const std::string& chaveNFe);
     ObterListagemNFeResult ObterListagemNFe(const std::string& userName, const std::string& Password, int tipoNfe,
                                             const std::string& PeriodoMesAno);
-
-    soap::THTTPRIO& RIO() { return rio_; }
-
-private:
-    soap::THTTPRIO& rio_;
-    std::unique_ptr<soap::THTTPRIO> proprio_;
 };
 
 // The service at Addr, the caller's; without HTTPRIO an object of its own,

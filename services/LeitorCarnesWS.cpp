@@ -1,7 +1,6 @@
 #include "services/LeitorCarnesWS.h"
 
 #include "frame/OrdemRegistro.h"
-#include "frame/TempoLeitura.h"
 #include "platform/soap/Registrations.h"
 
 namespace rastreabilidade {
@@ -31,11 +30,6 @@ void RegistraRastreabilidade()
 const bool inscrito = soap::EnrolRegistration(ordemRegistroRastreabilidade, "LeitorCarnesWS", &RegistraRastreabilidade);
 
 } // namespace
-
-LeitorCarnesWS::LeitorCarnesWS(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio)
-    : rio_(rio), proprio_(std::move(proprio))
-{
-}
 
 std::string LeitorCarnesWS::xml(const std::string& xml, const std::string& codigoEmpresa, const std::string& senha)
 {

@@ -2,6 +2,7 @@
 // The client of the meat-traceability service: one operation that hands over
 // a traceability document as text. The service's namespace is its host (a
 // setting the caller gives) followed by "/"; calls carry an empty SOAPAction.
+#include "frame/TempoLeitura.h"
 #include "platform/soap/HTTPRIO.h"
 
 #include <memory>
@@ -13,18 +14,12 @@ namespace rastreabilidade {
 soap::TNamespaceRoot& ServidorNamespace();
 const soap::TUri& Namespace();
 
-class LeitorCarnesWS {
+class LeitorCarnesWS : public TClienteSoap {
 public:
-    LeitorCarnesWS(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio);
+    using TClienteSoap::TClienteSoap;
 
     // The document travels as the text of the xml element, its markup escaped.
     std::string xml(const std::string& xml, const std::string& codigoEmpresa, const std::string& senha);
-
-    soap::THTTPRIO& RIO() { return rio_; }
-
-private:
-    soap::THTTPRIO& rio_;
-    std::unique_ptr<soap::THTTPRIO> proprio_;
 };
 
 // The service at Addr, the caller's; without HTTPRIO an object of its own,

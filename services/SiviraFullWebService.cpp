@@ -1,10 +1,6 @@
 #include "services/SiviraFullWebService.h"
 
 #include "frame/OrdemRegistro.h"
-#include "frame/TempoLeitura.h"
-#include "frame/U_ZEPRA.h"
-#include "platform/db/Query.h"
-#include "services/U_IntegracaoMonitoramento.h"
 #include "platform/soap/Registrations.h"
 
 #include <utility>
@@ -478,11 +474,6 @@ const bool inscrito = soap::EnrolRegistration(ordemRegistroSivira, "SiviraFullWe
 
 } // namespace
 
-SiviraFullWebServiceSoap::SiviraFullWebServiceSoap(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio)
-    : rio_(rio), proprio_(std::move(proprio))
-{
-}
-
 namespace {
 
 // A date parameter travels in a slot of its own: the caller's object stays his.
@@ -720,30 +711,6 @@ std::unique_ptr<Retorno2> SiviraFullWebServiceSoap::CancelarViagemPlanejada(cons
         "CancelarViagemPlanejada",
         {soap::Arg("Login", Login), soap::Arg("Senha", Senha), soap::Arg("IdViagem", IdViagem),
          soap::Arg("Identificador", Identificador), soap::Arg("Anomalia", Anomalia)});
-}
-
-TAcessoMonitoramento AcessoMonitoramento()
-{
-    db::TQuery q("Data_Base");
-    q.SQL.SetText(monitoramento::SQL_PARAMETROS);
-    q.ParamByName("codigo_empresa").Value(EmpresaAtual());
-    q.Open();
-    TAcessoMonitoramento acesso;
-    if (q.IsEmpty())
-        return acesso;
-    acesso.Url = q.FieldByName("WEB_SERVICE_URL").AsString();
-    acesso.Host = q.FieldByName("WEB_SERVICE_HOST").AsString();
-    acesso.Login = q.FieldByName("WEB_SERVICE_USUARIO").AsString();
-    acesso.Senha = q.FieldByName("WEB_SERVICE_SENHA").AsString();
-    return acesso;
-}
-
-std::unique_ptr<SiviraFullWebServiceSoap> GetSiviraFullWebServiceSoap(const std::string& Addr, soap::THTTPRIO* HTTPRIO)
-{
-    const TAcessoMonitoramento acesso = AcessoMonitoramento();
-    if (!acesso.Host.empty())
-        EnderecoBase().SetValue(acesso.Host);
-    return ServicoEm<SiviraFullWebServiceSoap>(kInterface, Addr.empty() ? acesso.Url : Addr, HTTPRIO);
 }
 
 } // namespace sivira

@@ -7,6 +7,7 @@
 // that is a setting of the installation; its namespace is that address
 // followed by "/sivirafull/Service.asmx". Every operation takes the caller's
 // Login and Senha at the service first.
+#include "frame/TempoLeitura.h"
 #include "platform/soap/HTTPRIO.h"
 #include "platform/soap/RemClassRegistry.h"
 
@@ -526,11 +527,9 @@ using ArrayOfIndicadores = std::vector<std::unique_ptr<Indicadores>>;
 
 // The service's document/literal interface; each call is one request.
 // Message parameters stay the caller's; replies become the caller's.
-class SiviraFullWebServiceSoap {
+class SiviraFullWebServiceSoap : public TClienteSoap {
 public:
-    // rio: the remote-invocation object to call through; owned when given
-    // as `proprio`.
-    SiviraFullWebServiceSoap(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio);
+    using TClienteSoap::TClienteSoap;
 
     using Texto = std::string;
     using Data = soap::TXSDateTime;
@@ -580,29 +579,7 @@ public:
                                                       const sivira::ViagemPlanejada& ViagemPlanejada);
     std::unique_ptr<Retorno2> CancelarViagemPlanejada(const Texto& Login, const Texto& Senha, int IdViagem,
                                                       const Texto& Identificador, const Texto& Anomalia);
-
-    soap::THTTPRIO& RIO() { return rio_; }
-
-private:
-    soap::THTTPRIO& rio_;
-    std::unique_ptr<soap::THTTPRIO> proprio_;
 };
-
-// The current company's settings for the service, from its row of
-// ZEPRA_VEN.PARAMETROS; empty texts where it has none.
-struct TAcessoMonitoramento {
-    std::string Url;   // the endpoint
-    std::string Host;  // the base address of the namespace
-    std::string Login; // the Login and Senha of every call
-    std::string Senha;
-};
-TAcessoMonitoramento AcessoMonitoramento();
-
-// The service at Addr (empty: the company's address), its namespace under
-// the company's host where one is set. Without HTTPRIO an object of its
-// own, with the services' read time-out.
-std::unique_ptr<SiviraFullWebServiceSoap> GetSiviraFullWebServiceSoap(const std::string& Addr = {},
-                                                                      soap::THTTPRIO* HTTPRIO = nullptr);
 
 // The operations of the twin interfaces, in their order: each with the
 // parameters of its namesake, all as text.

@@ -1,5 +1,9 @@
 #include "services/U_IntegracaoMonitoramento.h"
 
+#include "frame/TempoLeitura.h"
+#include "frame/U_ZEPRA.h"
+#include "platform/db/Query.h"
+
 namespace monitoramento {
 
 const char* const SQL_PARAMETROS =
@@ -124,6 +128,89 @@ const char* const SQL_NOTAS =
     "     OR (PE.CODIGO_CLIENTE = CAST(:codigo_cliente AS NUMERIC) AND COALESCE(PE.SEQUENCIAL_LOCAL_ENTREGA, 0) <= 0))\n"
     " ORDER BY PE.ORDEM_CARREGAMENTO, NS.NOTA_SAIDA";
 
+// The production-batch figures of each product over the order's items, one
+// row per order item and batch link (or per order item without one).
+// Without batch weight the gross weight is the shipped one; otherwise the
+// batches' tare (their total tare, else one worked out from the packaging)
+// plus their weight.
+const char* const SQL_ITENS =
+    "WITH LOTES AS (\n"
+    "  SELECT IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO,\n"
+    "         MIN(LT.DATA_PRODUCAO) AS FABRICADO_EM,\n"
+    "         MIN(LT.DATA_VALIDADE) AS VALIDO_ATE,\n"
+    "         SUM(COALESCE(IPL.PESO, 0)) AS PESO_LOTES,\n"
+    "         SUM(CASE WHEN IP.MODO_EMBARQUE = 'B' THEN IP.QUANTIDADE_PESO_BRUTO\n"
+    "                  ELSE COALESCE(IP.QUANTIDADE_PESO, 0)\n"
+    "                     + CASE WHEN COALESCE(PR.TIPO_CLASSIFICACAO, ' ') = 'CCO' THEN 0\n"
+    "                            ELSE (COALESCE(EB.PESO_EMBALAGEM_INDIVIDUAL, 0) * COALESCE(IP.QUANTIDADE_EMBALAGEM, 0)\n"
+    "                                  + COALESCE(EB.PESO_EMBALAGEM, 0) + COALESCE(PR.TARA_PRODUCAO, 0))\n"
+    "                                 * COALESCE(IP.QUANTIDADE_FATURAR, 0) END END) AS PESO_EMBARCADO,\n"
+    "         COALESCE(SUM(IPL.TARA_TOTAL),\n"
+    "                  SUM(COALESCE(IPL.QUANTIDADE, 0) * COALESCE(EB.PESO_EMBALAGEM_INDIVIDUAL, 0)\n"
+    "                      + COALESCE(EB.PESO_EMBALAGEM, 0) + COALESCE(EB.PESO_EMBALAGEM_COLETIVA, 0))) AS TARA\n"
+    "    FROM ZEPRA_VEN.ITEM_PEDIDO IP\n"
+    "    JOIN ZEPRA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+    "    LEFT JOIN ZEPRA_VEN.EMBALAGEM EB ON EB.SEQUENCIAL_EMBALAGEM = IP.SEQUENCIAL_EMBALAGEM\n"
+    "    LEFT JOIN ZEPRA_VEN.ITEM_PEDIDO_LOTE IPL ON IPL.SEQUENCIAL_ITEM_PEDIDO = IP.ID_ITEM_PEDIDO\n"
+    "    LEFT JOIN ZEPRA_PCP.LOTE_ENTRADA LT ON LT.SEQUENCIAL_LOTE_ENTRADA = IPL.SEQUENCIAL_LOTE_ENTRADA\n"
+    "   WHERE IP.SEQUENCIAL_PEDIDO = (SELECT NP.SEQUENCIAL_PEDIDO FROM ZEPRA_MAT.NOTA_SAIDA NP\n"
+    "                                  WHERE NP.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA)\n"
+    "   GROUP BY IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO)\n"
+    "SELECT PR.CODIGO_PRODUTO AS CODIGO, PR.DESCRICAO,\n"
+    "       I.PESO_LIQUIDO AS PESO_UNITARIO,\n"
+    "       I.QUANTIDADE,\n"
+    "       ROW_NUMBER() OVER (ORDER BY I.ID_ITEM_SAIDA_PRODUTO) AS SEQUENCIA,\n"
+    "       UM.DESCRICAO AS UNIDADE,\n"
+    "       I.VALOR_UNITARIO,\n"
+    "       0 AS CUBAGEM_UNITARIO,\n"
+    "       TRUNC(EXTRACT(EPOCH FROM (L.VALIDO_ATE - LOCALTIMESTAMP(0))) / 86400) AS DIAS_VALIDADE,\n"
+    "       L.FABRICADO_EM,\n"
+    "       ' ' AS LOTE,\n"
+    "       0 AS PESO_LIQUIDO_UNITARIO,\n"
+    "       CASE WHEN L.PESO_LOTES = 0 THEN L.PESO_EMBARCADO ELSE L.TARA + L.PESO_LOTES END AS PESO_TOTAL_BRUTO,\n"
+    "       I.PESO_LIQUIDO AS PESO_TOTAL_LIQUIDO,\n"
+    "       L.VALIDO_ATE,\n"
+    "       COUNT(*) OVER () AS QTDE_REG\n"
+    "  FROM ZEPRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+    "  JOIN ZEPRA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN ZEPRA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  LEFT JOIN ZEPRA_MAT.UNIDADE_MEDIDA UM\n"
+    "         ON UM.CODIGO_UNIDADE_MEDIDA = COALESCE(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA)\n"
+    "  LEFT JOIN LOTES L ON L.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND NS.SITUACAO = 'I'\n"
+    " ORDER BY I.ID_ITEM_SAIDA_PRODUTO";
+
 #undef ROMANEIOS_DO_CONJUNTO
 
 } // namespace monitoramento
+
+namespace sivira {
+
+TAcessoMonitoramento AcessoMonitoramento()
+{
+    db::TQuery q("Data_Base");
+    q.SQL.SetText(monitoramento::SQL_PARAMETROS);
+    q.ParamByName("codigo_empresa").Value(EmpresaAtual());
+    q.Open();
+    TAcessoMonitoramento acesso;
+    if (q.IsEmpty())
+        return acesso;
+    acesso.Url = q.FieldByName("WEB_SERVICE_URL").AsString();
+    acesso.Host = q.FieldByName("WEB_SERVICE_HOST").AsString();
+    acesso.Login = q.FieldByName("WEB_SERVICE_USUARIO").AsString();
+    acesso.Senha = q.FieldByName("WEB_SERVICE_SENHA").AsString();
+    return acesso;
+}
+
+std::unique_ptr<SiviraFullWebServiceSoap> GetSiviraFullWebServiceSoap(const std::string& Addr,
+                                                                      soap::THTTPRIO* HTTPRIO)
+{
+    const TAcessoMonitoramento acesso = AcessoMonitoramento();
+    if (!acesso.Host.empty())
+        EnderecoBase().SetValue(acesso.Host);
+    return ServicoEm<SiviraFullWebServiceSoap>("SiviraFullWebServiceSoap", Addr.empty() ? acesso.Url : Addr,
+                                               HTTPRIO);
+}
+
+} // namespace sivira

@@ -1,7 +1,6 @@
 #include "services/VisiLog_Rotas_PRO_WS.h"
 
 #include "frame/OrdemRegistro.h"
-#include "frame/TempoLeitura.h"
 #include "platform/soap/Registrations.h"
 
 namespace rotas {
@@ -21,11 +20,6 @@ void RegistraRotas()
 const bool inscrito = soap::EnrolRegistration(ordemRegistroRotas, "VisiLog_Rotas_PRO_WS", &RegistraRotas);
 
 } // namespace
-
-VisiLog_Rotas_PRO_WSSoap::VisiLog_Rotas_PRO_WSSoap(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio)
-    : rio_(rio), proprio_(std::move(proprio))
-{
-}
 
 std::string VisiLog_Rotas_PRO_WSSoap::getRotas(const std::string& SeacAut, const std::string& Lote,
                                                const std::string& status, const std::string& codRota,

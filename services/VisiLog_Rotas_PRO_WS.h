@@ -2,6 +2,7 @@
 // The client of the route-planning service: the routes of a batch of orders,
 // of a period, and the removal of a batch's orders. ASP.NET, in its default
 // namespace; every parameter and answer is text.
+#include "frame/TempoLeitura.h"
 #include "platform/soap/HTTPRIO.h"
 
 #include <memory>
@@ -9,9 +10,9 @@
 
 namespace rotas {
 
-class VisiLog_Rotas_PRO_WSSoap {
+class VisiLog_Rotas_PRO_WSSoap : public TClienteSoap {
 public:
-    VisiLog_Rotas_PRO_WSSoap(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio);
+    using TClienteSoap::TClienteSoap;
 
     std::string getRotas(const std::string& SeacAut, const std::string& Lote, const std::string& status,
                          const std::string& codRota, const std::string& date);
@@ -19,12 +20,6 @@ public:
                                   const std::string& Justificativa);
     std::string getRotasPer(const std::string& SeacAut, const std::string& Lote, const std::string& status,
                             const std::string& codRota, const std::string& dateI, const std::string& dateF);
-
-    soap::THTTPRIO& RIO() { return rio_; }
-
-private:
-    soap::THTTPRIO& rio_;
-    std::unique_ptr<soap::THTTPRIO> proprio_;
 };
 
 // The service at Addr, the caller's; without HTTPRIO an object of its own,

@@ -1,7 +1,6 @@
 #include "services/WS_QELM.h"
 
 #include "frame/OrdemRegistro.h"
-#include "frame/TempoLeitura.h"
 #include "platform/soap/Registrations.h"
 
 namespace qelm {
@@ -40,52 +39,50 @@ const bool inscrito = soap::EnrolRegistration(ordemRegistroQELM, "WS_QELM", &Reg
 
 } // namespace
 
-IQELM::IQELM(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio) : rio_(rio), proprio_(std::move(proprio)) {}
-
-rtl::Variant IQELM::AS_ApplyUpdates(const std::string& ProviderName, const rtl::Variant& Delta, int MaxErrors,
-                                    rtl::Variant& OwnerData, int& ErrorCount)
+soap::TVariant IQELM::AS_ApplyUpdates(const std::string& ProviderName, const soap::TVariant& Delta, int MaxErrors,
+                                      soap::TVariant& OwnerData, int& ErrorCount)
 {
-    return rio_.Invoke<rtl::Variant>(
+    return rio_.Invoke<soap::TVariant>(
         "AS_ApplyUpdates", {soap::Arg("ProviderName", ProviderName), soap::Arg("Delta", Delta),
                             soap::Arg("MaxErrors", MaxErrors), soap::InOut("OwnerData", OwnerData),
                             soap::Out("ErrorCount", ErrorCount)});
 }
 
-rtl::Variant IQELM::AS_GetRecords(const std::string& ProviderName, int Count, int Options,
-                                  const std::string& CommandText, rtl::Variant& Params, rtl::Variant& OwnerData,
-                                  int& RecsOut)
+soap::TVariant IQELM::AS_GetRecords(const std::string& ProviderName, int Count, int Options,
+                                    const std::string& CommandText, soap::TVariant& Params, soap::TVariant& OwnerData,
+                                    int& RecsOut)
 {
-    return rio_.Invoke<rtl::Variant>(
+    return rio_.Invoke<soap::TVariant>(
         "AS_GetRecords", {soap::Arg("ProviderName", ProviderName), soap::Arg("Count", Count),
                           soap::Arg("Options", Options), soap::Arg("CommandText", CommandText),
                           soap::InOut("Params", Params), soap::InOut("OwnerData", OwnerData),
                           soap::Out("RecsOut", RecsOut)});
 }
 
-rtl::Variant IQELM::AS_DataRequest(const std::string& ProviderName, const rtl::Variant& Data)
+soap::TVariant IQELM::AS_DataRequest(const std::string& ProviderName, const soap::TVariant& Data)
 {
-    return rio_.Invoke<rtl::Variant>("AS_DataRequest",
-                                     {soap::Arg("ProviderName", ProviderName), soap::Arg("Data", Data)});
+    return rio_.Invoke<soap::TVariant>("AS_DataRequest",
+                                       {soap::Arg("ProviderName", ProviderName), soap::Arg("Data", Data)});
 }
 
-rtl::Variant IQELM::AS_GetProviderNames() { return rio_.Invoke<rtl::Variant>("AS_GetProviderNames", {}); }
+soap::TVariant IQELM::AS_GetProviderNames() { return rio_.Invoke<soap::TVariant>("AS_GetProviderNames", {}); }
 
-rtl::Variant IQELM::AS_GetParams(const std::string& ProviderName, rtl::Variant& OwnerData)
+soap::TVariant IQELM::AS_GetParams(const std::string& ProviderName, soap::TVariant& OwnerData)
 {
-    return rio_.Invoke<rtl::Variant>("AS_GetParams", {soap::Arg("ProviderName", ProviderName),
-                                                      soap::InOut("OwnerData", OwnerData)});
+    return rio_.Invoke<soap::TVariant>("AS_GetParams", {soap::Arg("ProviderName", ProviderName),
+                                                        soap::InOut("OwnerData", OwnerData)});
 }
 
-rtl::Variant IQELM::AS_RowRequest(const std::string& ProviderName, const rtl::Variant& Row, int RequestType,
-                                  rtl::Variant& OwnerData)
+soap::TVariant IQELM::AS_RowRequest(const std::string& ProviderName, const soap::TVariant& Row, int RequestType,
+                                    soap::TVariant& OwnerData)
 {
-    return rio_.Invoke<rtl::Variant>("AS_RowRequest",
-                                     {soap::Arg("ProviderName", ProviderName), soap::Arg("Row", Row),
-                                      soap::Arg("RequestType", RequestType), soap::InOut("OwnerData", OwnerData)});
+    return rio_.Invoke<soap::TVariant>("AS_RowRequest",
+                                       {soap::Arg("ProviderName", ProviderName), soap::Arg("Row", Row),
+                                        soap::Arg("RequestType", RequestType), soap::InOut("OwnerData", OwnerData)});
 }
 
-void IQELM::AS_Execute(const std::string& ProviderName, const std::string& CommandText, rtl::Variant& Params,
-                       rtl::Variant& OwnerData)
+void IQELM::AS_Execute(const std::string& ProviderName, const std::string& CommandText, soap::TVariant& Params,
+                       soap::TVariant& OwnerData)
 {
     rio_.InvokeVoid("AS_Execute", {soap::Arg("ProviderName", ProviderName), soap::Arg("CommandText", CommandText),
                                    soap::InOut("Params", Params), soap::InOut("OwnerData", OwnerData)});

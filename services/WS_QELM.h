@@ -6,11 +6,13 @@
 // "urn:U_QELM".
 //
 // The provider operations take and give the platform's data packets and
-// parameter lists as Variants: simple values here; a packet goes and comes
-// as the value it is, never built or read by this module. CommandText and
-// customwhere go to the server as the caller gives them.
-#include "platform/rtl/Variant.h"
+// parameter lists as Variants (soap::TVariant): simple values, byte arrays
+// and arrays of them; a packet goes and comes as the value it is, never
+// built or read by this module. CommandText and customwhere go to the
+// server as the caller gives them.
+#include "frame/TempoLeitura.h"
 #include "platform/soap/HTTPRIO.h"
+#include "platform/soap/XSTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,31 +42,26 @@ using NFeStructArray = std::vector<std::unique_ptr<NFeStruct>>;
 
 // Parameters in the server's order (not IAppServer's): in/out ones by
 // reference, out ones filled from the reply.
-class IQELM {
+class IQELM : public TClienteSoap {
 public:
-    IQELM(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio);
+    using TClienteSoap::TClienteSoap;
 
-    rtl::Variant AS_ApplyUpdates(const std::string& ProviderName, const rtl::Variant& Delta, int MaxErrors,
-                                 rtl::Variant& OwnerData, int& ErrorCount);
-    rtl::Variant AS_GetRecords(const std::string& ProviderName, int Count, int Options, const std::string& CommandText,
-                               rtl::Variant& Params, rtl::Variant& OwnerData, int& RecsOut);
-    rtl::Variant AS_DataRequest(const std::string& ProviderName, const rtl::Variant& Data);
-    rtl::Variant AS_GetProviderNames();
-    rtl::Variant AS_GetParams(const std::string& ProviderName, rtl::Variant& OwnerData);
-    rtl::Variant AS_RowRequest(const std::string& ProviderName, const rtl::Variant& Row, int RequestType,
-                               rtl::Variant& OwnerData);
-    void AS_Execute(const std::string& ProviderName, const std::string& CommandText, rtl::Variant& Params,
-                    rtl::Variant& OwnerData);
+    soap::TVariant AS_ApplyUpdates(const std::string& ProviderName, const soap::TVariant& Delta, int MaxErrors,
+                                   soap::TVariant& OwnerData, int& ErrorCount);
+    soap::TVariant AS_GetRecords(const std::string& ProviderName, int Count, int Options,
+                                 const std::string& CommandText, soap::TVariant& Params, soap::TVariant& OwnerData,
+                                 int& RecsOut);
+    soap::TVariant AS_DataRequest(const std::string& ProviderName, const soap::TVariant& Data);
+    soap::TVariant AS_GetProviderNames();
+    soap::TVariant AS_GetParams(const std::string& ProviderName, soap::TVariant& OwnerData);
+    soap::TVariant AS_RowRequest(const std::string& ProviderName, const soap::TVariant& Row, int RequestType,
+                                 soap::TVariant& OwnerData);
+    void AS_Execute(const std::string& ProviderName, const std::string& CommandText, soap::TVariant& Params,
+                    soap::TVariant& OwnerData);
     std::uint8_t XmlArmazenado(const std::string& grupo, const std::string& chave);
     NFeStructArray ConsultaNotasDestinadas(const std::string& grupo, const std::string& cnpj,
                                            const std::string& datainicial, const std::string& datafinal, int limit,
                                            const std::string& customwhere);
-
-    soap::THTTPRIO& RIO() { return rio_; }
-
-private:
-    soap::THTTPRIO& rio_;
-    std::unique_ptr<soap::THTTPRIO> proprio_;
 };
 
 // The server at Addr, the caller's; without HTTPRIO an object of its own,

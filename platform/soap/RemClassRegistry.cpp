@@ -379,21 +379,45 @@ bool TListInfo::SameAs(const TTypeInfo& other) const
     return l && TTypeInfo::SameAs(other) && item_.Type() == l->item_.Type() && itemName_ == l->itemName_;
 }
 
-TVariantInfo::TVariantInfo()
-    : detail::TTyped<rtl::Variant, TTypeInfo>(TTypeKind::Variant, typeid(rtl::Variant), TUri(kXsdNamespace), "anyType",
-                                              "anyType")
-{
-}
-
 TFragmentInfo::TFragmentInfo()
     : detail::TTyped<std::unique_ptr<TXmlFragment>, TTypeInfo>(TTypeKind::Fragment, typeid(std::unique_ptr<TXmlFragment>),
                                                                 TUri(kXsdNamespace), "schema", "schema")
 {
 }
 
-std::string TVariantInfo::XsdTypeOf(const void* slot) const
+TVariantInfo::TVariantInfo(std::type_index type, std::string className)
+    : TTypeInfo(TTypeKind::Variant, type, TUri(kXsdNamespace), std::move(className), "anyType")
 {
-    const auto& v = *static_cast<const rtl::Variant*>(slot);
+}
+
+namespace {
+
+class TSimpleVariantInfo final : public detail::TTyped<rtl::Variant, TVariantInfo> {
+public:
+    TSimpleVariantInfo() : detail::TTyped<rtl::Variant, TVariantInfo>(typeid(rtl::Variant), "anyType") {}
+    bool Structured() const override { return false; }
+    const TVariant& Get(const void* slot, TVariant& scratch) const override
+    {
+        scratch = *static_cast<const rtl::Variant*>(slot);
+        return scratch;
+    }
+    void Set(void* slot, TVariant value) const override { *static_cast<rtl::Variant*>(slot) = value.Value(); }
+    bool IsNull(const void* slot) const override { return static_cast<const rtl::Variant*>(slot)->IsNull(); }
+};
+
+class TStructuredVariantInfo final : public detail::TTyped<TVariant, TVariantInfo> {
+public:
+    TStructuredVariantInfo() : detail::TTyped<TVariant, TVariantInfo>(typeid(TVariant), "Variant") {}
+    bool Structured() const override { return true; }
+    const TVariant& Get(const void* slot, TVariant&) const override { return *static_cast<const TVariant*>(slot); }
+    void Set(void* slot, TVariant value) const override { *static_cast<TVariant*>(slot) = std::move(value); }
+    bool IsNull(const void* slot) const override { return static_cast<const TVariant*>(slot)->IsNull(); }
+};
+
+} // namespace
+
+std::string TVariantInfo::XsdTypeOf(const rtl::Variant& v)
+{
     switch (v.type()) {
     case rtl::Variant::Type::Null: return {};
     case rtl::Variant::Type::Integer: {
@@ -408,9 +432,8 @@ std::string TVariantInfo::XsdTypeOf(const void* slot) const
     return {};
 }
 
-std::string TVariantInfo::ToText(const void* slot) const
+std::string TVariantInfo::ToText(const rtl::Variant& v)
 {
-    const auto& v = *static_cast<const rtl::Variant*>(slot);
     switch (v.type()) {
     case rtl::Variant::Type::Null: return {};
     case rtl::Variant::Type::Integer: return IntegerText(v.AsInteger());
@@ -422,26 +445,24 @@ std::string TVariantInfo::ToText(const void* slot) const
     return {};
 }
 
-void TVariantInfo::FromText(std::string_view type, std::string_view text, void* slot) const
+rtl::Variant TVariantInfo::FromText(std::string_view type, std::string_view text)
 {
-    auto& v = *static_cast<rtl::Variant*>(slot);
     static const std::string_view integers[] = {"int", "short", "long", "byte", "unsignedByte", "unsignedShort",
                                                 "unsignedInt", "integer"};
     static const std::string_view texts[] = {"", "string", "normalizedString", "token", "anyURI"};
     for (std::string_view t : integers)
         if (type == t)
-            return void(v = IntegerValue<std::int64_t>(text, "integer"));
+            return IntegerValue<std::int64_t>(text, "integer");
     for (std::string_view t : texts)
         if (type == t)
-            return void(v = std::string(text));
+            return std::string(text);
     if (type == "double" || type == "float" || type == "decimal")
-        v = DoubleValue(text);
-    else if (type == "boolean")
-        v = BooleanValue(text);
-    else if (type == "dateTime")
-        v = rtl::Variant::FromDateTime(TXSDateTime::FromText(text).AsDateTime());
-    else
-        throw ESOAPDomConvertError("A Variant cannot hold a value of type " + std::string(type));
+        return DoubleValue(text);
+    if (type == "boolean")
+        return BooleanValue(text);
+    if (type == "dateTime")
+        return rtl::Variant::FromDateTime(TXSDateTime::FromText(text).AsDateTime());
+    throw ESOAPDomConvertError("A Variant cannot hold a value of type " + std::string(type));
 }
 
 TRemClassRegistry::TRemClassRegistry()
@@ -462,7 +483,8 @@ TRemClassRegistry::TRemClassRegistry()
     Register(std::make_unique<TNullable<bool>>("boolean"));
     Register(std::make_unique<TBuiltin<std::unique_ptr<TXSDateTime>>>("dateTime"));
     Register(std::make_unique<TBuiltin<std::unique_ptr<TXSDecimal>>>("decimal"));
-    Register(std::make_unique<TVariantInfo>());
+    Register(std::make_unique<TSimpleVariantInfo>());
+    Register(std::make_unique<TStructuredVariantInfo>());
     Register(std::make_unique<TFragmentInfo>());
     // The built-in types are no unit's, whichever step first asked for the registry.
     for (TRegistration& r : registrations_)

@@ -23,9 +23,10 @@
 // (std::int16_t), unsignedByte (std::uint8_t), long (std::int64_t and long
 // long), double, boolean, values that may be null (std::optional of int,
 // short, unsignedByte, boolean: a null travels nil), dateTime (std::unique_ptr<TXSDateTime>), decimal
-// (std::unique_ptr<TXSDecimal>), anyType (rtl::Variant, written with its
-// xsi:type) and an element kept whole (std::unique_ptr<TXmlFragment>). A class derived from another registered class writes the base's
-// members first. A list member's items are named by the item name given to
+// (std::unique_ptr<TXSDecimal>), anyType (rtl::Variant and TVariant, written
+// with their xsi:type) and an element kept whole
+// (std::unique_ptr<TXmlFragment>). A class derived from another registered
+// class writes the base's members first. A list member's items are named by the item name given to
 // the member, else by the item name the list was registered with, else by
 // the XML name of the item type, and are in the list type's namespace; an
 // inline member (xsInline) writes its items without a wrapper.
@@ -558,17 +559,23 @@ constexpr TListRow ListRow()
     return {&detail::kListOps<L>, &typeid(L), &SlotKind<typename L::value_type>};
 }
 
-// rtl::Variant: any simple value, written with the XML Schema type of what it
-// holds and read by the xsi:type it comes with (text without one).
-class TVariantInfo final : public detail::TTyped<rtl::Variant, TTypeInfo> {
+// Variants, written with the XML Schema type of what they hold and read by
+// the xsi:type they come with (text without one): rtl::Variant takes the
+// simple values, TVariant also byte arrays and arrays of Variants.
+class TVariantInfo : public TTypeInfo {
 public:
-    TVariantInfo();
-    // The XML Schema type of the value ("int", "string", ...); empty for Null.
-    std::string XsdTypeOf(const void* slot) const;
-    std::string ToText(const void* slot) const;
+    TVariantInfo(std::type_index type, std::string className);
+    // Whether the slot takes byte arrays and arrays (a TVariant).
+    virtual bool Structured() const = 0;
+    // What the slot holds; a simple value is copied into scratch.
+    virtual const TVariant& Get(const void* slot, TVariant& scratch) const = 0;
+    virtual void Set(void* slot, TVariant value) const = 0;
+
+    // The XML Schema type of a simple value ("int", "string", ...); empty for Null.
+    static std::string XsdTypeOf(const rtl::Variant& value);
+    static std::string ToText(const rtl::Variant& value);
     // ESOAPDomConvertError for a type that is no simple XML Schema type.
-    void FromText(std::string_view xsdType, std::string_view text, void* slot) const;
-    bool IsNull(const void* slot) const override { return static_cast<const rtl::Variant*>(slot)->IsNull(); }
+    static rtl::Variant FromText(std::string_view xsdType, std::string_view text);
 };
 
 // std::unique_ptr<TXmlFragment>: an element of a schema this client keeps

@@ -109,13 +109,8 @@ public:
             break;
         }
         case TTypeKind::Variant: {
-            const auto& v = static_cast<const TVariantInfo&>(type);
-            if (v.IsNull(slot)) {
-                Nil();
-                break;
-            }
-            xml_.QNameAttribute(kXsi, "type", kXsd, v.XsdTypeOf(slot));
-            Text(v.ToText(slot), path);
+            TVariant scratch;
+            VariantContent(static_cast<const TVariantInfo&>(type).Get(slot, scratch), path);
             break;
         }
         case TTypeKind::Fragment:
@@ -159,6 +154,40 @@ private:
     }
 
     void Nil() { xml_.Attribute(kXsi, "nil", "true"); }
+
+    // A byte array as base64Binary; an array as a SOAP-encoded array of
+    // anyType whose items bear their own types.
+    void VariantContent(const TVariant& v, const TPath& path)
+    {
+        if (v.IsNull())
+            return Nil();
+        if (v.IsBytes()) {
+            const auto& bytes = v.AsBytes();
+            xml_.QNameAttribute(kXsi, "type", kXsd, "base64Binary");
+            return Text(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))
+                            .toBase64()
+                            .toStdString(),
+                        path);
+        }
+        if (v.IsArray()) {
+            const auto& items = v.AsArray();
+            xml_.QNameAttribute(kXsi, "type", kSoapEnc, "Array");
+            xml_.QNameAttribute(kSoapEnc, "arrayType", kXsd, "anyType", "[" + std::to_string(items.size()) + "]");
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const TPath here{&path, {}, long(i)};
+                if (++depth_ > kMaxNesting)
+                    throw ESOAPError("The message nests deeper than " + std::to_string(kMaxNesting) + " levels at " +
+                                     here.Text());
+                xml_.Start(kNoNamespace, "item");
+                VariantContent(items[i], here);
+                xml_.End();
+                --depth_;
+            }
+            return;
+        }
+        xml_.QNameAttribute(kXsi, "type", kXsd, TVariantInfo::XsdTypeOf(v.Value()));
+        Text(TVariantInfo::ToText(v.Value()), path);
+    }
 
     void Text(const std::string& text, const TPath& path)
     {
@@ -220,20 +249,9 @@ public:
                 Element(*child, item, l.Append(slot), TPath{&path, {}, i++});
             break;
         }
-        case TTypeKind::Variant: {
-            Leaf(node, path);
-            std::string xsdType;
-            if (node.hasType) {
-                if (node.typeNs != kXsdQ && node.typeNs != kSoapEncQ)
-                    throw ESOAPDomConvertError("A Variant cannot hold a value of type " +
-                                               node.typeName.toStdString() + " (" + path.Text() + ")");
-                xsdType = node.typeName.toStdString();
-            }
-            Convert(path, [&] {
-                static_cast<const TVariantInfo&>(type).FromText(xsdType, node.text.toStdString(), slot);
-            });
+        case TTypeKind::Variant:
+            Variant(node, static_cast<const TVariantInfo&>(type), slot, path);
             break;
-        }
         case TTypeKind::Fragment:
             static_cast<const TFragmentInfo&>(type).Set(slot, tree_.Outer(node));
             break;
@@ -307,6 +325,39 @@ private:
             n = &tree_.Node(it.value());
         }
         return *n;
+    }
+
+    void Variant(const TXmlNode& node, const TVariantInfo& type, void* slot, const TPath& path)
+    {
+        const bool array = type.Structured() && node.hasType && node.typeNs == kSoapEncQ && node.typeName == "Array";
+        if (!array)
+            Leaf(node, path);
+        std::string xsdType;
+        if (node.hasType) {
+            if (node.typeNs != kXsdQ && node.typeNs != kSoapEncQ)
+                throw ESOAPDomConvertError("A Variant cannot hold a value of type " + node.typeName.toStdString() +
+                                           " (" + path.Text() + ")");
+            xsdType = node.typeName.toStdString();
+        }
+        if (array) {
+            TVariant::TArray items;
+            long i = 0;
+            for (const TXmlNode* child = tree_.FirstChild(node); child; child = tree_.Next(*child))
+                Element(*child, type, &items.emplace_back(), TPath{&path, {}, i++});
+            return type.Set(slot, TVariant::Array(std::move(items)));
+        }
+        if (type.Structured() && (xsdType == "base64Binary" || (xsdType == "base64" && node.typeNs == kSoapEncQ))) {
+            // The lexical form may be broken into lines.
+            QByteArray text = node.text.toLatin1();
+            text.removeIf([](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+            const auto decoded = QByteArray::fromBase64Encoding(
+                text, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+            if (!decoded)
+                throw ESOAPDomConvertError("The text of " + path.Text() + " is no base64Binary");
+            const QByteArray& bytes = *decoded;
+            return type.Set(slot, TVariant::Bytes(TVariant::TBytes(bytes.begin(), bytes.end())));
+        }
+        Convert(path, [&] { type.Set(slot, TVariantInfo::FromText(xsdType, node.text.toStdString())); });
     }
 
     static void Leaf(const TXmlNode& node, const TPath& path)

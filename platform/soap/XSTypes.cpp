@@ -176,4 +176,40 @@ TXmlFragment::TXmlFragment(std::string xml) : xml_(std::move(xml))
                          (r.hasError() ? ": " + r.errorString().toStdString() : std::string()));
 }
 
+TVariant TVariant::Bytes(TBytes bytes)
+{
+    TVariant v;
+    v.v_ = std::move(bytes);
+    return v;
+}
+
+TVariant TVariant::Array(TArray items)
+{
+    TVariant v;
+    v.v_ = std::move(items);
+    return v;
+}
+
+const rtl::Variant& TVariant::Value() const
+{
+    if (v_.index() != 0)
+        throw ESOAPDomConvertError(std::string("A Variant holding ") + (IsBytes() ? "a byte array" : "an array") +
+                                   " has no simple value");
+    return std::get<0>(v_);
+}
+
+const TVariant::TBytes& TVariant::AsBytes() const
+{
+    if (!IsBytes())
+        throw ESOAPDomConvertError("The Variant holds no byte array");
+    return std::get<1>(v_);
+}
+
+const TVariant::TArray& TVariant::AsArray() const
+{
+    if (!IsArray())
+        throw ESOAPDomConvertError("The Variant holds no array");
+    return std::get<2>(v_);
+}
+
 } // namespace soap

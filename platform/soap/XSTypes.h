@@ -8,13 +8,17 @@
 // all. Giving a member a new object frees the one it held; an object cannot
 // be in two places, since none can be copied.
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Variant.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
+#include <vector>
 
 namespace soap {
 
@@ -124,6 +128,42 @@ public:
 
 private:
     std::string xml_;
+};
+
+// A Variant as an application server carries it: a simple value, a byte
+// array (written xs:base64Binary) or an array of Variants (a SOAP-encoded
+// array whose items each bear their own type). rtl::Variant, the simple
+// values alone, stays what the rest of the system holds.
+class TVariant {
+public:
+    using TBytes = std::vector<std::uint8_t>;
+    using TArray = std::vector<TVariant>;
+
+    TVariant() = default;
+    TVariant(rtl::Variant value) : v_(std::move(value)) {}
+    // Anything an rtl::Variant is made from: 7, "text", true, nullptr.
+    template <class T>
+        requires(std::is_constructible_v<rtl::Variant, T &&> && !std::is_same_v<std::remove_cvref_t<T>, rtl::Variant>)
+    TVariant(T&& value) : v_(rtl::Variant(std::forward<T>(value)))
+    {
+    }
+    static TVariant Bytes(TBytes bytes);
+    static TVariant Array(TArray items);
+
+    bool IsBytes() const { return v_.index() == 1; }
+    bool IsArray() const { return v_.index() == 2; }
+    // Null, the simple value's own test: a byte array or an array is never null.
+    bool IsNull() const { return v_.index() == 0 && std::get<0>(v_).IsNull(); }
+
+    // ESOAPDomConvertError when the Variant holds another kind of value.
+    const rtl::Variant& Value() const;
+    const TBytes& AsBytes() const;
+    const TArray& AsArray() const;
+
+    bool operator==(const TVariant& other) const { return v_ == other.v_; }
+
+private:
+    std::variant<rtl::Variant, TBytes, TArray> v_;
 };
 
 // A named simple type whose values are text (a schema's restriction of

@@ -70,8 +70,6 @@ void RegistraISMP()
     }
 }
 
-ISMP::ISMP(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio) : rio_(rio), proprio_(std::move(proprio)) {}
-
 std::unique_ptr<RetornoInsereSMP2> ISMP::InsereSMP(int token, const SMPModeloIntegracao2* smp)
 {
     return Chama<RetornoInsereSMP2>(rio_, 1, token, smp);

@@ -11,6 +11,7 @@
 //   if (!retorno->TransacaoOk.Specified() || !*retorno->TransacaoOk) ...
 //
 // A null request travels nil. Replies belong to the caller.
+#include "frame/TempoLeitura.h"
 #include "platform/soap/HTTPRIO.h"
 #include "services/cargo_risk/Mensagens.h"
 
@@ -38,15 +39,11 @@ std::span<const TOperacao> Operacoes();
 // Binds the interface and its operations (before the message types).
 void RegistraISMP();
 
-class ISMP {
+class ISMP : public TClienteSoap {
 public:
     static constexpr std::string_view IID = "{5B2B023F-CFF0-626F-907F-6461A5C8AB92}";
 
-    // rio: the remote-invocation object to call through; owned when given
-    // as `proprio`.
-    ISMP(soap::THTTPRIO& rio, std::unique_ptr<soap::THTTPRIO> proprio);
-
-    soap::THTTPRIO& RIO() { return rio_; }
+    using TClienteSoap::TClienteSoap;
 
     std::unique_ptr<RetornoInsereSMP2> InsereSMP(int token, const SMPModeloIntegracao2* smp);
     std::unique_ptr<RetornoBuscaSMP2> BuscaSMP(int token, const BuscaSMPModeloIntegracao2* buscaSMPModeloIntegracao);
@@ -68,10 +65,6 @@ public:
     std::unique_ptr<RetornoReprogramaSMP2> ReprogramaSMP(int token,
                                                          const ReprogramaSMPModeloIntegracao2* reprogramacaoModeloIntegracao);
     std::unique_ptr<RetornoInserePreSMP2> InserePreSMP(int token, const PreSMPModeloIntegracao2* preSMP);
-
-private:
-    soap::THTTPRIO& rio_;
-    std::unique_ptr<soap::THTTPRIO> proprio_;
 };
 
 // The service at Addr, which the caller takes from its settings (the module

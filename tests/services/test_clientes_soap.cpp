@@ -202,15 +202,70 @@ TEST_F(ClientesSoap, TheProviderOperationsReturnTheirOutValues)
     Responde(Codificada("AS_GetRecords", "urn:U_QELM-IQELM",
                         "<return xsi:type=\"xsd:string\">pacote</return><Params xsi:type=\"xsd:int\">9</Params>"
                         "<OwnerData xsi:type=\"xsd:string\">dono</OwnerData><RecsOut xsi:type=\"xsd:int\">42</RecsOut>"));
-    rtl::Variant params = std::string("consulta"), dono;
+    soap::TVariant params = std::string("consulta"), dono;
     int registros = -1;
-    const rtl::Variant pacote =
+    const soap::TVariant pacote =
         qelm::GetIQELM(Url())->AS_GetRecords("dspNotas", -1, 0, "select 1", params, dono, registros);
-    EXPECT_EQ(pacote.AsString(), "pacote");
-    EXPECT_EQ(params.AsInteger(), 9);
-    EXPECT_EQ(dono.AsString(), "dono");
+    EXPECT_EQ(pacote.Value().AsString(), "pacote");
+    EXPECT_EQ(params.Value().AsInteger(), 9);
+    EXPECT_EQ(dono.Value().AsString(), "dono");
     EXPECT_EQ(registros, 42);
     EXPECT_TRUE(golden::TextMatches(Enviado(), "services/clientes/qelm_as_get_records.txt"));
+}
+
+// A byte array (with 0x00 and 0xFF) and an array of mixed values, an inner
+// array and a null among them, go out as the peer's echo brings them back:
+// the packet from Params, Params and OwnerData as they went.
+TEST_F(ClientesSoap, ByteArraysAndArraysOfVariantsRoundTrip)
+{
+    peer.SetHandler([](const testpeer::TRequest& pedido) {
+        QByteArray eco = pedido.body;
+        const qsizetype partes = eco.indexOf('>', eco.indexOf("<AS_GetRecords")) + 1;
+        const qsizetype inicio = eco.indexOf("<Params"), fim = eco.indexOf("</Params>") + 9;
+        QByteArray pacote = eco.mid(inicio, fim - inicio);
+        pacote.replace("<Params", "<return").replace("</Params>", "</return>");
+        eco.replace(partes, inicio - partes, pacote);
+        eco.replace("<AS_GetRecords", "<AS_GetRecordsResponse")
+            .replace("</AS_GetRecords>", "</AS_GetRecordsResponse>");
+        eco.replace("</OwnerData>", "</OwnerData><RecsOut xsi:type=\"xsd:int\">3</RecsOut>");
+        return testpeer::SoapReply(eco);
+    });
+    const soap::TVariant bytes = soap::TVariant::Bytes({0x00, 0xFF, 0x41, 0x00});
+    const soap::TVariant lista = soap::TVariant::Array(
+        {7, std::string("Três"), bytes, soap::TVariant::Array({true, nullptr, std::int64_t(5000000000)}), 0.5,
+         rtl::Variant::FromDateTime(rtl::EncodeDate(2024, 5, 2) + rtl::EncodeTime(8, 30, 0, 0)),
+         soap::TVariant::Bytes({}), soap::TVariant::Array({})});
+    soap::TVariant params = lista, dono = soap::TVariant::Bytes({0xFF, 0x00});
+    int registros = -1;
+    const soap::TVariant pacote =
+        qelm::GetIQELM(Url())->AS_GetRecords("dspNotas", -1, 0, "select 1", params, dono, registros);
+    EXPECT_EQ(pacote, lista);
+    EXPECT_EQ(params, lista);
+    EXPECT_EQ(dono, soap::TVariant::Bytes({0xFF, 0x00}));
+    EXPECT_EQ(registros, 3);
+    EXPECT_TRUE(golden::TextMatches(Enviado(), "services/clientes/qelm_variantes.txt"));
+}
+
+// base64Binary may come in lines; text that is no base64 is refused, and a
+// simple value where bytes went reads as the value it is.
+TEST_F(ClientesSoap, ByteArraysAsServersWriteThem)
+{
+    const auto qelm = qelm::GetIQELM(Url());
+    const auto dados = [&](const QByteArray& retorno) {
+        Responde(Codificada("AS_DataRequest", "urn:U_QELM-IQELM", retorno));
+        return qelm->AS_DataRequest("dspNotas", soap::TVariant::Bytes({1, 2, 3}));
+    };
+    EXPECT_EQ(dados("<return xsi:type=\"xsd:base64Binary\">AP8A\r\n/wD/\n</return>"),
+              soap::TVariant::Bytes({0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF}));
+    EXPECT_EQ(dados("<return xsi:type=\"SOAP-ENC:base64\">QUJD</return>"), soap::TVariant::Bytes({'A', 'B', 'C'}));
+    EXPECT_EQ(dados("<return xsi:type=\"xsd:base64Binary\"/>"), soap::TVariant::Bytes({}));
+    EXPECT_THROW(dados("<return xsi:type=\"xsd:base64Binary\">AP8*</return>"), soap::ESOAPDomConvertError);
+    EXPECT_THROW(dados("<return xsi:type=\"xsd:base64Binary\">ção=</return>"), soap::ESOAPDomConvertError);
+    EXPECT_EQ(dados("<return xsi:type=\"xsd:int\">1</return>").Value().AsInteger(), 1);
+    EXPECT_NE(Enviado().find("Data {http://www.w3.org/2001/XMLSchema-instance}type=\"{http://www.w3.org/2001/"
+                             "XMLSchema}base64Binary\" \"AQID\""),
+              std::string::npos)
+        << Enviado();
 }
 
 // No invoice: an empty list; two, the second reached through href and id.

@@ -2,8 +2,9 @@
 // company's settings, the trip (with and without driver and weighing, none
 // without the company's postcode), the stops (a place, a customer's own
 // address, a place stored as 0, an unprinted invoice left out, a master
-// manifest's transshipped children) and the invoices of each stop; the
-// trip-monitoring accessor on the company's settings.
+// manifest's transshipped children), the invoices of each stop and the
+// items of an invoice with their batch figures; the trip-monitoring accessor
+// on the company's settings.
 #include "frame/Quarion.h"
 #include "platform/db/Query.h"
 #include "platform/soap/Registrations.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using quarion::test::Exec;
+using quarion::test::Scalar;
 
 const char* const kFixture = R"SQL(
 delete from zepra_mat.nota_saida; delete from zepra_ven.pedido; delete from zepra_ven.romaneio;
@@ -81,6 +83,46 @@ insert into zepra_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, sequ
   (1005, 40105, '1', 5, 200, 'I', '2024-05-01 06:00', 1.00, 1, 1, null, null),
   (1006, 40106, '1', 6, 201, 'I', '2024-05-01 06:00', 2.00, 2, 2, null, null),
   (1007, 40107, '1', 7, 202, 'I', '2024-05-01 06:00', 3.00, 3, 3, null, null);
+
+delete from zepra_ven.item_saida_produto; delete from zepra_ven.item_pedido; delete from zepra_ven.item_pedido_lote;
+delete from zepra_pcp.lote_entrada; delete from zepra_ven.embalagem;
+delete from zepra_ven.produto where codigo_produto between 901 and 906;
+delete from zepra_mat.unidade_medida where codigo_unidade_medida in ('KG', 'CX');
+insert into zepra_mat.unidade_medida (codigo_unidade_medida, descricao) values ('KG', 'Quilograma'), ('CX', 'Caixa');
+insert into zepra_ven.produto (codigo_produto, sequencial_produto, descricao, codigo_unidade_medida, tipo_classificacao,
+  tara_producao) values
+  (901, 9901, 'Picanha', 'KG', null, null), (902, 9902, 'Alcatra', 'KG', null, null),
+  (903, 9903, 'Costela', 'KG', null, null), (904, 9904, 'Carcaça', 'KG', 'CCO', 0.2),
+  (905, 9905, 'Fraldinha', 'KG', null, 0.2), (906, 9906, 'Miúdos', 'KG', null, null);
+insert into zepra_ven.embalagem (sequencial_embalagem, descricao, peso_embalagem_individual, peso_embalagem,
+  peso_embalagem_coletiva) values (1, 'Caixa 20 kg', 0.5, 1, 0.25);
+-- Invoice 1001 (order 1); the unprinted 1004 (order 4).
+insert into zepra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade,
+  peso_liquido, valor_unitario, codigo_unidade_medida) values
+  (5001, 1001, 9901, 2, 25, 49.9, 'CX'), (5002, 1001, 9902, 5, 10, 39.9, null), (5003, 1001, 9903, 1, 100, 19.9, null),
+  (5004, 1001, 9904, 1, 40, 9.9, null), (5005, 1001, 9905, 3, 50, 29.9, null), (5006, 1001, 9906, 1, 5, 4.9, null),
+  (5007, 1004, 9901, 1, 1, 1, null);
+insert into zepra_ven.item_pedido (id_item_pedido, sequencial_pedido, sequencial_produto, sequencial_embalagem,
+  modo_embarque, quantidade_peso_bruto, quantidade_peso, quantidade_embalagem, quantidade_faturar) values
+  (6001, 1, 9901, null, 'P', null, 25, null, 2),
+  (6002, 1, 9902, 1, 'P', null, 10, null, 5),
+  (6003, 1, 9903, 1, 'B', 50, 48, 4, 1),
+  (6004, 1, 9904, 1, 'P', null, 40, 4, 5),
+  (6005, 1, 9905, 1, 'P', null, 40, 4, 5),
+  (6006, 1, 9905, null, null, null, null, null, 5),
+  (6007, 2, 9901, null, 'P', null, 1000, null, 1);
+insert into zepra_pcp.lote_entrada (sequencial_lote_entrada, data_producao, data_validade) values
+  (8001, '2024-04-03', localtimestamp(0) + interval '20 days'),
+  (8002, '2024-04-01', localtimestamp(0) + interval '10 days 5 hours'),
+  (8003, null, localtimestamp(0) - interval '2 days 5 hours'),
+  (8004, '2024-04-05', null),
+  (8009, '2020-01-01', '2020-02-01');
+insert into zepra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_lote_entrada, peso,
+  quantidade, tara_total) values
+  (7001, 6001, 8001, 10, 1, 1.5), (7002, 6001, 8002, 15, 1, 2),
+  (7003, 6002, 8003, 4, 2, null), (7004, 6002, 8004, 6, 3, null),
+  (7005, 6003, null, 0, 1, null), (7006, 6003, null, null, 1, null),
+  (7009, 6007, 8009, 1000, 1, 99);
 )SQL";
 
 using TLinha = std::vector<std::string>;
@@ -204,6 +246,45 @@ TEST_F(IntegracaoMonitoramento, TheInvoicesOfEachStop)
                                                   "E", "1", "1"}}));
     EXPECT_EQ(notas(0, 20), (std::vector<TLinha>{{"40103", "Mercado Três Irmãos", " ", "410", "03/05/2024 09:00:00",
                                                   "E", "1", "1"}}));
+}
+
+// The items of an invoice with their product's batch figures in the
+// invoice's order (not another order's): the batches' total tare, else one
+// from the packaging; without batch weight the shipped gross weight (mode B,
+// CCO without packaging and tares); no order item of the product, no
+// figures. Days to the earliest expiry are whole days, cut towards zero.
+TEST_F(IntegracaoMonitoramento, TheItemsOfAnInvoiceWithTheirBatchFigures)
+{
+    // Stored relative to the fixture's time.
+    const auto Validade = [](int lote) {
+        return Scalar("select to_char(data_validade, 'DD/MM/YYYY HH24:MI:SS') from zepra_pcp.lote_entrada"
+                      " where sequencial_lote_entrada = " + std::to_string(lote));
+    };
+    EXPECT_EQ(Seleciona(monitoramento::SQL_ITENS, {{"SEQUENCIAL_NOTA_SAIDA", 1001}},
+                        {"SEQUENCIA", "CODIGO", "DESCRICAO", "UNIDADE", "QUANTIDADE", "PESO_UNITARIO", "VALOR_UNITARIO",
+                         "PESO_TOTAL_BRUTO", "PESO_TOTAL_LIQUIDO", "FABRICADO_EM", "VALIDO_ATE", "DIAS_VALIDADE",
+                         "CUBAGEM_UNITARIO", "LOTE", "PESO_LIQUIDO_UNITARIO", "QTDE_REG"}),
+              (std::vector<TLinha>{
+                  // 1.5 + 2 of tare over 10 + 15 of batches.
+                  {"1", "901", "Picanha", "Caixa", "2", "25", "49,9", "28,5", "25", "01/04/2024",
+                   Validade(8002),
+                   "10", "0", " ", "0", "6"},
+                  // (2 × 0.5 + 1 + 0.25) + (3 × 0.5 + 1 + 0.25) over 4 + 6.
+                  {"2", "902", "Alcatra", "Quilograma", "5", "10", "39,9", "15", "10", "05/04/2024",
+                   Validade(8003),
+                   "-2", "0", " ", "0", "6"},
+                  // 50 by mode B, once for each of the two weightless batch links.
+                  {"3", "903", "Costela", "Quilograma", "1", "100", "19,9", "100", "100", "<null>", "<null>", "<null>",
+                   "0", " ", "0", "6"},
+                  // CCO: the weight alone.
+                  {"4", "904", "Carcaça", "Quilograma", "1", "40", "9,9", "40", "40", "<null>", "<null>", "<null>", "0",
+                   " ", "0", "6"},
+                  // 40 + (0.5 × 4 + 1 + 0.2) × 5, and 0 + 0.2 × 5 for the item without packaging.
+                  {"5", "905", "Fraldinha", "Quilograma", "3", "50", "29,9", "57", "50", "<null>", "<null>", "<null>",
+                   "0", " ", "0", "6"},
+                  {"6", "906", "Miúdos", "Quilograma", "1", "5", "4,9", "<null>", "5", "<null>", "<null>", "<null>",
+                   "0", " ", "0", "6"}}));
+    EXPECT_TRUE(Seleciona(monitoramento::SQL_ITENS, {{"SEQUENCIAL_NOTA_SAIDA", 1004}}, {"CODIGO"}).empty());
 }
 
 // The accessor takes address, namespace host, Login and Senha from the

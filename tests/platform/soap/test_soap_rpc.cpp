@@ -133,6 +133,39 @@ TEST_F(SoapRpcTest, ReferencesArraysAndOutParameters)
     EXPECT_EQ(arquivos[1]->Marcas, (TMarcas{"x", "y"}));
 }
 
+// A Variant of the engine's own: a byte array and an array whose items may
+// be references, inner arrays and nil; an array nested past the limit is
+// refused both ways.
+TEST_F(SoapRpcTest, ByteArraysAndArraysInVariants)
+{
+    QByteArray reply = Reply("<return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:anyType[4]\">"
+                             "<item href=\"#1\"/><item xsi:nil=\"true\"/>"
+                             "<item xsi:type=\"SOAP-ENC:Array\"><item xsi:type=\"xsd:int\">2</item></item>"
+                             "<item xsi:type=\"xsd:string\">fim</item></return>");
+    reply.replace("</SOAP-ENV:Body>", "<b id=\"1\" xsi:type=\"xsd:base64Binary\">AP8=</b></SOAP-ENV:Body>");
+    soap::TVariant dado;
+    const soap::detail::TTypeRef type = soap::detail::RefOf<soap::TVariant>();
+    soap::ReadResponse(Interface(), "Listar", reply, {}, &type, &dado);
+    EXPECT_EQ(dado, soap::TVariant::Array({soap::TVariant::Bytes({0x00, 0xFF}), nullptr, soap::TVariant::Array({2}),
+                                          std::string("fim")}));
+    EXPECT_EQ(dado.AsArray()[0].AsBytes(), (soap::TVariant::TBytes{0x00, 0xFF}));
+    EXPECT_THROW(dado.Value(), soap::ESOAPDomConvertError);
+
+    QByteArray funda;
+    for (int i = 0; i < soap::kMaxNesting + 1; ++i)
+        funda += "<item xsi:type=\"SOAP-ENC:Array\">";
+    for (int i = 0; i < soap::kMaxNesting + 1; ++i)
+        funda += "</item>";
+    funda = "<return xsi:type=\"SOAP-ENC:Array\">" + funda + "</return>";
+    EXPECT_THROW(soap::ReadResponse(Interface(), "Listar", Reply(funda), {}, &type, &dado), soap::ESOAPError);
+
+    soap::TVariant fundo = 1;
+    for (int i = 0; i < soap::kMaxNesting + 1; ++i)
+        fundo = soap::TVariant::Array({std::move(fundo)});
+    const soap::TArg arg = soap::Arg("Dado", fundo);
+    EXPECT_THROW(soap::WriteRequest(Interface(), "Gravar", {&arg, 1}), soap::ESOAPError);
+}
+
 TEST_F(SoapRpcTest, AFailedReplyLeavesTheOutParametersAsTheyWere)
 {
     int total = -1;

@@ -413,6 +413,14 @@ TEST_F(SoapTypesTest, EnumerationsAndVariantsRoundTrip)
             QByteArray::fromStdString("<return><Extra xsi:type=\"xsd:" + type + "\">" + text + "</Extra></return>"));
         EXPECT_EQ(*back->Extra, row.value) << xml;
     }
+    // An rtl::Variant holds simple values only: a byte array or an array for
+    // it is refused, not taken as text.
+    for (const char* extra :
+         {"<Extra xsi:type=\"xsd:base64Binary\">AP8=</Extra>",
+          "<Extra xmlns:enc=\"http://schemas.xmlsoap.org/soap/encoding/\" xsi:type=\"enc:Array\" "
+          "enc:arrayType=\"xsd:anyType[1]\"><item xsi:type=\"xsd:int\">1</item></Extra>"})
+        EXPECT_THROW(Read<std::unique_ptr<TPessoa>>(QByteArray("<return>") + extra + "</return>"), soap::ESOAPError)
+            << extra;
 }
 
 // A record owns its tree: freeing the root frees every child and list item;
