@@ -405,7 +405,7 @@ public:
         ++n_;
         if (tipo.Kind() == TTypeKind::Variant) {
             const auto& v = static_cast<const soap::TVariantInfo&>(tipo);
-            v.FromText("int", std::to_string(n_), slot);
+            v.Set(slot, soap::TVariant(soap::TVariantInfo::FromText("int", std::to_string(n_))));
             return TextoDe(tipo, slot);
         }
         const auto& s = static_cast<const soap::TSimpleInfo&>(tipo);
