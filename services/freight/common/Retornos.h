@@ -8,6 +8,7 @@
 #include "services/freight/common/Namespaces.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -23,6 +24,13 @@ struct ArrayOfstring : std::vector<std::string> {
 };
 struct ArrayOfanyType : std::vector<rtl::Variant> {
     using std::vector<rtl::Variant>::vector;
+};
+
+// The bytes of a streamed upload (the fiscal services' "StreamBody" of the
+// WCF message namespace): written as the base64 text of the parameter's
+// element, whose XML Schema type there is base64Binary, and read the same.
+struct StreamBody : std::vector<std::uint8_t> {
+    using std::vector<std::uint8_t>::vector;
 };
 
 // T: bool, int, std::string, an enumeration, a record (std::unique_ptr) or a list.
