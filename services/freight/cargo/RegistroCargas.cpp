@@ -8,17 +8,20 @@
 
 namespace freight::cargo {
 
+soap::TServiceTypes& Tipos() { return soap::ServiceTypes("ICargas"); }
+
 namespace {
 
 // The interface and its operations first, then the types.
 void RegistraCargas()
 {
     RegistraICargas();
-    RegistraListasPrimitivas();
-    soap::RemClassRegistry().RegisterXSList<ArrayOfanyType>(SerializationArrays(), "ArrayOfanyType", "ArrayOfanyType");
-    RegistraMensagens();
+    auto& tipos = Tipos();
+    RegistraListasPrimitivas(tipos);
+    tipos.RegisterXSList<ArrayOfanyType>(SerializationArrays(), "ArrayOfanyType", "ArrayOfanyType");
+    RegistraMensagens(tipos);
     for (const TEnumeracao& e : Enumeracoes())
-        e.Registrar();
+        e.Registrar(tipos);
 }
 
 const bool inscrito = soap::EnrolRegistration(ordemRegistroCargas, "ICargas", &RegistraCargas);
