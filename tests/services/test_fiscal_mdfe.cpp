@@ -6,8 +6,11 @@
 #include "platform/soap/InvRegistry.h"
 #include "platform/soap/Registrations.h"
 #include "services/freight/cargo/ICargas.h"
+#include "services/freight/fiscal/cte/Nomes.h"
 #include "services/freight/fiscal/mdfe/IMDFe.h"
+#include "services/freight/fiscal/nfe/Nomes.h"
 #include "tests/platform/http/FakeHttpPeer.h"
+#include "tests/services/FreightPeer.h"
 #include "tests/platform/http/NormalisedXml.h"
 #include "tests/platform/http/SoapPeer.h"
 #include "tests/support/Golden.h"
@@ -29,15 +32,6 @@ const std::string kDC = "http://schemas.datacontract.org/2004/07/";
 const std::string kEnvelope = "{http://schemas.xmlsoap.org/soap/envelope/}Envelope\n"
                               "  {http://schemas.xmlsoap.org/soap/envelope/}Body\n";
 const std::string kNil = "{http://www.w3.org/2001/XMLSchema-instance}nil=\"true\"";
-
-QByteArray Resposta(const std::string& operacao, const QByteArray& resultado)
-{
-    const QByteArray op = QByteArray::fromStdString(operacao);
-    return testpeer::SoapEnvelope("<" + op + "Response xmlns=\"http://tempuri.org/\"><" + op +
-                                  "Result xmlns:a=\"http://schemas.datacontract.org/2004/07/VAV.WebService\" "
-                                  "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" + resultado + "</" + op +
-                                  "Result></" + op + "Response>");
-}
 
 QByteArray Fixture(const std::string& nome)
 {
@@ -77,19 +71,8 @@ protected:
         Responde("<a:Status>true</a:Status>");
     }
 
-    void Responde(const QByteArray& resultado)
-    {
-        peer.SetHandler([resultado](const testpeer::TRequest& request) {
-            QByteArray action = request.Header("SOAPAction");
-            action = action.mid(1, action.size() - 2);
-            return testpeer::SoapReply(Resposta(action.mid(action.lastIndexOf('/') + 1).toStdString(), resultado));
-        });
-    }
-
-    std::string Enviado(std::size_t i = 0) const
-    {
-        return NormalisedXml(peer.Requests().at(qsizetype(i)).body).toStdString() + "\n";
-    }
+    void Responde(const QByteArray& resultado) { freightpeer::RespondeATudo(peer, resultado); }
+    std::string Enviado(std::size_t i = 0) const { return freightpeer::Enviado(peer, i); }
 
     testpeer::FakeHttpPeer peer;
     IMDFe mdfe;
@@ -543,6 +526,80 @@ TEST_F(FiscalMDFe, TheRegistryHoldsExactlyTheContractsTypes)
     EXPECT_LT(posicao("INFe"), posicao("ICTe"));
     EXPECT_LT(posicao("ICTe"), posicao("IMDFe"));
     EXPECT_LT(posicao("IMDFe"), std::ptrdiff_t(ordem.size()));
+}
+
+} // namespace
+
+namespace {
+
+// The shared records under each fiscal service's own names, one namespace
+// and XML name at a time: the same XML type, other classes per service, and
+// absent where a service does not carry it.
+TEST(FiscalNomes, EachServiceNamesTheSharedRecordsItself)
+{
+    soap::RunRegistrations();
+    struct Row {
+        const char* caminho;
+        const char* xml;
+        std::vector<std::string> nfe, cte, mdfe;
+    };
+    const Row rows[] = {
+        {"Dominio.ObjetosDeValor.Embarcador.Pessoas", "Empresa", {"Empresa3", "Empresa"}, {"Empresa2", "Empresa"},
+         {"Empresa4", "Empresa2"}},
+        {"Dominio.ObjetosDeValor", "Empresa", {"Empresa4", "Empresa2"}, {}, {"Empresa3", "Empresa"}},
+        {"Dominio.ObjetosDeValor.Embarcador.Financeiro", "CentroResultado", {"CentroResultado2", "CentroResultado"},
+         {"CentroResultado4", "CentroResultado2"}, {"CentroResultado2", "CentroResultado"}},
+        {"Dominio.ObjetosDeValor.Embarcador.Carga", "Motorista", {"Motorista2", "Motorista"},
+         {"Motorista4", "Motorista2"}, {"Motorista2", "Motorista"}},
+        {"Dominio.ObjetosDeValor", "Motorista", {}, {"Motorista3", "Motorista"}, {}},
+        {"Dominio.ObjetosDeValor.WebService.Carga", "Protocolos", {"Protocolos4", "Protocolos"},
+         {"Protocolos2", "Protocolos"}, {}},
+        {"Dominio.ObjetosDeValor.Embarcador.Filial", "Filial", {"Filial2", "Filial"}, {}, {}},
+        {"Dominio.ObjetosDeValor.Embarcador.Financeiro", "PlanoDeConta", {"PlanoDeConta2", "PlanoDeConta"}, {}, {}},
+        {"Dominio.ObjetosDeValor.Embarcador.Pedido", "Produto", {"Produto2", "Produto"}, {}, {}},
+        {"Dominio.ObjetosDeValor.Embarcador.Carga", "Averbacao", {"Averbacao2", "Averbacao"}, {}, {}},
+        {"Dominio.ObjetosDeValor.Embarcador.Frete", "FreteValor", {"FreteValor2", "FreteValor"},
+         {"FreteValor2", "FreteValor"}, {}},
+        {"Dominio.ObjetosDeValor.Embarcador.Carga", "Container", {"Container2", "Container"},
+         {"Container2", "Container"}, {}},
+        {"Dominio.ObjetosDeValor.Embarcador.Carga", "CentroCusto", {"CentroCusto2", "CentroCusto"}, {}, {}},
+        {"Dominio.ObjetosDeValor.Embarcador.Frota", "Veiculo", {"Veiculo2", "Veiculo"}, {"Veiculo2", "Veiculo"},
+         {"Veiculo2", "Veiculo"}},
+        {"Dominio.ObjetosDeValor.WebService", "MesoRegiao", {"MesoRegiao2", "MesoRegiao"},
+         {"MesoRegiao2", "MesoRegiao"}, {"MesoRegiao2", "MesoRegiao"}},
+        {"Dominio.ObjetosDeValor.Embarcador.Carga", "ArrayOfMotorista", {"ArrayOfMotorista"}, {"ArrayOfMotorista"},
+         {"ArrayOfMotorista"}},
+        {"Dominio.ObjetosDeValor", "ArrayOfMotorista", {}, {"ArrayOfMotorista2"}, {}},
+        {"Dominio.ObjetosDeValor.Embarcador.Carga", "ArrayOfTerminalPorto", {}, {}, {"ArrayOfTerminalPorto"}},
+        {"Dominio.ObjetosDeValor.WebService.Carga", "ArrayOfProtocolos", {"ArrayOfProtocolos"}, {}, {}},
+    };
+    const std::pair<soap::TServiceTypes*, std::vector<std::string> Row::*> servicos[] = {
+        {&freight::fiscal::nfe::Tipos(), &Row::nfe},
+        {&freight::fiscal::cte::Tipos(), &Row::cte},
+        {&freight::fiscal::mdfe::Tipos(), &Row::mdfe},
+    };
+    for (const Row& row : rows)
+        for (const auto& [tipos, classes] : servicos) {
+            SCOPED_TRACE(tipos->Service() + " " + row.caminho + " " + row.xml);
+            const soap::TServiceType* t = tipos->FindByXmlName(kDC + row.caminho, row.xml);
+            if ((row.*classes).empty()) {
+                EXPECT_FALSE(t);
+                continue;
+            }
+            ASSERT_TRUE(t);
+            EXPECT_EQ(t->ClassNames(), row.*classes);
+            // One XML type, one C++ class in every service that carries it.
+            EXPECT_EQ(&t->Info(), soap::RemClassRegistry().FindByXmlName(kDC + row.caminho, row.xml));
+        }
+
+    // The numbering turns round between services; the C++ classes stay one.
+    static_assert(std::is_same_v<freight::fiscal::nfe::Empresa3, freight::fiscal::mdfe::Empresa4>);
+    static_assert(std::is_same_v<freight::fiscal::nfe::Empresa4, freight::fiscal::mdfe::Empresa3>);
+    static_assert(std::is_same_v<freight::fiscal::cte::Empresa2, freight::cargo::Empresa3>);
+    static_assert(std::is_same_v<freight::fiscal::cte::CentroResultado4, freight::cargo::CentroResultado3>);
+    static_assert(std::is_same_v<freight::fiscal::cte::Motorista3, freight::cargo::Motorista5>);
+    static_assert(std::is_same_v<freight::fiscal::cte::Protocolos2, freight::cargo::Protocolos4>);
+    static_assert(std::is_same_v<freight::fiscal::nfe::Produto2, freight::cargo::Produto3>);
 }
 
 } // namespace

@@ -24,25 +24,20 @@ std::span<const std::span<const TLista>> Listas()
     return tabelas;
 }
 
+template <class T>
+const T* Procura(std::span<const std::span<const T>> tabelas, const std::type_info& tipo)
+{
+    for (const auto tabela : tabelas)
+        for (const T& linha : tabela)
+            if (*linha.Linha.Slot == tipo)
+                return &linha;
+    return nullptr;
+}
+
 } // namespace
 
-const TClasse* ClasseDeOrigem(const std::type_info& tipo)
-{
-    for (const auto tabela : Classes())
-        for (const TClasse& c : tabela)
-            if (*c.Linha.Slot == tipo)
-                return &c;
-    return nullptr;
-}
-
-const TLista* ListaDeOrigem(const std::type_info& tipo)
-{
-    for (const auto tabela : Listas())
-        for (const TLista& l : tabela)
-            if (*l.Linha.Slot == tipo)
-                return &l;
-    return nullptr;
-}
+const TClasse* ClasseDeOrigem(const std::type_info& tipo) { return Procura(Classes(), tipo); }
+const TLista* ListaDeOrigem(const std::type_info& tipo) { return Procura(Listas(), tipo); }
 
 void RegistraApelidos(soap::TServiceTypes& tipos, std::span<const TApelido> apelidos)
 {

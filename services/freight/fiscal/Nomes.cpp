@@ -4,42 +4,17 @@
 #include "services/freight/fiscal/mdfe/Nomes.h"
 #include "services/freight/fiscal/nfe/Nomes.h"
 
-namespace freight::fiscal {
+// A service's types and the registration of its shared names.
+#define FISCAL_NOMES_DO_SERVICO(servico, interface, NOMES, LISTAS)                                        \
+    namespace freight::fiscal::servico {                                                                 \
+    soap::TServiceTypes& Tipos() { return soap::ServiceTypes(interface); }                               \
+    void RegistraNomesComuns(soap::TServiceTypes& tipos)                                                 \
+    {                                                                                                    \
+        static constexpr TApelido apelidos[] = {NOMES(FISCAL_APELIDO) LISTAS(FISCAL_APELIDO_LISTA)};    \
+        RegistraApelidos(tipos, apelidos);                                                               \
+    }                                                                                                    \
+    }
 
-namespace nfe {
-
-soap::TServiceTypes& Tipos() { return soap::ServiceTypes("INFe"); }
-
-void RegistraNomesComuns(soap::TServiceTypes& tipos)
-{
-    static constexpr TApelido apelidos[] = {NFE_NOMES_COMUNS(FISCAL_APELIDO) NFE_LISTAS_COMUNS(FISCAL_APELIDO_LISTA)};
-    RegistraApelidos(tipos, apelidos);
-}
-
-} // namespace nfe
-
-namespace cte {
-
-soap::TServiceTypes& Tipos() { return soap::ServiceTypes("ICTe"); }
-
-void RegistraNomesComuns(soap::TServiceTypes& tipos)
-{
-    static constexpr TApelido apelidos[] = {CTE_NOMES_COMUNS(FISCAL_APELIDO) CTE_LISTAS_COMUNS(FISCAL_APELIDO_LISTA)};
-    RegistraApelidos(tipos, apelidos);
-}
-
-} // namespace cte
-
-namespace mdfe {
-
-soap::TServiceTypes& Tipos() { return soap::ServiceTypes("IMDFe"); }
-
-void RegistraNomesComuns(soap::TServiceTypes& tipos)
-{
-    static constexpr TApelido apelidos[] = {MDFE_NOMES_COMUNS(FISCAL_APELIDO) MDFE_LISTAS_COMUNS(FISCAL_APELIDO_LISTA)};
-    RegistraApelidos(tipos, apelidos);
-}
-
-} // namespace mdfe
-
-} // namespace freight::fiscal
+FISCAL_NOMES_DO_SERVICO(nfe, "INFe", NFE_NOMES_COMUNS, NFE_LISTAS_COMUNS)
+FISCAL_NOMES_DO_SERVICO(cte, "ICTe", CTE_NOMES_COMUNS, CTE_LISTAS_COMUNS)
+FISCAL_NOMES_DO_SERVICO(mdfe, "IMDFe", MDFE_NOMES_COMUNS, MDFE_LISTAS_COMUNS)
