@@ -681,6 +681,7 @@ public:
     void Register(std::unique_ptr<TTypeInfo> info);
 
 private:
+    friend class TServiceTypes;
     void AddAlias(std::type_index type, const std::string& className);
     void RegisterClass(const detail::TClassOps& ops, std::type_index type, const TUri& ns, std::string className,
                        std::string xmlName, std::shared_ptr<const detail::TTypeRef> base,

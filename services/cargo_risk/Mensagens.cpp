@@ -23,8 +23,9 @@ constexpr freight::TLista kListas[] = {RISCO_LISTAS(FREIGHT_LISTA)};
 
 void RegistraMensagens()
 {
-    freight::RegistraListas(kListas);
-    freight::RegistraClasses(kClasses);
+    auto& tipos = soap::ServiceTypes("ISMP");
+    freight::RegistraListas(tipos, kListas);
+    freight::RegistraClasses(tipos, kClasses);
 }
 
 } // namespace risco

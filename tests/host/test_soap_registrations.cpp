@@ -4,6 +4,7 @@
 #include "platform/soap/InvRegistry.h"
 #include "platform/soap/Registrations.h"
 #include "platform/soap/RemClassRegistry.h"
+#include "platform/soap/ServiceTypes.h"
 
 #include <QApplication>
 
@@ -57,7 +58,10 @@ TEST(ModuleSoapRegistrations, LoadingTheModuleFillsTheRegistries)
     EXPECT_EQ(valores, 739u);
     const soap::TTypeInfo* unidade = tipos.FindByXmlName(base + "Dominio.Enumeradores", "UnidadeMedida");
     ASSERT_TRUE(unidade);
-    EXPECT_EQ(unidade->ClassNames(), (std::vector<std::string>{"UnidadeMedida2", "UnidadeMedida"}));
+    EXPECT_EQ(soap::ServiceTypes("ICTe").FindByXmlName(base + "Dominio.Enumeradores", "UnidadeMedida")->ClassName(),
+              "UnidadeMedida2");
+    EXPECT_EQ(soap::ServiceTypes("INFe").FindByXmlName(base + "Dominio.Enumeradores", "UnidadeMedida")->ClassName(),
+              "UnidadeMedida");
 
     for (const char* wrapper : {"RetornoOfboolean", "RetornoOfint", "RetornoOfstring", "PaginacaoOfint"})
         EXPECT_TRUE(tipos.FindByXmlName(base + "VAV.WebService", wrapper)) << wrapper;

@@ -512,9 +512,9 @@ TEST_F(CargasMensagens, NillableByKindWithTheDeclaredExceptions)
     std::set<std::string> achados;
     std::set<std::string> reservasVistas;
     int classes = 0;
-    for (const soap::TTypeInfo* t : soap::RemClassRegistry().Types()) {
-        if (t->Kind() != soap::TTypeKind::Class || t->Namespace().Root() != &soap::DataContractNamespaceBase() ||
-            t->Namespace().Rest().rfind("ApisulLog.", 0) == 0) // the cargo-risk client's
+    for (const soap::TServiceType* listado : Tipos().Types()) {
+        const soap::TTypeInfo* t = &listado->Info();
+        if (t->Kind() != soap::TTypeKind::Class || t->Namespace().Root() != &soap::DataContractNamespaceBase())
             continue;
         ++classes;
         if (reservas.count(t->ClassName()))

@@ -2,6 +2,7 @@
 // how many, with how many values, their wire names, which fiscal service
 // registers which, and values going out and back by name.
 #include "platform/soap/Registrations.h"
+#include "platform/soap/ServiceTypes.h"
 #include "platform/soap/SoapCodec.h"
 #include "services/freight/cargo/Enumeradores.h"
 #include "services/freight/common/Namespaces.h"
@@ -162,7 +163,16 @@ TEST_F(FreightEnumerations, WireNamesAsSpelled)
 
     const auto& unidade = Registered(DominioEnumeradores(), "UnidadeMedida");
     EXPECT_EQ(unidade.Names(), (std::vector<std::string>{"M3", "KG", "TON", "UN", "LT", "MMBTU", "M3_ST"}));
-    EXPECT_EQ(unidade.ClassNames(), (std::vector<std::string>{"UnidadeMedida2", "UnidadeMedida"}));
+    // Each service names it for itself: the cargo and CT-e services
+    // UnidadeMedida2, the NF-e and MDF-e services UnidadeMedida.
+    for (const auto& [servico, classe] : {std::pair{"ICargas", "UnidadeMedida2"}, std::pair{"INFe", "UnidadeMedida"},
+                                          std::pair{"ICTe", "UnidadeMedida2"}, std::pair{"IMDFe", "UnidadeMedida"}}) {
+        const soap::TServiceType* tipo =
+            soap::ServiceTypes(servico).FindByXmlName(DominioEnumeradores().Full(), "UnidadeMedida");
+        ASSERT_TRUE(tipo) << servico;
+        EXPECT_EQ(&tipo->Info(), &unidade) << servico;
+        EXPECT_EQ(tipo->ClassNames(), std::vector<std::string>{classe}) << servico;
+    }
     EXPECT_EQ(soap::RemClassRegistry().FindByXmlName(DominioEnumeradores().Full(), "UnidadeMedida2"), nullptr);
 
     EXPECT_EQ(Registered(EmbarcadorEnumeradores(), "SituacaoFatura").Names()[0], "EmAntamento");

@@ -32,7 +32,7 @@ protected:
     {
         soap::RunRegistrations();
         // A paged reply, as the service contracts register them.
-        RegistraRetorno<std::unique_ptr<PaginacaoOfint2>>("RetornoOfPaginacaoOfint51p1vPsU2",
+        RegistraRetorno<std::unique_ptr<PaginacaoOfint2>>(soap::ServiceTypes("ICargas"), "RetornoOfPaginacaoOfint51p1vPsU2",
                                                           "RetornoOfPaginacaoOfint51p1vPsU");
         soap::RemClassRegistry().RegisterXSClass<TCarga>(
             DataContract("Dominio.ObjetosDeValor.WebService.Carga"), "TCarga2", "Carga",

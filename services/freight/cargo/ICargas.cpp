@@ -1,17 +1,8 @@
 #include "services/freight/cargo/ICargas.h"
 
-#include "platform/soap/InvRegistry.h"
-
-#include <algorithm>
-#include <tuple>
-#include <type_traits>
-#include <utility>
-
 namespace freight::cargo {
 
 namespace {
-
-using T = TTipoParametro;
 
 constexpr std::string_view kCarga = "Dominio.ObjetosDeValor.WebService.Carga";
 constexpr std::string_view kEmbarcadorCarga = "Dominio.ObjetosDeValor.Embarcador.Carga";
@@ -19,51 +10,6 @@ constexpr std::string_view kEncaixeRetira = "Dominio.ObjetosDeValor.WebService.C
 constexpr std::string_view kEnumeradores = "Dominio.Enumeradores";
 constexpr std::string_view kFrete = "Dominio.ObjetosDeValor.Embarcador.Frete";
 constexpr std::string_view kPedido = "Dominio.ObjetosDeValor.Embarcador.Pedido";
-
-// The kinds of parameter and what each registers.
-constexpr TParametro NaoRegistrado(std::string_view nome, TTipoParametro tipo)
-{
-    return {nome, tipo, false, TRaizParametro::Nenhuma, {}, {}, soap::pfNone};
-}
-constexpr TParametro Inteiro(std::string_view nome) { return NaoRegistrado(nome, T::Inteiro); }
-constexpr TParametro Texto(std::string_view nome)
-{
-    return {nome, T::Texto, true, TRaizParametro::Nenhuma, {}, {}, soap::pfNillable};
-}
-constexpr TParametro Logico(std::string_view nome) { return NaoRegistrado(nome, T::Logico); }
-constexpr TParametro LogicoNil(std::string_view nome)
-{
-    return {nome, T::Logico, true, TRaizParametro::Nenhuma, {}, {}, soap::pfNillable};
-}
-constexpr TParametro Decimal(std::string_view nome) { return NaoRegistrado(nome, T::Decimal); }
-constexpr TParametro DecimalNil(std::string_view nome)
-{
-    return {nome, T::Decimal, true, TRaizParametro::Nenhuma, {}, {}, soap::pfNillable};
-}
-constexpr TParametro Enumeracao(std::string_view nome, std::string_view caminho)
-{
-    return {nome, T::Enumeracao, true, TRaizParametro::DataContract, caminho, {}, soap::pfNone};
-}
-constexpr TParametro Registro(std::string_view nome, std::string_view caminho)
-{
-    return {nome, T::Registro, true, TRaizParametro::DataContract, caminho, {}, soap::pfNillable};
-}
-constexpr TParametro ListaDeRegistros(std::string_view nome, std::string_view caminho, std::string_view item)
-{
-    return {nome, T::Lista, true, TRaizParametro::DataContract, caminho, item, soap::pfNillable};
-}
-constexpr TParametro ListaDeInteiros(std::string_view nome)
-{
-    return {nome, T::Lista, true, TRaizParametro::Arrays, {}, "int", soap::pfNillable};
-}
-
-constexpr TOperacao Operacao(int numero, std::string_view nome, std::string_view resultado,
-                             std::initializer_list<TParametro> parametros)
-{
-    TOperacao op{numero, nome, resultado, {}, parametros.size()};
-    std::copy(parametros.begin(), parametros.end(), op.Parametros.begin());
-    return op;
-}
 
 constexpr std::string_view B = "RetornoOfboolean2";
 constexpr std::string_view S = "RetornoOfstring2";
@@ -222,137 +168,19 @@ constexpr TOperacao kOperacoes[] = {
     Operacao(101, "AtualizarPrevisaoEntrega", B, {Texto("chaveCTe"), Texto("dataPrevisaoEntrega")}),
 };
 
-constexpr bool EmOrdem()
-{
-    for (std::size_t i = 1; i < std::size(kOperacoes); ++i)
-        if (kOperacoes[i - 1].Numero >= kOperacoes[i].Numero)
-            return false;
-    return true;
-}
-static_assert(EmOrdem(), "the rows stand in the contract's order");
+static_assert(EmOrdem(kOperacoes), "the rows stand in the contract's order");
 
-// An operation's row by its name; not a constant (and so a build error)
-// for a name that has none.
-consteval const TOperacao& Linha(std::string_view nome)
-{
-    for (const TOperacao& op : kOperacoes)
-        if (op.Nome == nome)
-            return op;
-    throw "no such operation";
-}
-
-template <std::size_t N>
-struct TNome {
-    char texto[N];
-    consteval TNome(const char (&s)[N]) { std::copy_n(s, N, texto); }
-    constexpr std::string_view View() const { return {texto, N - 1}; }
-};
-
-// The kind of parameter a method's argument stands for.
-template <class A>
-consteval TTipoParametro TipoDe()
-{
-    if constexpr (std::is_same_v<A, int>)
-        return T::Inteiro;
-    else if constexpr (std::is_same_v<A, bool>)
-        return T::Logico;
-    else if constexpr (std::is_same_v<A, TTexto>)
-        return T::Texto;
-    else if constexpr (std::is_same_v<A, const soap::TXSDecimal*>)
-        return T::Decimal;
-    else if constexpr (std::is_enum_v<A>)
-        return T::Enumeracao;
-    else if constexpr (std::is_pointer_v<A>)
-        return T::Registro;
-    else
-        return T::Lista;
-}
-
-// An argument as the call passes it: values by reference, a decimal as an
-// object of the call's own, a null record as an empty slot.
-template <class A>
-struct TArgumento {
-    const A& valor;
-    soap::TArg Arg(std::string_view nome) const { return soap::Arg(std::string(nome), valor); }
-};
-
-template <>
-struct TArgumento<const soap::TXSDecimal*> {
-    std::unique_ptr<soap::TXSDecimal> valor;
-    explicit TArgumento(const soap::TXSDecimal* v) : valor(v ? std::make_unique<soap::TXSDecimal>(*v) : nullptr) {}
-    soap::TArg Arg(std::string_view nome) const { return soap::Arg(std::string(nome), valor); }
-};
-
-template <class C>
-struct TArgumento<const C*> {
-    const C* valor;
-    std::unique_ptr<C> nenhum;
-    explicit TArgumento(const C* v) : valor(v) {}
-    soap::TArg Arg(std::string_view nome) const
-    {
-        return valor ? soap::Arg(std::string(nome), *valor) : soap::Arg(std::string(nome), nenhum);
-    }
-};
-
-template <class R, std::size_t... I, class... A>
-std::unique_ptr<R> Invoca(soap::THTTPRIO& rio, const TOperacao& op, std::index_sequence<I...>, const A&... valores)
-{
-    [[maybe_unused]] const std::tuple<TArgumento<A>...> argumentos{TArgumento<A>{valores}...};
-    return rio.Invoke<std::unique_ptr<R>>(std::string(op.Nome),
-                                          {std::get<I>(argumentos).Arg(op.Parametros[I].Nome)...});
-}
-
-// One call of the row named Nome: the method's arguments stand, in number
-// and kind, for the row's parameters.
-template <TNome Nome, class R, class... A>
+template <detail::TNome Nome, class R, class... A>
 std::unique_ptr<R> Chama(soap::THTTPRIO& rio, const A&... valores)
 {
-    constexpr const TOperacao& op = Linha(Nome.View());
-    static_assert(op.Quantos == sizeof...(A), "the method has the row's parameters");
-    constexpr TTipoParametro tipos[] = {TipoDe<A>()..., T::Inteiro};
-    static_assert(std::equal(tipos, tipos + sizeof...(A), op.Parametros.begin(),
-                             [](TTipoParametro t, const TParametro& p) { return t == p.Tipo; }),
-                  "each argument is of its parameter's kind");
-    return Invoca<R>(rio, op, std::index_sequence_for<A...>{}, valores...);
+    return freight::Chama<kOperacoes, Nome, R>(rio, valores...);
 }
 
 } // namespace
 
 std::span<const TOperacao> Operacoes() { return kOperacoes; }
 
-std::string TextoDeRegistro(const TParametro& p)
-{
-    std::string texto;
-    if (p.Raiz == TRaizParametro::DataContract)
-        texto = "Namespace=\"" + DataContract(std::string(p.Caminho)).Full() + "\"";
-    else if (p.Raiz == TRaizParametro::Arrays)
-        texto = "Namespace=\"" + SerializationArrays().Full() + "\"";
-    if (!p.Item.empty())
-        texto += (texto.empty() ? "" : ", ") + std::string("ArrayItemName=\"") + std::string(p.Item) + "\"";
-    return texto.empty() ? texto : "[" + texto + "]";
-}
-
-void RegistraICargas()
-{
-    auto& r = soap::InvRegistry();
-    r.RegisterInterface("ICargas", soap::TUri(soap::AspNetDefaultNamespace(), ""), "utf-8");
-    r.RegisterDefaultSOAPAction("ICargas", soap::TUri(soap::AspNetDefaultNamespace(), "ICargas/%operationName%"));
-    r.RegisterInvokeOptions("ICargas", soap::ioDocument);
-    for (const TOperacao& op : kOperacoes) {
-        const std::string nome(op.Nome);
-        const std::string resultado = nome + "Result";
-        r.RegisterMethodInfo("ICargas", nome, resultado, soap::pfOptional | soap::pfNillable);
-        for (const TParametro& p : op.Lista()) {
-            if (!p.Registrado)
-                continue;
-            const soap::TUri ns = p.Raiz == TRaizParametro::DataContract ? DataContract(std::string(p.Caminho))
-                                  : p.Raiz == TRaizParametro::Arrays     ? SerializationArrays()
-                                                                         : soap::TUri();
-            r.RegisterParamInfo("ICargas", nome, std::string(p.Nome), ns, std::string(p.Item), p.Flags);
-        }
-        r.RegisterParamInfo("ICargas", nome, resultado, WebService(), "", soap::pfNillable);
-    }
-}
+void RegistraICargas() { RegistraContrato("ICargas", kOperacoes); }
 
 ICargas::ICargas() : rio_("ICargas") {}
 

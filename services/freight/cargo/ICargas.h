@@ -1,77 +1,33 @@
 #pragma once
-// The freight platform's shipper service: its operations as a table (number,
-// name, parameters in order with what is registered for each, result) and
-// one method per row. The service is document/literal in the WCF default
-// namespace; the SOAP action of an operation is that namespace, "ICargas/"
-// and its name, and its result travels in the element named after it with
-// "Result".
+// The freight platform's shipper service: its operations as a table (see
+// services/freight/common/Contrato.h) and one method per row.
 //
 //   freight::cargo::ICargas cargas;
 //   cargas.RIO().SetURL(endereco);        // the caller's; the module keeps none
 //   auto retorno = cargas.FecharCarga(4711);
 //   if (retorno->Status.Specified() && *retorno->Status) ...
-//
-// Text parameters may be null (std::nullopt travels nil); a record parameter
-// may be null (nil). A null decimal travels nil only where the operation
-// registers it nillable; elsewhere the call fails before anything is sent.
-// Replies belong to the caller.
-#include "platform/soap/HTTPRIO.h"
 #include "services/freight/cargo/Mensagens.h"
+#include "services/freight/common/Contrato.h"
 
-#include <array>
-#include <initializer_list>
 #include <memory>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace freight::cargo {
 
-enum class TTipoParametro { Inteiro, Texto, Logico, Decimal, Enumeracao, Registro, Lista };
-
-// Where a parameter's content lives, as its registration names it.
-enum class TRaizParametro {
-    Nenhuma,
-    DataContract, // the data-contract namespace of Caminho
-    Arrays,       // the serialization-arrays namespace
-};
-
-struct TParametro {
-    std::string_view Nome;
-    TTipoParametro Tipo = TTipoParametro::Inteiro;
-    bool Registrado = false;
-    TRaizParametro Raiz = TRaizParametro::Nenhuma;
-    std::string_view Caminho;
-    std::string_view Item;
-    unsigned Flags = soap::pfNone;
-};
-
-inline constexpr std::size_t kMaxParametros = 7;
-
-struct TOperacao {
-    int Numero = 0;
-    std::string_view Nome;
-    // The class of the reply envelope.
-    std::string_view Resultado;
-    std::array<TParametro, kMaxParametros> Parametros{};
-    std::size_t Quantos = 0;
-
-    std::span<const TParametro> Lista() const { return {Parametros.data(), Quantos}; }
-};
+using freight::TOperacao;
+using freight::TParametro;
+using freight::TRaizParametro;
+using freight::TTexto;
+using freight::TTipoParametro;
+using freight::TextoDeRegistro;
 
 // The operations this client has, in the order of the service's contract.
 std::span<const TOperacao> Operacoes();
 
-// The attribute text of a parameter's registration, as the run time reads
-// it: "[Namespace=\"...\", ArrayItemName=\"int\"]", or empty.
-std::string TextoDeRegistro(const TParametro& parametro);
-
 // Binds the interface and its operations (the cargo unit's start-up step,
 // before the message types).
 void RegistraICargas();
-
-using TTexto = std::optional<std::string>;
 
 class ICargas {
 public:

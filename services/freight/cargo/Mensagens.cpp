@@ -16,14 +16,17 @@ constexpr TLista kListas[] = {CARGO_LISTAS(FREIGHT_LISTA) CARGO_LISTAS_DE_VALORE
 
 } // namespace
 
-void RegistraMensagens()
+std::span<const TClasse> ClassesBasicas() { return kClasses; }
+std::span<const TLista> Listas() { return kListas; }
+
+void RegistraMensagens(soap::TServiceTypes& tipos)
 {
-    RegistraClasses(kClasses);
-    RegistraClasses(ClassesDaCarga());
-    RegistraClasses(ClassesDoCTe());
-    RegistraListas(kListas);
-#define CARGO_REGISTRA_PAGINA(Classe, Elemento, xml, Lista, item) RegistraPaginacao<Lista>(#Classe, xml, item);
-#define CARGO_REGISTRA_RETORNO(Classe, Elemento, xml, Objeto, item) RegistraRetorno<Objeto>(#Classe, xml, item);
+    RegistraClasses(tipos, kClasses);
+    RegistraClasses(tipos, ClassesDaCarga());
+    RegistraClasses(tipos, ClassesDoCTe());
+    RegistraListas(tipos, kListas);
+#define CARGO_REGISTRA_PAGINA(Classe, Elemento, xml, Lista, item) RegistraPaginacao<Lista>(tipos, #Classe, xml, item);
+#define CARGO_REGISTRA_RETORNO(Classe, Elemento, xml, Objeto, item) RegistraRetorno<Objeto>(tipos, #Classe, xml, item);
     CARGO_PAGINAS(CARGO_REGISTRA_PAGINA)
     CARGO_RETORNOS(CARGO_REGISTRA_RETORNO)
 }

@@ -1502,8 +1502,16 @@ CARGO_CLASSES_CTE(FREIGHT_ELEMENTO)
 CARGO_PAGINAS(CARGO_DECLARA_PAGINA)
 CARGO_RETORNOS(CARGO_DECLARA_RETORNO)
 
-// Registers every record and list above (the cargo unit's start-up step).
-void RegistraMensagens();
+// Registers every record and list above among the cargo service's types
+// (the cargo unit's start-up step).
+void RegistraMensagens(soap::TServiceTypes& tipos);
+// The cargo service's types (soap::ServiceTypes("ICargas")).
+soap::TServiceTypes& Tipos();
+
+// The tables, for the services that carry cargo records under names of
+// their own: the places, parties, fleet and product records, and the lists.
+std::span<const TClasse> ClassesBasicas();
+std::span<const TLista> Listas();
 
 // The release and the rows of each class, made in the units that define them.
 #define CARGO_DEFINE_DESTRUTOR(Classe, Elemento, xml, caminho) FREIGHT_DEFINE_DESTRUTOR(Classe, CARGO_MEMBROS_##Classe)

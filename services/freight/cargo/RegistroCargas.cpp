@@ -11,6 +11,8 @@
 
 namespace freight::cargo {
 
+soap::TServiceTypes& Tipos() { return soap::ServiceTypes("ICargas"); }
+
 namespace {
 
 TContagemInicializacao contagem;
@@ -27,11 +29,12 @@ void InicializaCargas()
     if (!contagem.Inicia())
         return;
     RegistraICargas();
-    RegistraListasPrimitivas();
-    soap::RemClassRegistry().RegisterXSList<ArrayOfanyType>(SerializationArrays(), "ArrayOfanyType", "ArrayOfanyType");
-    RegistraMensagens();
+    auto& tipos = Tipos();
+    RegistraListasPrimitivas(tipos);
+    tipos.RegisterXSList<ArrayOfanyType>(SerializationArrays(), "ArrayOfanyType", "ArrayOfanyType");
+    RegistraMensagens(tipos);
     for (const TEnumeracao& e : Enumeracoes())
-        e.Registrar();
+        e.Registrar(tipos);
 }
 
 void FinalizaCargas() { contagem.Finaliza(); }

@@ -3,6 +3,7 @@
 // XML name and wire table (the names of its values in ordinal order, UTF-8).
 // Every enumeration registers through the one template below.
 #include "platform/soap/RemClassRegistry.h"
+#include "platform/soap/ServiceTypes.h"
 
 #include <cstddef>
 #include <span>
@@ -14,17 +15,17 @@ struct TEnumeracao {
     const char* Classe;
     const char* XmlName;
     std::span<const char* const> Nomes;
-    void (*Registra)(const TEnumeracao&, const char* classe);
+    void (*Registra)(soap::TServiceTypes&, const TEnumeracao&, const char* classe);
 
-    void Registrar() const { Registra(*this, Classe); }
+    void Registrar(soap::TServiceTypes& tipos) const { Registra(tipos, *this, Classe); }
     // Under another class name, as a service that names the type otherwise.
-    void Registrar(const char* classe) const { Registra(*this, classe); }
+    void Registrar(soap::TServiceTypes& tipos, const char* classe) const { Registra(tipos, *this, classe); }
 };
 
 template <class E>
-void RegistraEnumeracao(const TEnumeracao& e, const char* classe)
+void RegistraEnumeracao(soap::TServiceTypes& tipos, const TEnumeracao& e, const char* classe)
 {
-    soap::RemClassRegistry().RegisterXSEnum<E>(*e.Namespace, classe, e.XmlName, e.Nomes);
+    tipos.RegisterXSEnum<E>(*e.Namespace, classe, e.XmlName, e.Nomes);
 }
 
 // xmlName: where it is not the class name.

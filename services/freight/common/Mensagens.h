@@ -21,6 +21,7 @@
 // (double), logico (bool), decimal, datahora, variante (rtl::Variant),
 // enumeracao, registro (std::unique_ptr of the record) and lista.
 #include "platform/soap/RemClassRegistry.h"
+#include "platform/soap/ServiceTypes.h"
 #include "services/freight/common/Namespaces.h"
 
 #include <cstddef>
@@ -122,9 +123,10 @@ struct TLista {
     const char* Xml;
     const char* Caminho;
 };
-// In table order; each class also under its element class's name.
-void RegistraClasses(std::span<const TClasse> classes);
-void RegistraListas(std::span<const TLista> listas);
+// In table order, among the types of one service; each class also under
+// its element class's name.
+void RegistraClasses(soap::TServiceTypes& tipos, std::span<const TClasse> classes);
+void RegistraListas(soap::TServiceTypes& tipos, std::span<const TLista> listas);
 
 template <class T>
 struct TListaDe : std::vector<std::unique_ptr<T>> {

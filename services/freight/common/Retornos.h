@@ -5,9 +5,11 @@
 // is a fixed string of its registration (the platform appends suffixes of
 // its own that the client never derives).
 #include "platform/soap/RemClassRegistry.h"
+#include "platform/soap/ServiceTypes.h"
 #include "services/freight/common/Namespaces.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -23,6 +25,13 @@ struct ArrayOfstring : std::vector<std::string> {
 };
 struct ArrayOfanyType : std::vector<rtl::Variant> {
     using std::vector<rtl::Variant>::vector;
+};
+
+// The bytes of a streamed upload (the fiscal services' "StreamBody" of the
+// WCF message namespace): written as the base64 text of the parameter's
+// element, whose XML Schema type there is base64Binary, and read the same.
+struct StreamBody : std::vector<std::uint8_t> {
+    using std::vector<std::uint8_t>::vector;
 };
 
 // T: bool, int, std::string, an enumeration, a record (std::unique_ptr) or a list.
@@ -51,7 +60,8 @@ public:
 
 // itemName: the items of a list payload.
 template <class T>
-void RegistraRetorno(const std::string& classe, const std::string& xmlName, const char* itemName = "")
+void RegistraRetorno(soap::TServiceTypes& tipos, const std::string& classe, const std::string& xmlName,
+                     const char* itemName = "")
 {
     // A value wrapped travels never nil; text, records and lists may.
     constexpr bool valor = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_enum_v<T>;
@@ -64,12 +74,13 @@ void RegistraRetorno(const std::string& classe, const std::string& xmlName, cons
          itemName},
         {"Status", offsetof(R, Status), &soap::SlotKind<decltype(R::Status)>, soap::xsNone, ""},
         {}};
-    soap::RemClassRegistry().RegisterXSClass<R>(WebService(), classe, xmlName, soap::MemberRows(linhas));
-    soap::RemClassRegistry().RegisterAlias<R>(xmlName);
+    tipos.RegisterXSClass<R>(WebService(), classe, xmlName, soap::MemberRows(linhas));
+    tipos.RegisterElementClass<R>(xmlName);
 }
 
 template <class L>
-void RegistraPaginacao(const std::string& classe, const std::string& xmlName, const char* itemName)
+void RegistraPaginacao(soap::TServiceTypes& tipos, const std::string& classe, const std::string& xmlName,
+                       const char* itemName)
 {
     using P = TPaginacaoOf<L>;
     const soap::TMemberRow linhas[] = {
@@ -77,8 +88,8 @@ void RegistraPaginacao(const std::string& classe, const std::string& xmlName, co
         {"NumeroTotalDeRegistro", offsetof(P, NumeroTotalDeRegistro), &soap::SlotKind<decltype(P::NumeroTotalDeRegistro)>,
          soap::xsNone, ""},
         {}};
-    soap::RemClassRegistry().RegisterXSClass<P>(WebService(), classe, xmlName, soap::MemberRows(linhas));
-    soap::RemClassRegistry().RegisterAlias<P>(xmlName);
+    tipos.RegisterXSClass<P>(WebService(), classe, xmlName, soap::MemberRows(linhas));
+    tipos.RegisterElementClass<P>(xmlName);
 }
 
 #pragma GCC diagnostic pop
@@ -94,6 +105,9 @@ using PaginacaoOfint = PaginacaoOfint2;
 
 // ArrayOfint and ArrayOfstring, which every service's parameters use; each
 // service registers them (a repeat changes nothing).
-void RegistraListasPrimitivas();
+void RegistraListasPrimitivas(soap::TServiceTypes& tipos);
+
+// StreamBody, for the services that take uploads.
+void RegistraStreamBody(soap::TServiceTypes& tipos);
 
 } // namespace freight

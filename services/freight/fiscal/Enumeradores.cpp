@@ -202,7 +202,7 @@ std::span<const TUsoEnumeracao> UsoDasEnumeracoes()
     return uso;
 }
 
-void RegistraEnumeracoes(TServicoFiscal servico)
+void RegistraEnumeracoes(soap::TServiceTypes& tipos, TServicoFiscal servico)
 {
     for (const TUsoEnumeracao& uso : UsoDasEnumeracoes()) {
         if (!(servico == TServicoFiscal::NFe ? uso.NFe : servico == TServicoFiscal::CTe ? uso.CTe : uso.MDFe))
@@ -212,7 +212,7 @@ void RegistraEnumeracoes(TServicoFiscal servico)
             e = Procura(cargo::Enumeracoes(), uso);
         if (!e)
             throw soap::ESOAPError(std::string("No enumeration ") + uso.XmlName);
-        e->Registrar(servico == TServicoFiscal::CTe || std::strcmp(uso.XmlName, "UnidadeMedida") != 0 ? e->Classe
+        e->Registrar(tipos, servico == TServicoFiscal::CTe || std::strcmp(uso.XmlName, "UnidadeMedida") != 0 ? e->Classe
                                                                                                   : "UnidadeMedida");
     }
 }

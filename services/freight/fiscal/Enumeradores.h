@@ -89,6 +89,6 @@ std::span<const TUsoEnumeracao> UsoDasEnumeracoes();
 
 // The enumerations of one service, as its registration makes them: the CT-e
 // service names the enumeration "UnidadeMedida" UnidadeMedida2.
-void RegistraEnumeracoes(TServicoFiscal servico);
+void RegistraEnumeracoes(soap::TServiceTypes& tipos, TServicoFiscal servico);
 
 } // namespace freight::fiscal

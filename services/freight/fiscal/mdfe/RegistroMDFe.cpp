@@ -1,0 +1,20 @@
+// The MDF-e service's start-up registration: its contract, then its types.
+#include "frame/OrdemRegistro.h"
+#include "platform/soap/Registrations.h"
+#include "services/freight/fiscal/mdfe/IMDFe.h"
+
+namespace freight::fiscal::mdfe {
+
+namespace {
+
+void RegistraMDFe()
+{
+    RegistraIMDFe();
+    RegistraMensagens(Tipos());
+}
+
+const bool inscrito = soap::EnrolRegistration(ordemRegistroMDFe, "IMDFe", &RegistraMDFe);
+
+} // namespace
+
+} // namespace freight::fiscal::mdfe
