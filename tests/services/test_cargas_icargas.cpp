@@ -1507,6 +1507,52 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
     EXPECT_EQ(vistas.size(), chamadas.size());
 }
 
+// An order with both kinds of company, a product with two batches and two
+// short invoices: the fixture that the NF-e service's order writes too.
+TEST_F(CargasICargas, AnOrderWithItsInvoicesAndProductBatches)
+{
+    auto responsavel = std::make_unique<Empresa4>();
+    responsavel->CNPJ = "12345678000190";
+    responsavel->RazaoSocial = "Frigorífico Oeste Ltda";
+    auto transportadora = std::make_unique<Empresa3>();
+    transportadora->CNPJ = "98765432000110";
+    transportadora->RazaoSocial = "Transportes Ágeis";
+    auto produto = std::make_unique<Produto3>();
+    produto->CodigoProduto = "COSTELA";
+    auto marca = std::make_unique<MarcaProduto2>();
+    marca->Descricao = "Boi Bom";
+    produto->MarcaProduto = std::move(marca);
+    for (const char* numero : {"L-77", "L-78"}) {
+        auto lote = std::make_unique<Lote2>();
+        lote->DataValidade = Data("2027-03-01T00:00:00");
+        lote->NumeroLote = numero;
+        lote->QuantidadeLote = Decimal("120.500");
+        produto->ProdutoLotes.Edit().push_back(std::move(lote));
+    }
+    auto pedido = std::make_unique<Pedido7>();
+    pedido->EmpresaResponsavel = std::move(responsavel);
+    for (int numero : {1234, 1235}) {
+        auto emitente = std::make_unique<Pessoa2>();
+        emitente->CPFCNPJ = "12345678000190";
+        auto nota = std::make_unique<NotaFiscal4>();
+        nota->Chave = "35261212345678000190550010000012341000012345";
+        nota->Emitente = std::move(emitente);
+        nota->Numero = numero;
+        nota->Serie = "1";
+        nota->TipoOperacaoNotaFiscal = TipoOperacaoNotaFiscal::Saida;
+        nota->Valor = Decimal("15000.00");
+        pedido->NotasFiscais.Edit().push_back(std::move(nota));
+    }
+    pedido->NumeroPedido = "PED-9";
+    pedido->ProdutosPedido.Edit().push_back(std::move(produto));
+    pedido->TransportadoraEmitentePedido = std::move(transportadora);
+    ArrayOfPedido pedidos;
+    pedidos.push_back(std::move(pedido));
+    cargas.DisponibilizarCargaPedidosDestinadoParaSeparacao(pedidos);
+    EXPECT_TRUE(golden::TextMatches(testpeer::ContentOf(Enviado(), "        " + kCarga + "Pedido"),
+                                    "services/cargas/pedido_com_notas.txt"));
+}
+
 // An order added to a load (its protocol first), an order's update (the
 // message, then the two protocols, 0 included), a roll-over with its
 // transhipments; the message carries three drivers and two products with
