@@ -1,13 +1,17 @@
 // The MDF-e service's start-up registration: its contract, then its types.
 #include "frame/OrdemRegistro.h"
 #include "platform/soap/Registrations.h"
-#include "services/freight/fiscal/mdfe/Mensagens.h"
+#include "services/freight/fiscal/mdfe/IMDFe.h"
 
 namespace freight::fiscal::mdfe {
 
 namespace {
 
-void RegistraMDFe() { RegistraMensagens(Tipos()); }
+void RegistraMDFe()
+{
+    RegistraIMDFe();
+    RegistraMensagens(Tipos());
+}
 
 const bool inscrito = soap::EnrolRegistration(ordemRegistroMDFe, "IMDFe", &RegistraMDFe);
 
