@@ -5,9 +5,8 @@
 #include "platform/soap/Registrations.h"
 #include "platform/soap/ServiceTypes.h"
 #include "services/freight/fiscal/nfe/INFe.h"
-#include "tests/platform/http/FakeHttpPeer.h"
 #include "tests/platform/http/NormalisedXml.h"
-#include "tests/platform/http/SoapPeer.h"
+#include "tests/services/TesteDoFrete.h"
 #include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +34,6 @@ const std::string kArrays = "{http://schemas.microsoft.com/2003/10/Serialization
 const std::string kNil = "{http://www.w3.org/2001/XMLSchema-instance}nil=\"true\"";
 const std::string kChave = "35261212345678000190550010000012341000012345";
 
-QByteArray Resposta(const std::string& operacao, const QByteArray& resultado)
-{
-    const QByteArray op = QByteArray::fromStdString(operacao);
-    return testpeer::SoapEnvelope("<" + op + "Response xmlns=\"http://tempuri.org/\"><" + op +
-                                  "Result xmlns:a=\"http://schemas.datacontract.org/2004/07/VAV.WebService\" "
-                                  "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" + resultado + "</" + op +
-                                  "Result></" + op + "Response>");
-}
-
 QByteArray Fixture(const std::string& nome)
 {
     return QByteArray::fromStdString(
@@ -69,37 +59,10 @@ std::vector<std::string> Ausentes(const C& registro)
     return faltam;
 }
 
-class NFeINFe : public testing::Test {
+class NFeINFe : public quarion::test::TTesteDoFrete<INFe> {
 protected:
-    static void SetUpTestSuite()
-    {
-        testpeer::EnsureApplication();
-        soap::RunRegistrations();
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(peer.Listen());
-        nfe.RIO().SetURL(peer.Url("/NFe.svc"));
-        Responde("<a:Status>true</a:Status>");
-    }
-
-    void Responde(const QByteArray& resultado)
-    {
-        peer.SetHandler([resultado](const testpeer::TRequest& request) {
-            QByteArray action = request.Header("SOAPAction");
-            action = action.mid(1, action.size() - 2);
-            return testpeer::SoapReply(Resposta(action.mid(action.lastIndexOf('/') + 1).toStdString(), resultado));
-        });
-    }
-
-    std::string Enviado(std::size_t i = 0) const
-    {
-        return NormalisedXml(peer.Requests().at(qsizetype(i)).body).toStdString() + "\n";
-    }
-
-    testpeer::FakeHttpPeer peer;
-    INFe nfe;
+    NFeINFe() : TTesteDoFrete("/NFe.svc") {}
+    INFe& nfe = servico;
 };
 
 // Three seals as "string" items of the arrays namespace; the tare goes even
@@ -299,7 +262,7 @@ TEST_F(NFeINFe, AStreamedReceiptImageArrivesWhole)
         const auto achado = corpo.match(QString::fromUtf8(request.body));
         if (achado.hasMatch())
             recebido = QByteArray::fromBase64(achado.captured(1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        return testpeer::SoapReply(Resposta("EnviarStreamImagemCanhoto", "<a:Objeto>IMG-1</a:Objeto><a:Status>true</a:Status>"));
+        return testpeer::SoapReply(quarion::test::RespostaDoFrete("EnviarStreamImagemCanhoto", "<a:Objeto>IMG-1</a:Objeto><a:Status>true</a:Status>"));
     });
     const auto retorno = nfe.EnviarStreamImagemCanhoto(imagem);
     ASSERT_TRUE(retorno);
@@ -465,6 +428,16 @@ TEST_F(NFeINFe, ReleasingAPageFreesEveryInvoice)
     auto retorno = nfe.BuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario(0, 2);
     ASSERT_TRUE(retorno);
     ASSERT_EQ((*retorno->Objeto)->Itens->size(), 2);
+    retorno.reset();
+
+    // The one nillable value of an invoice: nil reads as set, at its zero.
+    Responde("<a:Objeto><a:Itens xmlns:b=\"" + QByteArray::fromStdString(kDC) +
+             "Dominio.ObjetosDeValor.Embarcador.NFe\"><b:NotaFiscal><b:ClassificacaoNFe i:nil=\"true\"/>"
+             "</b:NotaFiscal></a:Itens></a:Objeto><a:Status>true</a:Status>");
+    retorno = nfe.BuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario(0, 1);
+    const NotaFiscal4& nula = *(*(*retorno->Objeto)->Itens)[0];
+    EXPECT_TRUE(nula.ClassificacaoNFe.Specified());
+    EXPECT_EQ(*nula.ClassificacaoNFe, ClassificacaoNFe::Todos);
     retorno.reset();
 
     Responde("<a:Objeto><a:Itens xmlns:b=\"" + QByteArray::fromStdString(kDC) +
@@ -663,16 +636,8 @@ TEST_F(NFeINFe, EveryMethodSendsItsRow)
         std::string esperado = "    " + kOp + nome + "\n";
         for (const TParametro& parametro : op.Lista())
             esperado += "      " + kOp + std::string(parametro.Nome);
-        std::string obtido;
-        const std::string xml = NormalisedXml(request.body).toStdString() + "\n";
-        std::size_t inicio = 0;
-        for (std::size_t fim; (fim = xml.find('\n', inicio)) != std::string::npos; inicio = fim + 1) {
-            const std::string linha = xml.substr(inicio, fim - inicio);
-            if (linha.rfind("    {", 0) == 0 && linha.rfind("     ", 0) != 0)
-                obtido += linha + "\n";
-            else if (linha.rfind("      {", 0) == 0 && linha.rfind("       ", 0) != 0)
-                obtido += linha.substr(0, linha.find_first_of(" ", 6));
-        }
+        const std::string obtido =
+            quarion::test::LinhasDaOperacao(NormalisedXml(request.body).toStdString() + "\n");
         EXPECT_EQ(obtido, esperado) << nome;
     }
     EXPECT_EQ(vistas.size(), chamadas.size());
