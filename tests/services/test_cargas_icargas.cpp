@@ -4,10 +4,8 @@
 // row's operation with its row's parameters.
 #include "platform/soap/Registrations.h"
 #include "services/freight/cargo/ICargas.h"
-#include "tests/platform/http/FakeHttpPeer.h"
-#include "tests/services/FreightPeer.h"
 #include "tests/platform/http/NormalisedXml.h"
-#include "tests/platform/http/SoapPeer.h"
+#include "tests/services/TesteDoFrete.h"
 #include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
@@ -29,27 +27,10 @@ const std::string kCarga = "{http://schemas.datacontract.org/2004/07/Dominio.Obj
 const std::string kArrays = "{http://schemas.microsoft.com/2003/10/Serialization/Arrays}";
 const std::string kNil = "{http://www.w3.org/2001/XMLSchema-instance}nil=\"true\"";
 
-class CargasICargas : public testing::Test {
+class CargasICargas : public quarion::test::TTesteDoFrete<ICargas> {
 protected:
-    static void SetUpTestSuite()
-    {
-        testpeer::EnsureApplication();
-        soap::RunRegistrations();
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(peer.Listen());
-        cargas.RIO().SetURL(peer.Url("/Cargas.svc"));
-        Responde("<a:Status>true</a:Status>");
-    }
-
-    // Every operation gets this result.
-    void Responde(const QByteArray& resultado) { freightpeer::RespondeATudo(peer, resultado); }
-    std::string Enviado(std::size_t i = 0) const { return freightpeer::Enviado(peer, i); }
-
-    testpeer::FakeHttpPeer peer;
-    ICargas cargas;
+    CargasICargas() : TTesteDoFrete("/Cargas.svc") {}
+    ICargas& cargas = servico;
 };
 
 // A protocol with only the load's number names the load alone.
@@ -1471,19 +1452,57 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
         std::string esperado = "    {http://tempuri.org/}" + nome + "\n";
         for (const TParametro& p : op.Lista())
             esperado += "      {http://tempuri.org/}" + std::string(p.Nome);
-        std::string obtido;
-        const std::string xml = NormalisedXml(request.body).toStdString() + "\n";
-        std::size_t inicio = 0;
-        for (std::size_t fim; (fim = xml.find('\n', inicio)) != std::string::npos; inicio = fim + 1) {
-            const std::string linha = xml.substr(inicio, fim - inicio);
-            if (linha.rfind("    {", 0) == 0 && linha.rfind("     ", 0) != 0)
-                obtido += linha + "\n";
-            else if (linha.rfind("      {", 0) == 0 && linha.rfind("       ", 0) != 0)
-                obtido += linha.substr(0, linha.find_first_of(" ", 6));
-        }
+        const std::string obtido =
+            quarion::test::LinhasDaOperacao(NormalisedXml(request.body).toStdString() + "\n");
         EXPECT_EQ(obtido, esperado) << nome;
     }
     EXPECT_EQ(vistas.size(), chamadas.size());
+}
+
+// An order with both kinds of company, a product with two batches and two
+// short invoices: the fixture that the NF-e service's order writes too.
+TEST_F(CargasICargas, AnOrderWithItsInvoicesAndProductBatches)
+{
+    auto responsavel = std::make_unique<Empresa4>();
+    responsavel->CNPJ = "12345678000190";
+    responsavel->RazaoSocial = "Frigorífico Oeste Ltda";
+    auto transportadora = std::make_unique<Empresa3>();
+    transportadora->CNPJ = "98765432000110";
+    transportadora->RazaoSocial = "Transportes Ágeis";
+    auto produto = std::make_unique<Produto3>();
+    produto->CodigoProduto = "COSTELA";
+    auto marca = std::make_unique<MarcaProduto2>();
+    marca->Descricao = "Boi Bom";
+    produto->MarcaProduto = std::move(marca);
+    for (const char* numero : {"L-77", "L-78"}) {
+        auto lote = std::make_unique<Lote2>();
+        lote->DataValidade = Data("2027-03-01T00:00:00");
+        lote->NumeroLote = numero;
+        lote->QuantidadeLote = Decimal("120.500");
+        produto->ProdutoLotes.Edit().push_back(std::move(lote));
+    }
+    auto pedido = std::make_unique<Pedido7>();
+    pedido->EmpresaResponsavel = std::move(responsavel);
+    for (int numero : {1234, 1235}) {
+        auto emitente = std::make_unique<Pessoa2>();
+        emitente->CPFCNPJ = "12345678000190";
+        auto nota = std::make_unique<NotaFiscal4>();
+        nota->Chave = "35261212345678000190550010000012341000012345";
+        nota->Emitente = std::move(emitente);
+        nota->Numero = numero;
+        nota->Serie = "1";
+        nota->TipoOperacaoNotaFiscal = TipoOperacaoNotaFiscal::Saida;
+        nota->Valor = Decimal("15000.00");
+        pedido->NotasFiscais.Edit().push_back(std::move(nota));
+    }
+    pedido->NumeroPedido = "PED-9";
+    pedido->ProdutosPedido.Edit().push_back(std::move(produto));
+    pedido->TransportadoraEmitentePedido = std::move(transportadora);
+    ArrayOfPedido pedidos;
+    pedidos.push_back(std::move(pedido));
+    cargas.DisponibilizarCargaPedidosDestinadoParaSeparacao(pedidos);
+    EXPECT_TRUE(golden::TextMatches(testpeer::ContentOf(Enviado(), "        " + kCarga + "Pedido"),
+                                    "services/cargas/pedido_com_notas.txt"));
 }
 
 // An order added to a load (its protocol first), an order's update (the

@@ -64,7 +64,7 @@ struct TParametro {
     unsigned Flags = soap::pfNone;
 };
 
-inline constexpr std::size_t kMaxParametros = 8;
+inline constexpr std::size_t kMaxParametros = 10;
 
 struct TOperacao {
     int Numero = 0;

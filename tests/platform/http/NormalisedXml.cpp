@@ -81,4 +81,28 @@ QString NormalisedXml(const QByteArray& xml)
     return lines.join('\n');
 }
 
+std::string ContentOf(const std::string& normalised, const std::string& elementLine)
+{
+    std::size_t at = 0;
+    while (at < normalised.size() && normalised.compare(at, elementLine.size() + 1, elementLine + "\n") != 0) {
+        at = normalised.find('\n', at);
+        at = at == std::string::npos ? normalised.size() : at + 1;
+    }
+    if (at >= normalised.size())
+        return {};
+    const std::size_t depth = elementLine.find_first_not_of(' ') + 2;
+    std::string content;
+    for (at += elementLine.size() + 1; at < normalised.size();) {
+        std::size_t end = normalised.find('\n', at);
+        if (end == std::string::npos)
+            end = normalised.size();
+        const std::string line = normalised.substr(at, end - at);
+        if (line.size() <= depth || line.find_first_not_of(' ') < depth)
+            break;
+        content += line.substr(depth) + "\n";
+        at = end + 1;
+    }
+    return content;
+}
+
 } // namespace testpeer

@@ -8,8 +8,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 namespace testpeer {
 
 QString NormalisedXml(const QByteArray& xml);
+
+// The lines under the first line of normalised XML equal to elementLine,
+// moved left to the depth of its children: one record's content wherever it
+// stands in a message. Empty when no line is equal.
+std::string ContentOf(const std::string& normalised, const std::string& elementLine);
 
 } // namespace testpeer

@@ -3,21 +3,23 @@
 #include "platform/soap/Registrations.h"
 #include "services/freight/common/Retornos.h"
 #include "services/freight/fiscal/Enumeradores.h"
+#include "services/freight/fiscal/nfe/INFe.h"
 #include "services/freight/fiscal/nfe/Nomes.h"
 
 namespace freight::fiscal::nfe {
 
 namespace {
 
+// The interface and its operations first, then the types.
 void RegistraNFe()
 {
+    RegistraINFe();
     auto& tipos = Tipos();
-    RegistraListasPrimitivas(tipos);
+    // Of the primitive arrays the service lists only ArrayOfstring.
+    tipos.RegisterXSList<ArrayOfstring>(SerializationArrays(), "ArrayOfstring", "ArrayOfstring");
     RegistraStreamBody(tipos);
     RegistraNomesComuns(tipos);
-    RegistraRetorno<bool>(tipos, "RetornoOfboolean2", "RetornoOfboolean");
-    RegistraRetorno<int>(tipos, "RetornoOfint2", "RetornoOfint");
-    RegistraRetorno<std::string>(tipos, "RetornoOfstring2", "RetornoOfstring");
+    RegistraMensagens();
     RegistraEnumeracoes(tipos, TServicoFiscal::NFe);
 }
 
