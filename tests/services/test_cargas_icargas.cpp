@@ -7,6 +7,7 @@
 #include "tests/platform/http/FakeHttpPeer.h"
 #include "tests/platform/http/NormalisedXml.h"
 #include "tests/platform/http/SoapPeer.h"
+#include "tests/services/FreightPeer.h"
 #include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
@@ -28,49 +29,11 @@ const std::string kCarga = "{http://schemas.datacontract.org/2004/07/Dominio.Obj
 const std::string kArrays = "{http://schemas.microsoft.com/2003/10/Serialization/Arrays}";
 const std::string kNil = "{http://www.w3.org/2001/XMLSchema-instance}nil=\"true\"";
 
-// What the platform answers: the result element of the operation, in the
-// WCF manner (the envelope's members prefixed "a").
-QByteArray Resposta(const std::string& operacao, const QByteArray& resultado)
-{
-    const QByteArray op = QByteArray::fromStdString(operacao);
-    return testpeer::SoapEnvelope("<" + op + "Response xmlns=\"http://tempuri.org/\"><" + op +
-                                  "Result xmlns:a=\"http://schemas.datacontract.org/2004/07/VAV.WebService\" "
-                                  "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" + resultado + "</" + op +
-                                  "Result></" + op + "Response>");
-}
-
-class CargasICargas : public testing::Test {
+class CargasICargas : public freightpeer::TTesteCliente<ICargas> {
 protected:
-    static void SetUpTestSuite()
-    {
-        testpeer::EnsureApplication();
-        soap::RunRegistrations();
-    }
+    CargasICargas() : TTesteCliente("/Cargas.svc") {}
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(peer.Listen());
-        cargas.RIO().SetURL(peer.Url("/Cargas.svc"));
-        Responde("<a:Status>true</a:Status>");
-    }
-
-    // Every operation gets this result.
-    void Responde(const QByteArray& resultado)
-    {
-        peer.SetHandler([resultado](const testpeer::TRequest& request) {
-            QByteArray action = request.Header("SOAPAction");
-            action = action.mid(1, action.size() - 2);
-            return testpeer::SoapReply(Resposta(action.mid(action.lastIndexOf('/') + 1).toStdString(), resultado));
-        });
-    }
-
-    std::string Enviado(std::size_t i = 0) const
-    {
-        return NormalisedXml(peer.Requests().at(qsizetype(i)).body).toStdString() + "\n";
-    }
-
-    testpeer::FakeHttpPeer peer;
-    ICargas cargas;
+    ICargas& cargas = cliente;
 };
 
 // A protocol with only the load's number names the load alone.

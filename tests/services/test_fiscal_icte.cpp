@@ -7,6 +7,7 @@
 #include "tests/platform/http/FakeHttpPeer.h"
 #include "tests/platform/http/NormalisedXml.h"
 #include "tests/platform/http/SoapPeer.h"
+#include "tests/services/FreightPeer.h"
 #include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
@@ -39,17 +40,6 @@ const std::string kArrays = "{http://schemas.microsoft.com/2003/10/Serialization
 const std::string kNil = "{http://www.w3.org/2001/XMLSchema-instance}nil=\"true\"";
 const std::string kT = "{http://tempuri.org/}";
 
-// What the platform answers: the result element of the operation, in the
-// WCF manner (the envelope's members prefixed "a").
-QByteArray Resposta(const std::string& operacao, const QByteArray& resultado)
-{
-    const QByteArray op = QByteArray::fromStdString(operacao);
-    return testpeer::SoapEnvelope("<" + op + "Response xmlns=\"http://tempuri.org/\"><" + op +
-                                  "Result xmlns:a=\"http://schemas.datacontract.org/2004/07/VAV.WebService\" "
-                                  "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" + resultado + "</" + op +
-                                  "Result></" + op + "Response>");
-}
-
 QByteArray Fixture(const std::string& nome)
 {
     return QByteArray::fromStdString(
@@ -71,39 +61,13 @@ std::vector<std::string> Ausentes(const C& registro)
     return faltam;
 }
 
-class FiscalICTe : public testing::Test {
+class FiscalICTe : public freightpeer::TTesteCliente<ICTe> {
 protected:
-    static void SetUpTestSuite()
-    {
-        testpeer::EnsureApplication();
-        soap::RunRegistrations();
-    }
+    FiscalICTe() : TTesteCliente("/CTe.svc") {}
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(peer.Listen());
-        ctes.RIO().SetURL(peer.Url("/CTe.svc"));
-        Responde("<a:Status>true</a:Status>");
-    }
-
-    // Every operation gets this result.
-    void Responde(const QByteArray& resultado)
-    {
-        peer.SetHandler([resultado](const testpeer::TRequest& request) {
-            QByteArray action = request.Header("SOAPAction");
-            action = action.mid(1, action.size() - 2);
-            return testpeer::SoapReply(Resposta(action.mid(action.lastIndexOf('/') + 1).toStdString(), resultado));
-        });
-    }
-
-    std::string Enviado(std::size_t i = 0) const
-    {
-        return NormalisedXml(peer.Requests().at(qsizetype(i)).body).toStdString() + "\n";
-    }
     QByteArray Acao(std::size_t i = 0) const { return peer.Requests().at(qsizetype(i)).Header("SOAPAction"); }
 
-    testpeer::FakeHttpPeer peer;
-    ICTe ctes;
+    ICTe& ctes = cliente;
 };
 
 

@@ -1,0 +1,67 @@
+#pragma once
+// A freight platform service's client against a peer of ours: the peer
+// answers every operation with one result, in the WCF manner, and the
+// requests are read back normalised.
+#include "platform/soap/Registrations.h"
+#include "tests/platform/http/FakeHttpPeer.h"
+#include "tests/platform/http/NormalisedXml.h"
+#include "tests/platform/http/SoapPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace freightpeer {
+
+// The result element of the operation, the envelope's members prefixed "a".
+inline QByteArray Resposta(const std::string& operacao, const QByteArray& resultado)
+{
+    const QByteArray op = QByteArray::fromStdString(operacao);
+    return testpeer::SoapEnvelope("<" + op + "Response xmlns=\"http://tempuri.org/\"><" + op +
+                                  "Result xmlns:a=\"http://schemas.datacontract.org/2004/07/VAV.WebService\" "
+                                  "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">" + resultado + "</" + op +
+                                  "Result></" + op + "Response>");
+}
+
+// Cliente: the service's interface class; caminho: the endpoint's path.
+template <class Cliente>
+class TTesteCliente : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testpeer::EnsureApplication();
+        soap::RunRegistrations();
+    }
+
+    explicit TTesteCliente(const char* caminho) : caminho_(caminho) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.Listen());
+        cliente.RIO().SetURL(peer.Url(caminho_));
+        Responde("<a:Status>true</a:Status>");
+    }
+
+    // Every operation gets this result.
+    void Responde(const QByteArray& resultado)
+    {
+        peer.SetHandler([resultado](const testpeer::TRequest& request) {
+            QByteArray action = request.Header("SOAPAction");
+            action = action.mid(1, action.size() - 2);
+            return testpeer::SoapReply(Resposta(action.mid(action.lastIndexOf('/') + 1).toStdString(), resultado));
+        });
+    }
+
+    std::string Enviado(std::size_t i = 0) const
+    {
+        return testpeer::NormalisedXml(peer.Requests().at(qsizetype(i)).body).toStdString() + "\n";
+    }
+
+    testpeer::FakeHttpPeer peer;
+    Cliente cliente;
+
+private:
+    const char* caminho_;
+};
+
+} // namespace freightpeer
