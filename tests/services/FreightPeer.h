@@ -23,6 +23,23 @@ inline QByteArray Resposta(const std::string& operacao, const QByteArray& result
                                   "Result></" + op + "Response>");
 }
 
+// A request's operation element on a line of its own, then the names of
+// its parameter elements run together, in the order sent.
+inline std::string OperacaoEParametros(const QByteArray& body)
+{
+    std::string obtido;
+    const std::string xml = testpeer::NormalisedXml(body).toStdString() + "\n";
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = xml.find('\n', inicio)) != std::string::npos; inicio = fim + 1) {
+        const std::string linha = xml.substr(inicio, fim - inicio);
+        if (linha.rfind("    {", 0) == 0 && linha.rfind("     ", 0) != 0)
+            obtido += linha + "\n";
+        else if (linha.rfind("      {", 0) == 0 && linha.rfind("       ", 0) != 0)
+            obtido += linha.substr(0, linha.find_first_of(" ", 6));
+    }
+    return obtido;
+}
+
 // Cliente: the service's interface class; caminho: the endpoint's path.
 template <class Cliente>
 class TTesteCliente : public testing::Test {

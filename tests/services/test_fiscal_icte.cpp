@@ -710,17 +710,7 @@ TEST_F(FiscalICTe, EveryMethodSendsItsRow)
         std::string esperado = "    " + kT + nome + "\n";
         for (const TParametro& p : op.Lista())
             esperado += "      " + kT + std::string(p.Nome);
-        std::string obtido;
-        const std::string xml = NormalisedXml(request.body).toStdString() + "\n";
-        std::size_t inicio = 0;
-        for (std::size_t fim; (fim = xml.find('\n', inicio)) != std::string::npos; inicio = fim + 1) {
-            const std::string linha = xml.substr(inicio, fim - inicio);
-            if (linha.rfind("    {", 0) == 0 && linha.rfind("     ", 0) != 0)
-                obtido += linha + "\n";
-            else if (linha.rfind("      {", 0) == 0 && linha.rfind("       ", 0) != 0)
-                obtido += linha.substr(0, linha.find_first_of(" ", 6));
-        }
-        EXPECT_EQ(obtido, esperado) << nome;
+        EXPECT_EQ(freightpeer::OperacaoEParametros(request.body), esperado) << nome;
     }
     EXPECT_EQ(vistas.size(), 42);
     EXPECT_EQ(chamadas.size(), 42);
