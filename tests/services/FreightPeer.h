@@ -1,19 +1,20 @@
 #pragma once
-// The freight platform as our peer plays it: every operation answered with
-// one result in the WCF manner (the envelope's members prefixed "a"), and
-// the requests it took, normalised.
+// A freight platform service's client against a peer of ours: the peer
+// answers every operation with one result, in the WCF manner, and the
+// requests are read back normalised.
+#include "platform/soap/Registrations.h"
 #include "tests/platform/http/FakeHttpPeer.h"
 #include "tests/platform/http/NormalisedXml.h"
 #include "tests/platform/http/SoapPeer.h"
 
-#include <QByteArray>
+#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
 
 namespace freightpeer {
 
-// The result element of the operation, in "VAV.WebService".
+// The result element of the operation, the envelope's members prefixed "a".
 inline QByteArray Resposta(const std::string& operacao, const QByteArray& resultado)
 {
     const QByteArray op = QByteArray::fromStdString(operacao);
@@ -33,9 +34,57 @@ inline void RespondeATudo(testpeer::FakeHttpPeer& peer, const QByteArray& result
     });
 }
 
+// The i-th request the peer took, normalised.
 inline std::string Enviado(const testpeer::FakeHttpPeer& peer, std::size_t i)
 {
     return testpeer::NormalisedXml(peer.Requests().at(qsizetype(i)).body).toStdString() + "\n";
 }
+
+// A request's operation element on a line of its own, then the names of
+// its parameter elements run together, in the order sent.
+inline std::string OperacaoEParametros(const QByteArray& body)
+{
+    std::string obtido;
+    const std::string xml = testpeer::NormalisedXml(body).toStdString() + "\n";
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = xml.find('\n', inicio)) != std::string::npos; inicio = fim + 1) {
+        const std::string linha = xml.substr(inicio, fim - inicio);
+        if (linha.rfind("    {", 0) == 0 && linha.rfind("     ", 0) != 0)
+            obtido += linha + "\n";
+        else if (linha.rfind("      {", 0) == 0 && linha.rfind("       ", 0) != 0)
+            obtido += linha.substr(0, linha.find_first_of(" ", 6));
+    }
+    return obtido;
+}
+
+// Cliente: the service's interface class; caminho: the endpoint's path.
+template <class Cliente>
+class TTesteCliente : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testpeer::EnsureApplication();
+        soap::RunRegistrations();
+    }
+
+    explicit TTesteCliente(const char* caminho) : caminho_(caminho) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.Listen());
+        cliente.RIO().SetURL(peer.Url(caminho_));
+        Responde("<a:Status>true</a:Status>");
+    }
+
+    // Every operation gets this result.
+    void Responde(const QByteArray& resultado) { RespondeATudo(peer, resultado); }
+    std::string Enviado(std::size_t i = 0) const { return freightpeer::Enviado(peer, i); }
+
+    testpeer::FakeHttpPeer peer;
+    Cliente cliente;
+
+private:
+    const char* caminho_;
+};
 
 } // namespace freightpeer

@@ -5,7 +5,8 @@
 #include "platform/soap/Registrations.h"
 #include "services/freight/cargo/ICargas.h"
 #include "tests/platform/http/NormalisedXml.h"
-#include "tests/services/TesteDoFrete.h"
+#include "tests/platform/http/SoapPeer.h"
+#include "tests/services/FreightPeer.h"
 #include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,11 @@ const std::string kCarga = "{http://schemas.datacontract.org/2004/07/Dominio.Obj
 const std::string kArrays = "{http://schemas.microsoft.com/2003/10/Serialization/Arrays}";
 const std::string kNil = "{http://www.w3.org/2001/XMLSchema-instance}nil=\"true\"";
 
-class CargasICargas : public quarion::test::TTesteDoFrete<ICargas> {
+class CargasICargas : public freightpeer::TTesteCliente<ICargas> {
 protected:
-    CargasICargas() : TTesteDoFrete("/Cargas.svc") {}
-    ICargas& cargas = servico;
+    CargasICargas() : TTesteCliente("/Cargas.svc") {}
+
+    ICargas& cargas = cliente;
 };
 
 // A protocol with only the load's number names the load alone.
@@ -1452,9 +1454,7 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
         std::string esperado = "    {http://tempuri.org/}" + nome + "\n";
         for (const TParametro& p : op.Lista())
             esperado += "      {http://tempuri.org/}" + std::string(p.Nome);
-        const std::string obtido =
-            quarion::test::LinhasDaOperacao(NormalisedXml(request.body).toStdString() + "\n");
-        EXPECT_EQ(obtido, esperado) << nome;
+        EXPECT_EQ(freightpeer::OperacaoEParametros(request.body), esperado) << nome;
     }
     EXPECT_EQ(vistas.size(), chamadas.size());
 }

@@ -56,26 +56,11 @@ std::vector<std::string> Ausentes(const C& registro)
     return faltam;
 }
 
-class FiscalMDFe : public testing::Test {
+class FiscalMDFe : public freightpeer::TTesteCliente<IMDFe> {
 protected:
-    static void SetUpTestSuite()
-    {
-        testpeer::EnsureApplication();
-        soap::RunRegistrations();
-    }
+    FiscalMDFe() : TTesteCliente("/MDFe.svc") {}
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(peer.Listen());
-        mdfe.RIO().SetURL(peer.Url("/MDFe.svc"));
-        Responde("<a:Status>true</a:Status>");
-    }
-
-    void Responde(const QByteArray& resultado) { freightpeer::RespondeATudo(peer, resultado); }
-    std::string Enviado(std::size_t i = 0) const { return freightpeer::Enviado(peer, i); }
-
-    testpeer::FakeHttpPeer peer;
-    IMDFe mdfe;
+    IMDFe& mdfe = cliente;
 };
 
 // The load's protocol, the document format and the page, in the table's

@@ -6,7 +6,7 @@
 #include "platform/soap/ServiceTypes.h"
 #include "services/freight/fiscal/nfe/INFe.h"
 #include "tests/platform/http/NormalisedXml.h"
-#include "tests/services/TesteDoFrete.h"
+#include "tests/services/FreightPeer.h"
 #include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
@@ -59,10 +59,10 @@ std::vector<std::string> Ausentes(const C& registro)
     return faltam;
 }
 
-class NFeINFe : public quarion::test::TTesteDoFrete<INFe> {
+class NFeINFe : public freightpeer::TTesteCliente<INFe> {
 protected:
-    NFeINFe() : TTesteDoFrete("/NFe.svc") {}
-    INFe& nfe = servico;
+    NFeINFe() : TTesteCliente("/NFe.svc") {}
+    INFe& nfe = cliente;
 };
 
 // Three seals as "string" items of the arrays namespace; the tare goes even
@@ -262,7 +262,7 @@ TEST_F(NFeINFe, AStreamedReceiptImageArrivesWhole)
         const auto achado = corpo.match(QString::fromUtf8(request.body));
         if (achado.hasMatch())
             recebido = QByteArray::fromBase64(achado.captured(1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        return testpeer::SoapReply(quarion::test::RespostaDoFrete("EnviarStreamImagemCanhoto", "<a:Objeto>IMG-1</a:Objeto><a:Status>true</a:Status>"));
+        return testpeer::SoapReply(freightpeer::Resposta("EnviarStreamImagemCanhoto", "<a:Objeto>IMG-1</a:Objeto><a:Status>true</a:Status>"));
     });
     const auto retorno = nfe.EnviarStreamImagemCanhoto(imagem);
     ASSERT_TRUE(retorno);
@@ -637,7 +637,7 @@ TEST_F(NFeINFe, EveryMethodSendsItsRow)
         for (const TParametro& parametro : op.Lista())
             esperado += "      " + kOp + std::string(parametro.Nome);
         const std::string obtido =
-            quarion::test::LinhasDaOperacao(NormalisedXml(request.body).toStdString() + "\n");
+            freightpeer::OperacaoEParametros(request.body);
         EXPECT_EQ(obtido, esperado) << nome;
     }
     EXPECT_EQ(vistas.size(), chamadas.size());

@@ -1,9 +1,7 @@
-// The CT-e service's start-up registration.
+// The CT-e service's start-up registration: its contract, then its types.
 #include "frame/OrdemRegistro.h"
 #include "platform/soap/Registrations.h"
-#include "services/freight/common/Retornos.h"
-#include "services/freight/fiscal/Enumeradores.h"
-#include "services/freight/fiscal/cte/Nomes.h"
+#include "services/freight/fiscal/cte/ICTe.h"
 
 namespace freight::fiscal::cte {
 
@@ -11,14 +9,8 @@ namespace {
 
 void RegistraCTe()
 {
-    auto& tipos = Tipos();
-    RegistraListasPrimitivas(tipos);
-    RegistraStreamBody(tipos);
-    RegistraNomesComuns(tipos);
-    RegistraRetorno<bool>(tipos, "RetornoOfboolean2", "RetornoOfboolean");
-    RegistraRetorno<std::string>(tipos, "RetornoOfstring2", "RetornoOfstring");
-    RegistraPaginacao<ArrayOfint>(tipos, "PaginacaoOfint2", "PaginacaoOfint", "int");
-    RegistraEnumeracoes(tipos, TServicoFiscal::CTe);
+    RegistraICTe();
+    RegistraMensagens(Tipos());
 }
 
 const bool inscrito = soap::EnrolRegistration(ordemRegistroCTe, "ICTe", &RegistraCTe);
