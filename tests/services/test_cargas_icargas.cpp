@@ -1666,11 +1666,11 @@ TEST_F(CargasICargas, FailuresReachTheCallerCleanly)
         QByteArray corpo;
         const char* trecho; // in the message
     };
-    const QByteArray envelope = Resposta("FecharCarga", "<a:Mensagem>Fechada</a:Mensagem><a:Status>true</a:Status>");
+    const QByteArray envelope = freightpeer::Resposta("FecharCarga", "<a:Mensagem>Fechada</a:Mensagem><a:Status>true</a:Status>");
     const Caso casos[] = {
         {"a body that is no XML", "Serviço indisponível", "Invalid"},
         {"a truncated envelope", envelope.left(envelope.size() / 2), ""},
-        {"an int out of range", Resposta("FecharCarga", "<a:CodigoMensagem>2147483648</a:CodigoMensagem>"),
+        {"an int out of range", freightpeer::Resposta("FecharCarga", "<a:CodigoMensagem>2147483648</a:CodigoMensagem>"),
          "2147483648"},
     };
     for (const Caso& caso : casos) {
@@ -1686,7 +1686,7 @@ TEST_F(CargasICargas, FailuresReachTheCallerCleanly)
             EXPECT_NE(std::string(e.what()).find(caso.trecho), std::string::npos) << caso.oque << ": " << e.what();
         }
     }
-    responde(200, Resposta("SolicitarCancelamentoDaCarga", "<a:Objeto>Estornada</a:Objeto><a:Status>true</a:Status>"));
+    responde(200, freightpeer::Resposta("SolicitarCancelamentoDaCarga", "<a:Objeto>Estornada</a:Objeto><a:Status>true</a:Status>"));
     try {
         cargas.SolicitarCancelamentoDaCarga(7, "Duplicada", std::nullopt);
         ADD_FAILURE() << "an unknown enumeration name was read";
