@@ -16,4 +16,11 @@ private:
     int contagem_ = 0;
 };
 
+// The count of a unit that keeps it to itself: the object's end, at unload,
+// is the unit's finalisation.
+class TInicializacaoUnidade : public TContagemInicializacao {
+public:
+    ~TInicializacaoUnidade() { Finaliza(); }
+};
+
 } // namespace freight
