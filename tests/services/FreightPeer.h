@@ -3,6 +3,7 @@
 // answers every operation with one result, in the WCF manner, and the
 // requests are read back normalised.
 #include "platform/soap/Registrations.h"
+#include "services/freight/common/Contrato.h"
 #include "tests/platform/http/FakeHttpPeer.h"
 #include "tests/platform/http/NormalisedXml.h"
 #include "tests/platform/http/SoapPeer.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <set>
+#include <span>
 #include <string>
 
 namespace freightpeer {
@@ -55,6 +58,36 @@ inline std::string OperacaoEParametros(const QByteArray& body)
             obtido += linha.substr(0, linha.find_first_of(" ", 6));
     }
     return obtido;
+}
+
+// Every row of an interface's table called through its method (chamadas:
+// operation name -> call giving the reply's class): one request each, with
+// the row's SOAP action, its operation and its parameters in order, and the
+// reply the row names.
+template <class Cliente, class Chamadas>
+void ConfereCadaMetodo(const testpeer::FakeHttpPeer& peer, Cliente& cliente, const std::string& interface,
+                       std::span<const freight::TOperacao> operacoes, const Chamadas& chamadas)
+{
+    const std::string ns = "{http://tempuri.org/}";
+    std::set<std::string> vistas;
+    for (const freight::TOperacao& op : operacoes) {
+        const std::string nome(op.Nome);
+        vistas.insert(nome);
+        const auto chamada = chamadas.find(nome);
+        ASSERT_NE(chamada, chamadas.end()) << nome;
+        const qsizetype antes = peer.Requests().size();
+        EXPECT_EQ(chamada->second(cliente), op.Resultado) << nome;
+        ASSERT_EQ(peer.Requests().size(), antes + 1) << nome;
+        const testpeer::TRequest& request = peer.Requests().back();
+        EXPECT_EQ(request.Header("SOAPAction"),
+                  QByteArray::fromStdString("\"http://tempuri.org/" + interface + "/" + nome + "\""));
+        // The operation and its parameters, one line each at their depth.
+        std::string esperado = "    " + ns + nome + "\n";
+        for (const freight::TParametro& p : op.Lista())
+            esperado += "      " + ns + std::string(p.Nome);
+        EXPECT_EQ(OperacaoEParametros(request.body), esperado) << nome;
+    }
+    EXPECT_EQ(vistas.size(), chamadas.size());
 }
 
 // Cliente: the service's interface class; caminho: the endpoint's path.

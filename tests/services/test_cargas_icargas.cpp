@@ -1439,24 +1439,7 @@ TEST_F(CargasICargas, EveryMethodSendsItsRow)
         {"AtualizarPrevisaoEntrega", [](ICargas& c) { return ClasseDe(c.AtualizarPrevisaoEntrega("K", "D")); }},
     };
     ASSERT_EQ(Operacoes().size(), 101);
-    std::set<std::string> vistas;
-    for (const TOperacao& op : Operacoes()) {
-        const std::string nome(op.Nome);
-        vistas.insert(nome);
-        const auto chamada = chamadas.find(nome);
-        ASSERT_NE(chamada, chamadas.end()) << nome;
-        const qsizetype antes = peer.Requests().size();
-        EXPECT_EQ(chamada->second(cargas), op.Resultado) << nome;
-        ASSERT_EQ(peer.Requests().size(), antes + 1) << nome;
-        const testpeer::TRequest& request = peer.Requests().back();
-        EXPECT_EQ(request.Header("SOAPAction"), QByteArray::fromStdString("\"http://tempuri.org/ICargas/" + nome + "\""));
-        // The operation and its parameters, one line each at their depth.
-        std::string esperado = "    {http://tempuri.org/}" + nome + "\n";
-        for (const TParametro& p : op.Lista())
-            esperado += "      {http://tempuri.org/}" + std::string(p.Nome);
-        EXPECT_EQ(freightpeer::OperacaoEParametros(request.body), esperado) << nome;
-    }
-    EXPECT_EQ(vistas.size(), chamadas.size());
+    freightpeer::ConfereCadaMetodo(peer, cargas, "ICargas", Operacoes(), chamadas);
 }
 
 // An order with both kinds of company, a product with two batches and two

@@ -695,24 +695,7 @@ TEST_F(FiscalICTe, EveryMethodSendsItsRow)
         {"RealizarAnulacaoGerencial", [&](ICTe& c) { return ClasseDe(c.RealizarAnulacaoGerencial(&anulacao)); }},
         {"EnviarCTe", [&](ICTe& c) { return ClasseDe(c.EnviarCTe(&cte, 1)); }},
     };
-    std::set<std::string> vistas;
-    for (const TOperacao& op : Operacoes()) {
-        const std::string nome(op.Nome);
-        vistas.insert(nome);
-        const auto chamada = chamadas.find(nome);
-        ASSERT_NE(chamada, chamadas.end()) << nome;
-        const qsizetype antes = peer.Requests().size();
-        EXPECT_EQ(chamada->second(ctes), op.Resultado) << nome;
-        ASSERT_EQ(peer.Requests().size(), antes + 1) << nome;
-        const testpeer::TRequest& request = peer.Requests().back();
-        EXPECT_EQ(request.Header("SOAPAction"), QByteArray::fromStdString("\"http://tempuri.org/ICTe/" + nome + "\""));
-        // The operation and its parameters, one line each at their depth.
-        std::string esperado = "    " + kT + nome + "\n";
-        for (const TParametro& p : op.Lista())
-            esperado += "      " + kT + std::string(p.Nome);
-        EXPECT_EQ(freightpeer::OperacaoEParametros(request.body), esperado) << nome;
-    }
-    EXPECT_EQ(vistas.size(), 42);
+    freightpeer::ConfereCadaMetodo(peer, ctes, "ICTe", Operacoes(), chamadas);
     EXPECT_EQ(chamadas.size(), 42);
 }
 

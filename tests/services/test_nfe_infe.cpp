@@ -622,25 +622,7 @@ TEST_F(NFeINFe, EveryMethodSendsItsRow)
         {"VincularNotaFiscal", [&](INFe& n) { return ClasseDe(n.VincularNotaFiscal(&p, chaves)); }},
     };
     ASSERT_EQ(Operacoes().size(), 34);
-    std::set<std::string> vistas;
-    for (const TOperacao& op : Operacoes()) {
-        const std::string nome(op.Nome);
-        vistas.insert(nome);
-        const auto chamada = chamadas.find(nome);
-        ASSERT_NE(chamada, chamadas.end()) << nome;
-        const qsizetype antes = peer.Requests().size();
-        EXPECT_EQ(chamada->second(nfe), op.Resultado) << nome;
-        ASSERT_EQ(peer.Requests().size(), antes + 1) << nome;
-        const testpeer::TRequest& request = peer.Requests().back();
-        EXPECT_EQ(request.Header("SOAPAction"), QByteArray::fromStdString("\"http://tempuri.org/INFe/" + nome + "\""));
-        std::string esperado = "    " + kOp + nome + "\n";
-        for (const TParametro& parametro : op.Lista())
-            esperado += "      " + kOp + std::string(parametro.Nome);
-        const std::string obtido =
-            freightpeer::OperacaoEParametros(request.body);
-        EXPECT_EQ(obtido, esperado) << nome;
-    }
-    EXPECT_EQ(vistas.size(), chamadas.size());
+    freightpeer::ConfereCadaMetodo(peer, nfe, "INFe", Operacoes(), chamadas);
 }
 
 } // namespace
