@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <set>
 #include <span>
@@ -88,6 +89,20 @@ void ConfereCadaMetodo(const testpeer::FakeHttpPeer& peer, Cliente& cliente, con
         EXPECT_EQ(OperacaoEParametros(request.body), esperado) << nome;
     }
     EXPECT_EQ(vistas.size(), chamadas.size());
+}
+
+// The four services' start-up steps ran, in the order cargo, NF-e, CT-e,
+// MDF-e.
+inline void ConfereOrdemDeCarga()
+{
+    const auto ordem = soap::RanRegistrations();
+    const auto posicao = [&](const char* unidade) {
+        return std::find(ordem.begin(), ordem.end(), unidade) - ordem.begin();
+    };
+    EXPECT_LT(posicao("ICargas"), posicao("INFe"));
+    EXPECT_LT(posicao("INFe"), posicao("ICTe"));
+    EXPECT_LT(posicao("ICTe"), posicao("IMDFe"));
+    EXPECT_LT(posicao("IMDFe"), std::ptrdiff_t(ordem.size()));
 }
 
 // Cliente: the service's interface class; caminho: the endpoint's path.

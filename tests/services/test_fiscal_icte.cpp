@@ -865,14 +865,7 @@ TEST_F(FiscalICTe, TheRegistryHoldsExactlyTheContractsTypes)
     EXPECT_EQ(contagem(), 155u);
     EXPECT_EQ(Tipos().Counts(), contagens);
     EXPECT_EQ(soap::RemClassRegistry().Types().size(), tipos);
-    const auto ordem = soap::RanRegistrations();
-    const auto posicao = [&](const char* unidade) {
-        return std::find(ordem.begin(), ordem.end(), unidade) - ordem.begin();
-    };
-    EXPECT_LT(posicao("ICargas"), posicao("INFe"));
-    EXPECT_LT(posicao("INFe"), posicao("ICTe"));
-    EXPECT_LT(posicao("ICTe"), posicao("IMDFe"));
-    EXPECT_LT(posicao("IMDFe"), std::ptrdiff_t(ordem.size()));
+    freightpeer::ConfereOrdemDeCarga();
 }
 
 // Value members travel nil only where the records' tables say so: the

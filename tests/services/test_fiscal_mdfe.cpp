@@ -503,14 +503,7 @@ TEST_F(FiscalMDFe, TheRegistryHoldsExactlyTheContractsTypes)
     EXPECT_EQ(contagem(), 42u);
     EXPECT_EQ(Tipos().Counts(), contagens);
     EXPECT_EQ(soap::RemClassRegistry().Types().size(), tipos);
-    const auto ordem = soap::RanRegistrations();
-    const auto posicao = [&](const char* unidade) {
-        return std::find(ordem.begin(), ordem.end(), unidade) - ordem.begin();
-    };
-    EXPECT_LT(posicao("ICargas"), posicao("INFe"));
-    EXPECT_LT(posicao("INFe"), posicao("ICTe"));
-    EXPECT_LT(posicao("ICTe"), posicao("IMDFe"));
-    EXPECT_LT(posicao("IMDFe"), std::ptrdiff_t(ordem.size()));
+    freightpeer::ConfereOrdemDeCarga();
 }
 
 } // namespace
