@@ -238,6 +238,18 @@ std::vector<Comando> Comandos(const std::string& trace, std::map<std::string, Pr
     return comandos;
 }
 
+// A statement's result, freed; a failure throws with the statement's text.
+void Confere(PGresult* r, const std::string& texto)
+{
+    const ExecStatusType st = PQresultStatus(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+        const std::string erro = PQresultErrorMessage(r);
+        PQclear(r);
+        throw std::runtime_error("statement failed: " + erro + texto);
+    }
+    PQclear(r);
+}
+
 // The statements of a traced run, each distinct one prepared once on the
 // connection under a name of the replay's own.
 class Replay {
@@ -320,16 +332,6 @@ private:
         for (std::size_t v = 0; v < cmd.valores.size(); ++v)
             valores_.push_back(cmd.nulos[v] ? nullptr : cmd.valores[v].c_str());
     }
-    static void Confere(PGresult* r, const std::string& texto)
-    {
-        const ExecStatusType st = PQresultStatus(r);
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-            const std::string erro = PQresultErrorMessage(r);
-            PQclear(r);
-            throw std::runtime_error("bare statement failed: " + erro + texto);
-        }
-        PQclear(r);
-    }
 
     PGconn* c_;
     const std::vector<Comando>& comandos_;
@@ -389,6 +391,12 @@ std::string Arquivo(const std::string& caminho)
 
 void Mede(const Medida& m)
 {
+    // The bench's own rows were just written and have no statistics yet.
+    // Until autovacuum reaches them, the plans the run caches over its
+    // first executions are made for nearly empty tables and kept, while the
+    // bare road plans afresh each round: settled first, as a plant's are.
+    Confere(PQexec(m.conexao, "ANALYZE"), "ANALYZE");
+
     // The first run, traced: its statements are prepared there once.
     std::size_t preparosPrimeira = 0, preparos = 0;
     Rastreia(m, 200, preparosPrimeira);

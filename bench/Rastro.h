@@ -5,7 +5,8 @@
 // libpq on the same connection in the run's own round trips, each distinct
 // one prepared once per bare run; the best times per invoice over
 // alternating rounds and the median of the rounds' ratios (goal 1.3), with
-// the bare statements without the database layer's savepoints beside.
+// the bare statements without the database layer's savepoints beside. The
+// bench's rows are analysed first, so both roads plan on their statistics.
 #include <libpq-fe.h>
 
 #include <cstddef>
