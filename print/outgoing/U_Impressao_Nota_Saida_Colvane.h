@@ -4,7 +4,7 @@
 // lines, the titles in four columns. One set of tables over each form's
 // lines and columns (FormaColvane); Heskel prints the load's driver instead
 // of the carrier, the substitution totals, and neither summary nor NCM.
-#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
+#include "print/outgoing/NotaSaidaDunmere.h"
 
 namespace nota_saida {
 

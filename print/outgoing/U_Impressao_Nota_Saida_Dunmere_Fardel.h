@@ -2,7 +2,7 @@
 // The Fardel outgoing invoice layout: the Dunmere single-page road on the
 // Fardel plant's form, with a receipt stub and a second copy of the items.
 // The Dunmere layouts hand company 4's runs over to it.
-#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
+#include "print/outgoing/NotaSaidaDunmere.h"
 
 namespace nota_saida {
 

@@ -2,7 +2,7 @@
 // The Kelbrin outgoing invoice layout: the Dunmere single-page road on the
 // Kelbrin plant's form, its numbering statements tagged as its others. The
 // Dunmere layouts hand company 5's runs over to it.
-#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
+#include "print/outgoing/NotaSaidaDunmere.h"
 
 namespace nota_saida {
 
