@@ -662,15 +662,5 @@ TEST_F(BexlonTest, AFailureAtTheSecondInvoiceKeepsTheFirst)
     EXPECT_FALSE(TPrintGrid::RelatorioAberto());
 }
 
-TEST(AlvorinLarguras, TheTablesStayOnTheirPage)
-{
-    for (const auto& o : nota_saida::larguras::impressao_nota_saida_alvorin())
-        ADD_FAILURE() << "Alvorin: " << o.block << " #" << o.index << " to column " << o.lastColumn;
-    for (const auto& o : nota_saida::larguras::impressao_nota_saida_kestrune())
-        ADD_FAILURE() << "Kestrune: " << o.block << " #" << o.index << " to column " << o.lastColumn;
-    for (const auto& o : nota_saida::larguras::impressao_nota_saida_galdrin())
-        ADD_FAILURE() << "Galdrin: " << o.block << " #" << o.index << " to column " << o.lastColumn;
-}
-
 } // namespace
 } // namespace saidatest

@@ -17,6 +17,9 @@
 #include "print/outgoing/U_ImpressaoNotaSaidaFennickNovo.h"
 #include "print/outgoing/U_ImpressaoNotaSaidaLostara.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Fennick.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Alvorin.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Galdrin.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Kestrune.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Tamberly.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Bexlon.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Colvane.h"
@@ -100,6 +103,9 @@ TEST(LayoutLarguras, NoPlacementRunsPastThePage)
         {"Dresk", [](int) { return nota_saida::Excessos(nota_saida::FormularioDresk()); }, 165},
         {"Heskel", [](int) { return nota_saida::Excessos(nota_saida::FormularioHeskel()); }, 165},
         {"Bexlon", [](int) { return nota_saida::larguras::impressao_nota_saida_bexlon(); }, 170},
+        {"Alvorin", [](int) { return nota_saida::larguras::impressao_nota_saida_alvorin(); }, 96},
+        {"Kestrune", [](int) { return nota_saida::larguras::impressao_nota_saida_kestrune(); }, 166},
+        {"Galdrin", [](int) { return nota_saida::larguras::impressao_nota_saida_galdrin(); }, 166},
     };
     for (const auto& [nome, larguras, colunas] : tabelas)
         for (const printgrid::Overrun& o : larguras(colunas))
