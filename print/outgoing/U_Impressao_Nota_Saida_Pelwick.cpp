@@ -302,7 +302,7 @@ void ImprimeNota(TF_Nota_Faturada& Form, TransacaoNumeracao& transacao)
             Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
         } else {
             // The counter's lock holds until the run's records commit.
-            Form.NumeroNotaImpressa = SemSeisZeros(ProximoDaSequencia(Numero(cab, "CODIGO_EMPRESA"), kTag));
+            Form.NumeroNotaImpressa = SemSeisZeros(ProximoDaSequencia(Numero(cab, "CODIGO_EMPRESA"), kTag, false));
             db::TBlock& atualiza = Form.Q_Atualiza_Nota;
             atualiza.ParamByName("nota").AsFloat(Form.NumeroNotaImpressa);
             atualiza.ParamByName("empresa").AsFloat(Numero(cab, "CODIGO_EMPRESA"));
@@ -339,8 +339,8 @@ std::string SqlDocumentos()
            "       CASE WHEN N.TIPO_FRETE = 'C' THEN '1' ELSE '2' END TIPO_FRETE,\n"
            "       N.PESO_BRUTO, N.PESO_LIQUIDO,\n"
            "       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,\n"
-           "       CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.NOME || '-' || PR.ENDERECO\n"
-           "            ELSE C.ENDERECO || ' ' || C.NUMERO END ENDERECO_CLIENTE,\n"
+           "       CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN NVL(PR.NOME, '') || '-' || NVL(PR.ENDERECO, '')\n"
+           "            ELSE NVL(C.ENDERECO, '') || ' ' || NVL(C.NUMERO, '') END ENDERECO_CLIENTE,\n"
            "       CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN ' ' ELSE C.BAIRRO END BAIRRO_CLIENTE,\n"
            "       C.CGC CGC_CLIENTE,\n"
            "       CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.INSCRICAO_ESTADUAL ELSE C.INSCRICAO_ESTADUAL END INSCRICAO_ESTADUAL_CLIENTE,\n"
@@ -353,8 +353,8 @@ std::string SqlDocumentos()
            "       CASE WHEN T.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 'O PROPRIO' ELSE T.RAZAO_SOCIAL END RAZAO_SOCIAL_TRANSPORTADORA,\n"
            "       NVL(R.NOME_MOTORISTA, F.NOME) NOME_MOTORISTA,\n"
            "       CASE WHEN T.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 'O PROPRIO' ELSE T.RAZAO_SOCIAL END\n"
-           "       || ' - ' || NVL(R.NOME_MOTORISTA, F.NOME) TRANSPORTATORA_E_MOTORISTA,\n"
-           "       T.ENDERECO || ' ' || T.NUMERO ENDERECO_TRANSPORTADORA,\n"
+           "       || ' - ' || COALESCE(R.NOME_MOTORISTA, F.NOME, '') TRANSPORTATORA_E_MOTORISTA,\n"
+           "       NVL(T.ENDERECO, '') || ' ' || NVL(T.NUMERO, '') ENDERECO_TRANSPORTADORA,\n"
            "       T.BAIRRO BAIRRO_TRANSPORTADORA, T.CIDADE CIDADE_TRANSPORTADORA, T.UF UF_TRANSPORTADORA,\n"
            "       T.CGC CGC_TRANSPORTADORA, T.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
            "       P.PEDIDO_CLIENTE, P.OBSERVACAO_NOTA, P.DESCONTO_ESPECIAL, P.NUMERO_PEDIDO,\n"

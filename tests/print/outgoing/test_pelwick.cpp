@@ -272,6 +272,33 @@ TEST_F(PelwickTest, TheFootsDeclarationInPiecesOfSixtyWithoutAccents)
     EXPECT_EQ(Linha(dump, 1, 59).find_first_not_of(' ', 15), std::string::npos);
 }
 
+// A joined text keeps its other parts when one is missing (a NULL part
+// blanked the whole of it on this server).
+TEST_F(PelwickTest, AJoinedTextKeepsItsPartsWhenOneIsMissing)
+{
+    struct Restaura {
+        ~Restaura()
+        {
+            Exec("update zepra_fin.cliente set numero = '45' where codigo_cliente = 501;"
+                 "update zepra_ven.romaneio set nome_motorista = 'Geraldo Volante', codigo_motorista = 3701"
+                 " where sequencial_romaneio = 308;"
+                 "update zepra_ven.transportadora set numero = 'km 4' where sequencial_transportadora = 87;"
+                 "update zepra_agr.propriedade_rural set endereco = 'Estrada da Serra km 12'"
+                 " where id_propriedade_rural = 3705");
+        }
+    } restaura;
+    Exec("update zepra_fin.cliente set numero = null where codigo_cliente = 501;"
+         "update zepra_ven.romaneio set nome_motorista = null, codigo_motorista = null where sequencial_romaneio = 308;"
+         "update zepra_ven.transportadora set numero = null where sequencial_transportadora = 87;"
+         "update zepra_agr.propriedade_rural set endereco = null where id_propriedade_rural = 3705");
+    const std::string semTransportadora = ImprimeSo({kSemIndice});
+    EXPECT_EQ(Coluna(semTransportadora, 1, 12, "Rua das Acácias "), 2);
+    EXPECT_EQ(Coluna(semTransportadora, 1, 47, "O PROPRIO - "), 4);
+    const std::string comTransportadora = ImprimeSo({kDezesseis});
+    EXPECT_EQ(Coluna(comTransportadora, 1, 49, "Rodovia MT-130 "), 4);
+    EXPECT_EQ(Coluna(ImprimeSo({kPropriedade}), 1, 12, "Fazenda Boa Vista-"), 2);
+}
+
 TEST_F(PelwickTest, NumbersComeFromTheCounterUnderItsLockAndSkipSixZeros)
 {
     ImprimeSo({kDezesseis, kDezessete});
