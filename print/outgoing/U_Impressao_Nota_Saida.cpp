@@ -883,20 +883,21 @@ std::string LinhaNcm(const Ncm& ncm)
 
 namespace {
 
-printgrid::Placement<Ncm> Par(int k, int linha, int coluna)
+printgrid::Placement<Ncm> Par(int k, int linha, int coluna, int estilo)
 {
     return {.line = Base(linha), .column = coluna,
             .content = [k](const Ncm& n) { return rtl::Variant(n.pares[std::size_t(k - 1)]); },
+            .style = estilo,
             .condition = [k](const Ncm& n) { return int(n.pares.size()) >= k; }};
 }
 
 } // namespace
 
-Block<Ncm> RodapeNcm(int c1, int c2, int c3, int c4)
+Block<Ncm> RodapeNcm(int c1, int c2, int c3, int c4, int estilo)
 {
     return {"NCM do rodapé", {
-        Par(1, 0, c1), Par(2, 0, c2), Par(3, 0, c3), Par(4, 0, c4),
-        Par(5, 1, c1), Par(6, 1, c2), Par(7, 1, c3), Par(8, 1, c4),
+        Par(1, 0, c1, estilo), Par(2, 0, c2, estilo), Par(3, 0, c3, estilo), Par(4, 0, c4, estilo),
+        Par(5, 1, c1, estilo), Par(6, 1, c2, estilo), Par(7, 1, c3, estilo), Par(8, 1, c4, estilo),
     }};
 }
 

@@ -374,7 +374,8 @@ struct Linha {
     db::TQuery* cab = nullptr;   // item rows: the invoice's header row
 };
 
-// The invoice's distinct NCM pairs, as the database gives them.
+// The invoice's distinct NCM pairs, in code order, so which of them fit the
+// form does not depend on the server's plan.
 struct Ncm {
     std::vector<std::string> classificacoes;   // CODIGO_NCM
     std::vector<std::string> pares;            // classification code "-" NCM
@@ -382,8 +383,9 @@ struct Ncm {
 Ncm LeNcm(double sequencialNotaSaida, const std::string& tag);
 // "NCM: " and every NCM joined with " / ".
 std::string LinhaNcm(const Ncm& ncm);
-// The pairs at the foot: the first eight, four a line at these columns.
-printgrid::Block<Ncm> RodapeNcm(int c1, int c2, int c3, int c4);
+// The pairs at the foot: the first eight, four a line at these columns, in
+// the style given.
+printgrid::Block<Ncm> RodapeNcm(int c1, int c2, int c3, int c4, int estilo = 0);
 
 // The item rows of an invoice with the carry-forward page break.
 struct Itens {

@@ -164,7 +164,7 @@ const Block<Nota> kTransportador{"transportador", {
      .condition = [](const Nota& n) { return n.folhas > 1; }},
 }};
 
-const Block<Ncm> kNcm = RodapeNcm(2, 18, 34, 50);
+const Block<Ncm> kNcm = RodapeNcm(2, 18, 34, 50, printgrid::Cpi17);
 
 const Fatias kFatias{{1, 70, 2, printgrid::Cpi17}, {71, 140, 2, printgrid::Cpi17}, {141, 210, 2, printgrid::Cpi17}};
 
