@@ -251,6 +251,20 @@ TEST_F(DuplicatasTest, FennickFieldRules)
     EXPECT_LT(golden::Linha(dump, 1, 13).size(), 36u);
 }
 
+// The place of payment leaves out a missing part of the billing address
+// and keeps the rest.
+TEST_F(DuplicatasTest, FennicksPlaceOfPaymentKeepsWhatTheBillingAddressHas)
+{
+    struct Restaura {
+        ~Restaura() { quarion::test::Exec("update zepra_fin.cliente set cep_cobranca = '15025-970' where codigo_cliente = 34001"); }
+    } restaura;
+    quarion::test::Exec("update zepra_fin.cliente set cep_cobranca = null where codigo_cliente = 34001");
+    Responde("2%");
+    const std::string dump = ImprimeTitulos(duplicata::impressao_duplicata_fennick, {34011});
+    EXPECT_NE(golden::Linha(dump, 1, 18).find("Caixa Postal 77 - São José do Rio Preto-SP"), std::string::npos)
+        << golden::Linha(dump, 1, 18);
+}
+
 TEST_F(DuplicatasTest, TheSpecialConditionsAreAskedOnceAndPrintedAsTyped)
 {
     struct Caso {
