@@ -415,6 +415,21 @@ TEST_F(AlvorinTest, TheItemQueryTakesTheHostsOwnTextBack)
     EXPECT_EQ(form->Q_Item_Nota.SQL.Text(), form->Q_Item_Nota_MetodoC.SQL.Text());
 }
 
+// Galdrin too: the host's own text after another layout's, its method's under "METODO_J".
+TEST_F(AlvorinTest, GaldrinsItemQueryTakesTheHostsOwnTextBack)
+{
+    form->Q_Item_Nota.SQL = form->Q_Item_Nota_Frig.SQL;
+    Imprime(impressao_nota_saida_galdrin, {kCompleta});
+    db::TStringList propria;
+    propria.SetText(TF_Nota_Faturada::SqlItemNota());
+    EXPECT_EQ(form->Q_Item_Nota.SQL.Text(), propria.Text());
+    TearDown();
+    SetUp();
+    Exec("update zepra.config_zepra set calculo_faturamento = 'METODO_J'");
+    Imprime(impressao_nota_saida_galdrin, {kCompleta});
+    EXPECT_EQ(form->Q_Item_Nota.SQL.Text(), form->Q_Item_Nota_MetodoC.SQL.Text());
+}
+
 // A tax number without digits prints as stored, an empty one nothing; the
 // carrier's too.
 TEST_F(AlvorinTest, ANumberWithoutDigitsPrintsAsStored)
@@ -621,6 +636,29 @@ TEST_F(BexlonTest, TheCounterStaysLockedUntilTheRecordCommits)
     const std::string dump = Imprime(impressao_nota_saida_bexlon, {kCompleta, kDez});
     for (int p : {1, 2})
         EXPECT_EQ(Coluna(dump, p, 58, "CONTADOR TRAVADO"), 32) << "page " << p;
+    EXPECT_EQ(Nota(kCompleta), "1000");
+    EXPECT_EQ(Nota(kDez), "1001");
+    EXPECT_EQ(Titulos(), "1000-1,1000-2");
+}
+
+// Galdrin holds the counter's lock the same way, its summary read while the page is composed.
+TEST_F(AlvorinTest, GaldrinKeepsTheCounterLockedUntilTheRecordCommits)
+{
+    form->Q_Resumo.SQL.SetText(
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_locks L\n"
+        "                          WHERE L.pid = pg_backend_pid() AND L.granted AND L.mode = 'ExclusiveLock'\n"
+        "                            AND L.relation = 'zepra_mat.nota_saida_sequencia'::regclass)\n"
+        "            THEN 'TRAVADO' ELSE 'LIVRE' END CODIGO_NATUREZA_OPERACAO,\n"
+        "       0 BASE_CALCULO, 0 Aliquota, 0 IMPOSTO_DEBITADO, 'X' OBSERVACAO\n"
+        " WHERE CAST(:Sequencial_nota_saida AS NUMERIC) IS NOT NULL");
+    const std::string dump = Imprime(impressao_nota_saida_galdrin, {kCompleta, kDez});
+    for (int p : {1, 2}) {
+        std::string pagina;
+        for (int l = 1; l <= 66; ++l)
+            pagina += Linha(dump, p, l) + "\n";
+        EXPECT_NE(pagina.find("TRAVADO"), std::string::npos) << "page " << p;
+        EXPECT_EQ(pagina.find("LIVRE"), std::string::npos) << "page " << p;
+    }
     EXPECT_EQ(Nota(kCompleta), "1000");
     EXPECT_EQ(Nota(kDez), "1001");
     EXPECT_EQ(Titulos(), "1000-1,1000-2");
