@@ -766,7 +766,7 @@ void impressao_nota_avulsa_pelwick(QObject* Owner, TPrintGrid* Printer)
     EntregaPorEmpresa(Owner, Printer, {{3, impressao_nota_avulsa_trumel}, {7, impressao_nota_avulsa_ombrel}});
     Consultas consultas;
     Roteiro roteiro =
-        RoteiroPlanta(ConsultaPlanta(kTag, "PROPRIEDADE.NOME || '-' || PROPRIEDADE.ENDERECO"), false);
+        RoteiroPlanta(ConsultaPlanta(kTag, "NVL(PROPRIEDADE.NOME, '') || '-' || NVL(PROPRIEDADE.ENDERECO, '')"), false);
     roteiro.marcaProxima = true;
     roteiro.imprime = [&](Documento& d) { ImprimePelwick(d, consultas); };
     ImprimeNotasAvulsas(Owner, Printer, roteiro);

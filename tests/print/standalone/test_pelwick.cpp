@@ -112,6 +112,23 @@ TEST_F(PelwickTest, GoldenPages)
     }
 }
 
+// A rural property without an address still prints its name before the hyphen.
+TEST_F(PelwickTest, APropertyWithoutAnAddressPrintsItsName)
+{
+    struct Restaura {
+        ~Restaura()
+        {
+            Exec("update zepra_mat.nota_saida set id_propriedade_rural = null where sequencial_nota_saida = 31061;"
+                 "delete from zepra_agr.propriedade_rural where id_propriedade_rural = 9702");
+        }
+    } restaura;
+    Exec("insert into zepra_agr.propriedade_rural (id_propriedade_rural, nome) values (9702, 'Sitio Agua Limpa');"
+         "update zepra_mat.nota_saida set id_propriedade_rural = 9702 where sequencial_nota_saida = 31061;"
+         "update zepra.config_zepra set controla_formulario = 0");
+    const std::string dump = Imprime(impressao_nota_avulsa_pelwick, {kDoze});
+    EXPECT_EQ(Em(dump, 1, 12, 2, 40), "Sitio Agua Limpa-");
+}
+
 // The number and its record, per layout, controla_formulario and state.
 TEST_F(PelwickTest, TheNumberAndItsRecord)
 {
