@@ -210,6 +210,28 @@ TEST_F(PerriganTest, EveryCarryOpensTheNextSheetWhateverTheObservationRowsAdd)
     EXPECT_GT(Coluna(dump, 3, 42, "0,00"), 0) << "the totals on the third";
 }
 
+// Thirty-six observation rows need more sheets than their count gives:
+// each carry still opens a sheet of its own, none prints on a full one.
+TEST_F(PerriganTest, SheetsOutnumberingTheRowCountStillEachOpenOnACarry)
+{
+    struct Restaura {
+        ~Restaura() { Exec("delete from zepra_fis.tributacao_saida where id_tributacao_saida between 37101 and 37118"); }
+    } restaura;
+    Exec("insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+         " tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao, contador)"
+         " select 37100 + n, 36005, 1, 2, 5101, 200 + n, 12, 24 + n, 'ST2', 18 + n from generate_series(1, 18) n");
+    const std::string dump = ImprimeSo({kObservacoes});
+    const int paginas = Paginas(dump);
+    ASSERT_GT(paginas, 4) << "more sheets than 37 rows / 18 foresee";
+    int carregamentos = 0;
+    for (int pagina = 1; pagina <= paginas; ++pagina)
+        for (int linha = 1; linha <= 66; ++linha)
+            carregamentos += Coluna(dump, pagina, linha, "A TRANSPORTAR") > 0;
+    EXPECT_EQ(carregamentos, paginas - 1);
+    for (int pagina = 1; pagina < paginas; ++pagina)
+        EXPECT_EQ(Coluna(dump, pagina, 40, "A TRANSPORTAR"), 28) << pagina;
+}
+
 TEST_F(PerriganTest, TheSelectionIsTheListOfKeysEachBoundAsANumber)
 {
     const std::string tres = ImprimeSo({kDezenove, kDezessete, kObservacao});
