@@ -401,33 +401,32 @@ TEST_F(AlvorinTest, ACancelWritesNothingAndLeavesNoJob)
 
 // The item query: Q_Item_Nota_MetodoC's text under "METODO_E", else the
 // host's own, whatever text an earlier layout left in it.
+// The host's own item text after another layout's, and its method's text
+// under the method each layout knows.
 TEST_F(AlvorinTest, TheItemQueryTakesTheHostsOwnTextBack)
 {
-    form->Q_Item_Nota.SQL = form->Q_Item_Nota_Frig.SQL;
-    Imprime(impressao_nota_saida_alvorin, {kEmpresa3});
-    db::TStringList propria;
-    propria.SetText(TF_Nota_Faturada::SqlItemNota());
-    EXPECT_EQ(form->Q_Item_Nota.SQL.Text(), propria.Text());
-    TearDown();
-    SetUp();
-    Exec("update zepra.config_zepra set calculo_faturamento = 'METODO_E'");
-    Imprime(impressao_nota_saida_alvorin, {kEmpresa3});
-    EXPECT_EQ(form->Q_Item_Nota.SQL.Text(), form->Q_Item_Nota_MetodoC.SQL.Text());
-}
-
-// Galdrin too: the host's own text after another layout's, its method's under "METODO_J".
-TEST_F(AlvorinTest, GaldrinsItemQueryTakesTheHostsOwnTextBack)
-{
-    form->Q_Item_Nota.SQL = form->Q_Item_Nota_Frig.SQL;
-    Imprime(impressao_nota_saida_galdrin, {kCompleta});
-    db::TStringList propria;
-    propria.SetText(TF_Nota_Faturada::SqlItemNota());
-    EXPECT_EQ(form->Q_Item_Nota.SQL.Text(), propria.Text());
-    TearDown();
-    SetUp();
-    Exec("update zepra.config_zepra set calculo_faturamento = 'METODO_J'");
-    Imprime(impressao_nota_saida_galdrin, {kCompleta});
-    EXPECT_EQ(form->Q_Item_Nota.SQL.Text(), form->Q_Item_Nota_MetodoC.SQL.Text());
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int nota;
+        const char* metodo;
+    };
+    for (const Caso& c : {Caso{"alvorin", impressao_nota_saida_alvorin, kEmpresa3, "METODO_E"},
+                          Caso{"galdrin", impressao_nota_saida_galdrin, kCompleta, "METODO_J"}}) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        form->Q_Item_Nota.SQL = form->Q_Item_Nota_Frig.SQL;
+        Imprime(c.rotina, {c.nota});
+        db::TStringList propria;
+        propria.SetText(TF_Nota_Faturada::SqlItemNota());
+        EXPECT_EQ(form->Q_Item_Nota.SQL.Text(), propria.Text());
+        TearDown();
+        SetUp();
+        Exec(std::string("update zepra.config_zepra set calculo_faturamento = '") + c.metodo + "'");
+        Imprime(c.rotina, {c.nota});
+        EXPECT_EQ(form->Q_Item_Nota.SQL.Text(), form->Q_Item_Nota_MetodoC.SQL.Text());
+    }
 }
 
 // A tax number without digits prints as stored, an empty one nothing; the
