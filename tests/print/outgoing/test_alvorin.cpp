@@ -399,10 +399,9 @@ TEST_F(AlvorinTest, ACancelWritesNothingAndLeavesNoJob)
     EXPECT_FALSE(TPrintGrid::RelatorioAberto());
 }
 
-// The item query: Q_Item_Nota_MetodoC's text under "METODO_E", else the
-// host's own, whatever text an earlier layout left in it.
-// The host's own item text after another layout's, and its method's text
-// under the method each layout knows.
+// The item query: Q_Item_Nota_MetodoC's text under the layout's method
+// ("METODO_E", Galdrin's "METODO_J"), else the host's own, whatever text an
+// earlier layout left in it.
 TEST_F(AlvorinTest, TheItemQueryTakesTheHostsOwnTextBack)
 {
     struct Caso {
