@@ -5,7 +5,10 @@
 // PGPASSFILE, else from the checkout's var/pg.
 #include <libpq-fe.h>
 
+#include <cstdio>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace quarion::test {
 
@@ -25,6 +28,26 @@ std::string Scalar(const std::string& sql);
 // connection lent to the module.
 void Exec(PGconn* conn, const std::string& sql);
 std::string Scalar(PGconn* conn, const std::string& sql);
+// Fixture SQL run when the object goes, however the test leaves: what a
+// test changed of the shared fixture rows put back for the tests after it.
+class Restaura {
+public:
+    explicit Restaura(std::string sql) : sql_(std::move(sql)) {}
+    ~Restaura()
+    {
+        try {
+            Exec(sql_);
+        } catch (const std::exception& e) {
+            // The tests after it fail on the rows left; this says why.
+            std::fprintf(stderr, "Restaura: %s\n", e.what());
+        }
+    }
+    Restaura(const Restaura&) = delete;
+    Restaura& operator=(const Restaura&) = delete;
+
+private:
+    std::string sql_;
+};
 // The demo data of db/demo/, file by file in name order, as scripts/db demo
 // loads it into the demo database.
 void LoadDemoData();

@@ -255,9 +255,8 @@ TEST_F(DuplicatasTest, FennickFieldRules)
 // and keeps the rest.
 TEST_F(DuplicatasTest, FennicksPlaceOfPaymentKeepsWhatTheBillingAddressHas)
 {
-    struct Restaura {
-        ~Restaura() { quarion::test::Exec("update zepra_fin.cliente set cep_cobranca = '15025-970' where codigo_cliente = 34001"); }
-    } restaura;
+    const quarion::test::Restaura restaura(
+        "update zepra_fin.cliente set cep_cobranca = '15025-970' where codigo_cliente = 34001");
     quarion::test::Exec("update zepra_fin.cliente set cep_cobranca = null where codigo_cliente = 34001");
     Responde("2%");
     const std::string dump = ImprimeTitulos(duplicata::impressao_duplicata_fennick, {34011});

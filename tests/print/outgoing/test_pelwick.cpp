@@ -276,17 +276,12 @@ TEST_F(PelwickTest, TheFootsDeclarationInPiecesOfSixtyWithoutAccents)
 // blanked the whole of it on this server).
 TEST_F(PelwickTest, AJoinedTextKeepsItsPartsWhenOneIsMissing)
 {
-    struct Restaura {
-        ~Restaura()
-        {
-            Exec("update zepra_fin.cliente set numero = '45' where codigo_cliente = 501;"
-                 "update zepra_ven.romaneio set nome_motorista = 'Geraldo Volante', codigo_motorista = 3701"
-                 " where sequencial_romaneio = 308;"
-                 "update zepra_ven.transportadora set numero = 'km 4' where sequencial_transportadora = 87;"
-                 "update zepra_agr.propriedade_rural set endereco = 'Estrada da Serra km 12'"
-                 " where id_propriedade_rural = 3705");
-        }
-    } restaura;
+    const quarion::test::Restaura restaura(
+        "update zepra_fin.cliente set numero = '45' where codigo_cliente = 501;"
+        "update zepra_ven.romaneio set nome_motorista = 'Geraldo Volante', codigo_motorista = 3701"
+        " where sequencial_romaneio = 308;"
+        "update zepra_ven.transportadora set numero = 'km 4' where sequencial_transportadora = 87;"
+        "update zepra_agr.propriedade_rural set endereco = 'Estrada da Serra km 12' where id_propriedade_rural = 3705");
     Exec("update zepra_fin.cliente set numero = null where codigo_cliente = 501;"
          "update zepra_ven.romaneio set nome_motorista = null, codigo_motorista = null where sequencial_romaneio = 308;"
          "update zepra_ven.transportadora set numero = null where sequencial_transportadora = 87;"

@@ -214,9 +214,8 @@ TEST_F(PerriganTest, EveryCarryOpensTheNextSheetWhateverTheObservationRowsAdd)
 // each carry still opens a sheet of its own, none prints on a full one.
 TEST_F(PerriganTest, SheetsOutnumberingTheRowCountStillEachOpenOnACarry)
 {
-    struct Restaura {
-        ~Restaura() { Exec("delete from zepra_fis.tributacao_saida where id_tributacao_saida between 37101 and 37118"); }
-    } restaura;
+    const quarion::test::Restaura restaura(
+        "delete from zepra_fis.tributacao_saida where id_tributacao_saida between 37101 and 37118");
     Exec("insert into zepra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
          " tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao, contador)"
          " select 37100 + n, 36005, 1, 2, 5101, 200 + n, 12, 24 + n, 'ST2', 18 + n from generate_series(1, 18) n");

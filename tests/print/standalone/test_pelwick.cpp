@@ -115,13 +115,9 @@ TEST_F(PelwickTest, GoldenPages)
 // A rural property without an address still prints its name before the hyphen.
 TEST_F(PelwickTest, APropertyWithoutAnAddressPrintsItsName)
 {
-    struct Restaura {
-        ~Restaura()
-        {
-            Exec("update zepra_mat.nota_saida set id_propriedade_rural = null where sequencial_nota_saida = 31061;"
-                 "delete from zepra_agr.propriedade_rural where id_propriedade_rural = 9702");
-        }
-    } restaura;
+    const quarion::test::Restaura restaura(
+        "update zepra_mat.nota_saida set id_propriedade_rural = null where sequencial_nota_saida = 31061;"
+        "delete from zepra_agr.propriedade_rural where id_propriedade_rural = 9702");
     Exec("insert into zepra_agr.propriedade_rural (id_propriedade_rural, nome) values (9702, 'Sitio Agua Limpa');"
          "update zepra_mat.nota_saida set id_propriedade_rural = 9702 where sequencial_nota_saida = 31061;"
          "update zepra.config_zepra set controla_formulario = 0");
