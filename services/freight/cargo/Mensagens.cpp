@@ -25,10 +25,8 @@ void RegistraMensagens(soap::TServiceTypes& tipos)
     RegistraClasses(tipos, ClassesDaCarga());
     RegistraClasses(tipos, ClassesDoCTe());
     RegistraListas(tipos, kListas);
-#define CARGO_REGISTRA_PAGINA(Classe, Elemento, xml, Lista, item) RegistraPaginacao<Lista>(tipos, #Classe, xml, item);
-#define CARGO_REGISTRA_RETORNO(Classe, Elemento, xml, Objeto, item) RegistraRetorno<Objeto>(tipos, #Classe, xml, item);
-    CARGO_PAGINAS(CARGO_REGISTRA_PAGINA)
-    CARGO_RETORNOS(CARGO_REGISTRA_RETORNO)
+    CARGO_PAGINAS(FREIGHT_REGISTRA_PAGINA)
+    CARGO_RETORNOS(FREIGHT_REGISTRA_RETORNO)
 }
 
 } // namespace freight::cargo

@@ -1493,14 +1493,8 @@ CARGO_CLASSES_CTE(FREIGHT_ELEMENTO)
     R(RetornoOfArrayOfCargaIntegracaoVQbIXuKl2, RetornoOfArrayOfCargaIntegracaoVQbIXuKl, \
       "RetornoOfArrayOfCargaIntegracaoVQbIXuKl", ArrayOfCargaIntegracao, "CargaIntegracao")
 
-#define CARGO_DECLARA_PAGINA(Classe, Elemento, xml, Lista, item) \
-    using Classe = ::freight::TPaginacaoOf<Lista>;              \
-    using Elemento = Classe;
-#define CARGO_DECLARA_RETORNO(Classe, Elemento, xml, Objeto, item) \
-    using Classe = ::freight::TRetornoOf<Objeto>;                  \
-    using Elemento = Classe;
-CARGO_PAGINAS(CARGO_DECLARA_PAGINA)
-CARGO_RETORNOS(CARGO_DECLARA_RETORNO)
+CARGO_PAGINAS(FREIGHT_DECLARA_PAGINA)
+CARGO_RETORNOS(FREIGHT_DECLARA_RETORNO)
 
 // Registers every record and list above among the cargo service's types
 // (the cargo unit's start-up step).

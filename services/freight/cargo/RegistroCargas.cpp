@@ -15,12 +15,8 @@ soap::TServiceTypes& Tipos() { return soap::ServiceTypes("ICargas"); }
 
 namespace {
 
-TContagemInicializacao contagem;
-
-// At unload: the count goes back up, the registrations stay.
-struct TFinalizacao {
-    ~TFinalizacao() { FinalizaCargas(); }
-} finalizacao;
+// At unload the count goes back up; the registrations stay.
+TInicializacaoUnidade contagem;
 
 } // namespace
 

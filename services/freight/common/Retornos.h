@@ -94,6 +94,19 @@ void RegistraPaginacao(soap::TServiceTypes& tipos, const std::string& classe, co
 
 #pragma GCC diagnostic pop
 
+// A service's table of pages and replies (Classe, Elemento, xml, Lista or
+// Objeto, item) as type names, and as registrations among its types.
+#define FREIGHT_DECLARA_PAGINA(Classe, Elemento, xml, Lista, item) \
+    using Classe = ::freight::TPaginacaoOf<Lista>;               \
+    using Elemento = Classe;
+#define FREIGHT_DECLARA_RETORNO(Classe, Elemento, xml, Objeto, item) \
+    using Classe = ::freight::TRetornoOf<Objeto>;                   \
+    using Elemento = Classe;
+#define FREIGHT_REGISTRA_PAGINA(Classe, Elemento, xml, Lista, item) \
+    ::freight::RegistraPaginacao<Lista>(tipos, #Classe, xml, item);
+#define FREIGHT_REGISTRA_RETORNO(Classe, Elemento, xml, Objeto, item) \
+    ::freight::RegistraRetorno<Objeto>(tipos, #Classe, xml, item);
+
 using RetornoOfboolean2 = TRetornoOf<bool>;
 using RetornoOfboolean = RetornoOfboolean2;
 using RetornoOfint2 = TRetornoOf<int>;

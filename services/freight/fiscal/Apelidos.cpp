@@ -34,10 +34,12 @@ const T* Procura(std::span<const std::span<const T>> tabelas, const std::type_in
     return nullptr;
 }
 
-} // namespace
-
+// The record or array of that slot type, from the tables the aliases draw
+// on; null when none holds it.
 const TClasse* ClasseDeOrigem(const std::type_info& tipo) { return Procura(Classes(), tipo); }
 const TLista* ListaDeOrigem(const std::type_info& tipo) { return Procura(Listas(), tipo); }
+
+} // namespace
 
 void RegistraApelidos(soap::TServiceTypes& tipos, std::span<const TApelido> apelidos)
 {

@@ -44,9 +44,4 @@ struct TApelido {
 // whose origin no table holds.
 void RegistraApelidos(soap::TServiceTypes& tipos, std::span<const TApelido> apelidos);
 
-// The record or array of that slot type, from the tables the aliases draw
-// on; null when none holds it.
-const TClasse* ClasseDeOrigem(const std::type_info& tipo);
-const TLista* ListaDeOrigem(const std::type_info& tipo);
-
 } // namespace freight::fiscal

@@ -32,10 +32,8 @@ void RegistraMensagens(soap::TServiceTypes& tipos)
     RegistraApelidos(tipos, apelidos);
     RegistraClasses(tipos, kClasses);
     RegistraListas(tipos, kListas);
-#define CTE_REGISTRA_PAGINA(Classe, Elemento, xml, Lista, item) RegistraPaginacao<Lista>(tipos, #Classe, xml, item);
-#define CTE_REGISTRA_RETORNO(Classe, Elemento, xml, Objeto, item) RegistraRetorno<Objeto>(tipos, #Classe, xml, item);
-    CTE_PAGINAS(CTE_REGISTRA_PAGINA)
-    CTE_RETORNOS(CTE_REGISTRA_RETORNO)
+    CTE_PAGINAS(FREIGHT_REGISTRA_PAGINA)
+    CTE_RETORNOS(FREIGHT_REGISTRA_RETORNO)
     RegistraEnumeracoes(tipos, TServicoFiscal::CTe);
 }
 

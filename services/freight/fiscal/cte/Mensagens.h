@@ -407,14 +407,8 @@ CTE_LISTAS(FREIGHT_DECLARA_LISTA)
 CTE_CLASSES(CTE_DECLARA_CLASSE)
 CTE_CLASSES(FREIGHT_ELEMENTO)
 
-#define CTE_DECLARA_PAGINA(Classe, Elemento, xml, Lista, item) \
-    using Classe = ::freight::TPaginacaoOf<Lista>;            \
-    using Elemento = Classe;
-#define CTE_DECLARA_RETORNO(Classe, Elemento, xml, Objeto, item) \
-    using Classe = ::freight::TRetornoOf<Objeto>;                \
-    using Elemento = Classe;
-CTE_PAGINAS(CTE_DECLARA_PAGINA)
-CTE_RETORNOS(CTE_DECLARA_RETORNO)
+CTE_PAGINAS(FREIGHT_DECLARA_PAGINA)
+CTE_RETORNOS(FREIGHT_DECLARA_RETORNO)
 
 // The records and arrays only this service has, in their tables' order.
 std::span<const TClasse> Classes();

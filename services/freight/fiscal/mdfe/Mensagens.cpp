@@ -28,10 +28,8 @@ void RegistraMensagens(soap::TServiceTypes& tipos)
     RegistraNomesComuns(tipos);
     RegistraClasses(tipos, kClasses);
     RegistraListas(tipos, kListas);
-#define MDFE_REGISTRA_PAGINA(Classe, Elemento, xml, Lista, item) RegistraPaginacao<Lista>(tipos, #Classe, xml, item);
-#define MDFE_REGISTRA_RETORNO(Classe, Elemento, xml, Objeto, item) RegistraRetorno<Objeto>(tipos, #Classe, xml, item);
-    MDFE_PAGINAS(MDFE_REGISTRA_PAGINA)
-    MDFE_RETORNOS(MDFE_REGISTRA_RETORNO)
+    MDFE_PAGINAS(FREIGHT_REGISTRA_PAGINA)
+    MDFE_RETORNOS(FREIGHT_REGISTRA_RETORNO)
     RegistraEnumeracoes(tipos, TServicoFiscal::MDFe);
 }
 

@@ -113,14 +113,8 @@ MDFE_CLASSES(FREIGHT_ELEMENTO)
     R(RetornoOfStatusMDFeCgwIm_SdB2, RetornoOfStatusMDFeCgwIm_SdB, "RetornoOfStatusMDFeCgwIm_SdB", StatusMDFe, "") \
     R(RetornoOfstring2, RetornoOfstring, "RetornoOfstring", std::string, "")
 
-#define MDFE_DECLARA_PAGINA(Classe, Elemento, xml, Lista, item) \
-    using Classe = ::freight::TPaginacaoOf<Lista>;              \
-    using Elemento = Classe;
-#define MDFE_DECLARA_RETORNO(Classe, Elemento, xml, Objeto, item) \
-    using Classe = ::freight::TRetornoOf<Objeto>;                  \
-    using Elemento = Classe;
-MDFE_PAGINAS(MDFE_DECLARA_PAGINA)
-MDFE_RETORNOS(MDFE_DECLARA_RETORNO)
+MDFE_PAGINAS(FREIGHT_DECLARA_PAGINA)
+MDFE_RETORNOS(FREIGHT_DECLARA_RETORNO)
 
 using ::freight::StreamBody;
 

@@ -26,10 +26,8 @@ void RegistraMensagens()
     RegistraApelidos(tipos, kApelidos);
     RegistraClasses(tipos, kClasses);
     RegistraListas(tipos, kListas);
-#define NFE_REGISTRA_PAGINA(Classe, Elemento, xml, Lista, item) RegistraPaginacao<Lista>(tipos, #Classe, xml, item);
-#define NFE_REGISTRA_RETORNO(Classe, Elemento, xml, Objeto, item) RegistraRetorno<Objeto>(tipos, #Classe, xml, item);
-    NFE_PAGINAS(NFE_REGISTRA_PAGINA)
-    NFE_RETORNOS(NFE_REGISTRA_RETORNO)
+    NFE_PAGINAS(FREIGHT_REGISTRA_PAGINA)
+    NFE_RETORNOS(FREIGHT_REGISTRA_RETORNO)
 }
 
 } // namespace freight::fiscal::nfe

@@ -162,14 +162,8 @@ NFE_LISTAS(FREIGHT_DECLARA_LISTA)
 NFE_CLASSES(NFE_DECLARA_CLASSE)
 NFE_CLASSES(FREIGHT_ELEMENTO)
 
-#define NFE_DECLARA_PAGINA(Classe, Elemento, xml, Lista, item) \
-    using Classe = ::freight::TPaginacaoOf<Lista>;            \
-    using Elemento = Classe;
-#define NFE_DECLARA_RETORNO(Classe, Elemento, xml, Objeto, item) \
-    using Classe = ::freight::TRetornoOf<Objeto>;                \
-    using Elemento = Classe;
-NFE_PAGINAS(NFE_DECLARA_PAGINA)
-NFE_RETORNOS(NFE_DECLARA_RETORNO)
+NFE_PAGINAS(FREIGHT_DECLARA_PAGINA)
+NFE_RETORNOS(FREIGHT_DECLARA_RETORNO)
 
 // The records, arrays, pages and envelopes above among the service's types
 // (Tipos()), after the names it shares with the other fiscal services.
