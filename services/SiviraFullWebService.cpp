@@ -21,7 +21,6 @@ const soap::TUri& Namespace()
 
 namespace {
 
-const std::string kInterface = "SiviraFullWebServiceSoap";
 const char* const kGemeas[] = {"SiviraFullWebServiceHttpGet", "SiviraFullWebServiceHttpPost"};
 
 // The interfaces first, then the types with the item names of their lists.

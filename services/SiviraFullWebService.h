@@ -23,6 +23,8 @@ namespace sivira {
 soap::TNamespaceRoot& EnderecoBase();
 // The namespace of the service and of all its messages.
 const soap::TUri& Namespace();
+// The interface the service is registered and reached under.
+inline constexpr const char* kInterface = "SiviraFullWebServiceSoap";
 
 // The outcome of the registry, trip and cancellation operations.
 class Retorno2 : public soap::TRemotable {

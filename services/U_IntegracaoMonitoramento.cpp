@@ -163,7 +163,7 @@ const char* const SQL_ITENS =
     "       UM.DESCRICAO AS UNIDADE,\n"
     "       I.VALOR_UNITARIO,\n"
     "       0 AS CUBAGEM_UNITARIO,\n"
-    "       TRUNC(EXTRACT(EPOCH FROM (L.VALIDO_ATE - LOCALTIMESTAMP(0))) / 86400) AS DIAS_VALIDADE,\n"
+    "       TRUNC(EXTRACT(EPOCH FROM (L.VALIDO_ATE - CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)))) / 86400) AS DIAS_VALIDADE,\n"
     "       L.FABRICADO_EM,\n"
     "       ' ' AS LOTE,\n"
     "       0 AS PESO_LIQUIDO_UNITARIO,\n"
@@ -209,7 +209,7 @@ std::unique_ptr<SiviraFullWebServiceSoap> GetSiviraFullWebServiceSoap(const std:
     const TAcessoMonitoramento acesso = AcessoMonitoramento();
     if (!acesso.Host.empty())
         EnderecoBase().SetValue(acesso.Host);
-    return ServicoEm<SiviraFullWebServiceSoap>("SiviraFullWebServiceSoap", Addr.empty() ? acesso.Url : Addr,
+    return ServicoEm<SiviraFullWebServiceSoap>(kInterface, Addr.empty() ? acesso.Url : Addr,
                                                HTTPRIO);
 }
 
