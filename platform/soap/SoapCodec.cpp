@@ -162,12 +162,8 @@ private:
         if (v.IsNull())
             return Nil();
         if (v.IsBytes()) {
-            const auto& bytes = v.AsBytes();
             xml_.QNameAttribute(kXsi, "type", kXsd, "base64Binary");
-            return Text(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))
-                            .toBase64()
-                            .toStdString(),
-                        path);
+            return Text(Base64Text(v.AsBytes()), path);
         }
         if (v.IsArray()) {
             const auto& items = v.AsArray();
@@ -348,14 +344,10 @@ private:
         }
         if (type.Structured() && (xsdType == "base64Binary" || (xsdType == "base64" && node.typeNs == kSoapEncQ))) {
             // The lexical form may be broken into lines.
-            QByteArray text = node.text.toLatin1();
-            text.removeIf([](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-            const auto decoded = QByteArray::fromBase64Encoding(
-                text, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded)
+            auto bytes = Base64Bytes(node.text.toLatin1().toStdString());
+            if (!bytes)
                 throw ESOAPDomConvertError("The text of " + path.Text() + " is no base64Binary");
-            const QByteArray& bytes = *decoded;
-            return type.Set(slot, TVariant::Bytes(TVariant::TBytes(bytes.begin(), bytes.end())));
+            return type.Set(slot, TVariant::Bytes(std::move(*bytes)));
         }
         Convert(path, [&] { type.Set(slot, TVariantInfo::FromText(xsdType, node.text.toStdString())); });
     }

@@ -8,12 +8,13 @@
 
 namespace soap::detail {
 
+inline bool XmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 inline std::string_view Trimmed(std::string_view text)
 {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && space(text.front()))
+    while (!text.empty() && XmlSpace(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && space(text.back()))
+    while (!text.empty() && XmlSpace(text.back()))
         text.remove_suffix(1);
     return text;
 }

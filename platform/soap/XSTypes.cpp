@@ -3,6 +3,7 @@
 #include "platform/soap/SoapError.h"
 #include "platform/soap/WireText.h"
 
+#include <QByteArray>
 #include <QXmlStreamReader>
 
 #include <charconv>
@@ -10,6 +11,25 @@
 #include <cstdio>
 
 namespace soap {
+
+std::string Base64Text(const std::vector<std::uint8_t>& bytes)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))
+        .toBase64()
+        .toStdString();
+}
+
+std::optional<std::vector<std::uint8_t>> Base64Bytes(std::string_view text)
+{
+    QByteArray compact;
+    for (const char c : text)
+        if (!detail::XmlSpace(c))
+            compact.append(c);
+    const auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(decoded.decoded.begin(), decoded.decoded.end());
+}
 
 namespace {
 

@@ -130,6 +130,11 @@ private:
     std::string xml_;
 };
 
+// xs:base64Binary: the text of bytes, and the bytes of a text whose white
+// space between groups is ignored (nothing for text that is not base64).
+std::string Base64Text(const std::vector<std::uint8_t>& bytes);
+std::optional<std::vector<std::uint8_t>> Base64Bytes(std::string_view text);
+
 // A Variant as an application server carries it: a simple value, a byte
 // array (written xs:base64Binary) or an array of Variants (a SOAP-encoded
 // array whose items each bear their own type). rtl::Variant, the simple

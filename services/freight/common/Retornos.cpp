@@ -1,8 +1,7 @@
 #include "services/freight/common/Retornos.h"
 
 #include "platform/soap/SoapError.h"
-
-#include <QByteArray>
+#include "platform/soap/XSTypes.h"
 
 namespace freight {
 
@@ -22,25 +21,17 @@ public:
 
     std::string ToText(const void* slot) const override
     {
-        const auto& bytes = *static_cast<const StreamBody*>(slot);
-        const QByteArray raw = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                                       static_cast<qsizetype>(bytes.size()));
-        return raw.toBase64().toStdString();
+        return soap::Base64Text(*static_cast<const StreamBody*>(slot));
     }
 
     // Whitespace between the groups of four is allowed; any other stray
     // character is not.
     void FromText(std::string_view text, void* slot) const override
     {
-        QByteArray compact;
-        for (const char c : text)
-            if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-                compact.append(c);
-        const auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
-        if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
+        auto bytes = soap::Base64Bytes(text);
+        if (!bytes)
             throw soap::ESOAPDomConvertError("\"" + std::string(text.substr(0, 40)) + "\" is not base64 text");
-        auto& bytes = *static_cast<StreamBody*>(slot);
-        bytes.assign(decoded.decoded.begin(), decoded.decoded.end());
+        static_cast<StreamBody*>(slot)->assign(bytes->begin(), bytes->end());
     }
 };
 
