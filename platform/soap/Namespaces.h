@@ -49,6 +49,9 @@ public:
     bool Empty() const { return !root_ && rest_.empty(); }
     const TNamespaceRoot* Root() const { return root_; }
     const std::string& Rest() const { return rest_; }
+    // Whether this is the namespace full; one whose root is not set yet is
+    // none (and raises nothing).
+    bool Names(const std::string& full) const { return !(root_ && root_->Value().empty()) && Full() == full; }
 
     bool operator==(const TUri& other) const { return root_ == other.root_ && rest_ == other.rest_; }
 

@@ -574,14 +574,9 @@ const TTypeInfo* TRemClassRegistry::FindByXmlName(const std::string& ns, std::st
 {
     const std::lock_guard lock(mutex_);
     const auto [first, last] = byXmlName_.equal_range(xmlName);
-    for (auto it = first; it != last; ++it) {
-        const TUri& candidate = it->second->Namespace();
-        // A namespace whose root is not set yet matches nothing.
-        if (candidate.Root() && candidate.Root()->Value().empty())
-            continue;
-        if (candidate.Full() == ns)
+    for (auto it = first; it != last; ++it)
+        if (it->second->Namespace().Names(ns))
             return it->second;
-    }
     return nullptr;
 }
 

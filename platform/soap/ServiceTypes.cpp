@@ -86,12 +86,7 @@ const TServiceType* TServiceTypes::FindByXmlName(const std::string& ns, std::str
     const std::lock_guard lock(mutex_);
     for (const auto& t : types_) {
         const TTypeInfo& info = t->Info();
-        if (info.XmlName() != xmlName)
-            continue;
-        // A namespace whose root is not set yet matches nothing.
-        if (info.Namespace().Root() && info.Namespace().Root()->Value().empty())
-            continue;
-        if (info.Namespace().Full() == ns)
+        if (info.XmlName() == xmlName && info.Namespace().Names(ns))
             return t.get();
     }
     return nullptr;
