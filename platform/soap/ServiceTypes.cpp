@@ -7,9 +7,7 @@ namespace soap {
 void TServiceTypes::RegisterXSClass(const TUri& ns, const std::string& className, const std::string& xmlName,
                                     const TClassRow& row)
 {
-    const bool novo = Novo(*row.Slot);
-    wire_.RegisterXSClass(ns, WireName(*row.Slot, className), xmlName, row);
-    List(*row.Slot, className, novo);
+    Through(*row.Slot, className, [&](const std::string& nome) { wire_.RegisterXSClass(ns, nome, xmlName, row); });
 }
 
 void TServiceTypes::RegisterElementClass(const TClassRow& row, const std::string& className)
@@ -20,23 +18,14 @@ void TServiceTypes::RegisterElementClass(const TClassRow& row, const std::string
 void TServiceTypes::RegisterXSList(const TUri& ns, const std::string& className, const std::string& xmlName,
                                    const TListRow& row, std::string itemName)
 {
-    const bool novo = Novo(*row.Slot);
-    wire_.RegisterXSList(ns, WireName(*row.Slot, className), xmlName, row, std::move(itemName));
-    List(*row.Slot, className, novo);
+    Through(*row.Slot, className,
+            [&](const std::string& nome) { wire_.RegisterXSList(ns, nome, xmlName, row, std::move(itemName)); });
 }
 
 void TServiceTypes::RegisterXSInfo(std::unique_ptr<TTypeInfo> info, const std::string& className)
 {
     const std::type_index type = info->Type();
-    const bool novo = Novo(type);
-    wire_.Register(std::move(info));
-    List(type, className, novo);
-}
-
-std::string TServiceTypes::WireName(std::type_index type, const std::string& className) const
-{
-    const TTypeInfo* known = wire_.Find(type);
-    return known ? known->ClassName() : className;
+    Through(type, className, [&](const std::string&) { wire_.Register(std::move(info)); });
 }
 
 void TServiceTypes::List(std::type_index type, const std::string& className, bool first)

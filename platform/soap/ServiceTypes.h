@@ -60,9 +60,9 @@ public:
     void RegisterXSClass(const TUri& ns, const std::string& className, const std::string& xmlName,
                          std::vector<TMemberInfo> members)
     {
-        const bool novo = Novo(typeid(std::unique_ptr<C>));
-        wire_.RegisterXSClass<C>(ns, WireName(typeid(std::unique_ptr<C>), className), xmlName, std::move(members));
-        List(typeid(std::unique_ptr<C>), className, novo);
+        Through(typeid(std::unique_ptr<C>), className, [&](const std::string& nome) {
+            wire_.RegisterXSClass<C>(ns, nome, xmlName, std::move(members));
+        });
     }
     // The element class of a registered type class, under its own name.
     void RegisterElementClass(const TClassRow& row, const std::string& className);
@@ -78,17 +78,16 @@ public:
     void RegisterXSList(const TUri& ns, const std::string& className, const std::string& xmlName,
                         std::string itemName = {})
     {
-        const bool novo = Novo(typeid(L));
-        wire_.RegisterXSList<L>(ns, WireName(typeid(L), className), xmlName, std::move(itemName));
-        List(typeid(L), className, novo);
+        Through(typeid(L), className, [&](const std::string& nome) {
+            wire_.RegisterXSList<L>(ns, nome, xmlName, std::move(itemName));
+        });
     }
     template <class E>
     void RegisterXSEnum(const TUri& ns, const std::string& className, const std::string& xmlName,
                         std::span<const char* const> names)
     {
-        const bool novo = Novo(typeid(E));
-        wire_.RegisterXSEnum<E>(ns, WireName(typeid(E), className), xmlName, names);
-        List(typeid(E), className, novo);
+        Through(typeid(E), className,
+                [&](const std::string& nome) { wire_.RegisterXSEnum<E>(ns, nome, xmlName, names); });
     }
     // A type the remotable registry knows already (a simple type of a kind of
     // its own), listed under this service's name.
@@ -123,9 +122,15 @@ public:
     TCounts Counts() const;
 
 private:
-    bool Novo(std::type_index type) const { return !wire_.Find(type); }
-    // The name a type goes under in the remotable registry: the one it has there.
-    std::string WireName(std::type_index type, const std::string& className) const;
+    // reg registers the type in the remotable registry under the name it
+    // already has there, else className; the type is then listed here.
+    template <class F>
+    void Through(std::type_index type, const std::string& className, F&& reg)
+    {
+        const TTypeInfo* known = wire_.Find(type);
+        reg(known ? known->ClassName() : className);
+        List(type, className, !known);
+    }
     // first: this service made the type known to the remotable registry,
     // which then takes its element class's name too.
     void List(std::type_index type, const std::string& className, bool first);
