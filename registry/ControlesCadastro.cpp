@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "forms/C_PesquisaGlobal.h"
+#include "forms/C_PesquisaGlobal5.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/rtl/SysUtils.h"
@@ -38,6 +39,19 @@ void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, i
     db::TQuery& q = *ds->DataSet();
     if (q.State() != db::dsEdit && q.State() != db::dsInsert) ds->Edit();
     q.FieldByName(campo->DataField()).AsVariant(escolhido);
+    if (saida) saida();
+}
+
+void Pesquisa5(db::TQuery& linha, ui::TDBEdit* campo, const std::string& sql, int resultado, int coluna,
+               int operador, const std::function<void()>& saida, const std::function<TParametros5()>& parametros,
+               bool soSePuder)
+{
+    if (!soSePuder || (campo->isEnabled() && campo->isVisible())) campo->setFocus();
+    const rtl::Variant escolhido = F_PesquisaGlobal5->Open(sql, resultado, coluna, operador, pgWordSearch, "",
+                                                           parametros ? parametros() : TParametros5{});
+    if (escolhido.IsNull()) return;
+    if (linha.State() != db::dsEdit && linha.State() != db::dsInsert) linha.Edit();
+    linha.FieldByName(campo->DataField()).AsVariant(escolhido);
     if (saida) saida();
 }
 

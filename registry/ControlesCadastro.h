@@ -115,6 +115,16 @@ void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, i
               const std::function<void()>& saida, bool palavra = true,
               const std::function<void(db::TQuery&)>& parametros = nullptr);
 
+// The statement's parameters of a TF_PesquisaGlobal5 lookup, by name.
+using TParametros5 = std::vector<std::pair<std::string, rtl::Variant>>;
+// The same through TF_PesquisaGlobal5, on the row of linha: its result
+// column, the search's default column and comparison. The focus goes to
+// the field first (with soSePuder only when it can take it); parametros
+// are read after that.
+void Pesquisa5(db::TQuery& linha, ui::TDBEdit* campo, const std::string& sql, int resultado, int coluna,
+               int operador, const std::function<void()>& saida,
+               const std::function<TParametros5()>& parametros = nullptr, bool soSePuder = false);
+
 // The message (OK only), the focus back on the control when it can take
 // it, and a silent abort.
 [[noreturn]] void Recusa(const std::string& mensagem, ui::TMsgDlgType tipo, QWidget* foco);

@@ -9,7 +9,6 @@
 
 #include <stdexcept>
 
-#include "forms/C_PesquisaGlobal5.h"
 #include "frame/U_ZEPRA.h"
 #include "registry/ControlesCadastro.h"
 #include "registry/U_Entidade2_Cliente.h"
@@ -191,14 +190,10 @@ void TF_Entidade2_Cliente::PesquisaComercial(ui::TDBEdit* edit)
     if (c.exigeAtendimento && atendimento.AsString().empty())
         Recusa("É Necessário Informar o Tipo de Atendimento!", ui::mtWarning, nullptr);
     if (!Editando()) qryCliente.Edit();
-    edit->setFocus();
-    std::vector<std::pair<std::string, rtl::Variant>> parametros;
-    if (c.porAtendimento) parametros.emplace_back("ID_TIPO_ATENDIMENTO", atendimento.AsVariant());
-    const rtl::Variant escolhido = F_PesquisaGlobal5->Open(ListaDe(c), 1, 2, 3, pgWordSearch, "", parametros);
-    if (escolhido.IsNull()) return;
-    if (!Editando()) qryCliente.Edit();
-    qryCliente.FieldByName(c.campo).AsVariant(escolhido);
-    (this->*c.saida)(edit);
+    std::function<TParametros5()> parametros;
+    if (c.porAtendimento)
+        parametros = [&atendimento] { return TParametros5{{"ID_TIPO_ATENDIMENTO", atendimento.AsVariant()}}; };
+    Pesquisa5(qryCliente, edit, ListaDe(c), 1, 2, 3, [this, &c, edit] { (this->*c.saida)(edit); }, parametros);
 }
 
 namespace {
