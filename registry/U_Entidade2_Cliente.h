@@ -763,6 +763,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // F3 in one of these edits clicks its search button while that is enabled.
+    std::vector<std::pair<QObject*, ui::TSpeedButton*>> pesquisasF3_;
+    // An edit's F3 in that list, the form filtering its events.
+    void PesquisaPorF3(QWidget* edit, ui::TSpeedButton* botao);
     void CriaQueries();
     void CriaComponentes();
     void LigaEventos();

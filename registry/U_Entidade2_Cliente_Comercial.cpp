@@ -90,23 +90,6 @@ std::string ListaDe(const TCodigoComercial& c)
            " T" + (c.porAtendimento ? " WHERE " + Restricao(c) : std::string()) + " ORDER BY T." + c.chave;
 }
 
-// F3 in a code edit of the page clicks its lookup button.
-class TTeclaComercial : public QObject {
-public:
-    explicit TTeclaComercial(C& f) : QObject(&f), f_(f) {}
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override
-    {
-        for (const TCodigoComercial& c : kCodigos)
-            if (alvo == f_.*c.edit) return TeclaPesquisa(alvo, evento, {{f_.*c.edit, f_.*c.botao}});
-        return false;
-    }
-
-private:
-    C& f_;
-};
-
 } // namespace
 
 void TF_Entidade2_Cliente::CriaInfoComerciais()
@@ -133,7 +116,6 @@ void TF_Entidade2_Cliente::CriaInfoComerciais()
         cores.setColor(QPalette::Text, QColor(0, 0, 128));
         w->setPalette(cores);
     };
-    auto* teclas = new TTeclaComercial(*this);
     int linha = 0;
     QWidget* anterior = nullptr;
     for (const TCodigoComercial& c : kCodigos) {
@@ -157,7 +139,7 @@ void TF_Entidade2_Cliente::CriaInfoComerciais()
         }
         const auto saida = c.saida;
         edit->OnExit = [this, saida](QObject* s) { (this->*saida)(s); };
-        edit->installEventFilter(teclas);
+        PesquisaPorF3(edit, botao);
         ui::Connect(botao, &QToolButton::clicked, this, [this, edit, botao] {
             if (botao->isEnabled()) PesquisaComercial(edit);
         });

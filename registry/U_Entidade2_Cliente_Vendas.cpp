@@ -3,7 +3,6 @@
 // the dispatch-file and ICMS-ST settings, the flags; and the sub-page
 // "Tabela Preço", the price tables the customer may buy at, one of them its
 // default, each change written at once.
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -115,23 +114,6 @@ const TCaixaVendas kCaixas[] = {
     {&C::chkIgnorarConsulta, "chkIgnorarConsulta", "Ignorar consulta da SEFAZ", "IGNORAR_CONSULTA_SEFAZ"},
 };
 
-// F3 in a code edit of the sales preferences clicks its lookup button.
-class TTeclasVendas : public QObject {
-public:
-    explicit TTeclasVendas(C& f) : QObject(&f), f_(f) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const TCodigoVendas* c = CodigoDe(f_, watched);
-        if (c && TeclaPesquisa(watched, event, {{watched, f_.*c->codigo.botao}})) return true;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    C& f_;
-};
-
 const char* const kColunasTabelaPreco[] = {"ID_CLIENTE_TABELA_PRECO", "CODIGO_CLIENTE", "SEQUENCIAL_TABELA_PRECO",
                                            "PADRAO"};
 
@@ -143,7 +125,6 @@ QWidget* TF_Entidade2_Cliente::CriaVendas(QWidget* pai)
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
     int linha = 0;
-    auto* teclas = new TTeclasVendas(*this);
     for (const TCodigoVendas& c : kCodigos) {
         g->addWidget(Rotulo(w, c.caption), linha, 0);
         ui::TDBEdit* edit = this->*c.codigo.edit = Edit(w, c.nomeEdit, dsCliente, c.campo, false);
@@ -153,7 +134,7 @@ QWidget* TF_Entidade2_Cliente::CriaVendas(QWidget* pai)
         this->*c.texto = Texto(w, c.nomeTexto, dsCliente, c.codigo.descricao);
         g->addWidget(this->*c.texto, linha, 3);
         edit->OnExit = [this, edit](QObject*) { SaidaVendas(edit); };
-        edit->installEventFilter(teclas);
+        PesquisaPorF3(edit, botao);
         ui::Connect(botao, &QToolButton::clicked, this, [this, edit, botao] {
             if (botao->isEnabled()) PesquisaVendas(edit);
         });
