@@ -166,6 +166,23 @@ bool ContaDoUltimoNivel(db::TQuery& t, const char* marca)
     return true;
 }
 
+TLayoutArquivo LayoutArquivo(double id, const char* tipo, const char* marca)
+{
+    db::TQuery q("Data_Base");
+    q.SQL.Add(std::string("SELECT ") + marca + " descricao,");
+    q.SQL.Add(std::string("       CASE WHEN ativo = 0 THEN 'A' WHEN ativo = 1 AND ") + tipo +
+              " = 0 THEN 'B' END recusa");
+    q.SQL.Add("  FROM ZEPRA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE id_layout_arquivo_exp_rec = :id");
+    q.ParamByName("id").AsFloat(id);
+    q.Open();
+    TLayoutArquivo l;
+    if (q.IsEmpty()) return l;
+    l.descricao = q.FieldByName("descricao").AsVariant();
+    const std::string recusa = q.FieldByName("recusa").AsString();
+    if (!recusa.empty()) l.recusa = recusa[0];
+    return l;
+}
+
 void LimitaMemo(QPlainTextEdit* memo, int maximo)
 {
     // What is typed or pasted beyond the limit is not taken: the excess goes

@@ -179,6 +179,16 @@ inline bool NuloOuZero(const db::TField& f) { return Vazio(f) || f.AsFloat() == 
 // program's tag after the statement's first keyword.
 bool ContaDoUltimoNivel(db::TQuery& linha, const char* marca);
 
+// A dispatch or reception file layout by its id, read once: its
+// description (Null when there is no such layout) and why it may not be
+// used, 'A' inactive or 'B' not of the kind tipo flags (EXPEDICAO or
+// RECEPCAO), 0 when it may. marca is the program's tag after SELECT.
+struct TLayoutArquivo {
+    rtl::Variant descricao;
+    char recusa = 0;
+};
+TLayoutArquivo LayoutArquivo(double id, const char* tipo, const char* marca);
+
 // Each posted row of a list is written at once, without a commit of its
 // own.
 void GravaNaHora(db::TQuery& q);

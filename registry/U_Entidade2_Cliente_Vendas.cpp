@@ -206,29 +206,20 @@ void TF_Entidade2_Cliente::SaidaVendas(ui::TDBEdit* edit)
             descricao.AsVariant(achado);
             return;
         }
-        const rtl::Variant achado = BuscaCampo("ZEPRA_VEN.LAYOUT_ARQUIVO_EXP_REC", "descricao",
-                                               "id_layout_arquivo_exp_rec", "", codigo.AsVariant());
-        descricao.AsVariant(achado);
-        if (achado.IsNull() || rtl::Trim(achado.AsString()).empty()) {
+        const TLayoutArquivo layout = LayoutArquivo(codigo.AsFloat(), "EXPEDICAO", "/*PRG#4370*/");
+        descricao.AsVariant(layout.descricao);
+        if (layout.descricao.IsNull() || rtl::Trim(layout.descricao.AsString()).empty()) {
             codigo.Clear();
             recusa("O Layout Arquivo escolhido não existe ou ainda não foi cadastrado!");
         }
-        db::TQuery q(kAlias);
-        Linhas(q.SQL, {"SELECT /*PRG#4370*/ 'A' TIPO FROM ZEPRA_VEN.LAYOUT_ARQUIVO_EXP_REC L",
-                       " WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = :id_layout_parameto AND L.ATIVO = 0", "UNION ALL",
-                       "SELECT 'B' TIPO FROM ZEPRA_VEN.LAYOUT_ARQUIVO_EXP_REC L",
-                       " WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = :id_layout_parameto AND L.ATIVO = 1",
-                       "   AND L.EXPEDICAO = 0"});
-        q.ParamByName("id_layout_parameto").AsFloat(codigo.AsFloat());
-        q.Open();
-        if (q.IsEmpty()) return;
-        const std::string tipo = q.FieldByName("TIPO").AsString();
+        if (!layout.recusa) return;
         codigo.Clear();
         descricao.Clear();
-        recusa(tipo == "A" ? "O Layout Arquivo escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout "
-                             "Arquivo Expedição/Recepção!"
-                           : "O Layout Arquivo escolhido não é do Tipo \"Expedição\"!  Por favor, verifique o Cadastro "
-                             "de Layout Arquivo Expedição/Recepção!");
+        recusa(layout.recusa == 'A'
+                   ? "O Layout Arquivo escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout "
+                     "Arquivo Expedição/Recepção!"
+                   : "O Layout Arquivo escolhido não é do Tipo \"Expedição\"!  Por favor, verifique o Cadastro "
+                     "de Layout Arquivo Expedição/Recepção!");
     });
 }
 
