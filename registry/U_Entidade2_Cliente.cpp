@@ -1015,6 +1015,16 @@ bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
 
 // --- Helpers -----------------------------------------------------------------------
 
+void TF_Entidade2_Cliente::AbrePorCliente(double codigo, std::initializer_list<db::TQuery*> listas)
+{
+    for (db::TQuery* q : listas) {
+        q->Close();
+        q->ParamByName("CODIGO_CLIENTE").AsFloat(codigo);
+        q->ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
+        q->Open();
+    }
+}
+
 void TF_Entidade2_Cliente::PesquisaPorF3(QWidget* edit, ui::TSpeedButton* botao)
 {
     edit->installEventFilter(this);

@@ -767,6 +767,8 @@ private:
     std::vector<std::pair<QObject*, ui::TSpeedButton*>> pesquisasF3_;
     // An edit's F3 in that list, the form filtering its events.
     void PesquisaPorF3(QWidget* edit, ui::TSpeedButton* botao);
+    // Each list closed and reopened on that customer's code.
+    static void AbrePorCliente(double codigo, std::initializer_list<db::TQuery*> listas);
     void CriaQueries();
     void CriaComponentes();
     void LigaEventos();

@@ -256,13 +256,7 @@ void TF_Entidade2_Cliente::CriaLinhas(QTabWidget* paginas)
 
 void TF_Entidade2_Cliente::AbreLinhas()
 {
-    const double codigo = qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat();
-    for (db::TQuery* q : {&Q_Cliente_Linha, &Q_Modelo_Etiqueta}) {
-        q->Close();
-        q->ParamByName("CODIGO_CLIENTE").AsFloat(codigo);
-        q->ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
-        q->Open();
-    }
+    AbrePorCliente(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat(), {&Q_Cliente_Linha, &Q_Modelo_Etiqueta});
 }
 
 bool TF_Entidade2_Cliente::GravaClienteParaPreferencia()

@@ -294,15 +294,6 @@ void TF_Entidade2_Cliente::CriaTabelaPreco(QTabWidget* paginas)
 
 namespace {
 
-// The price tables of that customer.
-void AbreTabelasDe(db::TQuery& q, double codigo)
-{
-    q.Close();
-    q.ParamByName("CODIGO_CLIENTE").AsFloat(codigo);
-    q.ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
-    q.Open();
-}
-
 // The price tables of a type on the standard table are kept on the type:
 // the warning, then a silent abort.
 void RecusaTabelaPrecoPadrao(TF_Entidade2_Cliente& f)
@@ -321,7 +312,7 @@ void RecusaTabelaPrecoPadrao(TF_Entidade2_Cliente& f)
 
 void TF_Entidade2_Cliente::AbreTabelaPreco()
 {
-    AbreTabelasDe(Q_TabelaPreco, qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
+    AbrePorCliente(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat(), {&Q_TabelaPreco});
 }
 
 void TF_Entidade2_Cliente::btnAdicionaTabelaPrecoClick(QObject*)
@@ -398,5 +389,5 @@ void TF_Entidade2_Cliente::AtualizaTabelaPrecoTipoCliente(double CodigoCliente, 
               {rtl::Variant(SequencialTipoCliente), rtl::Variant(CodigoCliente)});
     b.EndsWithCommit = true;
     b.Execute();
-    AbreTabelasDe(Q_TabelaPreco, CodigoCliente);
+    AbrePorCliente(CodigoCliente, {&Q_TabelaPreco});
 }
