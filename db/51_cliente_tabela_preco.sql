@@ -6,8 +6,6 @@ CREATE SCHEMA IF NOT EXISTS pkg_tipo_cliente;
 
 -- CANCELADO 1: the table is no longer offered to anyone.
 ALTER TABLE zepra_ven.tabela_preco ADD COLUMN IF NOT EXISTS cancelado numeric(1);
--- The standard price table of a customer type.
-ALTER TABLE zepra_fin.tipo_cliente ADD COLUMN IF NOT EXISTS sequencial_tabela_preco numeric;
 
 CREATE SEQUENCE IF NOT EXISTS zepra_fin.sq_cliente_tabela_preco START 1000;
 CREATE TABLE IF NOT EXISTS zepra_fin.cliente_tabela_preco (

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "forms/C_PesquisaGlobal.h"
+#include "forms/C_PesquisaGlobal5.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/rtl/SysUtils.h"
@@ -38,6 +39,19 @@ void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, i
     db::TQuery& q = *ds->DataSet();
     if (q.State() != db::dsEdit && q.State() != db::dsInsert) ds->Edit();
     q.FieldByName(campo->DataField()).AsVariant(escolhido);
+    if (saida) saida();
+}
+
+void Pesquisa5(db::TQuery& linha, ui::TDBEdit* campo, const std::string& sql, int resultado, int coluna,
+               int operador, const std::function<void()>& saida, const std::function<TParametros5()>& parametros,
+               bool soSePuder)
+{
+    if (!soSePuder || (campo->isEnabled() && campo->isVisible())) campo->setFocus();
+    const rtl::Variant escolhido = F_PesquisaGlobal5->Open(sql, resultado, coluna, operador, pgWordSearch, "",
+                                                           parametros ? parametros() : TParametros5{});
+    if (escolhido.IsNull()) return;
+    if (linha.State() != db::dsEdit && linha.State() != db::dsInsert) linha.Edit();
+    linha.FieldByName(campo->DataField()).AsVariant(escolhido);
     if (saida) saida();
 }
 
@@ -150,6 +164,23 @@ bool ContaDoUltimoNivel(db::TQuery& t, const char* marca)
     if (q.FieldByName("possui_filhos").AsFloat() > 0) return false;
     t.FieldByName("CODIGO_CONTA_CONTABIL").AsFloat(q.FieldByName("codigo_conta_contabil").AsFloat());
     return true;
+}
+
+TLayoutArquivo LayoutArquivo(double id, const char* tipo, const char* marca)
+{
+    db::TQuery q("Data_Base");
+    q.SQL.Add(std::string("SELECT ") + marca + " descricao,");
+    q.SQL.Add(std::string("       CASE WHEN ativo = 0 THEN 'A' WHEN ativo = 1 AND ") + tipo +
+              " = 0 THEN 'B' END recusa");
+    q.SQL.Add("  FROM ZEPRA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE id_layout_arquivo_exp_rec = :id");
+    q.ParamByName("id").AsFloat(id);
+    q.Open();
+    TLayoutArquivo l;
+    if (q.IsEmpty()) return l;
+    l.descricao = q.FieldByName("descricao").AsVariant();
+    const std::string recusa = q.FieldByName("recusa").AsString();
+    if (!recusa.empty()) l.recusa = recusa[0];
+    return l;
 }
 
 void LimitaMemo(QPlainTextEdit* memo, int maximo)

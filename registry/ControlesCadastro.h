@@ -115,6 +115,16 @@ void Pesquisa(ui::TDataSource* ds, ui::TDBEdit* campo, const std::string& sql, i
               const std::function<void()>& saida, bool palavra = true,
               const std::function<void(db::TQuery&)>& parametros = nullptr);
 
+// The statement's parameters of a TF_PesquisaGlobal5 lookup, by name.
+using TParametros5 = std::vector<std::pair<std::string, rtl::Variant>>;
+// The same through TF_PesquisaGlobal5, on the row of linha: its result
+// column, the search's default column and comparison. The focus goes to
+// the field first (with soSePuder only when it can take it); parametros
+// are read after that.
+void Pesquisa5(db::TQuery& linha, ui::TDBEdit* campo, const std::string& sql, int resultado, int coluna,
+               int operador, const std::function<void()>& saida,
+               const std::function<TParametros5()>& parametros = nullptr, bool soSePuder = false);
+
 // The message (OK only), the focus back on the control when it can take
 // it, and a silent abort.
 [[noreturn]] void Recusa(const std::string& mensagem, ui::TMsgDlgType tipo, QWidget* foco);
@@ -168,6 +178,16 @@ inline bool NuloOuZero(const db::TField& f) { return Vazio(f) || f.AsFloat() == 
 // when the account has sub-accounts and so takes no entries. marca is the
 // program's tag after the statement's first keyword.
 bool ContaDoUltimoNivel(db::TQuery& linha, const char* marca);
+
+// A dispatch or reception file layout by its id, read once: its
+// description (Null when there is no such layout) and why it may not be
+// used, 'A' inactive or 'B' not of the kind tipo flags (EXPEDICAO or
+// RECEPCAO), 0 when it may. marca is the program's tag after SELECT.
+struct TLayoutArquivo {
+    rtl::Variant descricao;
+    char recusa = 0;
+};
+TLayoutArquivo LayoutArquivo(double id, const char* tipo, const char* marca);
 
 // Each posted row of a list is written at once, without a commit of its
 // own.

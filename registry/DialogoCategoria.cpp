@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 
-#include "forms/C_PesquisaGlobal5.h"
 #include "frame/U_ZEPRA.h"
 #include "registry/ControlesCadastro.h"
 
@@ -52,18 +51,13 @@ void TDialogoCategoria::FocaCodigo()
 
 void TDialogoCategoria::psqCategoriaClick()
 {
-    FocaCodigo();
     const std::string sql = "SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\""
                             " FROM ZEPRA_VEN.CATEGORIA_PEDIDO C WHERE C.ATIVA = 1 AND NOT EXISTS (SELECT 1 FROM " +
                             tabela_ + " X WHERE X.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND X." +
                             coluna_ + " = :DONO)";
-    const rtl::Variant v =
-        F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch, "", {{"DONO", rtl::Variant(CodigoDono())}});
-    if (v.IsNull()) return;
-    db::TQuery& q = *MainTable;
-    if (!edicao::Editando(q)) q.Edit();
-    q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO").AsVariant(v);
-    dbSequencialCategExit();
+    Pesquisa5(
+        *MainTable, dbSequencialCateg, sql, 1, 2, 3, [this] { dbSequencialCategExit(); },
+        [this] { return TParametros5{{"DONO", rtl::Variant(CodigoDono())}}; }, true);
 }
 
 void TDialogoCategoria::dbSequencialCategExit()

@@ -916,6 +916,14 @@ void TF_Entidade2_Cliente::LigaEventos()
     for (QWidget* w : std::initializer_list<QWidget*>{DBESITUACAO, dbeRegiaoVenda, DBEdit19, edtRota, dbeJanelaEntrega,
                                                       DBEdit20, LkpCB_TipoOperTpente})
         w->installEventFilter(this);
+    pesquisasF3_.insert(pesquisasF3_.end(), {{DBESITUACAO, sbPesquisaSituacao},
+                                             {dbeRegiaoVenda, sbPesquisaRegiao},
+                                             {DBEdit19, b_Setor},
+                                             {edtRota, btnRota},
+                                             {dbeJanelaEntrega, b_JanelaEntrega},
+                                             {dbeCEP, btnPesquisaCEPCobranca},
+                                             {DBEdit2, b_conta_contabil},
+                                             {Edt_ContaSintetica, SpB_ContaSintetica}});
     cbExportarParaModuloPDV->installEventFilter(this);
 }
 
@@ -996,15 +1004,7 @@ bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        const std::pair<QObject*, ui::TSpeedButton*> pesquisas[] = {{DBESITUACAO, sbPesquisaSituacao},
-                                                                     {dbeRegiaoVenda, sbPesquisaRegiao},
-                                                                     {DBEdit19, b_Setor},
-                                                                     {edtRota, btnRota},
-                                                                     {dbeJanelaEntrega, b_JanelaEntrega},
-                                                                     {dbeCEP, btnPesquisaCEPCobranca},
-                                                                     {DBEdit2, b_conta_contabil},
-                                                                     {Edt_ContaSintetica, SpB_ContaSintetica}};
-        for (const auto& [edit, botao] : pesquisas) {
+        for (const auto& [edit, botao] : pesquisasF3_) {
             if (watched != edit) continue;
             if (botao->isEnabled()) botao->click();
             return true;
@@ -1014,6 +1014,22 @@ bool TF_Entidade2_Cliente::eventFilter(QObject* watched, QEvent* event)
 }
 
 // --- Helpers -----------------------------------------------------------------------
+
+void TF_Entidade2_Cliente::AbrePorCliente(double codigo, std::initializer_list<db::TQuery*> listas)
+{
+    for (db::TQuery* q : listas) {
+        q->Close();
+        q->ParamByName("CODIGO_CLIENTE").AsFloat(codigo);
+        q->ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
+        q->Open();
+    }
+}
+
+void TF_Entidade2_Cliente::PesquisaPorF3(QWidget* edit, ui::TSpeedButton* botao)
+{
+    edit->installEventFilter(this);
+    pesquisasF3_.emplace_back(edit, botao);
+}
 
 db::TQuery& TF_Entidade2_Cliente::Entidade() const { return F_Entidade2_Detalhe->qryEntidade; }
 

@@ -37,6 +37,7 @@ inline constexpr const char* kEnderecoMapa = "https://www.google.com/maps/search
 // texts are numbers.
 std::optional<QUrl> EnderecoMapa(const std::string& base, const std::string& latitude, const std::string& longitude);
 class TF_Entidade2_Cliente_CND;
+struct TCodigoCliente;
 class TF_CEP;
 struct TDadosCEP;
 
@@ -762,6 +763,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // F3 in one of these edits clicks its search button while that is enabled.
+    std::vector<std::pair<QObject*, ui::TSpeedButton*>> pesquisasF3_;
+    // An edit's F3 in that list, the form filtering its events.
+    void PesquisaPorF3(QWidget* edit, ui::TSpeedButton* botao);
+    // Each list closed and reopened on that customer's code.
+    static void AbrePorCliente(double codigo, std::initializer_list<db::TQuery*> listas);
     void CriaQueries();
     void CriaComponentes();
     void LigaEventos();
@@ -794,6 +801,13 @@ private:
     bool GravaClientePendente();
     void CriaProprietarios(QWidget* pagina);
     void CriaDadosPessoais();
+    // Leaving a code edit that names a description (the row being edited):
+    // an empty code, then the description; confere takes a code the entry
+    // has no table for. Its button: the lookup, then saida.
+    void SaidaCodigo(const TCodigoCliente& c, ui::TDBEdit* edit,
+                     const std::function<void(db::TField& codigo, db::TField& descricao)>& confere);
+    void PesquisaCodigo(const TCodigoCliente& c, ui::TDBEdit* edit, const std::function<void()>& saida,
+                        const std::function<std::vector<std::pair<std::string, rtl::Variant>>()>& parametros);
     void CriaCredito();
     void CriaInformacoes();
     void CriaContabilidade();

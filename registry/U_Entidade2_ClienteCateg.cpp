@@ -86,11 +86,7 @@ void TF_Entidade2_Cliente::CriaCategorias(QTabWidget* paginas)
 
 void TF_Entidade2_Cliente::AbreCategorias()
 {
-    db::TQuery& q = Q_Categoria_Pedido_Cliente;
-    q.Close();
-    q.ParamByName("CODIGO_CLIENTE").AsFloat(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
-    q.ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
-    q.Open();
+    AbrePorCliente(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat(), {&Q_Categoria_Pedido_Cliente});
 }
 
 void TF_Entidade2_Cliente::EditaCategoria(bool novo)

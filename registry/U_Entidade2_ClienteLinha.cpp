@@ -15,7 +15,6 @@
 #include <memory>
 
 #include "forms/C_PesquisaGlobal.h"
-#include "forms/C_PesquisaGlobal5.h"
 #include "frame/U_ZEPRA.h"
 #include "platform/ui/Dialogs.h"
 #include "registry/ControlesCadastro.h"
@@ -136,19 +135,18 @@ void TF_Entidade2_ClienteLinha::dbCodigoLinhaExit(QObject*)
 
 void TF_Entidade2_ClienteLinha::psqLinhaClick(QObject*)
 {
-    if (dbCodigoLinha->isEnabled() && dbCodigoLinha->isVisible()) dbCodigoLinha->setFocus();
-    const rtl::Variant v = F_PesquisaGlobal5->Open(
+    Pesquisa5(
+        *MainTable, dbCodigoLinha,
         "SELECT /*PRG#4370*/ L.CODIGO_LINHA \"Linha\", L.DESCRICAO \"Descrição\" FROM ZEPRA_VEN.LINHA L"
         " WHERE NOT EXISTS (SELECT 1 FROM ZEPRA_VEN.LINHA_CLIENTE LC"
         "                    WHERE LC.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA AND LC.CODIGO_CLIENTE = :CODIGO_CLIENTE)"
         " ORDER BY L.CODIGO_LINHA",
-        1, 2, 3, pgWordSearch, "",
-        {{"CODIGO_CLIENTE", rtl::Variant(cliente_.qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat())}});
-    if (v.IsNull()) return;
-    db::TQuery& q = *MainTable;
-    if (!edicao::Editando(q)) q.Edit();
-    q.FieldByName("CODIGO_LINHA").AsVariant(v);
-    dbCodigoLinhaExit(dbCodigoLinha);
+        1, 2, 3, [this] { dbCodigoLinhaExit(dbCodigoLinha); },
+        [this] {
+            return TParametros5{
+                {"CODIGO_CLIENTE", rtl::Variant(cliente_.qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat())}};
+        },
+        true);
 }
 
 void TF_Entidade2_ClienteLinha::GravaLinhaAntes()
@@ -258,13 +256,7 @@ void TF_Entidade2_Cliente::CriaLinhas(QTabWidget* paginas)
 
 void TF_Entidade2_Cliente::AbreLinhas()
 {
-    const double codigo = qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat();
-    for (db::TQuery* q : {&Q_Cliente_Linha, &Q_Modelo_Etiqueta}) {
-        q->Close();
-        q->ParamByName("CODIGO_CLIENTE").AsFloat(codigo);
-        q->ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
-        q->Open();
-    }
+    AbrePorCliente(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat(), {&Q_Cliente_Linha, &Q_Modelo_Etiqueta});
 }
 
 bool TF_Entidade2_Cliente::GravaClienteParaPreferencia()

@@ -65,10 +65,7 @@ void TF_Entidade2_Cliente::CriaCNAE(QTabWidget* paginas)
 
 void TF_Entidade2_Cliente::AbreCNAE()
 {
-    Q_CNAECliente.Close();
-    Q_CNAECliente.ParamByName("CODIGO_CLIENTE").AsFloat(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
-    Q_CNAECliente.ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
-    Q_CNAECliente.Open();
+    AbrePorCliente(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat(), {&Q_CNAECliente});
 }
 
 int TF_Entidade2_Cliente::QuantidadeCNAEPadrao(double IdCnaeClienteExcluido, double CodigoCliente)

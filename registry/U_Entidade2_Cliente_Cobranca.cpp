@@ -313,13 +313,7 @@ void TF_Entidade2_Cliente::CriaCobranca(QTabWidget* paginas)
 
 void TF_Entidade2_Cliente::AbreCobranca()
 {
-    const double codigo = qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat();
-    for (db::TQuery* q : {&Q_Especie_Cobranca, &Q_Instrucao_Cliente}) {
-        q->Close();
-        q->ParamByName("CODIGO_CLIENTE").AsFloat(codigo);
-        q->ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
-        q->Open();
-    }
+    AbrePorCliente(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat(), {&Q_Especie_Cobranca, &Q_Instrucao_Cliente});
 }
 
 void TF_Entidade2_Cliente::MostraPreferencias()

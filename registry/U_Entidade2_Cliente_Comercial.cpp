@@ -9,7 +9,6 @@
 
 #include <stdexcept>
 
-#include "forms/C_PesquisaGlobal5.h"
 #include "frame/U_ZEPRA.h"
 #include "registry/ControlesCadastro.h"
 #include "registry/U_Entidade2_Cliente.h"
@@ -91,23 +90,6 @@ std::string ListaDe(const TCodigoComercial& c)
            " T" + (c.porAtendimento ? " WHERE " + Restricao(c) : std::string()) + " ORDER BY T." + c.chave;
 }
 
-// F3 in a code edit of the page clicks its lookup button.
-class TTeclaComercial : public QObject {
-public:
-    explicit TTeclaComercial(C& f) : QObject(&f), f_(f) {}
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override
-    {
-        for (const TCodigoComercial& c : kCodigos)
-            if (alvo == f_.*c.edit) return TeclaPesquisa(alvo, evento, {{f_.*c.edit, f_.*c.botao}});
-        return false;
-    }
-
-private:
-    C& f_;
-};
-
 } // namespace
 
 void TF_Entidade2_Cliente::CriaInfoComerciais()
@@ -134,7 +116,6 @@ void TF_Entidade2_Cliente::CriaInfoComerciais()
         cores.setColor(QPalette::Text, QColor(0, 0, 128));
         w->setPalette(cores);
     };
-    auto* teclas = new TTeclaComercial(*this);
     int linha = 0;
     QWidget* anterior = nullptr;
     for (const TCodigoComercial& c : kCodigos) {
@@ -158,7 +139,7 @@ void TF_Entidade2_Cliente::CriaInfoComerciais()
         }
         const auto saida = c.saida;
         edit->OnExit = [this, saida](QObject* s) { (this->*saida)(s); };
-        edit->installEventFilter(teclas);
+        PesquisaPorF3(edit, botao);
         ui::Connect(botao, &QToolButton::clicked, this, [this, edit, botao] {
             if (botao->isEnabled()) PesquisaComercial(edit);
         });
@@ -191,14 +172,10 @@ void TF_Entidade2_Cliente::PesquisaComercial(ui::TDBEdit* edit)
     if (c.exigeAtendimento && atendimento.AsString().empty())
         Recusa("É Necessário Informar o Tipo de Atendimento!", ui::mtWarning, nullptr);
     if (!Editando()) qryCliente.Edit();
-    edit->setFocus();
-    std::vector<std::pair<std::string, rtl::Variant>> parametros;
-    if (c.porAtendimento) parametros.emplace_back("ID_TIPO_ATENDIMENTO", atendimento.AsVariant());
-    const rtl::Variant escolhido = F_PesquisaGlobal5->Open(ListaDe(c), 1, 2, 3, pgWordSearch, "", parametros);
-    if (escolhido.IsNull()) return;
-    if (!Editando()) qryCliente.Edit();
-    qryCliente.FieldByName(c.campo).AsVariant(escolhido);
-    (this->*c.saida)(edit);
+    std::function<TParametros5()> parametros;
+    if (c.porAtendimento)
+        parametros = [&atendimento] { return TParametros5{{"ID_TIPO_ATENDIMENTO", atendimento.AsVariant()}}; };
+    Pesquisa5(qryCliente, edit, ListaDe(c), 1, 2, 3, [this, &c, edit] { (this->*c.saida)(edit); }, parametros);
 }
 
 namespace {

@@ -8,34 +8,17 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "forms/C_PesquisaGlobal.h"
-#include "forms/C_PesquisaGlobal5.h"
 #include "frame/U_ZEPRA.h"
 #include "platform/ui/Dialogs.h"
 #include "registry/ControlesCadastro.h"
+#include "registry/U_Entidade2_Cliente_Codigo.h"
 
 using namespace cadastro;
 
 namespace {
 
-// A code edit of the page: the description BuscaCampo gives on leaving
-// (table, column, key, condition), what an empty code does, and the lookup
-// dialog with its rows, result column and search defaults.
-struct TCodigoDadosPessoais {
-    ui::TDBEdit* TF_Entidade2_Cliente::*edit;
-    ui::TSpeedButton* TF_Entidade2_Cliente::*botao;
-    const char* descricao;
-    const char* tabela;
-    const char* coluna;
-    const char* chave;
-    const char* condicao;
-    bool limpaVazio; // an empty code (or 0 for the route) clears the description
-    bool global5;    // TF_PesquisaGlobal5, else TF_PesquisaGlobal
-    const char* sql;
-    int resultado, campo, operador;
-};
 using C = TF_Entidade2_Cliente;
-const TCodigoDadosPessoais kCodigos[] = {
+const TCodigoCliente kCodigos[] = {
     {&C::dbeRegiaoVenda, &C::sbPesquisaRegiao, "DESCRICAO_REGIAO", "ZEPRA_FIN.REGIAO_VENDA", "NOME",
      "SEQUENCIAL_REGIAO_VENDA", "", false, false,
      "SELECT /*PRG#4370*/ NOME \"Nome\", SEQUENCIAL_REGIAO_VENDA \"Código\" FROM ZEPRA_FIN.REGIAO_VENDA"
@@ -70,9 +53,9 @@ const TCodigoDadosPessoais kCodigos[] = {
      2, 1, 1},
 };
 
-const TCodigoDadosPessoais* CodigoDe(const TF_Entidade2_Cliente& f, const ui::TDBEdit* edit)
+const TCodigoCliente* CodigoDe(const TF_Entidade2_Cliente& f, const ui::TDBEdit* edit)
 {
-    for (const TCodigoDadosPessoais& c : kCodigos)
+    for (const TCodigoCliente& c : kCodigos)
         if (f.*c.edit == edit) return &c;
     return nullptr;
 }
@@ -219,7 +202,7 @@ void TF_Entidade2_Cliente::CriaDadosPessoais()
     SpeedButton20 = Botao(d, "SpeedButton20", "&Anexar Arquivo");
     raiz->addWidget(SpeedButton20, 0, Qt::AlignLeft);
 
-    for (const TCodigoDadosPessoais& c : kCodigos) {
+    for (const TCodigoCliente& c : kCodigos) {
         ui::TDBEdit* edit = this->*c.edit;
         ui::TSpeedButton* botao = this->*c.botao;
         edit->OnExit = [this, edit](QObject*) { SaidaCodigo(edit); };
@@ -237,23 +220,29 @@ void TF_Entidade2_Cliente::CriaDadosPessoais()
 
 void TF_Entidade2_Cliente::SaidaCodigo(ui::TDBEdit* edit)
 {
-    const TCodigoDadosPessoais* c = CodigoDe(*this, edit);
-    if (!c || !Editando()) return;
-    const db::TField& codigo = qryCliente.FieldByName(edit->DataField());
-    db::TField& descricao = qryCliente.FieldByName(c->descricao);
+    if (const TCodigoCliente* c = CodigoDe(*this, edit)) SaidaCodigo(*c, edit, nullptr);
+}
+
+void TF_Entidade2_Cliente::SaidaCodigo(const TCodigoCliente& c, ui::TDBEdit* edit,
+                                       const std::function<void(db::TField&, db::TField&)>& confere)
+{
+    if (!Editando()) return;
+    db::TField& codigo = qryCliente.FieldByName(edit->DataField());
+    db::TField& descricao = qryCliente.FieldByName(c.descricao);
     const bool rota = edit == edtRota;
     if (Vazio(codigo) || (rota && codigo.AsFloat() == 0)) {
-        if (c->limpaVazio) descricao.Clear();
+        if (c.limpaVazio) descricao.Clear();
         return;
     }
-    const rtl::Variant achado = BuscaCampo(c->tabela, c->coluna, c->chave, c->condicao, codigo.AsVariant());
+    if (!c.tabela) return confere(codigo, descricao);
+    const rtl::Variant achado = BuscaCampo(c.tabela, c.coluna, c.chave, c.condicao, codigo.AsVariant());
     descricao.AsVariant(achado);
     if (rota && achado.IsNull()) ui::MessageDlg("ATENÇÃO! Rota não localizado, por favor verifique!", ui::mtWarning, {ui::mbOK});
 }
 
 void TF_Entidade2_Cliente::PesquisaCodigo(ui::TDBEdit* edit)
 {
-    const TCodigoDadosPessoais* c = CodigoDe(*this, edit);
+    const TCodigoCliente* c = CodigoDe(*this, edit);
     if (!c) return;
     const bool estavaParado = !Editando();
     auto saida = [this, edit, estavaParado] {
@@ -262,16 +251,17 @@ void TF_Entidade2_Cliente::PesquisaCodigo(ui::TDBEdit* edit)
         if (edit == DBESITUACAO) DBESITUACAOExit(edit);
         else SaidaCodigo(edit);
     };
-    if (!c->global5) return Pesquisa(dsCliente, edit, c->sql, c->resultado, "", saida);
-    edit->setFocus();
-    std::vector<std::pair<std::string, rtl::Variant>> parametros;
-    if (edit == DBEdit20) parametros.emplace_back("USUARIO", rtl::Variant(UsuarioAtual()));
-    const rtl::Variant escolhido =
-        F_PesquisaGlobal5->Open(c->sql, c->resultado, c->campo, c->operador, pgWordSearch, "", parametros);
-    if (escolhido.IsNull()) return;
-    if (!Editando()) qryCliente.Edit();
-    qryCliente.FieldByName(edit->DataField()).AsVariant(escolhido);
-    saida();
+    std::function<TParametros5()> parametros;
+    if (edit == DBEdit20) parametros = [] { return TParametros5{{"USUARIO", rtl::Variant(UsuarioAtual())}}; };
+    PesquisaCodigo(*c, edit, saida, parametros);
+}
+
+void TF_Entidade2_Cliente::PesquisaCodigo(const TCodigoCliente& c, ui::TDBEdit* edit,
+                                          const std::function<void()>& saida,
+                                          const std::function<TParametros5()>& parametros)
+{
+    if (!c.global5) return Pesquisa(dsCliente, edit, c.sql, c.resultado, "", saida);
+    Pesquisa5(qryCliente, edit, c.sql, c.resultado, c.campo, c.operador, saida, parametros);
 }
 
 void TF_Entidade2_Cliente::DBESITUACAOExit(QObject*) { SaidaCodigo(DBESITUACAO); }

@@ -3,7 +3,6 @@
 // the dispatch-file and ICMS-ST settings, the flags; and the sub-page
 // "Tabela Preço", the price tables the customer may buy at, one of them its
 // default, each change written at once.
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "platform/ui/EventGuard.h"
 #include "registry/ControlesCadastro.h"
 #include "registry/U_Entidade2_Cliente.h"
+#include "registry/U_Entidade2_Cliente_Codigo.h"
 #include "registry/U_Tipo_Tabela.h"
 
 using namespace cadastro;
@@ -25,73 +25,65 @@ namespace {
 constexpr const char* kAlias = "Data_Base";
 using C = TF_Entidade2_Cliente;
 
-// A code edit of the sales preferences: its caption, controls and column,
-// the description column beside it, the lookup that BuscaCampo makes when
-// it is left (none for the layouts, which have checks of their own),
-// whether an empty code clears the description, and the lookup dialog
-// (TF_PesquisaGlobal5 or TF_PesquisaGlobal) with its rows, result column
-// and search defaults.
+// A code edit of the sales preferences: its caption, the names of its
+// controls, its column and its description's edit; the layouts have checks
+// of their own.
 struct TCodigoVendas {
     const char* caption;
-    ui::TDBEdit* C::*edit;
     const char* nomeEdit;
     const char* campo;
-    ui::TSpeedButton* C::*botao;
     const char* nomeBotao;
     ui::TDBEdit* C::*texto;
     const char* nomeTexto;
-    const char* descricao;
-    const char* tabela;
-    const char* coluna;
-    const char* chave;
-    bool limpaVazio;
-    bool global5;
-    const char* sql;
-    int resultado;
+    TCodigoCliente codigo;
 };
 const TCodigoVendas kCodigos[] = {
-    {"Tipo Tabela", &C::DBETIPOTAB, "DBETIPOTAB", "ID_TIPO_TABELA", &C::b_tipo_tabela, "b_tipo_tabela", &C::DBText8,
-     "DBText8", "DESCRICAO_TIPO_TABELA", "ZEPRA_VEN.TIPO_TABELA", "Descricao", "ID_TIPO_TABELA", false, false,
-     "SELECT /*PRG#4370*/ Descricao \"Descrição\", Id_Tipo_Tabela \"Código\" FROM ZEPRA_VEN.TIPO_TABELA"
-     " WHERE UPPER(Descricao) LIKE :wordsearch",
-     2},
-    {"Tipo Faturamento", &C::dbeTipoFaturamento, "dbeTipoFaturamento", "ID_TIPO_FATURAMENTO", &C::b_TipoFaturamento,
-     "b_TipoFaturamento", &C::DBText10, "DBText10", "DESCRICAO_TIPO_FATURAMENTO", "ZEPRA_VEN.TIPO_FATURAMENTO",
-     "Descricao", "Id_Tipo_Faturamento", false, false,
-     "SELECT /*PRG#4370*/ Descricao \"Descrição\", Id_Tipo_Faturamento \"Código\" FROM ZEPRA_VEN.TIPO_FATURAMENTO"
-     " WHERE UPPER(Descricao) LIKE :wordsearch",
-     2},
-    {"Arquivo Exportar Faturamento", &C::edtArquivoExportarFaturamento, "edtArquivoExportarFaturamento",
-     "ID_ARQUIVO_FATURAMENTO", &C::btnArquivoExportarFaturamento, "btnArquivoExportarFaturamento",
-     &C::txtArquivoExportarFaturamento, "txtArquivoExportarFaturamento", "DESCRICAO_ARQUIVO_FATURAMENTO",
-     "ZEPRA_VEN.ARQUIVO_FATURAMENTO", "DESCRICAO", "ID_ARQUIVO_FATURAMENTO", true, true,
-     "SELECT /*PRG#4370*/ ID_ARQUIVO_FATURAMENTO \"Código\", DESCRICAO \"Descrição\""
-     " FROM ZEPRA_VEN.ARQUIVO_FATURAMENTO ORDER BY DESCRICAO",
-     1},
-    {"Layout Etiqueta", &C::DBE_LayoutEtiqueta, "DBE_LayoutEtiqueta", "LAYOUT_ETQ_CLIENTE_EXPEDICAO",
-     &C::Btn_LayoutEtiqueta, "Btn_LayoutEtiqueta", &C::DBText3, "DBText3", "LAYOUT_ETQ_CLIENTE_DESCRICAO", nullptr,
-     nullptr, nullptr, true, true,
-     "SELECT /*PRG#4370*/ id_layout_exp \"Código\", descricao \"Descrição\" FROM ZEPRA_VEN.LAYOUT_EXP"
-     " WHERE ativo = 1",
-     1},
-    {"Forma de Análise Crédito", &C::DBEditFormaAnaliseCredito, "DBEditFormaAnaliseCredito", "FORMA_ANALISE_CREDITO",
-     &C::b_formaAnaliseCredito, "b_formaAnaliseCredito", &C::DBText9, "DBText9", "DESC_FORMA_ANALISE_CREDITO",
-     "ZEPRA_FIN.TIPO_ANALISE_CREDITO", "DESCRICAO", "ID_TIPO_ANALISE_CREDITO", true, true,
-     "SELECT /*PRG#4370*/ ID_TIPO_ANALISE_CREDITO \"Código\", DESCRICAO \"Descrição\""
-     " FROM ZEPRA_FIN.TIPO_ANALISE_CREDITO ORDER BY ID_TIPO_ANALISE_CREDITO",
-     1},
-    {"Layout Arquivo", &C::DBEdit_LayoutExpedicao, "DBEdit_LayoutExpedicao", "ID_LAYOUT_ARQUIVO_EXP_REC",
-     &C::btn_LayoutExpedicao, "btn_LayoutExpedicao", &C::DBTxt_Layout, "DBTxt_Layout", "DESCRICAO_LAYOUT", nullptr,
-     nullptr, nullptr, true, true,
-     "SELECT /*PRG#4370*/ id_layout_arquivo_exp_rec \"Código\", descricao \"Descrição\""
-     " FROM ZEPRA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE expedicao = 1 AND ativo = 1",
-     1},
+    {"Tipo Tabela", "DBETIPOTAB", "ID_TIPO_TABELA", "b_tipo_tabela", &C::DBText8, "DBText8",
+     {&C::DBETIPOTAB, &C::b_tipo_tabela, "DESCRICAO_TIPO_TABELA", "ZEPRA_VEN.TIPO_TABELA", "Descricao",
+      "ID_TIPO_TABELA", "", false, false,
+      "SELECT /*PRG#4370*/ Descricao \"Descrição\", Id_Tipo_Tabela \"Código\" FROM ZEPRA_VEN.TIPO_TABELA"
+      " WHERE UPPER(Descricao) LIKE :wordsearch",
+      2, 1, 2}},
+    {"Tipo Faturamento", "dbeTipoFaturamento", "ID_TIPO_FATURAMENTO", "b_TipoFaturamento", &C::DBText10, "DBText10",
+     {&C::dbeTipoFaturamento, &C::b_TipoFaturamento, "DESCRICAO_TIPO_FATURAMENTO", "ZEPRA_VEN.TIPO_FATURAMENTO",
+      "Descricao", "Id_Tipo_Faturamento", "", false, false,
+      "SELECT /*PRG#4370*/ Descricao \"Descrição\", Id_Tipo_Faturamento \"Código\" FROM ZEPRA_VEN.TIPO_FATURAMENTO"
+      " WHERE UPPER(Descricao) LIKE :wordsearch",
+      2, 1, 2}},
+    {"Arquivo Exportar Faturamento", "edtArquivoExportarFaturamento", "ID_ARQUIVO_FATURAMENTO",
+     "btnArquivoExportarFaturamento", &C::txtArquivoExportarFaturamento, "txtArquivoExportarFaturamento",
+     {&C::edtArquivoExportarFaturamento, &C::btnArquivoExportarFaturamento, "DESCRICAO_ARQUIVO_FATURAMENTO",
+      "ZEPRA_VEN.ARQUIVO_FATURAMENTO", "DESCRICAO", "ID_ARQUIVO_FATURAMENTO", "", true, true,
+      "SELECT /*PRG#4370*/ ID_ARQUIVO_FATURAMENTO \"Código\", DESCRICAO \"Descrição\""
+      " FROM ZEPRA_VEN.ARQUIVO_FATURAMENTO ORDER BY DESCRICAO",
+      1, 1, 2}},
+    {"Layout Etiqueta", "DBE_LayoutEtiqueta", "LAYOUT_ETQ_CLIENTE_EXPEDICAO", "Btn_LayoutEtiqueta", &C::DBText3,
+     "DBText3",
+     {&C::DBE_LayoutEtiqueta, &C::Btn_LayoutEtiqueta, "LAYOUT_ETQ_CLIENTE_DESCRICAO", nullptr, nullptr, nullptr, "",
+      true, true,
+      "SELECT /*PRG#4370*/ id_layout_exp \"Código\", descricao \"Descrição\" FROM ZEPRA_VEN.LAYOUT_EXP"
+      " WHERE ativo = 1",
+      1, 1, 2}},
+    {"Forma de Análise Crédito", "DBEditFormaAnaliseCredito", "FORMA_ANALISE_CREDITO", "b_formaAnaliseCredito",
+     &C::DBText9, "DBText9",
+     {&C::DBEditFormaAnaliseCredito, &C::b_formaAnaliseCredito, "DESC_FORMA_ANALISE_CREDITO",
+      "ZEPRA_FIN.TIPO_ANALISE_CREDITO", "DESCRICAO", "ID_TIPO_ANALISE_CREDITO", "", true, true,
+      "SELECT /*PRG#4370*/ ID_TIPO_ANALISE_CREDITO \"Código\", DESCRICAO \"Descrição\""
+      " FROM ZEPRA_FIN.TIPO_ANALISE_CREDITO ORDER BY ID_TIPO_ANALISE_CREDITO",
+      1, 1, 2}},
+    {"Layout Arquivo", "DBEdit_LayoutExpedicao", "ID_LAYOUT_ARQUIVO_EXP_REC", "btn_LayoutExpedicao", &C::DBTxt_Layout,
+     "DBTxt_Layout",
+     {&C::DBEdit_LayoutExpedicao, &C::btn_LayoutExpedicao, "DESCRICAO_LAYOUT", nullptr, nullptr, nullptr, "", true,
+      true,
+      "SELECT /*PRG#4370*/ id_layout_arquivo_exp_rec \"Código\", descricao \"Descrição\""
+      " FROM ZEPRA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE expedicao = 1 AND ativo = 1",
+      1, 1, 2}},
 };
 
 const TCodigoVendas* CodigoDe(const C& f, const QObject* edit)
 {
     for (const TCodigoVendas& c : kCodigos)
-        if (f.*c.edit == edit) return &c;
+        if (f.*c.codigo.edit == edit) return &c;
     return nullptr;
 }
 
@@ -122,23 +114,6 @@ const TCaixaVendas kCaixas[] = {
     {&C::chkIgnorarConsulta, "chkIgnorarConsulta", "Ignorar consulta da SEFAZ", "IGNORAR_CONSULTA_SEFAZ"},
 };
 
-// F3 in a code edit of the sales preferences clicks its lookup button.
-class TTeclasVendas : public QObject {
-public:
-    explicit TTeclasVendas(C& f) : QObject(&f), f_(f) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const TCodigoVendas* c = CodigoDe(f_, watched);
-        if (c && TeclaPesquisa(watched, event, {{watched, f_.*c->botao}})) return true;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    C& f_;
-};
-
 const char* const kColunasTabelaPreco[] = {"ID_CLIENTE_TABELA_PRECO", "CODIGO_CLIENTE", "SEQUENCIAL_TABELA_PRECO",
                                            "PADRAO"};
 
@@ -150,17 +125,16 @@ QWidget* TF_Entidade2_Cliente::CriaVendas(QWidget* pai)
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
     int linha = 0;
-    auto* teclas = new TTeclasVendas(*this);
     for (const TCodigoVendas& c : kCodigos) {
         g->addWidget(Rotulo(w, c.caption), linha, 0);
-        ui::TDBEdit* edit = this->*c.edit = Edit(w, c.nomeEdit, dsCliente, c.campo, false);
+        ui::TDBEdit* edit = this->*c.codigo.edit = Edit(w, c.nomeEdit, dsCliente, c.campo, false);
         g->addWidget(edit, linha, 1);
-        ui::TSpeedButton* botao = this->*c.botao = Botao(w, c.nomeBotao);
+        ui::TSpeedButton* botao = this->*c.codigo.botao = Botao(w, c.nomeBotao);
         g->addWidget(botao, linha, 2);
-        this->*c.texto = Texto(w, c.nomeTexto, dsCliente, c.descricao);
+        this->*c.texto = Texto(w, c.nomeTexto, dsCliente, c.codigo.descricao);
         g->addWidget(this->*c.texto, linha, 3);
         edit->OnExit = [this, edit](QObject*) { SaidaVendas(edit); };
-        edit->installEventFilter(teclas);
+        PesquisaPorF3(edit, botao);
         ui::Connect(botao, &QToolButton::clicked, this, [this, edit, botao] {
             if (botao->isEnabled()) PesquisaVendas(edit);
         });
@@ -209,73 +183,51 @@ void TF_Entidade2_Cliente::MostraVendas()
 void TF_Entidade2_Cliente::SaidaVendas(ui::TDBEdit* edit)
 {
     const TCodigoVendas* c = CodigoDe(*this, edit);
-    if (!c || !Editando()) return;
-    db::TField& codigo = qryCliente.FieldByName(c->campo);
-    db::TField& descricao = qryCliente.FieldByName(c->descricao);
-    if (Vazio(codigo)) {
-        if (c->limpaVazio) descricao.Clear();
-        return;
-    }
-    const std::string texto = rtl::Trim(codigo.AsString());
-    // A failed check: its message, the focus back and a silent abort.
-    auto recusa = [edit](const std::string& mensagem) {
-        edit->setFocus();
-        ui::MessageDlg(mensagem, ui::mtError, {ui::mbOK});
-        rtl::Abort();
-    };
-    if (edit == DBE_LayoutEtiqueta) {
-        const rtl::Variant achado = BuscaCampo("ZEPRA_VEN.LAYOUT_EXP", "DESCRICAO", "ID_LAYOUT_EXP", "", codigo.AsVariant());
-        if (achado.IsNull()) {
-            descricao.Clear();
-            recusa("Layout (" + texto + ") inexistente! Por favor, verifique!");
+    if (!c) return;
+    SaidaCodigo(c->codigo, edit, [this, edit](db::TField& codigo, db::TField& descricao) {
+        const std::string texto = rtl::Trim(codigo.AsString());
+        // A failed check: its message, the focus back and a silent abort.
+        auto recusa = [edit](const std::string& mensagem) {
+            edit->setFocus();
+            ui::MessageDlg(mensagem, ui::mtError, {ui::mbOK});
+            rtl::Abort();
+        };
+        if (edit == DBE_LayoutEtiqueta) {
+            const rtl::Variant achado =
+                BuscaCampo("ZEPRA_VEN.LAYOUT_EXP", "DESCRICAO", "ID_LAYOUT_EXP", "", codigo.AsVariant());
+            if (achado.IsNull()) {
+                descricao.Clear();
+                recusa("Layout (" + texto + ") inexistente! Por favor, verifique!");
+            }
+            if (LayoutExpAtivo(codigo.AsFloat()) == 0) {
+                descricao.Clear();
+                recusa("O Layout (" + texto + ") encontra-se inativo! Por favor, verifique! ");
+            }
+            descricao.AsVariant(achado);
+            return;
         }
-        if (LayoutExpAtivo(codigo.AsFloat()) == 0) {
-            descricao.Clear();
-            recusa("O Layout (" + texto + ") encontra-se inativo! Por favor, verifique! ");
-        }
-        descricao.AsVariant(achado);
-        return;
-    }
-    if (edit == DBEdit_LayoutExpedicao) {
-        const rtl::Variant achado = BuscaCampo("ZEPRA_VEN.LAYOUT_ARQUIVO_EXP_REC", "descricao",
-                                               "id_layout_arquivo_exp_rec", "", codigo.AsVariant());
-        descricao.AsVariant(achado);
-        if (achado.IsNull() || rtl::Trim(achado.AsString()).empty()) {
+        const TLayoutArquivo layout = LayoutArquivo(codigo.AsFloat(), "EXPEDICAO", "/*PRG#4370*/");
+        descricao.AsVariant(layout.descricao);
+        if (layout.descricao.IsNull() || rtl::Trim(layout.descricao.AsString()).empty()) {
             codigo.Clear();
             recusa("O Layout Arquivo escolhido não existe ou ainda não foi cadastrado!");
         }
-        db::TQuery q(kAlias);
-        Linhas(q.SQL, {"SELECT /*PRG#4370*/ 'A' TIPO FROM ZEPRA_VEN.LAYOUT_ARQUIVO_EXP_REC L",
-                       " WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = :id_layout_parameto AND L.ATIVO = 0", "UNION ALL",
-                       "SELECT 'B' TIPO FROM ZEPRA_VEN.LAYOUT_ARQUIVO_EXP_REC L",
-                       " WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = :id_layout_parameto AND L.ATIVO = 1",
-                       "   AND L.EXPEDICAO = 0"});
-        q.ParamByName("id_layout_parameto").AsFloat(codigo.AsFloat());
-        q.Open();
-        if (q.IsEmpty()) return;
-        const std::string tipo = q.FieldByName("TIPO").AsString();
+        if (!layout.recusa) return;
         codigo.Clear();
         descricao.Clear();
-        recusa(tipo == "A" ? "O Layout Arquivo escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout "
-                             "Arquivo Expedição/Recepção!"
-                           : "O Layout Arquivo escolhido não é do Tipo \"Expedição\"!  Por favor, verifique o Cadastro "
-                             "de Layout Arquivo Expedição/Recepção!");
-    }
-    descricao.AsVariant(BuscaCampo(c->tabela, c->coluna, c->chave, "", codigo.AsVariant()));
+        recusa(layout.recusa == 'A'
+                   ? "O Layout Arquivo escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout "
+                     "Arquivo Expedição/Recepção!"
+                   : "O Layout Arquivo escolhido não é do Tipo \"Expedição\"!  Por favor, verifique o Cadastro "
+                     "de Layout Arquivo Expedição/Recepção!");
+    });
 }
 
 void TF_Entidade2_Cliente::PesquisaVendas(ui::TDBEdit* edit)
 {
     const TCodigoVendas* c = CodigoDe(*this, edit);
     if (!c) return;
-    auto saida = [this, edit] { SaidaVendas(edit); };
-    if (!c->global5) return Pesquisa(dsCliente, edit, c->sql, c->resultado, "", saida);
-    edit->setFocus();
-    const rtl::Variant escolhido = F_PesquisaGlobal5->Open(c->sql, c->resultado, 1, 2, pgWordSearch, "");
-    if (escolhido.IsNull()) return;
-    if (!Editando()) qryCliente.Edit();
-    qryCliente.FieldByName(c->campo).AsVariant(escolhido);
-    saida();
+    PesquisaCodigo(c->codigo, edit, [this, edit] { SaidaVendas(edit); }, nullptr);
 }
 
 void TF_Entidade2_Cliente::b_cad_tipo_tabelaClick(QObject*)
@@ -342,15 +294,6 @@ void TF_Entidade2_Cliente::CriaTabelaPreco(QTabWidget* paginas)
 
 namespace {
 
-// The price tables of that customer.
-void AbreTabelasDe(db::TQuery& q, double codigo)
-{
-    q.Close();
-    q.ParamByName("CODIGO_CLIENTE").AsFloat(codigo);
-    q.ParamByName("CODIGO_CLIENTE").DataType(db::ftFloat);
-    q.Open();
-}
-
 // The price tables of a type on the standard table are kept on the type:
 // the warning, then a silent abort.
 void RecusaTabelaPrecoPadrao(TF_Entidade2_Cliente& f)
@@ -369,7 +312,7 @@ void RecusaTabelaPrecoPadrao(TF_Entidade2_Cliente& f)
 
 void TF_Entidade2_Cliente::AbreTabelaPreco()
 {
-    AbreTabelasDe(Q_TabelaPreco, qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
+    AbrePorCliente(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat(), {&Q_TabelaPreco});
 }
 
 void TF_Entidade2_Cliente::btnAdicionaTabelaPrecoClick(QObject*)
@@ -446,5 +389,5 @@ void TF_Entidade2_Cliente::AtualizaTabelaPrecoTipoCliente(double CodigoCliente, 
               {rtl::Variant(SequencialTipoCliente), rtl::Variant(CodigoCliente)});
     b.EndsWithCommit = true;
     b.Execute();
-    AbreTabelasDe(Q_TabelaPreco, CodigoCliente);
+    AbrePorCliente(CodigoCliente, {&Q_TabelaPreco});
 }

@@ -1159,8 +1159,8 @@ void TF_Entidade2_Fornecedor::DBEdit_ModeloArquivoExit(QObject*)
         q.FieldByName("DESCRICAO_MODELO_ARQUIVO").Clear();
         return;
     }
-    const rtl::Variant descricao =
-        BuscaCampo("zepra_ven.layout_arquivo_exp_rec", "descricao", "id_layout_arquivo_exp_rec", "", id.AsVariant());
+    const TLayoutArquivo layout = LayoutArquivo(id.AsFloat(), "RECEPCAO", "/*PRG # 4371*/");
+    const rtl::Variant& descricao = layout.descricao;
     q.FieldByName("DESCRICAO_MODELO_ARQUIVO").AsString(descricao.IsNull() ? std::string() : descricao.AsString());
     if (descricao.IsNull() || descricao.AsString().empty()) {
         DBEdit_ModeloArquivo->setFocus();
@@ -1168,16 +1168,9 @@ void TF_Entidade2_Fornecedor::DBEdit_ModeloArquivoExit(QObject*)
         id.Clear();
         rtl::Abort();
     }
-    db::TQuery c(kAlias);
-    c.SQL.Add("SELECT /*PRG # 4371*/ 'A' CONDICAO FROM zepra_ven.layout_arquivo_exp_rec");
-    c.SQL.Add(" WHERE id_layout_arquivo_exp_rec = :id_layout_parameto AND ativo = 0");
-    c.SQL.Add("UNION ALL SELECT 'B' FROM zepra_ven.layout_arquivo_exp_rec");
-    c.SQL.Add(" WHERE id_layout_arquivo_exp_rec = :id_layout_parameto AND ativo = 1 AND recepcao = 0");
-    c.ParamByName("id_layout_parameto").AsFloat(id.AsFloat());
-    c.Open();
-    if (c.IsEmpty()) return;
+    if (!layout.recusa) return;
     DBEdit_ModeloArquivo->setFocus();
-    ui::MessageDlg(c.Fields[0].AsString() == "A"
+    ui::MessageDlg(layout.recusa == 'A'
                        ? "O Modelo Arquivo escolhido não está Ativo! Por favor, verifique o Cadastro de Layout Arquivo "
                          "Expedição/Recepção!"
                        : "O Modelo Arquivo escolhido não é do Tipo \"Recepção\"! Por favor, verifique o Cadastro de "

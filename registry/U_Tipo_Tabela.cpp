@@ -27,6 +27,12 @@ const TFlagTipoTabela kFlags[] = {{"PERMITIR_ALTERAR_PRECO", "ALTERACAO"},
                                   {"TABELA_CUSTO", "CUSTO"},
                                   {"TABELA_VENDA", "VENDA"}};
 
+// The kind's columns, its key first; the key is drawn on insert and only
+// shown, so an update writes it unchanged.
+const char* const kColunas[] = {"ID_TIPO_TABELA", "DESCRICAO", "NECESSITA_APROVACAO", "NECESSITA_PERMISSAO",
+                                "ID_TIPO_ALCADA", "PERMITIR_ALTERAR_PRECO", "TABELA_CUSTO", "TABELA_VENDA",
+                                "CAMPANHA_VENDA"};
+
 } // namespace
 
 // --- Detail ---------------------------------------------------------------------------------
@@ -84,21 +90,7 @@ TF_Tipo_Tabela::TF_Tipo_Tabela(QWidget* parent) : TF_EntryGrid2(parent), Q_Tipo_
             "  LEFT JOIN ZEPRA_GER.TIPO_ALCADA A ON A.ID_TIPO_ALCADA = T.ID_TIPO_ALCADA",
             " ORDER BY T.ID_TIPO_TABELA"});
     Q_Tipo_Tabela.CachedUpdates = true;
-    Linhas(Upd_Tipo_Tabela.InsertSQL,
-           {"INSERT /*PRG #4751*/ INTO ZEPRA_VEN.TIPO_TABELA",
-            "  (ID_TIPO_TABELA, DESCRICAO, NECESSITA_APROVACAO, NECESSITA_PERMISSAO, ID_TIPO_ALCADA,",
-            "   PERMITIR_ALTERAR_PRECO, TABELA_CUSTO, TABELA_VENDA, CAMPANHA_VENDA)",
-            "VALUES (:ID_TIPO_TABELA, :DESCRICAO, :NECESSITA_APROVACAO, :NECESSITA_PERMISSAO, :ID_TIPO_ALCADA,",
-            "   :PERMITIR_ALTERAR_PRECO, :TABELA_CUSTO, :TABELA_VENDA, :CAMPANHA_VENDA)"});
-    Linhas(Upd_Tipo_Tabela.ModifySQL,
-           {"UPDATE /*PRG #4751*/ ZEPRA_VEN.TIPO_TABELA",
-            "   SET DESCRICAO = :DESCRICAO, NECESSITA_APROVACAO = :NECESSITA_APROVACAO,",
-            "       NECESSITA_PERMISSAO = :NECESSITA_PERMISSAO, ID_TIPO_ALCADA = :ID_TIPO_ALCADA,",
-            "       PERMITIR_ALTERAR_PRECO = :PERMITIR_ALTERAR_PRECO, TABELA_CUSTO = :TABELA_CUSTO,",
-            "       TABELA_VENDA = :TABELA_VENDA, CAMPANHA_VENDA = :CAMPANHA_VENDA",
-            " WHERE ID_TIPO_TABELA = :OLD_ID_TIPO_TABELA"});
-    Linhas(Upd_Tipo_Tabela.DeleteSQL,
-           {"delete /*PRG #4751*/ from ZEPRA_VEN.TIPO_TABELA", " WHERE ID_TIPO_TABELA = :OLD_ID_TIPO_TABELA"});
+    EscritaPorChave(Upd_Tipo_Tabela, "/*PRG #4751*/", "ZEPRA_VEN.TIPO_TABELA", kColunas);
     Q_Tipo_Tabela.SetUpdateObject(&Upd_Tipo_Tabela);
     Q_Tipo_Tabela.AfterInsert = [this](db::TQuery& q) { Q_Tipo_TabelaAfterInsert(q); };
     Q_Tipo_Tabela.BeforePost = [this](db::TQuery& q) { Q_Tipo_TabelaBeforePost(q); };

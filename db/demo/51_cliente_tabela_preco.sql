@@ -18,7 +18,7 @@ ON CONFLICT (id_cliente_tabela_preco) DO NOTHING;
 INSERT INTO zepra_ven.arquivo_faturamento (id_arquivo_faturamento, descricao)
 VALUES (51001, 'EXPORTAÇÃO PADRÃO EDI') ON CONFLICT (id_arquivo_faturamento) DO NOTHING;
 INSERT INTO zepra_ven.layout_exp (id_layout_exp, descricao, ativo)
-VALUES (51001, 'ETIQUETA CAIXA PADRÃO', 1), (51002, 'ETIQUETA ANTIGA', 0)
+VALUES (51004, 'ETIQUETA CAIXA PADRÃO', 1), (51005, 'ETIQUETA ANTIGA', 0)
 ON CONFLICT (id_layout_exp) DO NOTHING;
 INSERT INTO zepra_ven.layout_arquivo_exp_rec (id_layout_arquivo_exp_rec, descricao, expedicao, ativo)
 VALUES (51001, 'EXPEDIÇÃO POR E-MAIL', 1, 1) ON CONFLICT (id_layout_arquivo_exp_rec) DO NOTHING;
