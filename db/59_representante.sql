@@ -113,7 +113,6 @@ CREATE TABLE IF NOT EXISTS zepra_ven.cota_venda (
   volume_geral numeric(1)
 );
 ALTER TABLE zepra_ven.tabela_preco ADD COLUMN IF NOT EXISTS tipo_preco varchar(20);
-ALTER TABLE zepra_ven.tabela_preco ADD COLUMN IF NOT EXISTS cancelado  numeric(1);
 ALTER TABLE zepra_ven.condicao_pagamento ADD COLUMN IF NOT EXISTS sequencial_condicao_pagamento numeric UNIQUE;
 
 -- The links.
