@@ -27,7 +27,7 @@
 
 #include "frame/Quarion.h"
 #include "frame/U_Datamodule_Library.h"
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/component/Connector.h"
 #include "print/component/PrintDialogs.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Colvane.h"

@@ -14,7 +14,7 @@
 #include "bench/Rastro.h"
 #include "frame/Quarion.h"
 #include "frame/U_Datamodule_Library.h"
-#include "host/contract/U_Devolucao_Nota_Saida.h"
+#include "contract/U_Devolucao_Nota_Saida.h"
 #include "print/component/Connector.h"
 #include "print/component/PrintDialogs.h"
 #include "print/returns/U_Impressao_Nota_Devolucao_Harvel.h"

@@ -19,7 +19,7 @@
 #include "bench/Rastro.h"
 #include "frame/Quarion.h"
 #include "frame/U_Datamodule_Library.h"
-#include "host/contract/U_Nota_Avulsa.h"
+#include "contract/U_Nota_Avulsa.h"
 #include "print/component/Connector.h"
 #include "print/component/PrintDialogs.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Fardel.h"

@@ -17,7 +17,7 @@
 #include "host/EntryKinds.h"
 #include "host/Host.h"
 #include "host/HostPrint.h"
-#include "host/contract/U_Titulos_Boleto.h"
+#include "contract/U_Titulos_Boleto.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

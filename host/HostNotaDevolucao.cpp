@@ -21,7 +21,7 @@
 #include "host/EntryKinds.h"
 #include "host/Host.h"
 #include "host/HostPrint.h"
-#include "host/contract/U_Devolucao_Nota_Saida.h"
+#include "contract/U_Devolucao_Nota_Saida.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -27,7 +27,7 @@
 #include "host/EntryKinds.h"
 #include "host/Host.h"
 #include "host/HostPrint.h"
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "host/EntryKinds.h"
 #include "host/Host.h"
 #include "host/HostPrint.h"
-#include "host/contract/U_Nota_Avulsa.h"
+#include "contract/U_Nota_Avulsa.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // loads the module, lends it the connection through DBSync and calls one
 // entry point.
 #include "host/Host.h"
-#include "host/contract/EntryPoints.h"
+#include "contract/EntryPoints.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -2,7 +2,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/U_ZEPRA.h"
-#include "host/contract/U_Empresa_Certificado.h"
+#include "contract/U_Empresa_Certificado.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/rtl/Variant.h"
 #include "print/component/Page.h"
 

@@ -2,7 +2,7 @@
 // The multi-page sanitary certificate of Dunmere's Zanthe plant: behind the entry point ex_ImpressaoCertificadoSanitarioDunmereZanthe.
 #include <vector>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "print/component/Placement.h"
 
 void ImpressaoCertificadoSanitarioDunmereZanthe(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);

@@ -2,7 +2,7 @@
 // The multi-page transit guide of Dunmere's Zanthe plant: behind the entry point ex_ImpressaoGuiaTransitoDunmereZanthe.
 #include <vector>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "print/component/Placement.h"
 
 void ImpressaoGuiaTransitoDunmereZanthe(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);

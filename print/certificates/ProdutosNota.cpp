@@ -1,6 +1,6 @@
 #include "print/certificates/ProdutosNota.h"
 
-#include "host/contract/U_Nota_Avulsa.h"
+#include "contract/U_Nota_Avulsa.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"

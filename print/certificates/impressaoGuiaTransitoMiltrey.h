@@ -2,7 +2,7 @@
 // The summary transit guide of plant Miltrey: behind the entry point ex_impressaoGuiaTransitoMiltrey.
 #include <vector>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "print/component/Placement.h"
 
 void impressaoGuiaTransitoMiltrey(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);

@@ -2,7 +2,7 @@
 // The full-page sanitary certificate of plant Alvorin: behind the entry point ex_impressao_certificado_sanitario_alvorin.
 #include <vector>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "print/component/Placement.h"
 
 void impressao_certificado_sanitario_alvorin(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);

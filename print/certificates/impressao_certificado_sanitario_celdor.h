@@ -2,7 +2,7 @@
 // The multi-page sanitary certificate of plant Celdor (Dunmere firm): behind the entry point ex_impressao_certificado_sanitario_celdor.
 #include <vector>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "print/component/Placement.h"
 
 void impressao_certificado_sanitario_celdor(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);

@@ -2,7 +2,7 @@
 // The multi-page sanitary certificate of plant Dunmere: behind the entry point ex_impressao_certificado_sanitario_dunmere.
 #include <vector>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "print/certificates/CertificadoCompleto.h"
 #include "print/component/Placement.h"
 

@@ -2,7 +2,7 @@
 // The summary sanitary certificate of plant Tolvec: behind the entry point ex_impressao_certificado_sanitario_tolvec.
 #include <vector>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "print/component/Placement.h"
 
 void impressao_certificado_sanitario_tolvec(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);

@@ -2,7 +2,7 @@
 // The narrow full-page sanitary certificate of plant Viranda: behind the entry point ex_impressao_certificado_sanitario_viranda.
 #include <vector>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "print/component/Placement.h"
 
 void impressao_certificado_sanitario_viranda(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);

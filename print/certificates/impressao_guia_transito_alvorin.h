@@ -2,7 +2,7 @@
 // The full-page animal and product transit guide of plant Alvorin, observations in a block: behind the entry point ex_impressao_guia_transito_alvorin.
 #include <vector>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "print/component/Placement.h"
 
 void impressao_guia_transito_alvorin(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);

@@ -2,7 +2,7 @@
 // The multi-page transit guide of Dunmere's Tessaly plant: behind the entry point ex_impressao_guia_transito_dunmere_tessaly.
 #include <vector>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "print/component/Placement.h"
 
 void impressao_guia_transito_dunmere_tessaly(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);

@@ -1,7 +1,7 @@
 #include "print/certificates/impressao_guia_transito_miltrey_orbeck.h"
 
 #include "print/EntryPoints.h"
-#include "host/contract/U_Nota_Avulsa.h"
+#include "contract/U_Nota_Avulsa.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/certificates/ResumoCertificado.h"
 

@@ -2,7 +2,7 @@
 // The summary transit guide of the Miltrey plant Orbeck: behind the entry point ex_impressao_guia_transito_miltrey_orbeck.
 #include <vector>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "print/component/Placement.h"
 
 void impressao_guia_transito_miltrey_orbeck(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);

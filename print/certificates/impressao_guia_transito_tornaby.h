@@ -2,7 +2,7 @@
 // The multi-page transit guide of plant Tornaby: behind the entry point ex_impressao_guia_transito_tornaby.
 #include <vector>
 
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "print/component/Placement.h"
 
 void impressao_guia_transito_tornaby(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& Form);

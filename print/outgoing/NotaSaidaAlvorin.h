@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
 namespace nota_saida {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/component/Placement.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "print/component/Placement.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"

@@ -2,7 +2,7 @@
 // The revision of the Fennick outgoing invoice layout: the same run, the
 // property's CNPJ in the company mask, the spooler, and its product row
 // with the IPI rate and value.
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/outgoing/NotaSaidaFennick.h"
 
 namespace nota_saida {

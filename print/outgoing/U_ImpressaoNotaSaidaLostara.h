@@ -1,7 +1,7 @@
 #pragma once
 // The Lostara outgoing invoice layout: the numbered print road on the
 // Lostara plant's form, titles in one wrapped row, up to thirteen item lines.
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
 namespace nota_saida {

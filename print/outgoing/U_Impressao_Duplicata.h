@@ -16,7 +16,7 @@
 // bill when its set-up is confirmed and its page is out; Pelwick prints the
 // titles of the host's trade-bill query, valued in index units, and skips a
 // bill whose set-up is cancelled.
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 
 namespace duplicata {
 

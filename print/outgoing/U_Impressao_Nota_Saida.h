@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"
 #include "print/component/Placement.h"

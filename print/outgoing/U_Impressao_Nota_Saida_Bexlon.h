@@ -4,7 +4,7 @@
 // the promotional discount's subtotal, the substitution totals, the
 // transport-service block or the ICMS summary, the lines of company 6, of
 // the "SOAP" activity and of company 60; recorded through Q_Atualiza_NotaC.
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/outgoing/NotaSaidaAlvorin.h"
 
 namespace nota_saida {

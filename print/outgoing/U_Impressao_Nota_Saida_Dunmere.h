@@ -1,7 +1,7 @@
 #pragma once
 // The Dunmere layout, which hands companies 4 and 5 over to the Fardel and
 // Kelbrin layouts.
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/outgoing/NotaSaidaDunmere.h"
 
 namespace nota_saida {

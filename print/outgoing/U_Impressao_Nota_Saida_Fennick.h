@@ -1,7 +1,7 @@
 #pragma once
 // The Fennick outgoing invoice layout: the shared Fennick run with the first
 // form's product row, the customer's kind deciding the tax number's mask.
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/outgoing/NotaSaidaFennick.h"
 
 namespace nota_saida {

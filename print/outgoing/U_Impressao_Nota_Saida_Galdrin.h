@@ -3,7 +3,7 @@
 // positions, the order's number and, by the company's sales parameters, the
 // ICMS summary (net of the freight printed on the invoice) or the
 // transport-service block.
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/outgoing/NotaSaidaAlvorin.h"
 
 namespace nota_saida {

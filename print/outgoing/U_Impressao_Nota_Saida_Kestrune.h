@@ -1,6 +1,6 @@
 #pragma once
 // The Kestrune outgoing invoice layout: the shared Alvorin run with its form's positions.
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/outgoing/NotaSaidaAlvorin.h"
 
 namespace nota_saida {

@@ -2,7 +2,7 @@
 // The Orlanth outgoing invoice layout.
 #include <vector>
 
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/component/Placement.h"
 
 namespace nota_saida {

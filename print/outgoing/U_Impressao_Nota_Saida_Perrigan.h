@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/component/Placement.h"
 
 namespace nota_saida {

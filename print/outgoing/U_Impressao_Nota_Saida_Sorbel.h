@@ -4,7 +4,7 @@
 // layout hands its runs for company 6 over to it.
 #include <vector>
 
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/component/Placement.h"
 
 namespace nota_saida {

@@ -5,7 +5,7 @@
 // by line, and the invoice recorded with its company's series.
 #include <vector>
 
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
 namespace nota_saida {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/Export.h"
-#include "host/contract/U_Devolucao_Nota_Saida.h"
+#include "contract/U_Devolucao_Nota_Saida.h"
 #include "print/component/Placement.h"
 
 namespace nota_devolucao {

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "host/contract/U_Devolucao_Nota_Saida.h"
+#include "contract/U_Devolucao_Nota_Saida.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"
 #include "print/component/Placement.h"

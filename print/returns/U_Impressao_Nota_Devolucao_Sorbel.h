@@ -2,7 +2,7 @@
 // The Sorbel return invoice layout, reached through the Harvel layout only.
 #include <vector>
 
-#include "host/contract/U_Devolucao_Nota_Saida.h"
+#include "contract/U_Devolucao_Nota_Saida.h"
 #include "print/component/Placement.h"
 
 namespace nota_devolucao {

@@ -6,7 +6,7 @@
 // of every sheet and the carrier's tax number masked by its kind of person.
 #include <vector>
 
-#include "host/contract/U_Devolucao_Nota_Saida.h"
+#include "contract/U_Devolucao_Nota_Saida.h"
 #include "print/component/Placement.h"
 
 namespace nota_devolucao {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/contract/U_Devolucao_Nota_Saida.h"
+#include "contract/U_Devolucao_Nota_Saida.h"
 #include "print/component/Placement.h"
 #include "print/outgoing/NotaSaidaFennick.h"
 

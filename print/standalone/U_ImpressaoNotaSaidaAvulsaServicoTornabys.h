@@ -6,7 +6,7 @@
 // which commits with the run once its pages are out.
 #include <vector>
 
-#include "host/contract/U_Nota_Avulsa.h"
+#include "contract/U_Nota_Avulsa.h"
 #include "print/component/Placement.h"
 
 namespace nota_avulsa {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "host/contract/U_Nota_Avulsa.h"
+#include "contract/U_Nota_Avulsa.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"
 #include "print/component/Placement.h"

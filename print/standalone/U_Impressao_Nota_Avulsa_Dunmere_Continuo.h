@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/Export.h"
-#include "host/contract/U_Nota_Avulsa.h"
+#include "contract/U_Nota_Avulsa.h"
 #include "print/component/Placement.h"
 
 namespace nota_avulsa {

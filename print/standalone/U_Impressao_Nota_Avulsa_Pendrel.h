@@ -5,7 +5,7 @@
 // forms twelve rows at a time; the bytes go to the printer's port through
 // the host's print component, and only then is the invoice marked printed.
 #include "frame/Export.h"
-#include "host/contract/U_Nota_Avulsa.h"
+#include "contract/U_Nota_Avulsa.h"
 
 namespace nota_avulsa {
 

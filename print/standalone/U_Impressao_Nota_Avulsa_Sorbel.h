@@ -4,7 +4,7 @@
 // item with its amounts and IPI, and the due dates.
 #include <vector>
 
-#include "host/contract/U_Nota_Avulsa.h"
+#include "contract/U_Nota_Avulsa.h"
 #include "print/component/Placement.h"
 
 namespace nota_avulsa {

@@ -27,13 +27,16 @@ while IFS='|' read -r file include rule; do
   fi
 done <<'CASES'
 platform/db/Query.h|frame/Rotinas.h|platform includes no module folder
-platform/db/Query.h|host/contract/U_Nota_Faturada.h|platform includes no module folder
+platform/db/Query.h|contract/U_Nota_Faturada.h|platform includes no module folder
 platform/rtl/SysUtils.h|print/component/PrintGrid.h|platform includes no module folder
 print/component/PrintGrid.h|print/outgoing/U_Impressao_Nota_Saida.h|print/component includes only platform
 print/component/PrintGrid.h|print/EntryPoints.h|print/component includes only platform
 print/component/PrintGrid.h|frame/Rotinas.h|print/component includes only platform
-host/contract/U_Nota_Faturada.h|frame/Rotinas.h|host/contract includes no unit of the module
-host/contract/U_Nota_Faturada.h|print/outgoing/U_Impressao_Nota_Saida_Harvel.h|host/contract includes no unit of the module
+contract/U_Nota_Faturada.h|frame/Rotinas.h|contract includes no unit of the module
+contract/U_Nota_Faturada.h|print/outgoing/U_Impressao_Nota_Saida_Harvel.h|contract includes no unit of the module
+contract/U_Nota_Faturada.h|host/HostPrint.h|contract includes no unit of the module
+print/outgoing/U_Impressao_Nota_Saida_Quintaro.cpp|host/HostPrint.h|the module includes the contract, not the host
+frame/Rotinas.h|host/Host.h|the module includes the contract, not the host
 print/outgoing/U_Impressao_Nota_Saida_Quintaro.cpp|print/outgoing/U_Impressao_Nota_Saida_Harvel.h|not another layout
 print/outgoing/U_Impressao_Nota_Saida_Quintaro.h|print/outgoing/U_Impressao_Nota_Saida_Harvel.h|not another layout
 print/outgoing/U_Impressao_Nota_Saida_Quintaro.cpp|print/outgoing/U_Impressao_Nota_Saida_Sorbel.h|not another layout

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "host/contract/U_Empresa_Certificado.h"
-#include "host/contract/U_Nota_Avulsa.h"
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Empresa_Certificado.h"
+#include "contract/U_Nota_Avulsa.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 

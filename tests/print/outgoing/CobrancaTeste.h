@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 #include "platform/ui/Dialogs.h"
 #include "print/component/Connector.h"
 #include "tests/print/component/Answerer.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CobrancaTeste.h"
-#include "host/contract/U_Titulos_Boleto.h"
+#include "contract/U_Titulos_Boleto.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/outgoing/U_Imprime_Boletos_Nota_Saida.h"
 #include "tests/support/Golden.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/contract/U_Devolucao_Nota_Saida.h"
+#include "contract/U_Devolucao_Nota_Saida.h"
 #include "platform/ui/Dialogs.h"
 #include "print/component/Connector.h"
 #include "tests/print/component/Answerer.h"

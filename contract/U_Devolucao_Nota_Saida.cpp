@@ -1,4 +1,4 @@
-#include "host/contract/U_Devolucao_Nota_Saida.h"
+#include "contract/U_Devolucao_Nota_Saida.h"
 
 TF_Devolucao_Nota_Saida::TF_Devolucao_Nota_Saida(QWidget* parent) : ui::TForm(parent)
 {

@@ -1,4 +1,4 @@
-#include "host/contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "contract/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 #include <QFontDatabase>
 #include <QFormLayout>

@@ -5,7 +5,7 @@
 // current company of Q_Empresa; the stand-alone and service-invoice layouts
 // read the rest: the stand-alone layouts ask PrintDialog1 and read
 // PropriedadeNotaAvulsa of the form the host set in F_Nota_Avulsa.
-#include "host/contract/PrintDialog.h"
+#include "contract/PrintDialog.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Forms.h"
 #include "print/component/PrintGrid.h"

@@ -1,6 +1,6 @@
-#include "host/contract/U_Empresa_Certificado.h"
+#include "contract/U_Empresa_Certificado.h"
 
-#include "host/contract/U_Nota_Avulsa.h"
+#include "contract/U_Nota_Avulsa.h"
 
 TF_Empresa_Certificado* F_Empresa_Certificado = nullptr;
 

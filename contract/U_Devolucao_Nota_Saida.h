@@ -7,7 +7,7 @@
 // entry point. The layouts read Q_Devolucao's ID_DEVOLUCAO_CLIENTE, ask
 // PrintDialog1 and bind PropriedadeDevolucao; they print on the component
 // they are given, never on one of the form's.
-#include "host/contract/PrintDialog.h"
+#include "contract/PrintDialog.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Forms.h"
 #include "print/component/PrintGrid.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "host/contract/PrintDialog.h"
+#include "contract/PrintDialog.h"
 #include "platform/db/Block.h"
 #include "platform/db/Query.h"
 #include "platform/extenso/Extenso.h"

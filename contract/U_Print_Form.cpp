@@ -1,4 +1,4 @@
-#include "host/contract/U_Print_Form.h"
+#include "contract/U_Print_Form.h"
 
 #include <QVBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "host/contract/U_Nota_Avulsa.h"
+#include "contract/U_Nota_Avulsa.h"
 
 TF_Nota_Avulsa* F_Nota_Avulsa = nullptr;
 

@@ -1,4 +1,4 @@
-#include "host/contract/PrintDialog.h"
+#include "contract/PrintDialog.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,4 +1,4 @@
-#include "host/contract/U_Nota_Faturada.h"
+#include "contract/U_Nota_Faturada.h"
 
 TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 

@@ -1,4 +1,4 @@
-#include "host/contract/U_Titulos_Boleto.h"
+#include "contract/U_Titulos_Boleto.h"
 
 void PreparaTitulosBoleto(db::TQuery& Titulos, double NumeroPrimeiroBoleto)
 {

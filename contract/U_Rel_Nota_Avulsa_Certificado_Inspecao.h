@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/contract/U_Print_Form.h"
+#include "contract/U_Print_Form.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/ui/StdCtrls.h"
