@@ -99,6 +99,9 @@ DO $$BEGIN
     ALTER TABLE zepra_ven.entidade ADD CONSTRAINT entidade_codigo_entidade_key UNIQUE (codigo_entidade);
   END IF;
 END$$;
+-- The entity list's search by the start of a name (LIKE 'X%'); the database's
+-- collation is not C, so the index takes the pattern operator class.
+CREATE INDEX IF NOT EXISTS entidade_nome_prefixo ON zepra_ven.entidade (nome varchar_pattern_ops);
 
 -- Kinds of entity and the kinds each entity holds. The kind of a kind row is
 -- checked at commit: a role form may write the kind row before the kind.

@@ -97,6 +97,8 @@ TF_Entidade2::TF_Entidade2(QObject* owner)
         "   AND e.ativa = :ativa\n"
         "/*CONTINUACAO DA CLAUSULA WHERE*/\n"
         "/* Clausula ORDER BY */\n");
+    // Every active entity of a plant: the rows come as the grid scrolls.
+    qryEntidades.FetchOnDemand = true;
     MainTable = &qryEntidades;
 
     std::string tipos, tabelas, condicoes;

@@ -26,7 +26,7 @@ void TDataSetModel::SetDataSet(TQuery* dataSet)
         ds_->RemoveObserver(observer_);
     ds_ = dataSet;
     observer_ = ds_ ? ds_->AddObserver([this](const TDataEvent& e) { OnDataEvent(e); }) : 0;
-    rows_ = ds_ && ds_->Active() ? ds_->RecordCount() : 0;
+    rows_ = ds_ && ds_->Active() ? ds_->FetchedCount() : 0;
     columns_ = ds_ && ds_->Active() ? ds_->FieldCount() : 0;
     endResetModel();
 }
@@ -40,7 +40,7 @@ int TDataSetModel::CurrentRow() const
 
 void TDataSetModel::SetCurrentRow(int row)
 {
-    if (ds_ && ds_->Active() && row >= 0 && row < ds_->RecordCount() && row != CurrentRow())
+    if (ds_ && ds_->Active() && row >= 0 && row < ds_->FetchedCount() && row != CurrentRow())
         ds_->RecNo(row + 1);
 }
 
@@ -71,6 +71,22 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
 
 int TDataSetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
+bool TDataSetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && ds_ && ds_->Active() && !ds_->AllFetched();
+}
+
+void TDataSetModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    // A failure to read further shows on the next step that needs the rows.
+    try {
+        ds_->FetchMore();
+    } catch (const std::exception&) {
+    }
+}
+
 int TDataSetModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : columns_;
@@ -78,7 +94,7 @@ int TDataSetModel::columnCount(const QModelIndex& parent) const
 
 QVariant TDataSetModel::data(const QModelIndex& index, int role) const
 {
-    if (!ds_ || !ds_->Active() || !index.isValid() || index.row() >= std::min(rows_, ds_->RecordCount()) ||
+    if (!ds_ || !ds_->Active() || !index.isValid() || index.row() >= std::min(rows_, ds_->FetchedCount()) ||
         index.column() >= ds_->FieldCount())
         return {};
     if (role == Qt::DisplayRole)
@@ -123,7 +139,7 @@ void TDataSetModel::OnDataEvent(const TDataEvent& e)
     }
     // The counts this model reports move only between the begin and end
     // calls, so views always see a consistent model.
-    const int rows = ds_->Active() ? ds_->RecordCount() : 0;
+    const int rows = ds_->Active() ? ds_->FetchedCount() : 0;
     switch (e.kind) {
     case TDataEvent::Reset:
         beginResetModel();
@@ -154,6 +170,11 @@ void TDataSetModel::OnDataEvent(const TDataEvent& e)
     case TDataEvent::FieldChanged:
         if (e.row >= 0 && e.row < rows_)
             emit dataChanged(index(e.row, e.field), index(e.row, e.field));
+        break;
+    case TDataEvent::RowsFetched:
+        beginInsertRows({}, e.row, e.row + e.count - 1);
+        rows_ = rows;
+        endInsertRows();
         break;
     case TDataEvent::Scrolled:
         emit currentRowChanged(e.row);

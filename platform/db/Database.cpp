@@ -82,8 +82,19 @@ void TDatabase::DetachHandle()
 
 void TDatabase::LeaveConnection()
 {
-    if (conn_)
+    if (conn_) {
+        // Datasets reading from a cursor cannot go on without the connection;
+        // the host gets its connection back without our transaction.
+        std::vector<TQuery*> open = dataSets_;
+        for (TQuery* q : open)
+            if (!q->AllFetched())
+                q->Close();
+        try {
+            detail::Settle(*this);
+        } catch (...) {
+        }
         statements_->Clear(!owned_);
+    }
     if (owned_ && conn_)
         PQfinish(conn_);
     conn_ = nullptr;
@@ -154,6 +165,9 @@ bool TDatabase::InTransaction() const
 {
     if (!conn_)
         return false;
+    // The layer's own cursor transaction is nobody's transaction.
+    if (cursorTransaction_)
+        return false;
     PGTransactionStatusType s = PQtransactionStatus(conn_);
     return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
 }
@@ -163,6 +177,7 @@ void TDatabase::StartTransaction()
     CheckConnected();
     if (InTransaction())
         throw EDatabaseError("A transaction is already active");
+    detail::Settle(*this);
     detail::Simple(conn_, "BEGIN");
 }
 

@@ -119,6 +119,10 @@ private:
     std::map<unsigned, unsigned> baseTypes_;  // type oid -> the oid its values are read as
     std::map<std::string, bool> callIsProc_;  // function name -> a procedure (CALL)
     std::unique_ptr<detail::StatementCache> statements_; // prepared on conn_
+    // The transaction the layer opened for its cursors (0: none) and how
+    // many of them are open in it.
+    std::uint64_t cursorTransaction_ = 0;
+    int cursorsInTransaction_ = 0;
 };
 
 } // namespace db

@@ -3,6 +3,7 @@
 // parser, typed binding, running a statement, and reading the server's text.
 #include <libpq-fe.h>
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -132,6 +133,24 @@ Result Exec(TDatabase& db, const std::string& text, const Bind& bind, StatementR
 // statement touched.
 void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& runs, bool inTransaction,
               bool commit, std::vector<int>& rows);
+// Rows read a page at a time from a cursor on the server (held, so it lives
+// on past the transaction it was declared in). Outside a transaction the
+// layer opens one of its own for its cursors; it stays open while they do,
+// and commits before anything that has to take effect at once (the held
+// cursors then keep their remaining rows on the server). Inside a
+// transaction each step runs under a savepoint, so a failure undoes only
+// itself. OpenCursor declares and reads the first page in one round trip.
+struct Cursor {
+    std::string name;
+    std::uint64_t transaction = 0; // the layer's own transaction it is in, 0 none
+};
+Result OpenCursor(TDatabase& db, Cursor& cursor, const std::string& text, const Bind& bind, int rows);
+Result FetchCursor(TDatabase& db, Cursor& cursor, int rows);
+// Never raises: a cursor that cannot be closed goes with its transaction
+// or its session.
+void CloseCursor(TDatabase& db, Cursor& cursor);
+// Commits the layer's own cursor transaction, when one is open.
+void Settle(TDatabase& db);
 // Prepares the statement now (Exec without running it).
 void Prepare(TDatabase& db, const std::string& text, const Bind& bind, StatementRef& held);
 // The key a statement is found by.
@@ -178,6 +197,8 @@ struct Access {
     static std::map<std::string, bool>& CallIsProc(TDatabase& db) { return db.callIsProc_; }
     static StatementCache& Statements(TDatabase& db) { return *db.statements_; }
     static void CheckConnected(const TDatabase& db) { db.CheckConnected(); }
+    static std::uint64_t& CursorTransaction(TDatabase& db) { return db.cursorTransaction_; }
+    static int& CursorsInTransaction(TDatabase& db) { return db.cursorsInTransaction_; }
 };
 
 } // namespace db::detail

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -17,6 +18,14 @@
 namespace db {
 
 using detail::SameText;
+
+namespace {
+
+// Rows a dataset that fetches on demand reads at a time: a screenful of a
+// list and some.
+constexpr int kPageRows = 64;
+
+} // namespace
 
 // --- TParam / TParams --------------------------------------------------------
 
@@ -223,7 +232,24 @@ void TQuery::Open()
     if (!db.Connected())
         db.Open();
     detail::Bind b = BindByName(Params, paramNames_);
-    detail::Result r = detail::Exec(db, pgText_, b, &statement_);
+    std::unique_ptr<detail::Cursor> cursor;
+    detail::Result r;
+    if (FetchOnDemand) {
+        cursor = std::make_unique<detail::Cursor>();
+        r = detail::OpenCursor(db, *cursor, pgText_, b, kPageRows);
+    } else {
+        r = detail::Exec(db, pgText_, b, &statement_);
+    }
+    // A cursor is not left behind by a failure before the dataset takes it.
+    struct CursorGuard {
+        TDatabase& db;
+        std::unique_ptr<detail::Cursor>& cursor;
+        ~CursorGuard()
+        {
+            if (cursor)
+                detail::CloseCursor(db, *cursor);
+        }
+    } cursorGuard{db, cursor};
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw EDatabaseError("The statement returned no rows set");
     rowsAffected_ = detail::RowsOf(r.get());
@@ -266,17 +292,17 @@ void TQuery::Open()
         f.size_ = (f.type_ == ftString && mod >= 4) ? mod - 4 : 0;
     }
 
-    result_ = r.release();
     encoding_ = encoding;
-    const int n = PQntuples(result_);
-    recs_.resize(std::size_t(n));
-    for (int i = 0; i < n; ++i)
-        recs_[std::size_t(i)] = Rec{i, -1};
+    openOn_ = &db;
+    pageRows_ = cursor ? kPageRows : PQntuples(r.get());
+    fetchedRows_ = 0;
+    cursor_ = std::move(cursor);
+    TakePage(r.release());
+    const int n = FetchedCount();
     cur_ = 0;
     bof_ = true;
     eof_ = n == 0;
     state_ = dsBrowse;
-    openOn_ = &db;
     db.AddDataSet(this);
     Notify(TDataEvent::Reset);
     if (AfterOpen)
@@ -319,11 +345,82 @@ bool TQuery::Prepared() const
            statement_->key == detail::StatementKey(pgText_, BindByName(Params, paramNames_, true));
 }
 
+void TQuery::TakePage(pg_result* page)
+{
+    const int n = PQntuples(page);
+    // Pages after the first all hold rows, so a row's page is its number
+    // divided by the page size.
+    if (n > 0 || pages_.empty())
+        pages_.push_back(page);
+    else
+        PQclear(page);
+    recs_.reserve(recs_.size() + std::size_t(n));
+    for (int i = 0; i < n; ++i)
+        recs_.push_back(Rec{fetchedRows_ + i, -1});
+    fetchedRows_ += n;
+    if (cursor_ && n < pageRows_) {
+        detail::CloseCursor(*openOn_, *cursor_);
+        cursor_.reset();
+    }
+}
+
+pg_result* TQuery::PageOf(int& row) const
+{
+    if (pages_.size() == 1)
+        return pages_.front();
+    const int page = row / pageRows_;
+    row -= page * pageRows_;
+    return pages_[std::size_t(page)];
+}
+
+bool TQuery::AllFetched() const { return !cursor_; }
+
+bool TQuery::FetchMore()
+{
+    if (!cursor_ || !openOn_)
+        return false;
+    detail::Result r;
+    try {
+        r = detail::FetchCursor(*openOn_, *cursor_, pageRows_);
+    } catch (...) {
+        detail::CloseCursor(*openOn_, *cursor_);
+        cursor_.reset();
+        throw;
+    }
+    const int first = FetchedCount();
+    TakePage(r.release());
+    const int n = FetchedCount() - first;
+    if (n > 0)
+        Notify(TDataEvent::RowsFetched, first, -1, n);
+    return n > 0;
+}
+
+bool TQuery::Reach(int index) const
+{
+    // Reading more pages changes what is held, not what the dataset is.
+    auto* self = const_cast<TQuery*>(this);
+    while (index >= FetchedCount() && self->FetchMore()) {
+    }
+    return index >= 0 && index < FetchedCount();
+}
+
+int TQuery::RecordCount() const
+{
+    Reach(INT_MAX);
+    return FetchedCount();
+}
+
 void TQuery::ClearResult()
 {
-    if (result_)
-        PQclear(result_);
-    result_ = nullptr;
+    if (cursor_) {
+        if (openOn_)
+            detail::CloseCursor(*openOn_, *cursor_);
+        cursor_.reset();
+    }
+    for (pg_result* page : pages_)
+        PQclear(page);
+    pages_.clear();
+    fetchedRows_ = 0;
     recs_.clear();
     exts_.clear();
     deleted_.clear();
@@ -392,21 +489,32 @@ bool TQuery::ReadingEditBuffer() const
     return !applying_ && (state_ == dsEdit || state_ == dsInsert);
 }
 
-const char* TQuery::FetchedText(int row, int field) const { return PQgetvalue(result_, row, field); }
+const char* TQuery::FetchedText(int row, int field) const
+{
+    const pg_result* page = PageOf(row);
+    return PQgetvalue(page, row, field);
+}
 
 bool TQuery::RowValueNull(const Rec& r, int field) const
 {
     if (r.ext >= 0)
         return exts_[std::size_t(r.ext)].values[std::size_t(field)].IsNull();
-    return r.row < 0 || PQgetisnull(result_, r.row, field);
+    if (r.row < 0)
+        return true;
+    int row = r.row;
+    const pg_result* page = PageOf(row);
+    return PQgetisnull(page, row, field);
 }
 
 rtl::Variant TQuery::FetchedValue(int row, int field) const
 {
-    if (row < 0 || PQgetisnull(result_, row, field))
+    if (row < 0)
         return {};
-    return detail::ValueFromText(Fields[field].type_, PQgetvalue(result_, row, field),
-                                 PQgetlength(result_, row, field), encoding_);
+    const pg_result* page = PageOf(row);
+    if (PQgetisnull(page, row, field))
+        return {};
+    return detail::ValueFromText(Fields[field].type_, PQgetvalue(page, row, field),
+                                 PQgetlength(page, row, field), encoding_);
 }
 
 rtl::Variant TQuery::RecValue(const Rec& r, int field) const
@@ -435,13 +543,17 @@ rtl::Variant TQuery::RecOldValue(const Rec& r, int field) const
 std::string TQuery::TextOf(const Rec& r, int field) const
 {
     if (r.ext < 0) {
-        if (r.row < 0 || PQgetisnull(result_, r.row, field))
+        if (r.row < 0)
+            return {};
+        int row = r.row;
+        const pg_result* page = PageOf(row);
+        if (PQgetisnull(page, row, field))
             return {};
         TFieldType t = Fields[field].type_;
         // Texts and integers read as the server wrote them.
         if (t == ftString || t == ftInteger)
-            return detail::FromClient(encoding_, PQgetvalue(result_, r.row, field),
-                                      std::size_t(PQgetlength(result_, r.row, field)));
+            return detail::FromClient(encoding_, PQgetvalue(page, row, field),
+                                      std::size_t(PQgetlength(page, row, field)));
     }
     return RecValue(r, field).AsString();
 }
@@ -494,14 +606,16 @@ rtl::Variant TQuery::RecordValue(int rec, int field) const
 {
     if (rec == cur_ && ReadingEditBuffer())
         return edit_[std::size_t(field)];
-    return RecValue(recs_[CheckIndex(rec, RecordCount())], field);
+    Reach(rec);
+    return RecValue(recs_[CheckIndex(rec, FetchedCount())], field);
 }
 
 std::string TQuery::RecordText(int rec, int field) const
 {
     if (rec == cur_ && ReadingEditBuffer())
         return edit_[std::size_t(field)].AsString();
-    return TextOf(recs_[CheckIndex(rec, RecordCount())], field);
+    Reach(rec);
+    return TextOf(recs_[CheckIndex(rec, FetchedCount())], field);
 }
 
 namespace {
@@ -576,6 +690,8 @@ int TQuery::MoveBy(int distance)
         return 0;
     }
     long target = long(cur_) + distance;
+    if (distance > 0)
+        Reach(int(std::min<long>(target, INT_MAX)));
     long last = long(recs_.size()) - 1;
     bool pastEnd = target > last, beforeStart = target < 0;
     target = std::clamp(target, 0L, last);
@@ -595,7 +711,8 @@ void TQuery::RecNo(int recNo)
     CheckBrowseMode();
     if (recs_.empty())
         return;
-    int target = std::clamp(recNo - 1, 0, RecordCount() - 1);
+    Reach(recNo - 1);
+    int target = std::clamp(recNo - 1, 0, FetchedCount() - 1);
     if (target != cur_)
         DoScroll(target);
     eof_ = bof_ = false;
@@ -650,7 +767,7 @@ bool TQuery::Locate(const std::string& keyFields, const std::vector<rtl::Variant
     }
     if (fields.empty() || fields.size() != keyValues.size())
         throw EDatabaseError("Locate needs one value for each key field");
-    for (int i = 0; i < RecordCount(); ++i) {
+    for (int i = 0; Reach(i); ++i) {
         bool all = true;
         for (std::size_t k = 0; all && k < fields.size(); ++k)
             all = KeyMatches(fields[k]->type_, RecValue(recs_[std::size_t(i)], fields[k]->index_),
@@ -781,7 +898,8 @@ void TQuery::Cancel()
         int at = cur_;
         Notify(TDataEvent::RowRemoving, at);
         recs_.erase(recs_.begin() + at);
-        cur_ = std::clamp(at, 0, std::max(0, RecordCount() - 1));
+        Reach(at);
+        cur_ = std::clamp(at, 0, std::max(0, FetchedCount() - 1));
         eof_ = bof_ = recs_.empty();
         Notify(TDataEvent::RowRemoved, at);
     } else {
@@ -829,7 +947,8 @@ void TQuery::Delete()
     }
     Notify(TDataEvent::RowRemoving, at);
     recs_.erase(recs_.begin() + at);
-    cur_ = std::clamp(at, 0, std::max(0, RecordCount() - 1));
+    Reach(at);
+    cur_ = std::clamp(at, 0, std::max(0, FetchedCount() - 1));
     eof_ = bof_ = recs_.empty();
     Notify(TDataEvent::RowRemoved, at);
     if (AfterDelete)
@@ -958,7 +1077,7 @@ void TQuery::CancelUpdates()
     }
     log_.clear();
     deleted_.clear();
-    cur_ = std::clamp(cur_, 0, std::max(0, RecordCount() - 1));
+    cur_ = std::clamp(cur_, 0, std::max(0, FetchedCount() - 1));
     eof_ = bof_ = recs_.empty();
     Notify(TDataEvent::Reset);
 }
@@ -978,11 +1097,11 @@ void TQuery::RemoveObserver(int id)
                      observers_.end());
 }
 
-void TQuery::Notify(TDataEvent::Kind kind, int row, int field)
+void TQuery::Notify(TDataEvent::Kind kind, int row, int field, int count)
 {
     if (observers_.empty())
         return;
-    TDataEvent e{kind, row, field};
+    TDataEvent e{kind, row, field, count};
     auto copy = observers_;
     for (auto& o : copy)
         o.second(e);

@@ -22,6 +22,7 @@ class TQuery;
 class TUpdateSQL;
 namespace detail {
 struct Access;
+struct Cursor;
 struct Statement;
 } // namespace detail
 
@@ -185,11 +186,13 @@ struct TDataEvent {
         Scrolled,    // row: the new current record
         StateChanged,// State() changed
         UpdateRecord,// about to post: bound controls write what is typed
-        Destroyed    // the dataset is going away; forget it
+        Destroyed,   // the dataset is going away; forget it
+        RowsFetched  // row: the first of count records just read from the server, after the others
     };
     Kind kind;
     int row = -1;
     int field = -1;
+    int count = 0;
 };
 
 class TQuery {
@@ -215,6 +218,17 @@ public:
     // parameter.
     TParams Params;
     TParam& ParamByName(const std::string& name) { return Params.ParamByName(name); }
+
+    // Rows are read from a cursor on the server a page at a time, as
+    // navigation, Locate or a grid reaches them, instead of all at Open:
+    // a list of a plant-sized table opens at once and holds what was
+    // scrolled. RecordCount and Last read the rest. Set before Open.
+    bool FetchOnDemand = false;
+    // Records held now, and whether the server has no more to give;
+    // FetchMore reads the next page (false when there was none).
+    int FetchedCount() const { return int(recs_.size()); }
+    bool AllFetched() const;
+    bool FetchMore();
 
     void Open();
     void ExecSQL();
@@ -248,7 +262,7 @@ public:
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
     bool IsEmpty() const { return recs_.empty(); }
-    int RecordCount() const { return int(recs_.size()); }
+    int RecordCount() const;
     // 1-based; 0 when there is no record.
     int RecNo() const { return recs_.empty() ? 0 : cur_ + 1; }
     void RecNo(int recNo);
@@ -326,13 +340,17 @@ private:
     std::string TextOf(const Rec& r, int field) const;
     rtl::Variant ApplyNewValue(int field) const;
     rtl::Variant ApplyOldValue(int field) const;
-    void Notify(TDataEvent::Kind kind, int row = -1, int field = -1);
+    void Notify(TDataEvent::Kind kind, int row = -1, int field = -1, int count = 0);
     void CheckActive() const;
     void CheckBrowseMode();
     void CheckModifiable() const;
     void DoScroll(int newCur);
     void InsertAt(int index);
     void ClearResult();
+    void TakePage(pg_result* page);
+    // Reads pages until record index is held or the server has no more.
+    bool Reach(int index) const;
+    pg_result* PageOf(int& row) const;
 
     // Record access.
     const Rec* CurrentRec() const;
@@ -362,7 +380,11 @@ private:
     };
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> fieldIndex_;
     TDataSetState state_ = dsInactive;
-    pg_result* result_ = nullptr;
+    // The fetched rows, in pages of pageRows_ rows (the last may have fewer).
+    std::vector<pg_result*> pages_;
+    int pageRows_ = 0;
+    int fetchedRows_ = 0;
+    std::unique_ptr<detail::Cursor> cursor_; // open while the server has more
     int encoding_ = -1;                  // of result_'s texts, -1: UTF-8 already
     std::vector<Rec> recs_;
     std::vector<Ext> exts_;

@@ -172,6 +172,7 @@ Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRe
     if (IsTransactionControl(text)) {
         if (!execute)
             return nullptr;
+        Settle(db);
         Result r(PQexecParams(c, ToClient(encoding, text).c_str(), bind.Count(), bind.Types(), values.data(),
                               nullptr, nullptr, 0));
         if (!Succeeded(r.get()))
@@ -188,6 +189,10 @@ Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRe
     // statement and release go in one round trip.
     const bool guard = PQtransactionStatus(c) == PQTRANS_INTRANS;
     const char* open = guard ? "SAVEPOINT quarion_statement" : nullptr;
+    // In the layer's own cursor transaction a statement that wrote must take
+    // effect at once, as it would have outside: the server says whether the
+    // transaction wrote, in the same round trip.
+    const bool settle = guard && execute && Access::CursorTransaction(db) != 0;
     int names = 0;
     bool replanned = false;
     while (true) {
@@ -197,6 +202,8 @@ Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRe
         const int executed = execute ? p.Execute(*s, values) : -1;
         if (guard)
             p.Plain("RELEASE SAVEPOINT quarion_statement");
+        const int wrote =
+            settle ? p.Plain("SELECT pg_catalog.pg_current_xact_id_if_assigned() IS NOT NULL") : -1;
         std::vector<Result> r = p.Sync();
 
         const PGresult* failed = nullptr;
@@ -215,8 +222,13 @@ Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRe
                 s->ready = true;
             if (executed < 0)
                 return nullptr;
-            if (Succeeded(r[std::size_t(executed)].get()))
+            if (Succeeded(r[std::size_t(executed)].get())) {
+                const PGresult* w = wrote >= 0 ? r[std::size_t(wrote)].get() : nullptr;
+                if (w && PQresultStatus(w) == PGRES_TUPLES_OK && PQntuples(w) == 1 &&
+                    std::strcmp(PQgetvalue(w, 0, 0), "t") == 0)
+                    Settle(db);
                 return std::move(r[std::size_t(executed)]);
+            }
             failed = r[std::size_t(executed)].get();
             if (!replanned && IsStale(failed)) {
                 replanned = true;
@@ -242,6 +254,8 @@ void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& ru
               bool commit, std::vector<int>& rows)
 {
     Access::CheckConnected(db);
+    // A unit takes effect as one, on its own: not inside the cursors' transaction.
+    Settle(db);
     PGconn* c = db.Handle();
     StatementCache& cache = Access::Statements(db);
     const int encoding = TextEncoding(c);
@@ -324,6 +338,146 @@ void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& ru
             throw e;
         rows.assign(runs.size(), 0);
     }
+}
+
+namespace {
+
+std::string FetchText(const Cursor& cursor, int rows)
+{
+    return "FETCH FORWARD " + std::to_string(rows) + " FROM \"" + cursor.name + "\"";
+}
+
+// A failed step inside a transaction: back to the savepoint, the step's own
+// error is the one that counts.
+[[noreturn]] void Undo(PGconn* c, const PGresult* failed, bool begun)
+{
+    EDatabaseError e = ErrorOf(failed, c);
+    try {
+        const PGTransactionStatusType st = PQtransactionStatus(c);
+        if (begun && st != PQTRANS_IDLE)
+            Simple(c, "ROLLBACK");
+        else if (!begun && st == PQTRANS_INERROR)
+            Simple(c, "ROLLBACK TO SAVEPOINT quarion_statement; RELEASE SAVEPOINT quarion_statement");
+    } catch (...) {
+    }
+    throw e;
+}
+
+} // namespace
+
+Result OpenCursor(TDatabase& db, Cursor& cursor, const std::string& text, const Bind& bind, int rows)
+{
+    Access::CheckConnected(db);
+    PGconn* c = db.Handle();
+    const int encoding = TextEncoding(c);
+    std::vector<std::string> converted;
+    const std::vector<const char*> values = ClientValues(bind, encoding, converted);
+    static unsigned long long names = 0;
+    static std::uint64_t transactions = 0;
+    cursor.name = "quarion_cursor_" + NameTag() + "_" + std::to_string(++names);
+    cursor.transaction = 0;
+    const bool begin = PQtransactionStatus(c) == PQTRANS_IDLE;
+    const std::string declare = "DECLARE \"" + cursor.name + "\" NO SCROLL CURSOR WITH HOLD FOR " + text;
+    std::vector<Result> r;
+    {
+        Pipeline p(c);
+        p.Plain(begin ? "BEGIN" : "SAVEPOINT quarion_statement");
+        p.Unnamed(ToClient(encoding, declare), bind, values);
+        p.Plain(FetchText(cursor, rows).c_str());
+        if (!begin)
+            p.Plain("RELEASE SAVEPOINT quarion_statement");
+        r = p.Sync();
+    }
+    if (!Succeeded(r[0].get()))
+        throw ErrorOf(r[0].get(), c);
+    for (std::size_t i = 1; i < r.size(); ++i)
+        if (!Succeeded(r[i].get())) {
+            cursor.name.clear();
+            Undo(c, r[i].get(), begin);
+        }
+    std::uint64_t& own = Access::CursorTransaction(db);
+    if (begin)
+        own = ++transactions;
+    if (own) {
+        cursor.transaction = own;
+        ++Access::CursorsInTransaction(db);
+    }
+    return std::move(r[2]);
+}
+
+Result FetchCursor(TDatabase& db, Cursor& cursor, int rows)
+{
+    Access::CheckConnected(db);
+    PGconn* c = db.Handle();
+    const bool guard = PQtransactionStatus(c) == PQTRANS_INTRANS;
+    std::vector<Result> r;
+    {
+        Pipeline p(c);
+        if (guard)
+            p.Plain("SAVEPOINT quarion_statement");
+        p.Plain(FetchText(cursor, rows).c_str());
+        if (guard)
+            p.Plain("RELEASE SAVEPOINT quarion_statement");
+        r = p.Sync();
+    }
+    for (auto& one : r)
+        if (!Succeeded(one.get()))
+            Undo(c, one.get(), false);
+    return std::move(r[guard ? 1 : 0]);
+}
+
+void CloseCursor(TDatabase& db, Cursor& cursor)
+{
+    if (cursor.name.empty())
+        return;
+    const std::string close = "CLOSE \"" + cursor.name + "\"";
+    cursor.name.clear();
+    std::uint64_t& own = Access::CursorTransaction(db);
+    const bool mine = cursor.transaction != 0 && cursor.transaction == own;
+    cursor.transaction = 0;
+    if (!db.Connected())
+        return;
+    try {
+        PGconn* c = db.Handle();
+        if (mine && --Access::CursorsInTransaction(db) == 0) {
+            // The last cursor of the layer's own transaction ends it; nothing
+            // else ran in it that had to stay.
+            Result(PQexec(c, (close + "; COMMIT").c_str()));
+            own = 0;
+            if (PQtransactionStatus(c) != PQTRANS_IDLE)
+                Simple(c, "ROLLBACK");
+            return;
+        }
+        const PGTransactionStatusType st = PQtransactionStatus(c);
+        if (st == PQTRANS_IDLE) {
+            Result(PQexec(c, close.c_str()));
+        } else if (st == PQTRANS_INTRANS) {
+            // A cursor already gone with a rolled back transaction must not
+            // break the one open now.
+            Result r(PQexec(c, ("SAVEPOINT quarion_statement; " + close +
+                                "; RELEASE SAVEPOINT quarion_statement").c_str()));
+            if (PQtransactionStatus(c) == PQTRANS_INERROR)
+                Simple(c, "ROLLBACK TO SAVEPOINT quarion_statement; RELEASE SAVEPOINT quarion_statement");
+        }
+    } catch (...) {
+    }
+}
+
+void Settle(TDatabase& db)
+{
+    std::uint64_t& own = Access::CursorTransaction(db);
+    if (!own)
+        return;
+    own = 0;
+    Access::CursorsInTransaction(db) = 0;
+    if (!db.Connected())
+        return;
+    PGconn* c = db.Handle();
+    const PGTransactionStatusType st = PQtransactionStatus(c);
+    if (st == PQTRANS_INTRANS)
+        Simple(c, "COMMIT");
+    else if (st == PQTRANS_INERROR)
+        Simple(c, "ROLLBACK");
 }
 
 StatementCache::~StatementCache()

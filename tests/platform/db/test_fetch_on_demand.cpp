@@ -1,0 +1,243 @@
+// Datasets that read their rows from a cursor on the server a page at a
+// time: navigation, Locate, counts, cached updates and a grid's model over
+// pages, and the host's connection while such a list is open.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "platform/db/DataSetModel.h"
+#include "tests/platform/db/DbFixture.h"
+
+using namespace db;
+
+namespace quarion::test {
+
+class FetchOnDemandTest : public DbTest {
+protected:
+    static constexpr int kRows = 1000;
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        Exec("DROP TABLE IF EXISTS t_lista; DROP TABLE IF EXISTS t_outra;"
+             "CREATE TABLE t_lista (id integer PRIMARY KEY, nome varchar(40), valor numeric(12,2));"
+             "INSERT INTO t_lista SELECT n, 'NOME ' || n, n / 100.0 FROM generate_series(1, 1000) n;"
+             "CREATE TABLE t_outra (id integer)");
+    }
+
+    void OpenList(TQuery& q, const std::string& where = "")
+    {
+        q.FetchOnDemand = true;
+        q.SQL.Add("SELECT id, nome, valor FROM t_lista " + where + " ORDER BY id");
+        q.Open();
+    }
+
+    // The module's cursors still open in the host's session.
+    int Cursors() { return std::stoi(Scalar(host, "SELECT count(*) FROM pg_cursors WHERE name LIKE 'quarion%'")); }
+    PGTransactionStatusType Status() { return PQtransactionStatus(host); }
+};
+
+TEST_F(FetchOnDemandTest, OpenReadsOnePageAndWalkingReadsTheRestInOrder)
+{
+    TQuery q("Data_Base");
+    OpenList(q);
+    const int page = q.FetchedCount();
+    EXPECT_GT(page, 0);
+    EXPECT_LT(page, kRows);
+    EXPECT_FALSE(q.AllFetched());
+    EXPECT_EQ(Cursors(), 1);
+    int expected = 1;
+    for (; !q.Eof(); q.Next(), ++expected) {
+        ASSERT_EQ(q.FieldByName("id").AsInteger(), expected);
+        ASSERT_EQ(q.FieldByName("nome").AsString(), "NOME " + std::to_string(expected));
+        // What was scrolled, and a page at most beyond it.
+        ASSERT_LE(q.FetchedCount(), expected + page);
+    }
+    EXPECT_EQ(expected, kRows + 1);
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), kRows);
+    EXPECT_TRUE(q.AllFetched());
+    // The last page closed the cursor and ended the transaction it needed.
+    EXPECT_EQ(Cursors(), 0);
+    EXPECT_EQ(Status(), PQTRANS_IDLE);
+}
+
+TEST_F(FetchOnDemandTest, LocateRecNoMoveByLastAndCountsReachPagesNotYetRead)
+{
+    TQuery q("Data_Base");
+    OpenList(q);
+    ASSERT_TRUE(q.Locate("nome", {rtl::Variant("NOME 700")}));
+    EXPECT_EQ(q.RecNo(), 700);
+    EXPECT_FALSE(q.AllFetched());
+    q.RecNo(900);
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 900);
+    EXPECT_EQ(q.MoveBy(50), 50);
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 950);
+    EXPECT_EQ(q.MoveBy(-949), -949);
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 1);
+    EXPECT_FALSE(q.Locate("id", {rtl::Variant(5000)}));
+    EXPECT_TRUE(q.AllFetched());
+    EXPECT_EQ(q.RecordCount(), kRows);
+
+    TQuery r("Data_Base");
+    OpenList(r);
+    EXPECT_EQ(r.RecordValue(998, 0).AsInteger(), 999);
+    EXPECT_EQ(r.RecordCount(), kRows);
+    r.Last();
+    EXPECT_TRUE(r.Eof());
+    EXPECT_EQ(r.FieldByName("id").AsInteger(), kRows);
+
+    TQuery vazia("Data_Base");
+    OpenList(vazia, "WHERE id < 0");
+    EXPECT_TRUE(vazia.IsEmpty());
+    EXPECT_TRUE(vazia.Eof());
+    EXPECT_TRUE(vazia.AllFetched());
+    EXPECT_EQ(vazia.FieldCount(), 3);
+    EXPECT_EQ(Cursors(), 0);
+}
+
+TEST_F(FetchOnDemandTest, TheConnectionServesOtherStatementsWhileAListIsOpen)
+{
+    TQuery lista("Data_Base");
+    OpenList(lista);
+    TQuery outra("Data_Base");
+    outra.SQL.Add("SELECT count(*) AS n FROM t_lista");
+    outra.Open();
+    EXPECT_EQ(outra.FieldByName("n").AsInteger(), kRows);
+    EXPECT_FALSE(database.InTransaction());
+
+    // A write takes effect at once, as outside any list: another session sees it.
+    TQuery grava("Data_Base");
+    grava.SQL.Add("INSERT INTO t_outra VALUES (:id)");
+    grava.ParamByName("id").AsInteger(1);
+    grava.ExecSQL();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM t_outra"), "1");
+    EXPECT_EQ(Status(), PQTRANS_IDLE);
+
+    // The client's own transaction, and a rollback of it, leave the list whole.
+    database.StartTransaction();
+    EXPECT_TRUE(database.InTransaction());
+    grava.ParamByName("id").AsInteger(2);
+    grava.ExecSQL();
+    database.Rollback();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM t_outra"), "1");
+    int n = 0;
+    for (; !lista.Eof(); lista.Next())
+        ++n;
+    EXPECT_EQ(n, kRows);
+    EXPECT_EQ(Cursors(), 0);
+    EXPECT_EQ(Status(), PQTRANS_IDLE);
+}
+
+TEST_F(FetchOnDemandTest, AListOpenedInATransactionOutlivesItsCommit)
+{
+    database.StartTransaction();
+    TQuery lista("Data_Base");
+    OpenList(lista);
+    EXPECT_EQ(Status(), PQTRANS_INTRANS);
+    database.Commit();
+    EXPECT_EQ(lista.RecordCount(), kRows);
+    EXPECT_EQ(Status(), PQTRANS_IDLE);
+}
+
+TEST_F(FetchOnDemandTest, AFailureUndoesOnlyItselfAndLeavesNoCursor)
+{
+    TQuery erro("Data_Base");
+    erro.FetchOnDemand = true;
+    erro.SQL.Add("SELECT 1 / (id - 500) AS x FROM t_lista ORDER BY id");
+    TQuery lista("Data_Base");
+    OpenList(lista);
+    // The error comes with a later page; the list beside it goes on.
+    erro.Open();
+    EXPECT_THROW(erro.RecordCount(), EDatabaseError);
+    EXPECT_EQ(lista.RecordCount(), kRows);
+    erro.Close();
+
+    database.StartTransaction();
+    TQuery grava("Data_Base");
+    grava.SQL.Add("INSERT INTO t_outra VALUES (7)");
+    grava.ExecSQL();
+    TQuery ruim("Data_Base");
+    ruim.FetchOnDemand = true;
+    ruim.SQL.Add("SELECT nao_existe FROM t_lista");
+    EXPECT_THROW(ruim.Open(), EDatabaseError);
+    EXPECT_FALSE(ruim.Active());
+    database.Commit();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM t_outra"), "1");
+    EXPECT_THROW(ruim.Open(), EDatabaseError);
+    EXPECT_EQ(Status(), PQTRANS_IDLE);
+    EXPECT_EQ(Cursors(), 0);
+}
+
+TEST_F(FetchOnDemandTest, CachedUpdatesSpanPages)
+{
+    TQuery q("Data_Base");
+    q.CachedUpdates = true;
+    OpenList(q);
+    q.Edit();
+    q.FieldByName("nome").AsString("PRIMEIRO");
+    q.Post();
+    ASSERT_TRUE(q.Locate("id", {rtl::Variant(300)}));
+    q.Delete();
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 301);
+    q.Append();
+    q.FieldByName("id").AsInteger(2000);
+    q.Post();
+    EXPECT_EQ(q.RecordCount(), kRows);
+    std::vector<std::string> applied;
+    q.OnUpdateRecord = [&](TQuery& d, TUpdateKind kind, TUpdateAction& action) {
+        applied.push_back(std::to_string(int(kind)) + ":" + d.FieldByName("id").AsString() + ":" +
+                          d.FieldByName("nome").AsString());
+        action = uaApplied;
+    };
+    q.ApplyUpdates();
+    EXPECT_EQ(applied, (std::vector<std::string>{"0:1:PRIMEIRO", "2:300:NOME 300", "1:2000:"}));
+    q.CancelUpdates();
+    EXPECT_EQ(q.RecordCount(), kRows);
+    q.First();
+    EXPECT_EQ(q.FieldByName("nome").AsString(), "NOME 1");
+    EXPECT_TRUE(q.Locate("id", {rtl::Variant(300)}));
+}
+
+TEST_F(FetchOnDemandTest, TwoListsAtOnceAndADetachLeaveTheHostsConnectionAsItWas)
+{
+    TQuery a("Data_Base"), b("Data_Base");
+    OpenList(a);
+    OpenList(b, "WHERE id > 500");
+    EXPECT_EQ(Cursors(), 2);
+    a.Next();
+    b.Next();
+    EXPECT_EQ(a.FieldByName("id").AsInteger(), 2);
+    EXPECT_EQ(b.FieldByName("id").AsInteger(), 502);
+    a.Close();
+    EXPECT_EQ(Cursors(), 1);
+    database.DetachHandle();
+    EXPECT_FALSE(b.Active());
+    EXPECT_EQ(Cursors(), 0);
+    EXPECT_EQ(Status(), PQTRANS_IDLE);
+}
+
+TEST_F(FetchOnDemandTest, AGridModelGrowsAsTheViewAsksForRowsOrTheDatasetReadsThem)
+{
+    TQuery q("Data_Base");
+    // (Qt's model tester asks for more rows inside its own rowsInserted
+    // handler, which a model that fetches at once cannot take.)
+    TDataSetModel model{&q};
+    OpenList(q);
+    const int page = q.FetchedCount();
+    EXPECT_EQ(model.rowCount(), page);
+    ASSERT_TRUE(model.canFetchMore({}));
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.fetchMore({});
+    EXPECT_EQ(model.rowCount(), 2 * page);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), page);
+    EXPECT_EQ(model.data(model.index(2 * page - 1, 0)).toString(), QString::number(2 * page));
+    q.Locate("id", {rtl::Variant(800)});
+    EXPECT_EQ(model.rowCount(), q.FetchedCount());
+    EXPECT_EQ(model.CurrentRow(), 799);
+    q.Last();
+    EXPECT_EQ(model.rowCount(), kRows);
+    EXPECT_FALSE(model.canFetchMore({}));
+}
+
+} // namespace quarion::test
