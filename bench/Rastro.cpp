@@ -451,7 +451,7 @@ void Mede(const Medida& m)
                 Mediana(razoes), melhorExecucao / melhorBare);
     std::printf("client CPU per invoice, median of the rounds: print run %.3f ms, bare replay %.3f ms\n",
                 Mediana(cpuExecucoes) * 1e3 / 200, Mediana(cpuBares) * 1e3 / 200);
-    std::printf("for comparison, the replay without the layer's savepoints: best %.3f ms per invoice, ratio %.2f\n",
+    std::printf("against the replay without the layer's savepoints: best %.3f ms per invoice, ratio %.2f (goal <= 1.15)\n",
                 Menor(semSavepointsTempos) * 1e3 / 200, Mediana(razoesSemSavepoints));
 }
 

@@ -2,8 +2,9 @@
 // against the same 400-character records built bare from plain structs,
 // and a return of 10,000 records read by the rule into titles against the
 // same fields sliced bare into plain structs. Prints both times of each,
-// their ratios (goal: at most 3) and the rule's time per title at 10,000
-// against 1,000 (goal: at most 1.2): medians of paired rounds.
+// their ratios (goal: at most 3 for the remittance, 2 for the return) and
+// the rule's time per title at 10,000 against 1,000 (goal: at most 1.1):
+// medians of paired rounds.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -256,10 +257,10 @@ int main()
         lEscala.push_back(lc.back() / lmil.back());
     }
     std::printf("remittance 10,000: rule %.3f s, bare %.3f s, ratio %.2f (goal <= 3); per title at 10,000 / 1,000: "
-                "%.2f (goal <= 1.2)\n",
+                "%.2f (goal <= 1.1)\n",
                 Mediana(rc), Mediana(rs), Mediana(rRazao), Mediana(rEscala));
-    std::printf("return 10,000:     rule %.3f s, bare %.3f s, ratio %.2f (goal <= 3); per title at 10,000 / 1,000: "
-                "%.2f (goal <= 1.2)\n",
+    std::printf("return 10,000:     rule %.3f s, bare %.3f s, ratio %.2f (goal <= 2); per title at 10,000 / 1,000: "
+                "%.2f (goal <= 1.1)\n",
                 Mediana(lc), Mediana(ls), Mediana(lRazao), Mediana(lEscala));
     return 0;
 }

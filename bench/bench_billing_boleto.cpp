@@ -1,8 +1,10 @@
 // 1,000 GerarPDF of 1,000 titles against the same prepared pages painted
 // bare onto QPdfWriter, the two alternating call by call in one run. Prints
-// both totals and their ratio (goal: at most 1.5), the last 100 calls'
+// both totals and their ratio (goal: at most 1.1), the last 100 calls'
 // time against the first 100's (goal: at most 1.2) and the resident memory
-// after the first 100 calls and after the last (flat).
+// after the first 100 calls and after the last (goal: at most 150 MB, flat).
+// The bare side's pages are prepared just before each painting, outside its
+// time, so the run holds one title's pages at a time as GerarPDF does.
 #include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -71,14 +73,6 @@ int main(int argc, char** argv)
                                    std::to_string(i) + "5204000053039865802BR6007GOIANIA63041D3F";
         }
     }
-    // The bare side's pages, prepared beforehand from the same fill.
-    std::vector<std::unique_ptr<TBoleto>> layouts;
-    std::vector<std::vector<report::TPage>> paginas;
-    for (TbsTitulo& t : titulos) {
-        layouts.push_back(BoletoPreenchido(t));
-        paginas.push_back(layouts.back()->Prepare());
-    }
-
     std::vector<double> componente(kTitulos), nu(kTitulos);
     long rss100 = 0;
     std::vector<std::string> mensagem;
@@ -89,8 +83,10 @@ int main(int argc, char** argv)
         std::filesystem::remove(arquivo);
 
         const std::string bare = (pasta / "nu.pdf").string();
+        const std::unique_ptr<TBoleto> layout = BoletoPreenchido(titulos[std::size_t(i)]);
+        const std::vector<report::TPage> paginas = layout->Prepare();
         inicio = clock_type::now();
-        PdfNu(*layouts[std::size_t(i)], paginas[std::size_t(i)], bare);
+        PdfNu(*layout, paginas, bare);
         nu[std::size_t(i)] = Segundos(clock_type::now() - inicio);
         std::filesystem::remove(bare);
         if (i == 99)
@@ -110,9 +106,9 @@ int main(int argc, char** argv)
     std::printf("GerarPDF, %d titles:          %8.3f s (%.2f ms a title)\n", kTitulos, totalComponente,
                 1000 * totalComponente / kTitulos);
     std::printf("prepared pages bare on PDF:  %8.3f s (%.2f ms a title)\n", totalNu, 1000 * totalNu / kTitulos);
-    std::printf("ratio:                       %8.2f (goal <= 1.5)\n", totalComponente / totalNu);
+    std::printf("ratio:                       %8.2f (goal <= 1.1)\n", totalComponente / totalNu);
     std::printf("last 100 / first 100 calls:  %8.2f (goal <= 1.2)\n", ultimos / primeiros);
-    std::printf("resident memory:             %ld kB after 100 calls, %ld kB after %d (%+ld kB)\n", rss100, rssFim,
-                kTitulos, rssFim - rss100);
+    std::printf("resident memory:             %ld kB after 100 calls, %ld kB after %d (%+ld kB; goal <= 150 MB, flat)\n",
+                rss100, rssFim, kTitulos, rssFim - rss100);
     return 0;
 }
