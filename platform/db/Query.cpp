@@ -19,8 +19,9 @@ using detail::SameText;
 namespace {
 
 // Rows a dataset that fetches on demand reads at a time: a screenful of a
-// list and some.
-constexpr int kPageRows = 64;
+// list first, then larger pages as it is scrolled or searched.
+constexpr int kFirstPageRows = 40;
+constexpr int kPageRows = 400;
 
 } // namespace
 
@@ -233,7 +234,7 @@ void TQuery::Open()
     detail::Result r;
     if (FetchOnDemand) {
         cursor = std::make_unique<detail::Cursor>();
-        r = detail::OpenCursor(db, *cursor, pgText_, b, kPageRows);
+        r = detail::OpenCursor(db, *cursor, pgText_, b, kFirstPageRows);
     } else {
         r = detail::Exec(db, pgText_, b, &statement_);
     }
@@ -291,7 +292,7 @@ void TQuery::Open()
 
     encoding_ = encoding;
     openOn_ = &db;
-    pageRows_ = cursor ? kPageRows : PQntuples(r.get());
+    pageRows_ = cursor ? kFirstPageRows : PQntuples(r.get());
     fetchedRows_ = 0;
     cursor_ = std::move(cursor);
     TakePage(r.release());
@@ -345,8 +346,7 @@ bool TQuery::Prepared() const
 void TQuery::TakePage(pg_result* page)
 {
     const int n = PQntuples(page);
-    // Pages after the first all hold rows, so a row's page is its number
-    // divided by the page size.
+    // Only the first page may be empty: a row's page follows from its number.
     if (n > 0 || pages_.empty())
         pages_.push_back(page);
     else
@@ -359,15 +359,18 @@ void TQuery::TakePage(pg_result* page)
         detail::CloseCursor(*openOn_, *cursor_);
         cursor_.reset();
     }
+    if (cursor_)
+        pageRows_ = kPageRows;
 }
 
 pg_result* TQuery::PageOf(int& row) const
 {
-    if (pages_.size() == 1)
+    if (pages_.size() == 1 || row < kFirstPageRows)
         return pages_.front();
-    const int page = row / pageRows_;
-    row -= page * pageRows_;
-    return pages_[std::size_t(page)];
+    // Pages after the first are all of kPageRows rows but the last.
+    const int page = (row - kFirstPageRows) / kPageRows;
+    row -= kFirstPageRows + page * kPageRows;
+    return pages_[std::size_t(page) + 1];
 }
 
 bool TQuery::AllFetched() const { return !cursor_; }

@@ -378,10 +378,17 @@ Result OpenCursor(TDatabase& db, Cursor& cursor, const std::string& text, const 
     cursor.transaction = 0;
     const bool begin = PQtransactionStatus(c) == PQTRANS_IDLE;
     const std::string declare = "DECLARE \"" + cursor.name + "\" NO SCROLL CURSOR WITH HOLD FOR " + text;
+    std::uint64_t& own = Access::CursorTransaction(db);
     std::vector<Result> r;
     {
         Pipeline p(c);
         p.Plain(begin ? "BEGIN" : "SAVEPOINT quarion_statement");
+        // A plan read a page at a time never gains from being compiled, and
+        // a list of a whole table costs enough to be: compiling it would
+        // take longer than reading the first pages. Off for the declaration
+        // only; the setting it had is put back when the transaction is not
+        // the layer's own.
+        p.Plain("SELECT pg_catalog.current_setting('jit'), pg_catalog.set_config('jit', 'off', true)");
         p.Unnamed(ToClient(encoding, declare), bind, values);
         p.Plain(FetchText(cursor, rows).c_str());
         if (!begin)
@@ -395,14 +402,19 @@ Result OpenCursor(TDatabase& db, Cursor& cursor, const std::string& text, const 
             cursor.name.clear();
             Undo(c, r[i].get(), begin);
         }
-    std::uint64_t& own = Access::CursorTransaction(db);
+    const char* jit = PQntuples(r[1].get()) == 1 ? PQgetvalue(r[1].get(), 0, 0) : "off";
+    if (!begin && !own && std::strcmp(jit, "off") != 0) {
+        const char* value[] = {jit};
+        Result(PQexecParams(c, "SELECT pg_catalog.set_config('jit', $1, true)", 1, nullptr, value, nullptr,
+                            nullptr, 0));
+    }
     if (begin)
         own = ++transactions;
     if (own) {
         cursor.transaction = own;
         ++Access::CursorsInTransaction(db);
     }
-    return std::move(r[2]);
+    return std::move(r[3]);
 }
 
 Result FetchCursor(TDatabase& db, Cursor& cursor, int rows)
