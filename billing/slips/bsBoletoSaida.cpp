@@ -1,11 +1,12 @@
 #include "billing/slips/bsBoletoSaida.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinterInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <filesystem>
 
 #include "billing/slips/bsBoleto021.h"
 #include "billing/slips/bsBoleto104.h"
@@ -131,22 +132,30 @@ void GravarPDF(TBoleto& ALayout, const std::string& Arquivo, const std::string& 
     if (Origem != "A")
         SelecionarImpressoraPDF(ALayout);
     const std::vector<report::TPage> paginas = ALayout.Prepare();
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
+    // The payer's data: a file its owner alone reads (a temporary file is
+    // made so), written whole or not at all: painted into a file beside it
+    // and renamed over the name when complete. A document for the moment,
+    // not synced to disk.
+    const auto falha = [&](const QString& motivo) {
+        return rtl::Exception("Não foi possível gravar o arquivo " + Arquivo + ": " + motivo.toStdString());
+    };
+    QTemporaryFile arquivo(QString::fromStdString(Arquivo) + QStringLiteral(".XXXXXX"));
+    if (!arquivo.open())
+        throw falha(arquivo.errorString());
     {
-        QPdfWriter pdf(&bytes);
+        QPdfWriter pdf(&arquivo);
         pdf.setResolution(300);
         pdf.setCreator(QStringLiteral("Quarion"));
         pdf.setTitle(QString::fromStdString(ALayout.Title));
         report::PaintPages(pdf, ALayout, paginas);
     }
-    // The payer's data: a file its owner alone reads, written whole or not at all.
-    QSaveFile arquivo(QString::fromStdString(Arquivo));
-    if (!arquivo.open(QIODevice::WriteOnly) ||
-        !arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        arquivo.write(bytes.data()) != bytes.data().size() || !arquivo.commit())
-        throw rtl::Exception("Não foi possível gravar o arquivo " + Arquivo + ": " +
-                             arquivo.errorString().toStdString());
+    if (!arquivo.flush() || arquivo.error() != QFileDevice::NoError)
+        throw falha(arquivo.errorString());
+    std::error_code erro;
+    std::filesystem::rename(arquivo.fileName().toStdString(), Arquivo, erro);
+    if (erro)
+        throw falha(QString::fromStdString(erro.message()));
+    arquivo.setAutoRemove(false);
 }
 
 std::string GerarPDF(TbsTitulo& ATitulo, const std::string& Operacao, const std::string& OrigemGeracao,
