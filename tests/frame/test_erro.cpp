@@ -112,6 +112,91 @@ TEST_F(ErroTest, UserTextShownTechnicalTextKeptForTheClipboard)
     EXPECT_NE(Clipboard().find("null value in column"), std::string::npos) << Clipboard();
 }
 
+struct TextoUsuarioCase {
+    const char* label;
+    const char* sql;       // run by a screen's handler on the module's session
+    const char* technical; // a part of the server's own message
+    const char* user;      // what the clerk reads
+    bool ocupado = false;  // another workstation holds the row meanwhile
+};
+
+// The technical messages the registry's screens can meet, each raised for
+// real by the server, reach the clerk in Portuguese; the technical text
+// stays for the clipboard.
+TEST_F(ErroTest, TheServersTechnicalMessagesReachTheClerkInPortuguese)
+{
+    const char* recusa = "O texto contém caracteres que o banco de dados não aceita: retire-os ou troque-os e tente novamente.";
+    const char* emUso = "Registro em uso por outro usuário: aguarde e tente novamente.";
+    Exec("create table if not exists public.filho (codigo numeric primary key, "
+         "pai numeric references public.cadastro (codigo), quantidade integer, nome varchar(5));"
+         "delete from public.filho; delete from public.cadastro;"
+         "insert into public.cadastro values (1, 'Açougue São José');"
+         "insert into public.filho values (10, 1, 5, 'A')");
+    const std::vector<TextoUsuarioCase> cases = {
+        {"a text the server's encoding cannot hold", "select convert_to('Ação €', 'LATIN1')",
+         "has no equivalent in encoding", recusa},
+        {"bytes that are no text", "select convert_from('\\xff41'::bytea, 'UTF8')",
+         "invalid byte sequence for encoding", recusa},
+        {"letters for a number", "select 'abc'::numeric", "invalid input syntax for type numeric",
+         "Valor inválido para o tipo do campo!"},
+        {"a condition that fails only on real rows",
+         "select codigo from public.cadastro where nome::numeric > 0",
+         "invalid input syntax for type numeric", "Valor inválido para o tipo do campo!"},
+        {"a date that does not exist", "select '31/02/2026'::date", "date/time field value out of range",
+         "Data inválida!"},
+        {"division by zero on a row", "select codigo / (codigo - 1) from public.cadastro", "division by zero",
+         "Divisão por zero: o cálculo não pode ser feito."},
+        {"a whole number too large", "update public.filho set quantidade = 99999999999", "out of range",
+         "Valor fora dos limites do campo!"},
+        {"a text longer than its column", "update public.filho set nome = 'ABCDEFG'", "value too long for type",
+         "Texto maior que o tamanho do campo!"},
+        {"a unique key already used", "insert into public.cadastro values (1, 'Outro')", "duplicate key value",
+         "Registro já cadastrado!"},
+        {"a parent still in use", "delete from public.cadastro where codigo = 1",
+         "update or delete on table \"cadastro\" violates foreign key constraint",
+         "Registro em uso por outro cadastro: não pode ser alterado nem excluído."},
+        {"a code not registered", "insert into public.filho values (11, 99, 1, 'B')",
+         "insert or update on table \"filho\" violates foreign key constraint",
+         "Código informado não está cadastrado: verifique os códigos do registro."},
+        {"a row another session holds", "select codigo from public.cadastro where codigo = 1 for update nowait",
+         "could not obtain lock on row", emUso, true},
+        {"a lock not granted in time",
+         "do $$ begin set local lock_timeout = '50ms'; update public.cadastro set nome = 'X' where codigo = 1; end $$",
+         "canceling statement due to lock timeout", emUso, true},
+    };
+    PGconn* outra = quarion::test::Connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.ocupado) Exec(outra, "begin; select codigo from public.cadastro where codigo = 1 for update");
+        ScriptedAnswers answers;
+        std::string memo, clipboard;
+        answers.Act([&](QDialog&) {
+            memo = F_Erro->Memo1->Text();
+            F_Erro->Copiarinformaestcnicas1->trigger();
+            clipboard = Clipboard();
+            F_Erro->SpeedButton1->click();
+        });
+        RodaNaTela(c.sql);
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(memo, c.user);
+        const std::string technical = F_Erro->MensagemTecnica();
+        EXPECT_NE(technical.find(c.technical), std::string::npos) << technical;
+        EXPECT_NE(clipboard.find("****** Mensagem Técnica ******\n" + technical), std::string::npos) << clipboard;
+        if (c.ocupado) Exec(outra, "rollback");
+    }
+
+    // A lost connection: the server's own words, as the session that lost
+    // it reads them.
+    PQclear(PQexec(outra, "select pg_terminate_backend(pg_backend_pid())"));
+    const std::string perdida = PQerrorMessage(outra);
+    ASSERT_NE(perdida.find("terminating connection"), std::string::npos) << perdida;
+    ScriptedAnswers answers;
+    answers.Answer(ui::mrOk);
+    F_Erro->Translate(nullptr, rtl::Exception(perdida));
+    EXPECT_EQ(F_Erro->Memo1->Text(), "A conexão com o banco de dados foi perdida.");
+    EXPECT_EQ(F_Erro->MensagemTecnica(), perdida);
+}
+
 TEST_F(ErroTest, MessageWithoutTranslationIsShownAsItIs)
 {
     ScriptedAnswers answers;
