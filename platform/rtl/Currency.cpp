@@ -13,7 +13,7 @@ namespace {
 
 [[noreturn]] void Overflow(const std::string& what)
 {
-    throw EConvertError("'" + what + "' is not a valid currency value");
+    throw EConvertError("'" + what + "' não é um valor monetário válido");
 }
 
 [[noreturn]] void OutOfRange()

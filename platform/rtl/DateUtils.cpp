@@ -101,7 +101,7 @@ TDateTime EncodeDate(int year, int month, int day)
 {
     TDateTime r;
     if (!TryEncodeDate(year, month, day, r))
-        throw EConvertError("Invalid argument to date encode");
+        throw EConvertError("Argumento inválido para codificar data");
     return r;
 }
 
@@ -109,7 +109,7 @@ TDateTime EncodeTime(int hour, int minute, int second, int milliSecond)
 {
     TDateTime r;
     if (!TryEncodeTime(hour, minute, second, milliSecond, r))
-        throw EConvertError("Invalid argument to time encode");
+        throw EConvertError("Argumento inválido para codificar hora");
     return r;
 }
 
@@ -592,7 +592,7 @@ TDateTime StrToDate(const std::string& s, const FormatSettings& settings)
 {
     TDateTime v;
     if (!TryStrToDate(s, v, settings))
-        throw EConvertError("'" + s + "' is not a valid date");
+        throw EConvertError("'" + s + "' não é uma data válida");
     return v;
 }
 
@@ -605,7 +605,7 @@ TDateTime StrToDateTime(const std::string& s, const FormatSettings& settings)
 {
     TDateTime v;
     if (!TryStrToDateTime(s, v, settings))
-        throw EConvertError("'" + s + "' is not a valid date and time");
+        throw EConvertError("'" + s + "' não é uma data e hora válida");
     return v;
 }
 

@@ -310,7 +310,7 @@ int StrToInt(const std::string& s)
 {
     int v;
     if (!TryStrToInt(s, v))
-        throw EConvertError("'" + s + "' is not a valid integer value");
+        throw EConvertError("'" + s + "' não é um valor inteiro válido");
     return v;
 }
 
@@ -380,7 +380,7 @@ double StrToFloat(const std::string& s, const FormatSettings& settings)
 {
     double v;
     if (!TryStrToFloat(s, v, settings))
-        throw EConvertError("'" + s + "' is not a valid floating point value");
+        throw EConvertError("'" + s + "' não é um valor de ponto flutuante válido");
     return v;
 }
 

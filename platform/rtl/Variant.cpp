@@ -25,8 +25,8 @@ const char* TypeName(Variant::Type t)
 
 [[noreturn]] void CastError(Variant::Type from, Variant::Type to)
 {
-    throw EConvertError(std::string("Could not convert variant of type (") + TypeName(from) +
-                        ") into type (" + TypeName(to) + ")");
+    throw EConvertError(std::string("Não foi possível converter variante do tipo (") + TypeName(from) +
+                        ") para o tipo (" + TypeName(to) + ")");
 }
 
 // Numbers become integers the way the run time rounds: half to even.

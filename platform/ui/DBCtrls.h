@@ -109,7 +109,7 @@ private:
 std::string QtInputMask(const std::string& editMask);
 
 // The message of an entry that fills its mask only in part.
-inline constexpr const char* kEntradaMascaraInvalida = "Invalid input value.  Use escape key to abandon changes";
+inline constexpr const char* kEntradaMascaraInvalida = "Valor de entrada inválido. Use a tecla Esc para abandonar as alterações";
 
 // A field with an edit mask is typed into the mask: an entry that fills it
 // only in part is refused (the focus stays), an untouched one stores empty,

@@ -159,13 +159,13 @@ TEST(Rotinas, NaoDigitoLevantaOErroDeConversao)
             chamada();
             ADD_FAILURE() << "no error";
         } catch (const rtl::EConvertError& e) {
-            EXPECT_NE(e.Message().find("is not a valid integer value"), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find("não é um valor inteiro válido"), std::string::npos) << e.Message();
         }
     }
     try {
         CalcularModulo10("12a");
     } catch (const rtl::EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'a' is not a valid integer value");
+        EXPECT_EQ(e.Message(), "'a' não é um valor inteiro válido");
     }
 }
 

@@ -69,7 +69,7 @@ TEST(DateUtils, EncodeRefusesPartsOutOfRange)
             rtl::EncodeDate(y, m, d);
             ADD_FAILURE() << y << "-" << m << "-" << d << " was encoded";
         } catch (const rtl::EConvertError& e) {
-            EXPECT_EQ(e.Message(), "Invalid argument to date encode");
+            EXPECT_EQ(e.Message(), "Argumento inválido para codificar data");
         }
     }
     for (auto [h, n, s, ms] : {std::tuple{24, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0}, {0, 0, 0, 1000},
@@ -78,7 +78,7 @@ TEST(DateUtils, EncodeRefusesPartsOutOfRange)
             rtl::EncodeTime(h, n, s, ms);
             ADD_FAILURE() << h << ":" << n << ":" << s << "." << ms << " was encoded";
         } catch (const rtl::EConvertError& e) {
-            EXPECT_EQ(e.Message(), "Invalid argument to time encode");
+            EXPECT_EQ(e.Message(), "Argumento inválido para codificar hora");
         }
     }
 }
@@ -276,7 +276,7 @@ TEST_P(StrToDateTest, ReadsOrRefuses)
             rtl::StrToDate(c.text);
             ADD_FAILURE() << "no error for \"" << c.text << "\"";
         } catch (const rtl::EConvertError& e) {
-            EXPECT_EQ(e.Message(), std::string("'") + c.text + "' is not a valid date");
+            EXPECT_EQ(e.Message(), std::string("'") + c.text + "' não é uma data válida");
         }
     }
 }
@@ -317,7 +317,7 @@ TEST_P(StrToDateTimeTest, ReadsOrRefuses)
             rtl::StrToDateTime(c.text);
             ADD_FAILURE() << "no error for \"" << c.text << "\"";
         } catch (const rtl::EConvertError& e) {
-            EXPECT_EQ(e.Message(), std::string("'") + c.text + "' is not a valid date and time");
+            EXPECT_EQ(e.Message(), std::string("'") + c.text + "' não é uma data e hora válida");
         }
     }
 }

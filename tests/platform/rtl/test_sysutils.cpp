@@ -222,7 +222,7 @@ TEST_P(StrToIntTest, ReadsOrRefuses)
             rtl::StrToInt(c.text);
             ADD_FAILURE() << "no error for \"" << c.text << "\"";
         } catch (const rtl::EConvertError& e) {
-            EXPECT_EQ(e.Message(), std::string("'") + c.text + "' is not a valid integer value");
+            EXPECT_EQ(e.Message(), std::string("'") + c.text + "' não é um valor inteiro válido");
         }
         EXPECT_EQ(rtl::StrToIntDef(c.text, -99), -99);
         int untouched = 7;
@@ -281,7 +281,7 @@ TEST_P(StrToFloatTest, ReadsOrRefuses)
             rtl::StrToFloat(c.text);
             ADD_FAILURE() << "no error for \"" << c.text << "\"";
         } catch (const rtl::EConvertError& e) {
-            EXPECT_EQ(e.Message(), std::string("'") + c.text + "' is not a valid floating point value");
+            EXPECT_EQ(e.Message(), std::string("'") + c.text + "' não é um valor de ponto flutuante válido");
         }
         EXPECT_EQ(rtl::StrToFloatDef(c.text, -99), -99);
         double untouched = 7;

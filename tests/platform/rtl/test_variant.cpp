@@ -53,7 +53,7 @@ TEST(Variant, NumbersRoundToEvenIntegers)
     EXPECT_EQ(Variant(-2.5).AsInteger(), -2);
     EXPECT_EQ(Variant(2.6).AsInteger(), 3);
     EXPECT_EQ(ConversionError([] { return Variant(1e30).AsInteger(); }),
-              "Could not convert variant of type (Double) into type (Int64)");
+              "Não foi possível converter variante do tipo (Double) para o tipo (Int64)");
 }
 
 TEST(Variant, NumbersAsTextUseTheGeneralFormat)
@@ -74,11 +74,11 @@ TEST(Variant, TextIsReadWithTheDecimalComma)
     EXPECT_EQ(Variant("2,5").AsInteger(), 2) << "a number in text rounds to even too";
     EXPECT_EQ(Variant("São Paulo").AsString(), "São Paulo");
     EXPECT_EQ(ConversionError([] { return Variant("1.5").AsFloat(); }),
-              "Could not convert variant of type (String) into type (Double)");
+              "Não foi possível converter variante do tipo (String) para o tipo (Double)");
     EXPECT_EQ(ConversionError([] { return Variant("abc").AsFloat(); }),
-              "Could not convert variant of type (String) into type (Double)");
+              "Não foi possível converter variante do tipo (String) para o tipo (Double)");
     EXPECT_EQ(ConversionError([] { return Variant("").AsInteger(); }),
-              "Could not convert variant of type (String) into type (Int64)");
+              "Não foi possível converter variante do tipo (String) para o tipo (Int64)");
 }
 
 TEST(Variant, TextAsBoolean)
@@ -90,9 +90,9 @@ TEST(Variant, TextAsBoolean)
     EXPECT_TRUE(Variant("2,5").AsBoolean());
     EXPECT_TRUE(Variant("-1").AsBoolean());
     EXPECT_EQ(ConversionError([] { return Variant("talvez").AsBoolean(); }),
-              "Could not convert variant of type (String) into type (Boolean)");
+              "Não foi possível converter variante do tipo (String) para o tipo (Boolean)");
     EXPECT_EQ(ConversionError([] { return Variant("").AsBoolean(); }),
-              "Could not convert variant of type (String) into type (Boolean)");
+              "Não foi possível converter variante do tipo (String) para o tipo (Boolean)");
 }
 
 TEST(Variant, Booleans)
@@ -103,7 +103,7 @@ TEST(Variant, Booleans)
     EXPECT_EQ(Variant(true).AsString(), "True");
     EXPECT_EQ(Variant(false).AsString(), "False");
     EXPECT_EQ(ConversionError([] { return Variant(true).AsDateTime(); }),
-              "Could not convert variant of type (Boolean) into type (Date)");
+              "Não foi possível converter variante do tipo (Boolean) para o tipo (Date)");
 }
 
 TEST(Variant, DateTimes)
@@ -126,7 +126,7 @@ TEST(Variant, TextAsDateTime)
     EXPECT_EQ(Variant("05/03/2024 14:07").AsDateTime(),
               rtl::EncodeDate(2024, 3, 5) + rtl::EncodeTime(14, 7, 0, 0));
     EXPECT_EQ(ConversionError([] { return Variant("ontem").AsDateTime(); }),
-              "Could not convert variant of type (String) into type (Date)");
+              "Não foi possível converter variante do tipo (String) para o tipo (Date)");
 }
 
 } // namespace
