@@ -97,3 +97,12 @@ INSERT INTO zepra_ven.conta_categoria (sequencial_conta_categoria, sequencial_ca
        codigo_conta_contabil, id_historico, codigo_empresa)
 SELECT 51001, min(sequencial_categoria_pedido), 50005, 51003, 51001, NULL FROM zepra_ven.categoria_pedido
 HAVING count(*) > 0 ON CONFLICT (sequencial_conta_categoria) DO NOTHING;
+
+-- The delivery sectors, windows and route cities the customer's lookups
+-- choose from.
+INSERT INTO zepra_ven.setor_entrega (id_setor_entrega, codigo_setor_entrega, descricao)
+VALUES (51001, 1, 'CAPITAL'), (51002, 2, 'INTERIOR') ON CONFLICT DO NOTHING;
+INSERT INTO zepra_ven.janela_entrega (id_janela_entrega, descricao, ativo)
+VALUES (51001, 'MANHÃ (06:00 ÀS 12:00)', 1), (51002, 'TARDE (13:00 ÀS 18:00)', 1) ON CONFLICT DO NOTHING;
+INSERT INTO zepra_fin.cidade_regiao (id_cidade_regiao, id_cidade, km_rota)
+VALUES (51001, 3549805, 0), (51002, 3543402, 210) ON CONFLICT DO NOTHING;

@@ -54,3 +54,10 @@ INSERT INTO zepra_ven.transportadora_frete_venda (id_transportadora_frete_venda,
                                                   codigo_empresa, id_calculo_frete, id_calculo_transbordo)
 VALUES (50001, 50002, 1, 50001, 50002)
 ON CONFLICT DO NOTHING;
+-- The payable accounts the carrier's lookups choose from: freight payable,
+-- an account of the last level in an active payable group.
+INSERT INTO zepra_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_conta_pai)
+VALUES (53001, '210104', 'FRETES A PAGAR', 50001) ON CONFLICT DO NOTHING;
+INSERT INTO zepra_ger.grupo_empenho (codigo_grupo_empenho, tipo) VALUES (53001, 'R') ON CONFLICT DO NOTHING;
+INSERT INTO zepra_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro)
+VALUES (210104, 'FRETES A PAGAR', 53001, 1, 1) ON CONFLICT DO NOTHING;

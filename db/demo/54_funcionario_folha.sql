@@ -43,3 +43,20 @@ INSERT INTO zepra_rh.funcionario_arquivo (id_funcionario_arquivo, id_funcionario
 VALUES (50001, 50003, 'ficha_registro.txt', convert_to('Ficha de registro de João de Souza Araújo', 'UTF8'),
         '2020-03-02 08:00')
 ON CONFLICT (id_funcionario_arquivo) DO NOTHING;
+
+-- The lists the employee's and the third party's lookups choose from.
+INSERT INTO zepra_rh.funcao (codigo_funcao, descricao)
+VALUES (1, 'DESOSSA'), (2, 'ABATE'), (3, 'EXPEDIÇÃO') ON CONFLICT DO NOTHING;
+INSERT INTO zepra_rh.nacionalidade (id_nacionalidade, codigo_nacionalidade, descricao)
+VALUES (10, 10, 'BRASILEIRA'), (50, 50, 'PARAGUAIA') ON CONFLICT DO NOTHING;
+INSERT INTO zepra_rh.estado_civil (id_estado_civil, codigo_estado_civil, descricao)
+VALUES (1, 1, 'SOLTEIRO'), (2, 2, 'CASADO'), (3, 3, 'DIVORCIADO'), (4, 4, 'VIÚVO') ON CONFLICT DO NOTHING;
+INSERT INTO zepra_rh.grau_instrucao (id_grau_instrucao, codigo_grau_instrucao, descricao)
+VALUES (5, 5, 'FUNDAMENTAL COMPLETO'), (7, 7, 'MÉDIO COMPLETO'), (9, 9, 'SUPERIOR COMPLETO') ON CONFLICT DO NOTHING;
+INSERT INTO zepra_rh.cor_raca (id_cor_raca, codigo_cor_raca, descricao)
+VALUES (1, 1, 'INDÍGENA'), (2, 2, 'BRANCA'), (4, 4, 'PRETA'), (6, 6, 'AMARELA'), (8, 8, 'PARDA')
+ON CONFLICT DO NOTHING;
+INSERT INTO zepra_rh.categoria_trabalhador (id_categoria_trabalhador, codigo_categoria_trabalhador, descricao)
+VALUES (101, 101, 'EMPREGADO GERAL'), (701, 701, 'CONTRIBUINTE INDIVIDUAL AUTÔNOMO') ON CONFLICT DO NOTHING;
+INSERT INTO zepra_rh.vinculo_empregaticio (id_vinculo_empregaticio, codigo_vinculo_empregaticio, descricao)
+VALUES (10, 10, 'CLT PRAZO INDETERMINADO'), (60, 60, 'CLT PRAZO DETERMINADO') ON CONFLICT DO NOTHING;

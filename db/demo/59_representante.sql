@@ -59,3 +59,24 @@ INSERT INTO zepra_fin.criterio_pagamento_comissao (id_criterio_pagamento_comissa
 SELECT 50001, 50004, 1, e.sequencial_especie_titulo, 50001, 100
   FROM zepra_fin.especie_titulo e WHERE e.codigo_especie = 'CM'
 ON CONFLICT (id_criterio_pagamento_comissao) DO NOTHING;
+
+-- Carlos (entity 50007) as a substitute agent, whom the agents' substitute
+-- lookup offers.
+INSERT INTO zepra_fin.representante (id_entidade, codigo_representante, tipo_pessoa, cgc_cpf, inscricao_estadual_rg,
+                                     razao_social, cep, endereco, numero, bairro, cidade, uf, fone, tipo_agente)
+VALUES (50007, 50007, 'F', '390.533.447-05', 'ISENTO', 'CARLOS ALBERTO MOTA', '13400-010', 'RUA SÃO BENTO', '310',
+        'CENTRO', 'PIRACICABA', 'SP', '(19) 99876-5432', 'P')
+ON CONFLICT (id_entidade) DO NOTHING;
+-- Sebastião (entity 31902) as the sales manager the agents' supervisor
+-- lookup offers, and the sales quotas an agent may take.
+INSERT INTO zepra_fin.representante (id_entidade, codigo_representante, tipo_pessoa, cgc_cpf, inscricao_estadual_rg,
+                                     razao_social, nome_fantasia, cep, endereco, numero, bairro, cidade, uf,
+                                     tipo_agente)
+VALUES (31902, 31902, 'F', '312.901.458-65', 'ISENTO', 'SEBASTIAO RIBEIRO DA COSTA', 'SEBASTIAO', '15015-000',
+        'RUA BERNARDINO DE CAMPOS', '80', 'CENTRO', 'SÃO JOSÉ DO RIO PRETO', 'SP', 'G')
+ON CONFLICT (id_entidade) DO NOTHING;
+INSERT INTO zepra_ven.cota_venda (id_cota_venda, codigo_cota, descricao, especie, volume_geral)
+VALUES (59001, 1, 'COTA BOVINOS 2026', 'QT', 0), (59002, 2, 'COTA GERAL 2026', 'VL', 1)
+ON CONFLICT DO NOTHING;
+INSERT INTO zepra_ven.relacionamento_entidade (id_relacionamento_entidade, id_entidade, id_tipo_entidade)
+VALUES (59001, 50007, 102), (59002, 31902, 102) ON CONFLICT (id_relacionamento_entidade) DO NOTHING;
