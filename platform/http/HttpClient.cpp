@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace http {
 
@@ -53,6 +54,47 @@ std::string TlsMessage(const QList<QSslError>& errors, const QString& fallback)
     }
     return "TLS handshake failed: " + text.toStdString();
 }
+
+// Methods the transport may repeat without changing what the request does.
+bool Idempotent(const std::string& method)
+{
+    for (const char* m : {"GET", "HEAD", "PUT", "DELETE", "OPTIONS", "TRACE"})
+        if (SameName(method, m))
+            return true;
+    return false;
+}
+
+// A body that can be read only once. Qt's transport sends a request again on
+// its own when a connection drops before the answer; for a request that is
+// not idempotent it must find the body gone and fail instead
+// (ContentReSendError), so the server never gets it twice.
+class TOnceBody : public QIODevice {
+public:
+    explicit TOnceBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    bool seek(qint64) override { return false; }
+    qint64 bytesAvailable() const override { return (bytes_.size() - done_) + QIODevice::bytesAvailable(); }
+    qint64 size() const override { return bytes_.size(); }
+    bool atEnd() const override { return done_ >= bytes_.size() && QIODevice::bytesAvailable() == 0; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, bytes_.size() - done_);
+        std::memcpy(data, bytes_.constData() + done_, static_cast<std::size_t>(n));
+        done_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 done_ = 0;
+};
+
+// What the transport may hold of a reply that has not been read yet.
+constexpr qint64 kReadBuffer = 256 * 1024;
 
 } // namespace
 
@@ -173,6 +215,8 @@ void THttpClient::SetBasicAuthentication(const std::string& user, const std::str
 
 void THttpClient::SetReadTimeout(int milliseconds) { readTimeout_ = std::max(0, milliseconds); }
 
+void THttpClient::SetMaxReplyBytes(std::int64_t bytes) { maxReplyBytes_ = std::max<std::int64_t>(0, bytes); }
+
 THttpResponse THttpClient::Get(const std::string& url) { return Send("GET", url, nullptr, {}, true); }
 
 THttpResponse THttpClient::Post(const std::string& url, const std::string& body, const std::string& contentType)
@@ -229,9 +273,24 @@ THttpResponse THttpClient::Send(const std::string& method, const std::string& ur
     if (body && !contentType.empty())
         request.setRawHeader("Content-Type", Bytes(contentType));
 
-    std::unique_ptr<QNetworkReply> reply(
-        body ? manager_->sendCustomRequest(request, Bytes(method), Bytes(*body))
-             : manager_->sendCustomRequest(request, Bytes(method)));
+    std::unique_ptr<TOnceBody> once; // outlives the reply that reads it
+    std::unique_ptr<QNetworkReply> reply;
+    if (body && !Idempotent(method)) {
+        // A connection kept from an earlier exchange may have been closed by
+        // the server meanwhile, which would make this request fail for
+        // nothing: it goes out on a connection of its own.
+        manager_->clearConnectionCache();
+        once = std::make_unique<TOnceBody>(Bytes(*body));
+        request.setHeader(QNetworkRequest::ContentLengthHeader, once->size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        reply.reset(manager_->sendCustomRequest(request, Bytes(method), once.get()));
+    } else {
+        reply.reset(body ? manager_->sendCustomRequest(request, Bytes(method), Bytes(*body))
+                         : manager_->sendCustomRequest(request, Bytes(method)));
+    }
+    // The transport reads no further ahead than this; the body is taken as it
+    // comes, so it never stands twice in memory.
+    reply->setReadBufferSize(kReadBuffer);
 
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -239,36 +298,59 @@ THttpResponse THttpClient::Send(const std::string& method, const std::string& ur
     QObject::connect(reply.get(), &QNetworkReply::sslErrors, &loop,
                      [&sslErrors](const QList<QSslError>& errors) { sslErrors = errors; });
 
-    // The time-out counts from the start and from every byte that moves, not
-    // over the whole transfer: a long answer that keeps arriving is no failure.
-    QTimer timer;
-    bool timedOut = false;
-    if (readTimeout_ > 0) {
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(readTimeout_);
-        QObject::connect(&timer, &QTimer::timeout, &loop, [&timedOut, &reply] {
-            timedOut = true;
+    const std::int64_t limit = maxReplyBytes_;
+    std::string received;
+    bool tooLarge = false;
+    const auto take = [&] {
+        while (!tooLarge && reply->isOpen() && reply->bytesAvailable() > 0) {
+            const qint64 n = reply->bytesAvailable();
+            if (static_cast<std::int64_t>(received.size()) + n > limit) {
+                tooLarge = true;
+                reply->abort();
+                return;
+            }
+            const std::size_t at = received.size();
+            received.resize(at + static_cast<std::size_t>(n));
+            const qint64 got = reply->read(received.data() + at, n);
+            received.resize(at + static_cast<std::size_t>(std::max<qint64>(0, got)));
+            if (got <= 0)
+                break;
+        }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > limit && !tooLarge) {
+            tooLarge = true;
             reply->abort();
-        });
-        const auto restart = [&timer] { timer.start(); };
-        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &timer, restart);
-        QObject::connect(reply.get(), &QNetworkReply::readyRead, &timer, restart);
-        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &timer, restart);
-        QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &timer, restart);
-        timer.start();
-    }
+        }
+    });
+
+    // The whole exchange, not the time between bytes: a peer that trickles
+    // is refused as surely as one that is silent.
+    bool timedOut = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&timedOut, &reply] {
+        timedOut = true;
+        reply->abort();
+    });
+    deadline.start(readTimeout_ > 0 ? readTimeout_ : THttpLimits::kDeadline);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    timer.stop();
+    deadline.stop();
+    take();
+
+    if (tooLarge)
+        throw EHttpError(TKind::TooLarge, "A resposta passa de " + std::to_string(limit) + " bytes");
 
     THttpResponse response;
     response.StatusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.ReasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
     for (const auto& [name, value] : reply->rawHeaderPairs())
         response.Headers.emplace_back(ToStd(name), ToStd(value));
-    if (reply->isOpen())
-        response.Body = ToStd(reply->readAll());
+    response.Body = std::move(received);
 
     const QNetworkReply::NetworkError error = reply->error();
     if (timedOut || error == QNetworkReply::TimeoutError)

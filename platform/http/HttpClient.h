@@ -10,15 +10,32 @@
 // Request, as the answer), so that credentials set here never travel to
 // another address. TLS certificates are always verified against the
 // system's trusted authorities.
+//
+// Every exchange is bounded, whatever the peer does: the reply is refused
+// (TooLarge) as soon as it passes MaxReplyBytes, a length announced beyond it
+// at once, without reading on; the whole exchange must end within the
+// deadline, however the bytes trickle. A request that is not idempotent (a
+// POST, a PATCH) is sent once: a connection that drops is a failure, never a
+// second request.
 #include "platform/http/HttpError.h"
 #include "platform/http/HttpResponse.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 class QNetworkAccessManager;
 
 namespace http {
+
+// The limits of every exchange of every client, set here and nowhere else;
+// a client changes them only where its service says otherwise.
+struct THttpLimits {
+    // Bytes of a reply's body (after the transport's own decoding).
+    static constexpr std::int64_t kMaxReplyBytes = 64 * 1024 * 1024;
+    // Milliseconds for the whole exchange when no read time-out is set.
+    static constexpr int kDeadline = 90000;
+};
 
 class THttpClient {
 public:
@@ -28,7 +45,7 @@ public:
     THttpClient& operator=(THttpClient&&) noexcept;
 
     // Forgets the custom headers, the credentials, the client certificate and
-    // the proxy; the read time-out stays.
+    // the proxy; the read time-out and the size limit stay.
     void ClearRequest();
     // Sent with every request until ClearRequest; a second call with the same
     // name (without regard to case) replaces the value.
@@ -48,10 +65,16 @@ public:
     void SetClientPfxFile(const std::string& pfxFile, const std::string& password);
     // An HTTP proxy for the requests; user and password when it asks for them.
     void SetProxy(const std::string& host, int port, const std::string& user = {}, const std::string& password = {});
-    // Milliseconds without any byte arriving after which a request fails with
-    // Timeout; 0 waits for ever.
+    // Milliseconds within which the whole exchange must end, from the request
+    // to the last byte of the reply, however the bytes come (a silent peer
+    // and one that trickles alike); else it fails with Timeout.
+    // 0: THttpLimits::kDeadline.
     void SetReadTimeout(int milliseconds);
     int ReadTimeout() const { return readTimeout_; }
+    // The size above which a reply is refused; THttpLimits::kMaxReplyBytes
+    // unless set. ClearRequest keeps it.
+    void SetMaxReplyBytes(std::int64_t bytes);
+    std::int64_t MaxReplyBytes() const { return maxReplyBytes_; }
 
     // Raise EHttpError for every failure, a status outside 2xx included.
     THttpResponse Get(const std::string& url);
@@ -75,6 +98,7 @@ private:
     std::shared_ptr<const TClientCertificate> certificate_;
     std::shared_ptr<const TProxy> proxy_;
     int readTimeout_ = 0;
+    std::int64_t maxReplyBytes_ = THttpLimits::kMaxReplyBytes;
 };
 
 } // namespace http

@@ -9,10 +9,11 @@ namespace http {
 class EHttpError : public rtl::Exception {
 public:
     enum class TKind {
-        Timeout,           // no byte arrived within the read time-out
+        Timeout,           // the exchange did not end within the read time-out (its deadline)
         ConnectionRefused, // nothing listens at the address
         Tls,               // handshake failed, the certificate among the causes
         HttpStatus,        // the server answered with a status outside 2xx
+        TooLarge,          // the reply passed the client's size limit (refused before it all came)
         Network,           // any other failure: name not found, connection lost, truncated reply
     };
 

@@ -42,6 +42,23 @@ void EnsureApplication()
     new QCoreApplication(argc, argv);
 }
 
+bool ResetPeakMemory()
+{
+    QFile f("/proc/self/clear_refs");
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+long long PeakMemory()
+{
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
 TCertificate MakeSelfSignedCertificate(const QString& subjectAltName)
 {
     TCertificate result;
@@ -76,6 +93,31 @@ TCertificate MakeSelfSignedCertificate(const QString& subjectAltName)
     if (result.certificate.isNull() || result.key.isNull())
         result.failure = "the certificate made by openssl could not be read";
     return result;
+}
+
+std::vector<THostileReply> HostileReplies(const QByteArray& validBody)
+{
+    return {
+        {"announced past the limit",
+         [](FakeHttpPeer& p) {
+             p.SetHandler({});
+             p.SetMode(TMode::Endless);
+             p.SetReply({200, "OK", {{"Content-Length", "107374182400"}}, "<"});
+         }},
+        {"a byte a second",
+         [validBody](FakeHttpPeer& p) {
+             p.SetHandler({});
+             p.SetMode(TMode::Drip);
+             p.SetDrip(1, 1000);
+             p.SetReply({200, "OK", {{"Content-Type", "text/xml; charset=utf-8"}}, validBody});
+         }},
+        {"without end",
+         [validBody](FakeHttpPeer& p) {
+             p.SetHandler({});
+             p.SetMode(TMode::Endless);
+             p.SetReply({200, "OK", {{"Content-Type", "text/xml; charset=utf-8"}}, validBody});
+         }},
+    };
 }
 
 FakeHttpPeer::FakeHttpPeer() = default;
@@ -170,6 +212,11 @@ void FakeHttpPeer::Answer(QTcpSocket* socket, const TRequest& request)
 {
     if (mode_ == TMode::Slow)
         return;
+    if (mode_ == TMode::Drop) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
     TReply reply;
     if (!authorization_.isEmpty() && request.Header("Authorization") != authorization_)
         reply = {401, "Unauthorized", {{"WWW-Authenticate", "Basic realm=\"quarion\""}}, "authentication required"};
@@ -180,6 +227,22 @@ void FakeHttpPeer::Answer(QTcpSocket* socket, const TRequest& request)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " " + reply.reason + "\r\n";
     for (const auto& [name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
+    if (mode_ == TMode::Endless) {
+        head += "Connection: close\r\n\r\n";
+        socket->write(head);
+        // Never more than a little waits in the socket: the test measures
+        // what the client holds, not what the peer queued.
+        QByteArray piece;
+        while (!reply.body.isEmpty() && piece.size() < 64 * 1024)
+            piece += reply.body;
+        const auto more = [socket, piece] {
+            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 256 * 1024)
+                socket->write(piece);
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
+        return;
+    }
     head += "Content-Length: " + QByteArray::number(announced) + "\r\nConnection: close\r\n\r\n";
 
     if (mode_ != TMode::Drip) {

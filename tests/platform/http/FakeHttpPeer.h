@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTcpServer;
 class QTcpSocket;
@@ -48,10 +49,20 @@ enum class TMode {
     Slow,      // reads the request and never answers
     Drip,      // the head at once, then the body a few bytes at a time
     Truncated, // announces more body than it sends, then closes
+    Endless,   // the head without a length (unless the reply's headers give one),
+               // then the body's bytes over and over, as fast as the client reads,
+               // until the client goes
+    Drop,      // reads the request and closes the connection without a word
 };
 
 // Makes sure a QCoreApplication exists (the client's event loop needs one).
 void EnsureApplication();
+
+// The process's peak resident memory since the last ResetPeakMemory, in
+// bytes (from /proc); 0 where the system does not tell. Reset fails (false)
+// where the peak cannot be reset.
+bool ResetPeakMemory();
+long long PeakMemory();
 
 // A self-signed certificate and key made with the openssl program; empty
 // when the program is not there (the message says why).
@@ -61,6 +72,20 @@ struct TCertificate {
     QString failure;
 };
 TCertificate MakeSelfSignedCertificate(const QString& subjectAltName);
+
+class FakeHttpPeer;
+
+// The three hostile replies every client of an outside service is tried
+// with: a length announced far past any limit, a valid reply sent one byte
+// a second, and a reply without end made of the valid one over and over.
+// With the read time-out of kHostileTimeout each ends in the client's own
+// error within that time and one second more.
+constexpr int kHostileTimeout = 1000;
+struct THostileReply {
+    const char* name;
+    std::function<void(FakeHttpPeer&)> setUp;
+};
+std::vector<THostileReply> HostileReplies(const QByteArray& validBody);
 
 class FakeHttpPeer : public QObject {
 public:

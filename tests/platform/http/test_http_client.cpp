@@ -2,6 +2,7 @@
 #include "platform/http/HttpClient.h"
 #include "tests/platform/http/FakeHttpPeer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSslConfiguration>
@@ -262,18 +263,96 @@ TEST_F(HttpClientTest, NoByteWithinTheReadTimeoutFails)
     EXPECT_EQ(peer.Requests().size(), 1);
 }
 
-// The time-out is between bytes, not over the whole answer: 8 pieces 150 ms
-// apart take over a second against a time-out of 600 ms.
-TEST_F(HttpClientTest, AnAnswerThatKeepsArrivingDoesNotTimeOut)
+// The time-out is the deadline of the whole answer, not the time between
+// bytes: a peer that sends one byte a second is refused when it passes.
+TEST_F(HttpClientTest, AnAnswerThatTricklesIsRefusedAtTheDeadline)
 {
     peer.SetMode(TMode::Drip);
-    peer.SetDrip(4, 150);
+    peer.SetDrip(1, 1000);
+    peer.SetReply({200, "OK", {}, QByteArray(100, 'x')});
+    client.SetReadTimeout(1500);
+
+    QElapsedTimer clock;
+    clock.start();
+    const EHttpError e = FailureOf([&] { client.Get(peer.Url("/drip")); });
+
+    EXPECT_EQ(e.Kind(), EHttpError::TKind::Timeout);
+    EXPECT_LT(clock.elapsed(), 1500 + 1000);
+}
+
+TEST_F(HttpClientTest, AnAnswerThatEndsWithinTheDeadlineIsRead)
+{
+    peer.SetMode(TMode::Drip);
+    peer.SetDrip(4, 20);
     peer.SetReply({200, "OK", {}, "0123456789abcdefghijklmnopqrstuv"});
-    client.SetReadTimeout(600);
+    client.SetReadTimeout(5000);
 
-    const auto r = client.Get(peer.Url("/drip"));
+    EXPECT_EQ(client.Get(peer.Url("/drip")).Body, "0123456789abcdefghijklmnopqrstuv");
+}
 
-    EXPECT_EQ(r.Body, "0123456789abcdefghijklmnopqrstuv");
+// An answer without end is refused once it passes the limit, without being
+// read on: the real 64 MiB limit, and the process's peak memory measured
+// while it is refused stays below twice that.
+TEST_F(HttpClientTest, AnEndlessAnswerIsRefusedAtTheSizeLimitInBoundedMemory)
+{
+    ASSERT_EQ(client.MaxReplyBytes(), 64 * 1024 * 1024);
+    peer.SetMode(TMode::Endless);
+    peer.SetReply({200, "OK", {{"Content-Type", "text/xml"}}, "<a/>"});
+    client.SetReadTimeout(20000);
+    const bool measured = testpeer::ResetPeakMemory();
+    const long long before = testpeer::PeakMemory();
+
+    QElapsedTimer clock;
+    clock.start();
+    const EHttpError e = FailureOf([&] { client.Get(peer.Url("/endless")); });
+
+    EXPECT_EQ(e.Kind(), EHttpError::TKind::TooLarge);
+    EXPECT_EQ(e.Message(), "A resposta passa de 67108864 bytes");
+    if (measured) {
+        EXPECT_LT(testpeer::PeakMemory() - before, 2LL * client.MaxReplyBytes());
+    }
+    EXPECT_LT(clock.elapsed(), 20000);
+}
+
+TEST_F(HttpClientTest, SizeLimitIsOfTheBodyAndAnAnnouncedLengthAboveItIsRefusedAtOnce)
+{
+    client.SetMaxReplyBytes(1024);
+    peer.SetReply({200, "OK", {}, QByteArray(1024, 'a')});
+    EXPECT_EQ(client.Get(peer.Url("/fits")).Body.size(), 1024u);
+
+    peer.SetReply({200, "OK", {}, QByteArray(1025, 'a')});
+    EXPECT_EQ(FailureOf([&] { client.Get(peer.Url("/over")); }).Kind(), EHttpError::TKind::TooLarge);
+
+    // The length alone refuses it: the body never comes.
+    peer.SetMode(TMode::Endless);
+    peer.SetReply({200, "OK", {{"Content-Length", "1000000000"}}, "z"});
+    client.SetReadTimeout(3000);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(FailureOf([&] { client.Get(peer.Url("/announced")); }).Kind(), EHttpError::TKind::TooLarge);
+    EXPECT_LT(clock.elapsed(), 3000);
+}
+
+// A connection that drops after the request leaves the server perhaps with
+// what it asked for: a request that is not idempotent is never sent again.
+TEST_F(HttpClientTest, ARequestThatIsNotIdempotentIsSentOnceWhenTheConnectionDrops)
+{
+    peer.SetMode(TMode::Drop);
+    client.SetReadTimeout(5000);
+    for (const char* method : {"POST", "PATCH"}) {
+        SCOPED_TRACE(method);
+        const auto before = peer.Requests().size();
+        const std::string body = R"({"tipoCob" : "cob"})";
+        const EHttpError e = FailureOf([&] { client.Request(method, peer.Url("/loc"), &body, "application/json"); });
+        EXPECT_EQ(e.Kind(), EHttpError::TKind::Network);
+        ASSERT_EQ(peer.Requests().size(), before + 1);
+        EXPECT_EQ(peer.Requests().back().body, QByteArray::fromStdString(body));
+    }
+    // Once the peer answers again, the same client posts as before.
+    peer.SetMode(TMode::Plain);
+    peer.SetReply({201, "Created", {}, "{}"});
+    EXPECT_EQ(client.Post(peer.Url("/loc"), "{}", "application/json").StatusCode, 201);
+    EXPECT_EQ(peer.Requests().back().body, "{}");
 }
 
 TEST_F(HttpClientTest, TruncatedAnswerIsAFailureNotABody)
