@@ -223,7 +223,7 @@ void RegistraSivira()
         soap::Member("NumeroPedido", &NotaFiscal::NumeroPedido, soap::xsNillable)
     });
     tipos.RegisterXSClass<Item>(Namespace(), "Item", "Item", {
-        soap::Member("Sequencia", &Item::Sequencia),
+        soap::Member("Sequencia", &Item::Sequencia).InRange(0, 255),
         soap::Member("Codigo", &Item::Codigo),
         soap::Member("Descricao", &Item::Descricao),
         soap::Member("Unidade", &Item::Unidade),

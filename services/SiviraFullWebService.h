@@ -147,7 +147,9 @@ using sgrRetornaReservasClienteResult = sgrRetornaReservasClienteResult2;
 
 class Item : public soap::TRemotable {
 public:
-    std::uint8_t Sequencia = 0;
+    // An unsignedByte on the wire, kept in an int so that a value past 255
+    // is refused by name instead of wrapping when assigned.
+    int Sequencia = 0;
     soap::TOptional<std::string> Codigo;
     soap::TOptional<std::string> Descricao;
     soap::TOptional<std::string> Unidade;

@@ -13,6 +13,22 @@ THTTPRIO::THTTPRIO(const std::string& interfaceName)
 void THTTPRIO::Call(const std::string& operation, std::span<const TArg> args, const detail::TTypeRef* resultType,
                     void* result)
 {
+    // Every failure of a call is a SOAP error with a message: a reply that
+    // would take more memory than there is ends like any other bad reply.
+    try {
+        Exchange(operation, args, resultType, result);
+    } catch (const ESOAPError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw ESOAPError("Invalid SOAP response: not enough memory to read it");
+    } catch (const std::exception& e) {
+        throw ESOAPError(e.what());
+    }
+}
+
+void THTTPRIO::Exchange(const std::string& operation, std::span<const TArg> args,
+                        const detail::TTypeRef* resultType, void* result)
+{
     if (url_.empty())
         throw ESOAPHTTPException("No WSDL or URL property was set in the THTTPRIO component. You must set the WSDL "
                                  "or URL property before invoking the Web Service");
@@ -31,8 +47,8 @@ void THTTPRIO::Call(const std::string& operation, std::span<const TArg> args, co
             RaiseFaultIn(QByteArray(e.Response().Body.data(), qsizetype(e.Response().Body.size())));
         throw ESOAPHTTPException(e);
     }
-    ReadResponse(interface_, operation, QByteArray(reply.data(), qsizetype(reply.size())),
-                 args, resultType, result);
+    ReadResponse(interface_, operation, QByteArray::fromRawData(reply.data(), qsizetype(reply.size())), args,
+                 resultType, result);
 }
 
 } // namespace soap

@@ -53,8 +53,11 @@ public:
     }
 
 private:
+    // ESOAPError (or a kind of it) for every failure, nothing else.
     void Call(const std::string& operation, std::span<const TArg> args, const detail::TTypeRef* resultType,
               void* result);
+    void Exchange(const std::string& operation, std::span<const TArg> args, const detail::TTypeRef* resultType,
+                  void* result);
 
     TInterfaceInfo interface_;
     std::string url_;

@@ -143,10 +143,23 @@ struct TMemberInfo {
     std::string ItemName;
     std::shared_ptr<const TMemberAccess> Access;
     std::shared_ptr<const detail::TTypeRef> Type;
+    // A whole number kept in a field wider than its XML type (an
+    // unsignedByte in an int, so that 256 is not silently 0): the values it
+    // may take, refused outside them when written or read.
+    bool Bounded = false;
+    std::int64_t Min = 0;
+    std::int64_t Max = 0;
 
     TMemberInfo WithItems(std::string itemName) &&
     {
         ItemName = std::move(itemName);
+        return std::move(*this);
+    }
+    TMemberInfo InRange(std::int64_t min, std::int64_t max) &&
+    {
+        Bounded = true;
+        Min = min;
+        Max = max;
         return std::move(*this);
     }
 };

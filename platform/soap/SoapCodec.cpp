@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <deque>
 #include <optional>
+#include <utility>
 
 namespace soap {
 
@@ -41,6 +42,32 @@ struct TPath {
         return text.empty() ? std::string(name) : text + "." + std::string(name);
     }
 };
+
+// The value of a whole-number slot; none for other types.
+std::optional<std::int64_t> WholeValue(const TTypeInfo& type, const void* slot)
+{
+    if (type.Type() == typeid(int))
+        return *static_cast<const int*>(slot);
+    if (type.Type() == typeid(std::int64_t))
+        return *static_cast<const std::int64_t*>(slot);
+    if (type.Type() == typeid(std::int16_t))
+        return *static_cast<const std::int16_t*>(slot);
+    if (type.Type() == typeid(std::uint8_t))
+        return *static_cast<const std::uint8_t*>(slot);
+    return std::nullopt;
+}
+
+// "Item.Sequencia: 256 is out of range (0 to 255)", or empty when it is not.
+std::string OutOfRange(const TClassInfo& c, const TMemberInfo& m, const TTypeInfo& type, const void* slot)
+{
+    if (!m.Bounded)
+        return {};
+    const std::optional<std::int64_t> v = WholeValue(type, slot);
+    if (!v || (*v >= m.Min && *v <= m.Max))
+        return {};
+    return c.ClassName() + "." + m.Name + ": " + std::to_string(*v) + " is out of range (" + std::to_string(m.Min) +
+           " to " + std::to_string(m.Max) + ")";
+}
 
 // ---- Writing ---------------------------------------------------------------
 
@@ -124,7 +151,16 @@ public:
             }
             if (encoded_)
                 xml_.QNameAttribute(kXsi, "type", NsOf(s), s.XmlName());
-            Text(s.ToText(slot), path);
+            std::string text;
+            try {
+                text = s.ToText(slot);
+            } catch (const ESOAPDomConvertError& e) {
+                // Which member of which class holds it, not only where.
+                const std::string owner = owner_.c ? owner_.c->ClassName() + "." + owner_.m->Name + " (" : "";
+                throw ESOAPDomConvertError(owner + path.Text() + (owner_.c ? ")" : "") + ": " + e.Message() +
+                                           "; the request was not sent");
+            }
+            Text(text, path);
             break;
         }
         }
@@ -142,6 +178,14 @@ private:
                 continue;
             const std::string& ns = bare_ ? kNoNamespace : NsOf(c.DeclaredBy(i));
             const TTypeInfo& type = m.Type->Get();
+            if (const std::string range = OutOfRange(c, m, type, m.Access->Slot(o)); !range.empty())
+                throw ESOAPDomConvertError(range + "; the request was not sent");
+            const TOwner outer = std::exchange(owner_, TOwner{&c, &m});
+            struct TRestore {
+                TOwner& owner;
+                TOwner saved;
+                ~TRestore() { owner = saved; }
+            } restore{owner_, outer};
             if (m.Inline && type.Kind() == TTypeKind::List) {
                 const auto& l = static_cast<const TListInfo&>(type);
                 const void* slot = m.Access->Slot(o);
@@ -198,6 +242,12 @@ private:
                          "); the request was not sent");
     }
 
+    // The member whose value is being written, for the messages of failures.
+    struct TOwner {
+        const TClassInfo* c = nullptr;
+        const TMemberInfo* m = nullptr;
+    };
+    TOwner owner_;
     detail::TXmlWriter xml_;
     bool encoded_;
     bool bare_;
@@ -293,7 +343,9 @@ private:
             if (seen[i])
                 Refuse("the element occurs twice", here);
             seen[i] = true;
-            Element(*child, m.Type->Get(), m.Access->Slot(object), here);
+            Element(*child, type, m.Access->Slot(object), here);
+            if (const std::string range = OutOfRange(c, m, type, m.Access->Slot(object)); !range.empty())
+                Refuse(range, here);
             m.Access->MarkSpecified(object);
             expected = i + 1;
         }

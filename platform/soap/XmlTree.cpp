@@ -58,8 +58,6 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
     if (xml.size() > limits.maxBytes)
         Refuse("more than " + std::to_string(limits.maxBytes) + " bytes");
     TXmlTree tree;
-    // No more elements than '<' in the text.
-    tree.nodes_.reserve(static_cast<std::size_t>(std::count(xml.begin(), xml.end(), '<')) + 1);
     TNames names;
     std::vector<int> open;      // the open elements, innermost last
     std::vector<int> lastChild; // of each open element
@@ -76,6 +74,8 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
         case QXmlStreamReader::StartElement: {
             if (static_cast<int>(open.size()) >= limits.maxDepth)
                 Refuse("elements nested deeper than " + std::to_string(limits.maxDepth));
+            if (tree.nodes_.size() >= limits.maxElements)
+                Refuse("more than " + std::to_string(limits.maxElements) + " elements");
             bindingMarks.push_back(bindings.size());
             for (const auto& d : r.namespaceDeclarations())
                 bindings.push_back({d.prefix().toString(), d.namespaceUri().toString()});

@@ -3,7 +3,9 @@
 // from it, so a reply that breaks off or misbehaves anywhere gives nothing.
 // Reading is bounded and refuses what a SOAP 1.1 message never holds: a
 // document type declaration (and with it every entity it could expand), too
-// deep a nesting, too many bytes.
+// deep a nesting, too many bytes, too many elements. Memory follows the
+// elements actually read, never a count of characters, so what a reply can
+// take is bounded by maxElements whatever its bytes hold.
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +16,9 @@ namespace soap::detail {
 struct TXmlLimits {
     qsizetype maxBytes = 64 * 1024 * 1024;
     int maxDepth = 100;
+    // Each element read costs a node of about 200 bytes: a million of them
+    // (far more than any reply of the services holds) stay near 200 MB.
+    std::size_t maxElements = 1000000;
 };
 
 struct TXmlNode {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <optional>
 
 namespace {
@@ -408,6 +410,48 @@ TEST_F(SiviraServico, AFaultReachesTheCallerAsItCame)
         ADD_FAILURE() << "no fault";
     } catch (const soap::ERemotableException& e) {
         EXPECT_EQ(e.FaultString(), "Login ou senha inválidos");
+    }
+}
+
+// An item's sequence is an unsignedByte: 256 is refused by class and member
+// before anything is sent, instead of going out as 0; a reply with one
+// past 255 gives no trip.
+TEST_F(SiviraServico, ASequenceThatDoesNotFitItsByteIsRefusedByName)
+{
+    Responde("ImportarViagem", "<ImportarViagemResult><Id>17</Id></ImportarViagemResult>");
+    auto viagem = quarion::test::ViagemExemplo(1, 1, 1);
+    sivira::Item& item = *viagem->Entregas.Edit()[0]->NotasFiscais.Edit()[0]->Itens.Edit()[0];
+    item.Sequencia = 256;
+    try {
+        servico.ImportarViagem(login, senha, *viagem);
+        ADD_FAILURE() << "sent";
+    } catch (const soap::ESOAPDomConvertError& e) {
+        EXPECT_EQ(e.Message(), "Item.Sequencia: 256 is out of range (0 to 255); the request was not sent");
+    }
+    EXPECT_TRUE(peer.Requests().empty());
+    item.Sequencia = 255;
+    servico.ImportarViagem(login, senha, *viagem);
+    ASSERT_EQ(peer.Requests().size(), 1);
+    EXPECT_NE(Enviado().find("Sequencia \"255\""), std::string::npos) << Enviado();
+}
+
+// The service's replies bounded: announced past the limit, a byte a
+// second, without end, each a SOAP error within the read time-out and a
+// second.
+TEST_F(SiviraServico, HostileRepliesEndInASoapErrorWithinTheLimit)
+{
+    rio.HTTP().SetReadTimeout(testpeer::kHostileTimeout);
+    rio.HTTP().SetMaxReplyBytes(64 * 1024);
+    const QByteArray valida = testpeer::SoapEnvelope("<AutenticarResponse xmlns=\"" + QByteArray::fromStdString(kNs) +
+                                                     "\"><AutenticarResult><Id>1</Id></AutenticarResult>"
+                                                     "</AutenticarResponse>");
+    for (const testpeer::THostileReply& h : testpeer::HostileReplies(valida)) {
+        SCOPED_TRACE(h.name);
+        h.setUp(peer);
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_THROW(servico.Autenticar(login, senha), soap::ESOAPError);
+        EXPECT_LT(relogio.elapsed(), testpeer::kHostileTimeout + 1000);
     }
 }
 

@@ -4,15 +4,21 @@
 // error and hands no value to the caller; nothing crashes (this binary also
 // runs built with AddressSanitizer and UBSan).
 #include "platform/soap/SoapCodec.h"
+#include "platform/soap/XmlTree.h"
+#include "tests/platform/http/FakeHttpPeer.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 
 namespace {
 
 const char* const kNs = "urn:hostil";
+
+enum class TCor { Verde, Azul };
+const char* const kCores[] = {"Verde", "Azul"};
 
 class TNo : public soap::TRemotable {
 public:
@@ -23,6 +29,7 @@ public:
     soap::TOptional<std::unique_ptr<TNo>> Filho;
     soap::TOptional<std::vector<std::unique_ptr<TNo>>> Itens;
     soap::TOptional<std::uint8_t> Byte;
+    soap::TOptional<TCor> Cor;
 };
 using ArrayOfNo = std::vector<std::unique_ptr<TNo>>;
 
@@ -30,11 +37,12 @@ void Registra()
 {
     static const bool feito = [] {
         auto& t = soap::RemClassRegistry();
+        t.RegisterXSEnum<TCor>(kNs, "TCor", "Cor", kCores);
         t.RegisterXSClass<TNo>(kNs, "TNo", "No",
                                {soap::Member("Valor", &TNo::Valor), soap::Member("Texto", &TNo::Texto),
                                 soap::Member("Quando", &TNo::Quando), soap::Member("Quanto", &TNo::Quanto),
                                 soap::Member("Filho", &TNo::Filho), soap::Member("Itens", &TNo::Itens),
-                                soap::Member("Byte", &TNo::Byte)});
+                                soap::Member("Byte", &TNo::Byte), soap::Member("Cor", &TNo::Cor)});
         t.RegisterXSList<ArrayOfNo>(kNs, "ArrayOfNo", "ArrayOfNo");
         auto& i = soap::InvRegistry();
         i.RegisterInterface("IDocumento", kNs, "utf-8");
@@ -264,6 +272,91 @@ TEST(SoapHostile, ReplyPastTheSizeLimit)
 {
     QByteArray huge = Result("<h:Texto>" + QByteArray(65 * 1024 * 1024, 'a') + "</h:Texto>");
     EXPECT_TRUE(FailsCleanly("IDocumento", huge));
+}
+
+// What these replies take is measured where the allocator is the system's:
+// under AddressSanitizer freed memory is held back, and the peak says little.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+
+long long PeakOf(const std::function<void()>& run)
+{
+    const bool reset = testpeer::ResetPeakMemory();
+    const long long before = testpeer::PeakMemory();
+    run();
+    return reset && kMemoryMeasured ? testpeer::PeakMemory() - before : 0;
+}
+
+// 60 MiB of empty siblings: refused at the element limit, long before the
+// end, with memory of the elements read rather than of every '<'.
+TEST(SoapHostile, SixtyMebibytesOfEmptyElementsStopAtTheElementLimit)
+{
+    const qsizetype bytes = 60 * 1024 * 1024;
+    QByteArray items;
+    items.reserve(bytes + 64);
+    while (items.size() < bytes)
+        items += "<h:No/><h:No/><h:No/><h:No/><h:No/><h:No/><h:No/><h:No/>";
+    const QByteArray reply = Result("<h:Itens>" + items + "</h:Itens>");
+    items.clear();
+    items.squeeze();
+    const long long peak = PeakOf([&] {
+        try {
+            Read("IDocumento", reply);
+            ADD_FAILURE() << "read whole";
+        } catch (const soap::ESOAPError& e) {
+            EXPECT_STREQ(e.what(), "Invalid SOAP response: more than 1000000 elements");
+        }
+    });
+    EXPECT_LT(peak, 6LL * bytes);
+}
+
+// A comment full of '<' is no element: read without asking for memory by
+// the count of them (it once asked for 11.6 GB), in what the XML reader
+// itself needs to pass over the comment.
+TEST(SoapHostile, ACommentFullOfLessThanSignsCostsItsBytesOnly)
+{
+    const qsizetype bytes = 60 * 1024 * 1024;
+    const QByteArray reply = kDocumento.left(kDocumento.indexOf("<h:LerResponse>")) + "<!--" + QByteArray(bytes, '<') +
+                             "-->" + kDocumento.mid(kDocumento.indexOf("<h:LerResponse>"));
+    const long long peak = PeakOf([&] {
+        const TResult r = Read("IDocumento", reply);
+        ASSERT_TRUE(r.no);
+        EXPECT_EQ(*r.no->Valor, 7);
+    });
+    EXPECT_LT(peak, 6LL * bytes);
+}
+
+TEST(SoapHostile, TheElementLimitIsSettable)
+{
+    const QByteArray reply = Result("<h:Itens><h:No/><h:No/></h:Itens>");
+    soap::detail::TXmlLimits limits;
+    limits.maxElements = 7;
+    EXPECT_THROW(soap::detail::TXmlTree::Parse(reply, limits), soap::ESOAPError);
+    limits.maxElements = 8;
+    EXPECT_EQ(soap::detail::TXmlTree::Parse(reply, limits).Size(), 8u);
+}
+
+// A value of an enumeration that has no name is refused naming the class
+// and member that hold it, before anything is written.
+TEST(SoapHostile, AnUnnamedEnumerationValueIsRefusedByClassAndMember)
+{
+    Registra();
+    const soap::TInterfaceInfo info = *soap::InvRegistry().Find("IDocumento");
+    TNo no;
+    no.Filho = std::make_unique<TNo>();
+    (*no.Filho)->Cor = static_cast<TCor>(7);
+    const soap::TArg args[] = {soap::Arg("No", no)};
+    try {
+        soap::WriteRequest(info, "Ler", args);
+        ADD_FAILURE() << "written";
+    } catch (const soap::ESOAPDomConvertError& e) {
+        EXPECT_EQ(e.Message(), "TNo.Cor (No.Filho.Cor): 7 is not a value of Cor; the request was not sent");
+    }
+    (*no.Filho)->Cor = TCor::Azul;
+    EXPECT_NE(soap::WriteRequest(info, "Ler", args).find(">Azul<"), std::string::npos);
 }
 
 } // namespace
