@@ -43,43 +43,56 @@ bool MesmoNome(const std::string& a, const std::string& b) { return Minusculas(a
 std::string Texto(const QJsonObject& o, const char* nome) { return o.value(nome).toString().toStdString(); }
 
 // The body inflated: gzip or zlib streams, or a zip file's first entry.
-std::string Inflar(const std::string& corpo, int janela)
+// Inflated, a reply keeps the HTTP client's size limit: a small body that
+// would grow past it is refused (false) as soon as it does, not inflated on.
+bool Inflar(const std::string& corpo, int janela, std::string& saida)
 {
     z_stream z{};
-    if (inflateInit2(&z, janela) != Z_OK)
-        return corpo;
+    if (inflateInit2(&z, janela) != Z_OK) {
+        saida = corpo;
+        return true;
+    }
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(corpo.data()));
     z.avail_in = static_cast<uInt>(corpo.size());
-    std::string saida;
+    std::string inflado;
     char bloco[16384];
     int r = Z_OK;
     while (r == Z_OK) {
         z.next_out = reinterpret_cast<Bytef*>(bloco);
         z.avail_out = sizeof bloco;
         r = inflate(&z, Z_NO_FLUSH);
-        saida.append(bloco, sizeof bloco - z.avail_out);
+        const std::size_t n = sizeof bloco - z.avail_out;
+        if (static_cast<std::int64_t>(inflado.size() + n) > http::THttpLimits::kMaxReplyBytes) {
+            inflateEnd(&z);
+            return false;
+        }
+        inflado.append(bloco, n);
     }
     inflateEnd(&z);
-    return r == Z_STREAM_END ? saida : corpo;
+    saida = r == Z_STREAM_END ? std::move(inflado) : corpo;
+    return true;
 }
 
-std::string Descomprimir(const std::string& corpo)
+bool Descomprimir(const std::string& corpo, std::string& saida)
 {
     const auto byte = [&corpo](std::size_t i) { return static_cast<unsigned char>(corpo[i]); };
+    saida = corpo;
     if (corpo.size() >= 2 && byte(0) == 0x1F && byte(1) == 0x8B)
-        return Inflar(corpo, 15 + 16);
+        return Inflar(corpo, 15 + 16, saida);
     if (corpo.size() >= 2 && (byte(0) & 0x0F) == 8 && ((byte(0) << 8) | byte(1)) % 31 == 0)
-        return Inflar(corpo, 15);
+        return Inflar(corpo, 15, saida);
     if (corpo.size() >= 30 && corpo.compare(0, 4, "PK\x03\x04") == 0) {
         const auto u16 = [&](std::size_t i) { return std::size_t(byte(i)) | std::size_t(byte(i + 1)) << 8; };
         const std::size_t inicio = 30 + u16(26) + u16(28);
         const std::size_t tamanho = u16(18) | u16(20) << 16;
         if (inicio > corpo.size())
-            return corpo;
+            return true;
         const std::string dados = corpo.substr(inicio, tamanho ? tamanho : std::string::npos);
-        return u16(8) == 8 ? Inflar(dados, -15) : dados;
+        if (u16(8) == 8)
+            return Inflar(dados, -15, saida);
+        saida = dados;
     }
-    return corpo;
+    return true;
 }
 
 bool Comprimido(const std::string& codificacao)
@@ -498,10 +511,14 @@ bool TPixCDPSP::AcessarEndPoint(const std::string& Method, const std::string& En
     return ok;
 }
 
-bool TPixCDPSP::Trocar(const std::string& Method, const std::string& URL, int& ResultCode)
+bool TPixCDPSP::Trocar(const std::string& Method, const std::string& URL, int& ResultCode, bool Credenciais)
 {
     ConfigurarHTTP();
     ConfigurarHeaders(Method, URL);
+    // A redirect to another address: no credential of this one goes along,
+    // not even those the provider adds to every exchange.
+    if (!Credenciais)
+        std::erase_if(Headers, [](const auto& h) { return Credencial(h.first); });
     std::string url = URL, metodo = Method, corpo = Body;
     if (QuandoTransmitirHttp) {
         RegistrarLog("ChamarEventoQuandoTransmitirHttp( " + url + ", " + metodo + " )", 3);
@@ -540,7 +557,7 @@ bool TPixCDPSP::TransmitirHttp(std::string Method, std::string URL, std::string&
     Cliente();
     const http::THeaders headers = Headers;
     const std::string corpo = Body, tipo = ContentType, origem = Origem(URL);
-    bool ok = Trocar(Method, URL, ResultCode);
+    bool ok = Trocar(Method, URL, ResultCode, true);
     // Redirects: at most ten followed, to https addresses only; the
     // credentials go along only to the address they were meant for.
     for (int n = 0; ok && n < 10 && (ResultCode == 301 || ResultCode == 302 || ResultCode == 303 || ResultCode == 307);
@@ -578,7 +595,7 @@ bool TPixCDPSP::TransmitirHttp(std::string Method, std::string URL, std::string&
         }
         URL = destino;
         http_.ClearRequest();
-        ok = Trocar(Method, URL, ResultCode);
+        ok = Trocar(Method, URL, ResultCode, Origem(destino) == origem);
     }
     std::string codificacao;
     for (const auto& [nome, valor] : RespostaHeaders)
@@ -587,7 +604,19 @@ bool TPixCDPSP::TransmitirHttp(std::string Method, std::string URL, std::string&
     Resposta = RespostaHttp;
     if (Comprimido(codificacao)) {
         RegistrarLog("    Decompress Content", 3);
-        Resposta = Descomprimir(Resposta);
+        std::string inflado;
+        if (Descomprimir(Resposta, inflado)) {
+            Resposta = std::move(inflado);
+        } else {
+            // As a reply past the limit on the wire: a failed exchange.
+            ok = false;
+            ResultCode = 0;
+            RespostaStatus = "A resposta descomprimida passa de " + std::to_string(http::THttpLimits::kMaxReplyBytes) +
+                             " bytes";
+            RegistrarLog("  Sock.LastError: " + RespostaStatus, 4);
+            Resposta.clear();
+            RespostaHttp.clear();
+        }
     }
     this->ResultCode = ResultCode;
     RegistrarLog("  ResultCode: " + std::to_string(ResultCode) + " - " + RespostaStatus, 2);

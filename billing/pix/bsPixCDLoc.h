@@ -247,7 +247,8 @@ public:
 
 protected:
     // One exchange; false when it did not complete at the transport level.
-    bool Trocar(const std::string& Method, const std::string& URL, int& ResultCode);
+    // Without Credenciais (a redirect to another address) no credential goes.
+    bool Trocar(const std::string& Method, const std::string& URL, int& ResultCode, bool Credenciais);
     // A token request body's credentials masked, for the log.
     virtual std::string CorpoParaLog(const std::string& corpo) const { return corpo; }
     // The TLS material of the exchange (certificate providers).

@@ -219,6 +219,39 @@ TEST_F(ItauTls, CertificadoSoEmProducaoENuncaNaSolicitacao)
     EXPECT_TRUE(tls.Requests().back().clientCertificate.isNull());
 }
 
+// Redirected to another address, the sandbox's token goes neither as the
+// bearer nor as x-sandbox-token; to its own address it goes as before.
+TEST_F(ItauTls, TokenDoSandboxNaoSegueParaOutroEndereco)
+{
+    FakeHttpPeer outro;
+    ASSERT_TRUE(outro.ListenTls(servidor.certificate, servidor.key));
+    outro.SetReply({200, "OK", {}, R"({"id": 123, "location": "pix.example/qr/123"})"});
+    const std::string destino = outro.Url("/loc/123");
+    tls.SetHandler([&](const TRequest& r) {
+        if (r.target.endsWith("/api/jwt"))
+            return Responder(r);
+        return TReply{307, "Temporary Redirect", {{"Location", QByteArray::fromStdString(destino)}}, ""};
+    });
+    loc.Ambiente = ambTeste;
+    ASSERT_TRUE(psp.epLoc().ConsultarLocation("123"));
+    ASSERT_EQ(outro.Requests().size(), 1);
+    EXPECT_FALSE(outro.Requests()[0].HasHeader("Authorization"));
+    EXPECT_FALSE(outro.Requests()[0].HasHeader("x-sandbox-token"));
+    EXPECT_TRUE(outro.Requests()[0].HasHeader("x-correlationID"));
+    EXPECT_EQ(tls.Requests().back().Header("x-sandbox-token"), "tok-1-sigiloso");
+
+    const std::string mesmo = tls.Url("/sandbox/sandboxapi/pix_recebimentos_ext_v2/v2/loc/124");
+    tls.SetHandler([&](const TRequest& r) {
+        if (r.target.endsWith("/loc/123"))
+            return TReply{307, "Temporary Redirect", {{"Location", QByteArray::fromStdString(mesmo)}}, ""};
+        return Responder(r);
+    });
+    ASSERT_TRUE(psp.epLoc().ConsultarLocation("123"));
+    EXPECT_TRUE(tls.Requests().back().target.endsWith("/loc/124"));
+    EXPECT_EQ(tls.Requests().back().Header("x-sandbox-token"), "tok-1-sigiloso");
+    EXPECT_EQ(tls.Requests().back().Header("Authorization"), "Bearer tok-1-sigiloso");
+}
+
 TEST_F(ItauTls, PedidoDeCertificado)
 {
     // The properties, checked in their order.

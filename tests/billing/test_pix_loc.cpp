@@ -1,6 +1,7 @@
 // BR Code payloads and the PIX location client against a peer of ours on
 // 127.0.0.1: the location calls, authentication before them and again after
 // a 401, redirects, compressed problems, and no credential in the log.
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -287,6 +288,86 @@ TEST_F(Location, NivelDoLogETokenDoHost)
                     .match(QString::fromStdString(tudo))
                     .hasMatch())
         << tudo;
+}
+
+// Hostile gateways: the reply bounded on the wire and once inflated, each
+// ending as a failed exchange within its limit, and a location posted once.
+class Hostil : public Location {
+protected:
+    // A gzip body of zeros that inflates to the given size, made at the
+    // fastest level (about 1 MB per GiB).
+    static std::string Bomba(std::size_t inflado)
+    {
+        z_stream z{};
+        deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+        const std::string zeros(1 << 20, '\0');
+        std::string saida;
+        char bloco[65536];
+        for (std::size_t feito = 0; feito < inflado; feito += zeros.size()) {
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+            z.avail_in = static_cast<uInt>(zeros.size());
+            const int flush = feito + zeros.size() >= inflado ? Z_FINISH : Z_NO_FLUSH;
+            do {
+                z.next_out = reinterpret_cast<Bytef*>(bloco);
+                z.avail_out = sizeof bloco;
+                deflate(&z, flush);
+                saida.append(bloco, sizeof bloco - z.avail_out);
+            } while (z.avail_out == 0);
+        }
+        deflateEnd(&z);
+        return saida;
+    }
+};
+
+TEST_F(Hostil, BombaGzipRecusadaNoLimite)
+{
+    const std::string bomba = Bomba(std::size_t(1) << 30);
+    ASSERT_LT(bomba.size(), 8u << 20);
+    peer.SetReply({200, "OK", {{"Content-Encoding", "gzip"}}, QByteArray::fromStdString(bomba)});
+    const bool medido = testpeer::ResetPeakMemory();
+    const long long antes = testpeer::PeakMemory();
+    EXPECT_FALSE(psp.epLoc().ConsultarLocation("1"));
+    if (medido) {
+        EXPECT_LT(testpeer::PeakMemory() - antes, 2LL * http::THttpLimits::kMaxReplyBytes);
+    }
+    EXPECT_EQ(psp.ResultCode, 0);
+    EXPECT_TRUE(psp.epLoc().LocCompleta.location.empty());
+    EXPECT_NE(log.find("A resposta descomprimida passa de 67108864 bytes"), std::string::npos);
+
+    // Within the limit the same kind of body is read.
+    peer.SetReply({200, "OK", {{"Content-Encoding", "gzip"}},
+                   QByteArray::fromStdString(Gzip(R"({"id": 123, "location": "pix.example.com/qr/v2/123"})"))});
+    EXPECT_TRUE(psp.epLoc().ConsultarLocation("123"));
+    EXPECT_EQ(psp.epLoc().LocCompleta.location, "pix.example.com/qr/v2/123");
+}
+
+TEST_F(Hostil, RespostaSemFimLentaOuCortada)
+{
+    loc.TimeOut = 20000;
+    // Without end: refused at the HTTP client's limit.
+    peer.SetMode(testpeer::TMode::Endless);
+    peer.SetReply({200, "OK", {}, "{\"id\": 1, "});
+    EXPECT_FALSE(psp.epLoc().ConsultarLocation("1"));
+    EXPECT_NE(log.find("A resposta passa de 67108864 bytes"), std::string::npos);
+
+    // One byte a second: refused at the time-out.
+    loc.TimeOut = 1500;
+    peer.SetMode(testpeer::TMode::Drip);
+    peer.SetDrip(1, 1000);
+    peer.SetReply({200, "OK", {}, R"({"id": 123, "location": "pix.example.com/qr/v2/123"})"});
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_FALSE(psp.epLoc().ConsultarLocation("1"));
+    EXPECT_LT(relogio.elapsed(), 1500 + 1000);
+    EXPECT_NE(log.find("Read timed out."), std::string::npos);
+
+    // The connection drops once the location was asked for: asked once.
+    peer.SetMode(testpeer::TMode::Drop);
+    const auto antes = peer.Requests().size();
+    EXPECT_FALSE(psp.epLoc().CriarLocation());
+    ASSERT_EQ(peer.Requests().size(), antes + 1);
+    EXPECT_EQ(peer.Requests().back().method, "POST");
+    EXPECT_EQ(peer.Requests().back().target, "/api/v2/loc");
 }
 
 // Redirects on TLS peers: the method and body kept or made a GET, ten
