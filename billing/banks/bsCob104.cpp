@@ -416,7 +416,7 @@ constexpr TbsCampoRetorno kSegmentoULido[] = {
     {63, 77, [](Lido o, Txt t) { o.titulo.ValorIOF = Valor(o, t); }},
     {108, 122, [](Lido o, Txt t) { o.titulo.ValorOutrasDespesas = Valor(o, t); }},
     {123, 137, [](Lido o, Txt t) { o.titulo.ValorOutrosCreditos = Valor(o, t); }},
-    {146, 153, [](Lido o, Txt t) { o.titulo.DataCredito = Data(o, t); }},
+    {146, 153, [](Lido o, Txt t) { o.titulo.DataCredito = DataCredito(o, t); }},
 };
 
 // --- CNAB 400 ------------------------------------------------------------------------
@@ -546,7 +546,7 @@ constexpr TbsCampoRetorno kDetalheLido400[] = {
     {241, 253, [](Lido o, Txt t) { o.titulo.ValorDesconto = Valor(o, t); }},
     {267, 279, [](Lido o, Txt t) { o.titulo.ValorMoraJuros = Valor(o, t); }},
     {280, 292, [](Lido o, Txt t) { o.titulo.ValorOutrosCreditos = Valor(o, t); }},
-    {294, 299, [](Lido o, Txt t) { o.titulo.DataCredito = Data(o, t); }},
+    {294, 299, [](Lido o, Txt t) { o.titulo.DataCredito = DataCredito(o, t); }},
     {325, 354, [](Lido o, Txt t) { o.titulo.Sacado().Nome = t; }},
 };
 

@@ -151,9 +151,6 @@ rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
 {
     if (!SoDigitos(texto) || (texto.size() != 6 && texto.size() != 8))
         Recusar(onde, texto, "não é uma data válida");
-    // Banks send zeros where a record settles nothing.
-    if (texto.find_first_not_of('0') == std::string::npos)
-        return 0;
     const std::string_view d = texto;
     const int dia = static_cast<int>(Numero(d.substr(0, 2)));
     const int mes = static_cast<int>(Numero(d.substr(2, 2)));
@@ -165,6 +162,13 @@ rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
     } catch (const rtl::EConvertError&) {
         Recusar(onde, texto, "não é uma data válida");
     }
+}
+
+rtl::TDateTime DataCredito(const TbsRetorno& onde, const std::string& texto)
+{
+    if (texto.size() >= 6 && texto.find_first_not_of('0') == std::string::npos)
+        return 0;
+    return Data(onde, texto);
 }
 
 void ConferirLinhas(const std::vector<std::string>& linhas, int Tamanho, int PosicaoTrailer, const char* Trailer)

@@ -75,8 +75,11 @@ void Ler(TbsRegistroRetorno registro, const std::string& linha, TbsRetorno& onde
 // An amount: digits, the last two the cents.
 rtl::Currency Valor(const TbsRetorno& onde, const std::string& texto);
 int Inteiro(const TbsRetorno& onde, const std::string& texto);
-// ddmmyy (a year above 69 is 19yy) or ddmmyyyy; all zeros is no date.
+// ddmmyy (a year above 69 is 19yy) or ddmmyyyy; all zeros is no valid date.
 rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto);
+// The same, but all zeros is no date (0): banks send zeros as the credit
+// date of every record that settles nothing.
+rtl::TDateTime DataCredito(const TbsRetorno& onde, const std::string& texto);
 [[noreturn]] void Recusar(const TbsRetorno& onde, const std::string& texto, const char* oQueNaoE);
 
 // Every line at the layout's length, and the last one a trailer (its first

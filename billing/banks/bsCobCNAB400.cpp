@@ -194,7 +194,7 @@ constexpr TbsCampoRetorno kDetalheLido[] = {
     {241, 253, [](Lido o, Txt t) { o.titulo.ValorDesconto = Valor(o, t); }},
     {267, 279, [](Lido o, Txt t) { o.titulo.ValorMoraJuros = Valor(o, t); }},
     {280, 292, [](Lido o, Txt t) { o.titulo.ValorOutrosCreditos = Valor(o, t); }},
-    {296, 301, [](Lido o, Txt t) { o.titulo.DataCredito = Data(o, t); }},
+    {296, 301, [](Lido o, Txt t) { o.titulo.DataCredito = DataCredito(o, t); }},
     {325, 354, [](Lido o, Txt t) { o.titulo.Sacado().Nome = t; }},
 };
 

@@ -77,6 +77,13 @@ namespace {
 constexpr TbsFalhasRegra kFalhasRemessa{
     "Processamento de arquivos remessa / retorno para o banco %s não está disponível",
     "A geração de arquivo remessa para o banco %s não está disponível"};
+// A return file holds one record a line, 400 characters at most. Far more
+// records than any plant's day brings stop the reading, so a file without
+// end (a device, a broken copy) is refused instead of read until the
+// memory runs out.
+constexpr std::size_t kMaxRegistrosRetorno = 100000;
+constexpr std::size_t kMaxBytesRetorno = kMaxRegistrosRetorno * (400 + 2);
+
 constexpr TbsFalhasRegra kFalhasRetorno{
     "Processamento de arquivos remessa / retorno para o banco %s não está disponível",
     "O processamento de arquivo retorno do banco %s não está disponível"};
@@ -112,7 +119,17 @@ bool TbsCobranca::LerRetorno()
 {
     if (!rtl::FileExists(NomeArquivo))
         throw rtl::Exception("O arquivo " + NomeArquivo + " não foi localizado");
-    const std::vector<std::string> linhas = rtl::LoadLinesFromFile(NomeArquivo);
+    const std::string grandeDemais = "O arquivo " + NomeArquivo +
+                                     " é grande demais para um arquivo de retorno de cobrança (mais de " +
+                                     std::to_string(kMaxRegistrosRetorno) + " registros)";
+    std::vector<std::string> linhas;
+    try {
+        linhas = rtl::LoadLinesFromFile(NomeArquivo, kMaxBytesRetorno);
+    } catch (const rtl::EFTooLargeError&) {
+        throw rtl::Exception(grandeDemais);
+    }
+    if (linhas.size() > kMaxRegistrosRetorno)
+        throw rtl::Exception(grandeDemais);
     if (linhas.size() < 3) {
         Titulos().Clear();
         return false;

@@ -68,7 +68,7 @@ bool WriteAll(int fd, const std::string& bytes)
     throw EFOpenError("Cannot open file \"" + fileName + "\". " + Reason(error));
 }
 
-std::string ReadAll(const std::string& fileName)
+std::string ReadAll(const std::string& fileName, std::size_t maxBytes)
 {
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -79,6 +79,10 @@ std::string ReadAll(const std::string& fileName)
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0)
             break;
+        if (n > 0 && bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+            ::close(fd);
+            throw EFTooLargeError("File \"" + fileName + "\" is larger than " + std::to_string(maxBytes) + " bytes");
+        }
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -100,9 +104,9 @@ bool FileExists(const std::string& fileName)
     return ::stat(fileName.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-std::vector<std::string> LoadLinesFromFile(const std::string& fileName)
+std::vector<std::string> LoadLinesFromFile(const std::string& fileName, std::size_t maxBytes)
 {
-    const std::string text = DecodeText(ReadAll(fileName));
+    const std::string text = DecodeText(ReadAll(fileName, maxBytes));
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {

@@ -471,6 +471,22 @@ TEST_F(Arquivos, RetornosQuebradosDeixamOLoteComoEstava)
          "Linha 9, posição 8: o arquivo não termina com o registro trailer"},
         {"lote que não é de retorno", "retorno_104_cnab240.ret", [](auto& l) { Trocar(l[1], 9, "R01"); },
          "Este não é um lote de retorno de cobrança"},
+        // A line longer than the record, however long.
+        {"detalhe de 100000", "retorno_341.ret", [](auto& l) { l[1] += std::string(100000 - 400, '9'); },
+         "Linha 2: registro de 100000 posições, o layout tem 400"},
+        {"detalhe de 240 com 241", "retorno_104_cnab240.ret", [](auto& l) { l[2] += " "; },
+         "Linha 3: registro de 241 posições, o layout tem 240"},
+        // Zeros are no date, except where a record settles nothing (the credit date).
+        {"data do arquivo 341 em zeros", "retorno_341.ret", [](auto& l) { Trocar(l[0], 95, "000000"); },
+         "Linha 1, posições 95-100: '000000' não é uma data válida"},
+        {"data do arquivo 653 em zeros", "retorno_653.ret", [](auto& l) { Trocar(l[0], 95, "000000"); },
+         "Linha 1, posições 95-100: '000000' não é uma data válida"},
+        {"data do arquivo 104/400 em zeros", "retorno_104_cnab400.ret", [](auto& l) { Trocar(l[0], 95, "000000"); },
+         "Linha 1, posições 95-100: '000000' não é uma data válida"},
+        {"data do lote 104/240 em zeros", "retorno_104_cnab240.ret", [](auto& l) { Trocar(l[1], 192, "00000000"); },
+         "Linha 2, posições 192-199: '00000000' não é uma data válida"},
+        {"vencimento 104/240 em zeros", "retorno_104_cnab240.ret", [](auto& l) { Trocar(l[2], 74, "00000000"); },
+         "Linha 3, posições 74-81: '00000000' não é uma data válida"},
     };
     for (const Quebrado& q : casos) {
         SCOPED_TRACE(q.nome);
@@ -485,6 +501,36 @@ TEST_F(Arquivos, RetornosQuebradosDeixamOLoteComoEstava)
             ADD_FAILURE() << "no error";
         } catch (const rtl::Exception& e) {
             EXPECT_EQ(e.Message(), rtl::StringReplace(q.mensagem, "%s", c.NomeArquivo));
+        }
+        ASSERT_EQ(c.Titulos().Count(), 1);
+        EXPECT_EQ(c.Titulos()[0].NossoNumero, "anterior");
+        EXPECT_EQ(c.NumeroArquivo, 3);
+        EXPECT_EQ(c.DataArquivo, 45000);
+        EXPECT_EQ(c.LayoutArquivo, laOutro);
+    }
+}
+
+// A file without end (a device that never stops, a broken copy) is refused
+// once it passes what a return file can hold, and so is a file of too many
+// records; the batch stays as it was.
+TEST_F(Arquivos, RetornoSemFimOuDeRegistrosDemais)
+{
+    const std::string muitos = Arquivo("muitos.ret");
+    std::string linhas;
+    for (int i = 0; i < 100001; ++i)
+        linhas += "1\r\n";
+    Gravar(muitos, linhas);
+    for (const std::string& nome : {std::string("/dev/zero"), muitos}) {
+        SCOPED_TRACE(nome);
+        c.NomeArquivo = nome;
+        c.Titulos().Clear();
+        Ocupar(c);
+        try {
+            c.LerRetorno();
+            ADD_FAILURE() << "no error";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message(), "O arquivo " + nome +
+                                       " é grande demais para um arquivo de retorno de cobrança (mais de 100000 registros)");
         }
         ASSERT_EQ(c.Titulos().Count(), 1);
         EXPECT_EQ(c.Titulos()[0].NossoNumero, "anterior");
