@@ -10,6 +10,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -221,6 +222,27 @@ TEST_F(CepTest, AServiceThatStopsAnsweringGivesNine)
     peer.SetMode(TMode::Slow);
     EXPECT_EQ(cep->Consulta("01310-100"), 9);
     EXPECT_EQ(peer.Requests().size(), 1);
+}
+
+// Announced past the limit, a byte a second, without end: each not found
+// (9) within the read time-out and a second, nothing inserted.
+TEST_F(CepTest, HostileRepliesGiveNineWithinTheLimit)
+{
+    struct Curto {
+        int antes = TempoLeituraServicos();
+        Curto() { DefineTempoLeituraServicos(testpeer::kHostileTimeout); }
+        ~Curto() { DefineTempoLeituraServicos(antes); }
+    } curto;
+    for (const testpeer::THostileReply& h : testpeer::HostileReplies(Resposta("ConsultaCep", {kPaulista}).body)) {
+        SCOPED_TRACE(h.name);
+        h.setUp(peer);
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_EQ(cep->Consulta("01310-100"), 9);
+        EXPECT_LT(relogio.elapsed(), testpeer::kHostileTimeout + 1000);
+        EXPECT_EQ(Contagem("zepra_fin.cidade"), 0);
+        EXPECT_EQ(Contagem("zepra_fin.cep"), 0);
+    }
 }
 
 TEST_F(CepTest, RowsJoinTheTransactionOfTheSharedConnection)

@@ -11,6 +11,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 
@@ -359,6 +360,28 @@ TEST_F(SefazTest, ManagerFailuresGiveMinusOneAndNeverShowThePassword)
     manager.Close();
     EXPECT_EQ(sefaz->ConsultaCNPJ(1, kCNPJ, "SP"), -1);
     EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno, "Connection refused.");
+}
+
+// Announced past the limit, a byte a second, without end: each -1 within
+// the read time-out and a second, nothing cached.
+TEST_F(SefazTest, HostileManagerRepliesGiveMinusOneWithinTheLimit)
+{
+    struct Curto {
+        int antes = TempoLeituraServicos();
+        Curto() { DefineTempoLeituraServicos(testpeer::kHostileTimeout); }
+        ~Curto() { DefineTempoLeituraServicos(antes); }
+    } curto;
+    const QByteArray ok = QByteArray::fromStdString(Retorno("111", "ok", {Ativo()}));
+    for (const testpeer::THostileReply& h : testpeer::HostileReplies(ok)) {
+        SCOPED_TRACE(h.name);
+        h.setUp(manager);
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_EQ(sefaz->ConsultaCNPJ(1, kCNPJ, "SP"), -1);
+        EXPECT_LT(relogio.elapsed(), testpeer::kHostileTimeout + 1000);
+        EXPECT_FALSE(sefaz->XMLCadastro.MotivoRetorno.empty());
+        EXPECT_EQ(CacheRows(), 0);
+    }
 }
 
 TEST_F(SefazTest, AnHttpsManagerIsReachedOverTlsWithItsCertificateChecked)

@@ -230,4 +230,24 @@ TEST_F(PamCardTest, ASilentServiceGivesUpWithinTheReadTimeOutAndAFaultRaises)
     EXPECT_THROW(Chama(TContext::cFinCard, {{TFields::fCartaoNum, "1"}}), soap::ERemotableException);
 }
 
+// Announced past the limit, a byte a second, without end: each a SOAP error
+// within the read time-out and a second.
+TEST_F(PamCardTest, HostileRepliesEndInASoapErrorWithinTheLimit)
+{
+    struct Curto {
+        int antes = TempoLeituraServicos();
+        Curto() { DefineTempoLeituraServicos(testpeer::kHostileTimeout); }
+        ~Curto() { DefineTempoLeituraServicos(antes); }
+    } curto;
+    const testpeer::TReply valida = Resposta({{"viagem.resultado.codigo", "0"}});
+    for (const testpeer::THostileReply& h : testpeer::HostileReplies(valida.body)) {
+        SCOPED_TRACE(h.name);
+        h.setUp(peer);
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_THROW(Chama(TContext::cFinCard, {{TFields::fCartaoNum, "1"}}), soap::ESOAPError);
+        EXPECT_LT(relogio.elapsed(), testpeer::kHostileTimeout + 1000);
+    }
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include "tests/services/FreightPeer.h"
 #include "tests/support/Golden.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,6 +52,26 @@ TEST_F(CargasICargas, AProtocolWithOnlyTheLoadNumberHasOneChild)
     cargas.ConfirmarIntegracaoCarga(nullptr);
     EXPECT_EQ(Enviado(1), kEnvelope + "    {http://tempuri.org/}ConfirmarIntegracaoCarga\n"
                                       "      {http://tempuri.org/}protocolo " + kNil + "\n");
+}
+
+// The platform's replies bounded: announced past the limit, a byte a
+// second, without end, each a SOAP error within the read time-out and a
+// second, and nothing read.
+TEST_F(CargasICargas, HostileRepliesEndInASoapErrorWithinTheLimit)
+{
+    cliente.RIO().HTTP().SetReadTimeout(testpeer::kHostileTimeout);
+    cliente.RIO().HTTP().SetMaxReplyBytes(64 * 1024);
+    Protocolos4 protocolo;
+    protocolo.protocoloIntegracaoCarga = 1234;
+    const QByteArray valida = freightpeer::Resposta("ConfirmarIntegracaoCarga", "<a:Status>true</a:Status>");
+    for (const testpeer::THostileReply& h : testpeer::HostileReplies(valida)) {
+        SCOPED_TRACE(h.name);
+        h.setUp(peer);
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_THROW(cargas.ConfirmarIntegracaoCarga(&protocolo), soap::ESOAPError);
+        EXPECT_LT(relogio.elapsed(), testpeer::kHostileTimeout + 1000);
+    }
 }
 
 // The sender with an address, bank data naming the account holder, and a
