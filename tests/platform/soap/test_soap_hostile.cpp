@@ -276,10 +276,14 @@ TEST(SoapHostile, ReplyPastTheSizeLimit)
 
 // What these replies take is measured where the allocator is the system's:
 // under AddressSanitizer freed memory is held back, and the peak says little.
+// The sanitized build, several times slower, reads a fifth of the bytes:
+// still past the element limit.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kMemoryMeasured = false;
+constexpr qsizetype kHugeBytes = 12 * 1024 * 1024;
 #else
 constexpr bool kMemoryMeasured = true;
+constexpr qsizetype kHugeBytes = 60 * 1024 * 1024;
 #endif
 
 long long PeakOf(const std::function<void()>& run)
@@ -294,7 +298,7 @@ long long PeakOf(const std::function<void()>& run)
 // end, with memory of the elements read rather than of every '<'.
 TEST(SoapHostile, SixtyMebibytesOfEmptyElementsStopAtTheElementLimit)
 {
-    const qsizetype bytes = 60 * 1024 * 1024;
+    const qsizetype bytes = kHugeBytes;
     QByteArray items;
     items.reserve(bytes + 64);
     while (items.size() < bytes)
@@ -318,7 +322,7 @@ TEST(SoapHostile, SixtyMebibytesOfEmptyElementsStopAtTheElementLimit)
 // itself needs to pass over the comment.
 TEST(SoapHostile, ACommentFullOfLessThanSignsCostsItsBytesOnly)
 {
-    const qsizetype bytes = 60 * 1024 * 1024;
+    const qsizetype bytes = kHugeBytes;
     const QByteArray reply = kDocumento.left(kDocumento.indexOf("<h:LerResponse>")) + "<!--" + QByteArray(bytes, '<') +
                              "-->" + kDocumento.mid(kDocumento.indexOf("<h:LerResponse>"));
     const long long peak = PeakOf([&] {
