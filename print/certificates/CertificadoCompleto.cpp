@@ -255,5 +255,32 @@ bool LacreC(const C& r) { return LacreInformado(r.form); }
 bool DiversosC(const C& r) { return r.form.Diversos; }
 bool NaoDiversosC(const C& r) { return !r.form.Diversos; }
 
+const printgrid::Block<C>& RodapeAlvorin()
+{
+    static const printgrid::Block<C> bloco{"rodapé Alvorin", {
+        {.line = 24, .column = 22, .content = CampoC("NOTAS"), .style = k17cpi},
+        {.line = 24, .column = 52, .content = EditC(&Form::edSerie), .style = k17cpi},
+        {.line = 24, .column = 76, .content = PesoPagina, .format = kPeso, .style = k17cpi},
+        {.line = 24, .column = 97, .content = QuantidadePagina, .format = kQuantidade, .style = k17cpi},
+        {.line = 24, .column = 116, .content = GrausC, .style = k17cpi},
+        {.line = 26, .column = 86, .content = RemetenteC, .style = k17cpi},
+        {.line = 27, .column = 86, .content = ConsignatarioOuDiversos, .style = k17cpi},
+        {.line = 28, .column = 86, .content = EmbarcadorC, .style = k17cpi},
+        {.line = 29, .column = 29,
+         .content = [](const C& r) -> rtl::Variant {
+             return Texto(*r.form.edMeioTransporte) + " - " + Texto(*r.form.edPlaca);
+         },
+         .style = k17cpi},
+        {.line = 29, .column = 86, .content = DestinoOuDiversos, .style = k17cpi},
+        {.line = 30, .column = 30, .content = HoraLacreC, .style = k17cpi},
+        {.line = 30, .column = 86, .content = EditC(&Form::edNumeroLacre), .style = k17cpi},
+        {.line = 31, .column = 61, .content = ViasC, .format = kVias, .style = k17cpi},
+        {.line = 34, .column = 76, .content = DiaC, .style = k10cpi},
+        {.line = 34, .column = 86, .content = MesC, .style = k10cpi},
+        {.line = 34, .column = 126, .content = Ano2C, .style = k10cpi},
+    }};
+    return bloco;
+}
+
 } // namespace completo
 } // namespace certificados

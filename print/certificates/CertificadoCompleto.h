@@ -146,6 +146,11 @@ extern const printgrid::Formats kPeso;          // ",0.000" in 15
 extern const printgrid::Formats kQuantidade;    // ",0.00" in 10
 extern const printgrid::Formats kVias;          // "00"
 
+// The footer of Alvorin's form (its invoices, series, page totals, degrees,
+// parties, transport, seal, copies and date, in 17 cpi but for the date),
+// which the sister forms state as their differences from it.
+const printgrid::Block<C>& RodapeAlvorin();
+
 } // namespace completo
 
 } // namespace certificados

@@ -26,26 +26,11 @@ const printgrid::Block<C>& Item()
 // has no room for them.
 const printgrid::Block<C>& Rodape()
 {
-    static const printgrid::Block<C> bloco{"rodapé Kestrune", {
-        {.line = 24, .column = 22, .content = CampoC("NOTAS"), .style = L},
-        {.line = 24, .column = 52, .content = EditC(&Form::edSerie), .style = L},
-        {.line = 24, .column = 116, .content = GrausC, .style = L},
-        {.line = 26, .column = 86, .content = "GALDRIN DISTRIBUIDORA LTDA", .style = L},
-        {.line = 27, .column = 86, .content = ConsignatarioOuDiversos, .style = L},
-        {.line = 28, .column = 86, .content = CampoC("EMBARCADOR"), .style = L},
-        {.line = 29, .column = 29,
-         .content = [](const C& r) -> rtl::Variant {
-             return Texto(*r.form.edMeioTransporte) + " - " + Texto(*r.form.edPlaca);
-         },
-         .style = L},
-        {.line = 29, .column = 86, .content = DestinoOuDiversos, .style = L},
-        {.line = 30, .column = 30, .content = HoraLacreC, .style = L},
-        {.line = 30, .column = 86, .content = EditC(&Form::edNumeroLacre), .style = L},
-        {.line = 31, .column = 61, .content = ViasC, .format = kVias, .style = L},
-        {.line = 34, .column = 76, .content = DiaC, .style = X},
-        {.line = 34, .column = 86, .content = MesC, .style = X},
-        {.line = 34, .column = 126, .content = Ano2C, .style = X},
-    }};
+    static const printgrid::Block<C> bloco = printgrid::Derive<C>(
+        "rodapé Kestrune", RodapeAlvorin(),
+        {{.line = 26, .column = 86, .content = "GALDRIN DISTRIBUIDORA LTDA", .style = L},
+         {.line = 28, .column = 86, .content = CampoC("EMBARCADOR"), .style = L}},
+        {{.line = 24, .column = 76}, {.line = 24, .column = 97}});
     return bloco;
 }
 

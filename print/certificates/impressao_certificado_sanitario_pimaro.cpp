@@ -29,28 +29,9 @@ rtl::Variant Notas(const C& r)
 
 const printgrid::Block<C>& Rodape()
 {
-    static const printgrid::Block<C> bloco{"rodapé Pimaro", {
-        {.line = 24, .column = 22, .content = Notas, .style = L},
-        {.line = 24, .column = 52, .content = EditC(&Form::edSerie), .style = L},
-        {.line = 24, .column = 76, .content = PesoPagina, .format = kPeso, .style = L},
-        {.line = 24, .column = 97, .content = QuantidadePagina, .format = kQuantidade, .style = L},
-        {.line = 24, .column = 116, .content = GrausC, .style = L},
-        {.line = 26, .column = 86, .content = RemetenteC, .style = L},
-        {.line = 27, .column = 86, .content = ConsignatarioOuDiversos, .style = L},
-        {.line = 28, .column = 86, .content = EmbarcadorC, .style = L},
-        {.line = 29, .column = 29,
-         .content = [](const C& r) -> rtl::Variant {
-             return Texto(*r.form.edMeioTransporte) + " - " + Texto(*r.form.edPlaca);
-         },
-         .style = L},
-        {.line = 29, .column = 86, .content = DestinoOuDiversos, .style = L},
-        {.line = 30, .column = 30, .content = HoraLacreC, .style = L},
-        {.line = 30, .column = 86, .content = EditC(&Form::edNumeroLacre), .style = L},
-        {.line = 31, .column = 61, .content = ViasC, .format = kVias, .style = L},
-        {.line = 34, .column = 76, .content = DiaC, .style = X},
-        {.line = 34, .column = 86, .content = MesC, .style = X},
-        {.line = 34, .column = 126, .content = Ano2C, .style = X},
-    }};
+    static const printgrid::Block<C> bloco = printgrid::Derive<C>(
+        "rodapé Pimaro", RodapeAlvorin(),
+        {{.line = 24, .column = 22, .content = Notas, .style = L}});
     return bloco;
 }
 

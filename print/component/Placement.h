@@ -22,6 +22,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -89,6 +90,12 @@ public:
     int Resolve(const Ctx& ctx, int lineBase) const
     {
         return variable_ ? variable_(ctx) : fromBase_ ? lineBase + value_ : value_;
+    }
+    // Where a table puts it: the fixed line or the offset from the line base;
+    // empty when the context computes it.
+    std::optional<std::pair<bool, int>> Stated() const
+    {
+        return variable_ ? std::nullopt : std::optional<std::pair<bool, int>>({fromBase_, value_});
     }
 
 private:
@@ -177,6 +184,78 @@ struct Block {
     std::string name;
     std::vector<Placement<Ctx>> placements;
 };
+
+// A block made of pieces (tables that several forms share, and the form's
+// own rows), in their order. (GCC 12 fails on a first piece written as a bare
+// braced table: spell its type, std::vector<Placement<Ctx>>{...}.)
+template <class Ctx>
+Block<Ctx> Compose(std::string name, std::initializer_list<std::vector<Placement<Ctx>>> parts)
+{
+    Block<Ctx> b{std::move(name), {}};
+    for (const std::vector<Placement<Ctx>>& part : parts)
+        b.placements.insert(b.placements.end(), part.begin(), part.end());
+    return b;
+}
+
+// A sister form's block: its sister's table, where each placement of
+// `replaced` takes the place of the one standing at its line and column, the
+// placements standing at `omitted` are left out, and `added` follow at the
+// end. A replacement or an omission that finds nothing at its spot is a slip
+// in the table (std::logic_error).
+struct Spot {
+    int line = 0;
+    int column = 0;
+    bool fromBase = false;
+};
+
+template <class Ctx>
+Block<Ctx> Derive(std::string name, const Block<Ctx>& sister, std::initializer_list<Placement<Ctx>> replaced,
+                  std::initializer_list<Spot> omitted = {}, std::initializer_list<Placement<Ctx>> added = {})
+{
+    const auto spotOf = [](const Placement<Ctx>& p) -> std::optional<Spot> {
+        const auto line = p.line.Stated();
+        const auto column = p.column.Fixed();
+        if (!line || !column)
+            return std::nullopt;
+        return Spot{line->second, *column, line->first};
+    };
+    const auto same = [](const std::optional<Spot>& a, const Spot& b) {
+        return a && a->line == b.line && a->column == b.column && a->fromBase == b.fromBase;
+    };
+    Block<Ctx> b{std::move(name), {}};
+    std::vector<bool> usedReplacement(replaced.size()), usedOmission(omitted.size());
+    for (const Placement<Ctx>& p : sister.placements) {
+        const std::optional<Spot> at = spotOf(p);
+        bool left = false;
+        std::size_t i = 0;
+        for (const Spot& o : omitted) {
+            if (same(at, o)) {
+                usedOmission[i] = left = true;
+                break;
+            }
+            ++i;
+        }
+        if (left)
+            continue;
+        const Placement<Ctx>* by = &p;
+        i = 0;
+        for (const Placement<Ctx>& r : replaced) {
+            const std::optional<Spot> rs = spotOf(r);
+            if (rs && same(at, *rs)) {
+                usedReplacement[i] = true;
+                by = &r;
+                break;
+            }
+            ++i;
+        }
+        b.placements.push_back(*by);
+    }
+    if (std::find(usedReplacement.begin(), usedReplacement.end(), false) != usedReplacement.end() ||
+        std::find(usedOmission.begin(), usedOmission.end(), false) != usedOmission.end())
+        throw std::logic_error("block " + b.name + ": a difference finds no placement of its sister block " + sister.name);
+    b.placements.insert(b.placements.end(), added.begin(), added.end());
+    return b;
+}
 
 // Writes the block's placements whose condition holds, in table order;
 // columnShift is added to every column (a host's column shift). Returns how

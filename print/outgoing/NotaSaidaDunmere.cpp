@@ -10,11 +10,13 @@
 
 namespace nota_saida {
 
+using printgrid::Base;
 using printgrid::Block;
 using printgrid::Complete;
 using printgrid::First;
 using printgrid::Mask;
 using printgrid::PadLeft;
+using printgrid::PadRight;
 using printgrid::PrintBlock;
 
 namespace {
@@ -404,6 +406,27 @@ const Block<TituloNota> kTituloPagina{"títulos", {
      .content = [](const TituloNota& t) { return rtl::Variant(Data(t.q, "data_vencimento")); }},
     {.line = [](const TituloNota& t) { return t.vaga.linha; }, .column = [](const TituloNota& t) { return t.vaga.valor; },
      .content = CampoTitulo("valor"), .format = {Mask(kValor), Complete(10)}},
+}};
+
+
+// The rows Fardel's and Kelbrin's forms print alike.
+const Block<ItemNota> kTextoFardelKelbrin{"linha de desconto ou lacre", {
+    {.line = Base(), .column = 16, .content = CampoItem("DESCRICAO"), .format = {First(50)}},
+    {.line = Base(), .column = 122, .content = CampoItem("TOTAL_ITEM"), .format = {Mask(kValor), Complete(10)},
+     .condition = TotalPositivo},
+}};
+
+const Block<ItemNota> kObservacaoFardelKelbrin{"linha de observação", {
+    {.line = Base(), .column = 122, .content = CampoItem("DESCONTO_SUFRAMA"), .format = {Mask(kValor), Complete(10)},
+     .condition = DescontoSuframa},
+}};
+
+const Block<Linha> kResumoFardelKelbrin{"resumo do ICMS", {
+    {.line = Base(), .column = 54, .content = CampoLinha("CODIGO_NATUREZA_OPERACAO"), .format = {PadLeft(7)}},
+    {.line = Base(), .column = 63, .content = CampoLinha("BASE_CALCULO"), .format = {Mask("#,###,##0.00"), PadLeft(12)}},
+    {.line = Base(), .column = 76, .content = CampoLinha("OBSERVACAO"), .format = {PadRight(18)}},
+    {.line = Base(), .column = 95, .content = CampoLinha("IMPOSTO_DEBITADO"), .format = {Mask("#,###,##0.00"), PadLeft(12)}},
+    {.line = Base(), .column = 111, .content = CampoLinha("Aliquota"), .format = {Mask("##0.00")}},
 }};
 
 } // namespace nota_saida

@@ -41,6 +41,11 @@ struct TituloNota {
 std::function<rtl::Variant(const TituloNota&)> CampoTitulo(const char* campo);
 // The titles of the single-page forms: number, due date, value right-aligned in ten.
 extern const printgrid::Block<TituloNota> kTituloPagina;
+// The rows Fardel's and Kelbrin's forms print alike: the discount or seal row,
+// the observation row's SUFRAMA discount, the ICMS summary.
+extern const printgrid::Block<ItemNota> kTextoFardelKelbrin;
+extern const printgrid::Block<ItemNota> kObservacaoFardelKelbrin;
+extern const printgrid::Block<Linha> kResumoFardelKelbrin;
 // Q_Fatura opened on the invoice, its rows in the query's order at the
 // places given (lines offset by linhaBase); the rows beyond them are not printed.
 void ImprimeTitulos(TF_Nota_Faturada& Form, const printgrid::Block<TituloNota>& bloco, const std::vector<Vaga>& vagas,

@@ -3,6 +3,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/QuadrosNota.h"
 
 namespace nota_saida {
 namespace {
@@ -62,32 +63,18 @@ const Block<ItemNota> kObservacao{"linha de observação", {
      .condition = DescontoSuframa},
 }};
 
-const Block<Nota> kTotais{"totais, transportador e volumes", {
-    {.line = 41, .column = 19, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = 41, .column = 50, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = 41, .column = 85, .content = "0,00"},
-    {.line = 41, .column = 115, .content = "0,00"},
-    {.line = 41, .column = 140, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = 43, .column = 19, .content = Frete},
-    {.line = 43, .column = 50, .content = "0,00"},
-    {.line = 43, .column = 85, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = 43, .column = 115, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = 43, .column = 140, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
-    {.line = 46, .column = 2, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 46, .column = 73, .content = Campo("TIPO_FRETE")},
-    {.line = 46, .column = 79, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
-    {.line = 46, .column = 105, .content = Campo("CGC_TRANSPORTADORA")},
-    {.line = 48, .column = 2, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = 48, .column = 70, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = 48, .column = 97, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = 48, .column = 105, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = 50, .column = 11, .content = Campo("QUANTIDADE_VOLUMES"), .condition = VolumesInformados},
-    {.line = 50, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = 50, .column = 51, .content = Campo("MARCA")},
-    {.line = 50, .column = 105, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
-    {.line = 50, .column = 138, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
-    {.line = 51, .column = 23, .content = PedidoDaNota},
-}};
+const Block<Nota> kTotais = printgrid::Compose<Nota>("totais, transportador e volumes", {
+    QuadroImposto<Nota>(kImpostoLostara, Campo, {.frete = Frete}),
+    QuadroTransportador<Nota>(kTransportadorLostara, Campo),
+    {
+        {.line = 50, .column = 11, .content = Campo("QUANTIDADE_VOLUMES"), .condition = VolumesInformados},
+        {.line = 50, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
+        {.line = 50, .column = 51, .content = Campo("MARCA")},
+        {.line = 50, .column = 105, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
+        {.line = 50, .column = 138, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
+        {.line = 51, .column = 23, .content = PedidoDaNota},
+    },
+});
 
 void ImprimeTitulosLostara(TF_Nota_Faturada& Form)
 {

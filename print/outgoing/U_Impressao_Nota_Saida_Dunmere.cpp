@@ -3,6 +3,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/QuadrosNota.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Fardel.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Kelbrin.h"
 
@@ -64,32 +65,19 @@ const Block<ItemNota> kObservacao{"linha de observação", {
      .condition = DescontoSuframa},
 }};
 
-const Block<Nota> kTotais{"totais e transportador", {
-    {.line = 56, .column = 19, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = 56, .column = 50, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = 56, .column = 85, .content = Campo("BASE_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
-    {.line = 56, .column = 115, .content = Campo("IMPOSTO_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
-    {.line = 56, .column = 145, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = 59, .column = 19, .content = Frete},
-    {.line = 59, .column = 50, .content = "0,00"},
-    {.line = 59, .column = 85, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = 59, .column = 115, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = 59, .column = 145, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
-    {.line = 63, .column = 2, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 63, .column = 95, .content = Campo("TIPO_FRETE")},
-    {.line = 63, .column = 100, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
-    {.line = 63, .column = 126, .content = Campo("CGC_TRANSPORTADORA")},
-    {.line = 65, .column = 2, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = 65, .column = 90, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = 65, .column = 120, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = 65, .column = 126, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = 68, .column = 11, .content = Campo("QUANTIDADE_VOLUMES"), .condition = VolumesInformados},
-    {.line = 68, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = 68, .column = 51, .content = Campo("MARCA")},
-    {.line = 68, .column = 120, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
-    {.line = 68, .column = 146, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
-    {.line = 70, .column = 23, .content = PedidoDaNota},
-}};
+const Block<Nota> kTotais = printgrid::Compose<Nota>("totais e transportador", {
+    QuadroImposto<Nota>(kImpostoDunmere, Campo, {.frete = Frete, .baseSubstituicao = Campo("BASE_ICMS_SUBSTITUICAO"),
+                                                 .impostoSubstituicao = Campo("IMPOSTO_ICMS_SUBSTITUICAO")}),
+    QuadroTransportador<Nota>(kTransportadorDunmere, Campo),
+    {
+        {.line = 68, .column = 11, .content = Campo("QUANTIDADE_VOLUMES"), .condition = VolumesInformados},
+        {.line = 68, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
+        {.line = 68, .column = 51, .content = Campo("MARCA")},
+        {.line = 68, .column = 120, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
+        {.line = 68, .column = 146, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
+        {.line = 70, .column = 23, .content = PedidoDaNota},
+    },
+});
 
 const Block<Linha> kResumo{"resumo do ICMS", {
     {.line = Base(), .column = 81, .content = CampoLinha("CODIGO_NATUREZA_OPERACAO"), .format = {PadLeft(7)}},

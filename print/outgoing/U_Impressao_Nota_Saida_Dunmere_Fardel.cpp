@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Format.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/QuadrosNota.h"
 
 namespace nota_saida {
 namespace {
@@ -49,52 +50,22 @@ const Block<ItemNota> kProduto{"linha de produto", {
      .condition = SemSuframa},
 }};
 
-const Block<ItemNota> kTexto{"linha de desconto ou lacre", {
-    {.line = Base(), .column = 16, .content = CampoItem("DESCRICAO"), .format = {First(50)}},
-    {.line = Base(), .column = 122, .content = CampoItem("TOTAL_ITEM"), .format = {Mask(kValor), Complete(10)},
-     .condition = TotalPositivo},
-}};
-
-const Block<ItemNota> kObservacao{"linha de observação", {
-    {.line = Base(), .column = 122, .content = CampoItem("DESCONTO_SUFRAMA"), .format = {Mask(kValor), Complete(10)},
-     .condition = DescontoSuframa},
-}};
+const PosicoesImposto kImposto{43, 45, {21, 46, 75, 101, 126}};
+const PosicoesTransportador kTransportador{48, 50, 5, 89, 92, 120, 74, 102};
 
 // The substitution boxes of this form always show zero.
-const Block<Nota> kTotais{"totais e transportador", {
-    {.line = 43, .column = 21, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = 43, .column = 46, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = 43, .column = 75, .content = "0,00"},
-    {.line = 43, .column = 101, .content = "0,00"},
-    {.line = 43, .column = 126, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = 45, .column = 21, .content = Frete},
-    {.line = 45, .column = 46, .content = "0,00"},
-    {.line = 45, .column = 75, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = 45, .column = 101, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = 45, .column = 126, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
-    {.line = 48, .column = 5, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 48, .column = 89, .content = Campo("TIPO_FRETE")},
-    {.line = 48, .column = 92, .content = Campo("PLACA_VEICULO")},
-    {.line = 48, .column = 120, .content = Campo("CGC_TRANSPORTADORA")},
-    {.line = 50, .column = 5, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = 50, .column = 74, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = 50, .column = 102, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = 50, .column = 120, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = 52, .column = 11, .content = Campo("QUANTIDADE_VOLUMES"), .condition = VolumesInformados},
-    {.line = 52, .column = 32, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = 52, .column = 52, .content = Campo("MARCA")},
-    {.line = 52, .column = 100, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
-    {.line = 52, .column = 120, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
-    {.line = 54, .column = 30, .content = PedidoDaNota},
-}};
-
-const Block<Linha> kResumo{"resumo do ICMS", {
-    {.line = Base(), .column = 54, .content = CampoLinha("CODIGO_NATUREZA_OPERACAO"), .format = {PadLeft(7)}},
-    {.line = Base(), .column = 63, .content = CampoLinha("BASE_CALCULO"), .format = {Mask("#,###,##0.00"), PadLeft(12)}},
-    {.line = Base(), .column = 76, .content = CampoLinha("OBSERVACAO"), .format = {PadRight(18)}},
-    {.line = Base(), .column = 95, .content = CampoLinha("IMPOSTO_DEBITADO"), .format = {Mask("#,###,##0.00"), PadLeft(12)}},
-    {.line = Base(), .column = 111, .content = CampoLinha("Aliquota"), .format = {Mask("##0.00")}},
-}};
+const Block<Nota> kTotais = printgrid::Compose<Nota>("totais e transportador", {
+    QuadroImposto<Nota>(kImposto, Campo, {.frete = Frete}),
+    QuadroTransportador<Nota>(kTransportador, Campo),
+    {
+        {.line = 52, .column = 11, .content = Campo("QUANTIDADE_VOLUMES"), .condition = VolumesInformados},
+        {.line = 52, .column = 32, .content = Campo("ESPECIE_VOLUMES")},
+        {.line = 52, .column = 52, .content = Campo("MARCA")},
+        {.line = 52, .column = 100, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
+        {.line = 52, .column = 120, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
+        {.line = 54, .column = 30, .content = PedidoDaNota},
+    },
+});
 
 const Block<Nota> kCanhoto{"canhoto", {
     {.line = 66, .column = 20, .content = DataCampo("DATA_EMISSAO")},
@@ -138,15 +109,15 @@ const FormularioPagina& FormularioFardel()
         .vagas = {{17, 12, 38, 57}, {17, 79, 104, 123}, {18, 12, 38, 57}, {18, 79, 104, 123}, {19, 79, 104, 123}},
         .linhaItens = 21,
         .produto = &kProduto,
-        .texto = &kTexto,
-        .observacao = &kObservacao,
+        .texto = &kTextoFardelKelbrin,
+        .observacao = &kObservacaoFardelKelbrin,
         .colunaTexto = 16,
         .pedacoObservacao = 122,
         .totais = &kTotais,
         .produtor = {55, 5},
         .produtorFatiado = true,
         .suframa = {55, 5},
-        .resumo = &kResumo,
+        .resumo = &kResumoFardelKelbrin,
         .linhaResumo = 55,
         .pauta = {57, 61, 57, 5, 14, 27},
         .linhaClassificacao = 62,

@@ -5,6 +5,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/QuadrosNota.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Sorbel.h"
 
@@ -93,32 +94,27 @@ const Block<Nota> kRodape{"rodapé", {
     {.line = 62, .column = 144, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
 }};
 
-const Block<Nota> kContinuacao{"rodapé de continuação", {
-    {.line = 36, .column = 12, .content = kAutorizacao},
-    {.line = 39, .column = 12, .content = "******"},
-    {.line = 39, .column = 44, .content = "******"},
-    {.line = 39, .column = 80, .content = "******"},
-    {.line = 39, .column = 110, .content = "******"},
-    {.line = 39, .column = 138, .content = "******"},
-    {.line = 41, .column = 12, .content = "******"},
-    {.line = 41, .column = 44, .content = "******"},
-    {.line = 41, .column = 80, .content = "******"},
-    {.line = 41, .column = 110, .content = "******"},
-    {.line = 41, .column = 138, .content = "******"},
-    {.line = 44, .column = 2, .content = "****************"},
-    {.line = 44, .column = 98, .content = "**"},
-    {.line = 44, .column = 102, .content = "********"},
-    {.line = 44, .column = 128, .content = "********"},
-    {.line = 46, .column = 2, .content = "****************"},
-    {.line = 46, .column = 82, .content = "****************"},
-    {.line = 46, .column = 120, .content = "***"},
-    {.line = 46, .column = 128, .content = "*********"},
-    {.line = 48, .column = 12, .content = "***"},
-    {.line = 48, .column = 20, .content = "*****"},
-    {.line = 48, .column = 116, .content = "*******"},
-    {.line = 48, .column = 142, .content = "*******"},
-    {.line = 56, .column = 2, .content = [](const Nota& n) { return rtl::Variant(TextoFolha(n.folha, n.folhas, true)); }},
-}};
+const Block<Nota> kContinuacao = printgrid::Compose<Nota>("rodapé de continuação", {
+    std::vector<printgrid::Placement<Nota>>{
+        {.line = 36, .column = 12, .content = kAutorizacao},
+    },
+    RiscosImposto<Nota>(kImpostoHarvel),
+    {
+        {.line = 44, .column = 2, .content = "****************"},
+        {.line = 44, .column = 98, .content = "**"},
+        {.line = 44, .column = 102, .content = "********"},
+        {.line = 44, .column = 128, .content = "********"},
+        {.line = 46, .column = 2, .content = "****************"},
+        {.line = 46, .column = 82, .content = "****************"},
+        {.line = 46, .column = 120, .content = "***"},
+        {.line = 46, .column = 128, .content = "*********"},
+        {.line = 48, .column = 12, .content = "***"},
+        {.line = 48, .column = 20, .content = "*****"},
+        {.line = 48, .column = 116, .content = "*******"},
+        {.line = 48, .column = 142, .content = "*******"},
+        {.line = 56, .column = 2, .content = [](const Nota& n) { return rtl::Variant(TextoFolha(n.folha, n.folhas, true)); }},
+    },
+});
 
 const Block<Nota> kObservacoes{"observações", {
     {.line = 36, .column = 88, .content = kAutorizacao, .condition = [](const Nota& n) { return n.folhas > 1; }},

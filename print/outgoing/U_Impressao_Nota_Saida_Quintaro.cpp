@@ -7,6 +7,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/QuadrosNota.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
 namespace nota_saida {
@@ -127,18 +128,9 @@ const Block<Nota> kObservacoes{"observações", {
     {.line = 38, .column = 40, .content = Campo("OBSERVACOES"), .condition = [](const Nota& n) { return !Nulo(n.cab, "OBSERVACOES"); }},
 }};
 
-const Block<Nota> kTotais{"totais", {
-    {.line = 42, .column = 12, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = 42, .column = 44, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = 42, .column = 80, .content = "0,00"},
-    {.line = 42, .column = 110, .content = "0,00"},
-    {.line = 42, .column = 138, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 12, .content = Frete},
-    {.line = 44, .column = 44, .content = "0,00"},
-    {.line = 44, .column = 80, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 110, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 138, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
-}};
+const Block<Nota> kTotais = printgrid::Compose<Nota>("totais", {
+    QuadroImposto<Nota>(kImpostoTamberly, Campo, {.frete = Frete}),
+});
 
 const Block<Nota> kTransportador{"transportador", {
     {.line = 47, .column = 2, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},

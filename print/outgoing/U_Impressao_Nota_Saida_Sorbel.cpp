@@ -3,6 +3,7 @@
 #include "frame/Rotinas.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
+#include "print/outgoing/QuadrosNota.h"
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
 namespace nota_saida {
@@ -77,31 +78,24 @@ const Block<Nota> kRodape{"rodapé", {
     {.line = 62, .column = 142, .content = NumeroImpresso, .format = {Mask("000000")}, .style = printgrid::Expandido},
 }};
 
-const Block<Nota> kContinuacao{"rodapé de continuação", {
-    {.line = 39, .column = 12, .content = "******"},
-    {.line = 39, .column = 44, .content = "******"},
-    {.line = 39, .column = 80, .content = "******"},
-    {.line = 39, .column = 110, .content = "******"},
-    {.line = 39, .column = 138, .content = "******"},
-    {.line = 41, .column = 12, .content = "******"},
-    {.line = 41, .column = 44, .content = "******"},
-    {.line = 41, .column = 80, .content = "******"},
-    {.line = 41, .column = 110, .content = "******"},
-    {.line = 41, .column = 138, .content = "******"},
-    {.line = 44, .column = 4, .content = "****************"},
-    {.line = 44, .column = 100, .content = "**"},
-    {.line = 44, .column = 104, .content = "********"},
-    {.line = 44, .column = 128, .content = "********"},
-    {.line = 46, .column = 4, .content = "****************"},
-    {.line = 46, .column = 84, .content = "****************"},
-    {.line = 46, .column = 122, .content = "***"},
-    {.line = 46, .column = 128, .content = "*********"},
-    {.line = 48, .column = 12, .content = "***"},
-    {.line = 48, .column = 22, .content = "*****"},
-    {.line = 48, .column = 118, .content = "*******"},
-    {.line = 48, .column = 144, .content = "*******"},
-    {.line = 56, .column = 3, .content = [](const Nota& n) { return rtl::Variant(TextoFolha(n.folha, n.folhas, true)); }},
-}};
+const Block<Nota> kContinuacao = printgrid::Compose<Nota>("rodapé de continuação", {
+    RiscosImposto<Nota>(kImpostoHarvel),
+    {
+        {.line = 44, .column = 4, .content = "****************"},
+        {.line = 44, .column = 100, .content = "**"},
+        {.line = 44, .column = 104, .content = "********"},
+        {.line = 44, .column = 128, .content = "********"},
+        {.line = 46, .column = 4, .content = "****************"},
+        {.line = 46, .column = 84, .content = "****************"},
+        {.line = 46, .column = 122, .content = "***"},
+        {.line = 46, .column = 128, .content = "*********"},
+        {.line = 48, .column = 12, .content = "***"},
+        {.line = 48, .column = 22, .content = "*****"},
+        {.line = 48, .column = 118, .content = "*******"},
+        {.line = 48, .column = 144, .content = "*******"},
+        {.line = 56, .column = 3, .content = [](const Nota& n) { return rtl::Variant(TextoFolha(n.folha, n.folhas, true)); }},
+    },
+});
 
 const Block<Nota> kObservacoes{"observações", {
     {.line = 38, .column = 40, .content = Campo("OBSERVACOES"), .condition = [](const Nota& n) { return !Nulo(n.cab, "OBSERVACOES"); }},

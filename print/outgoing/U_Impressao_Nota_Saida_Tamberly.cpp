@@ -5,6 +5,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/QuadrosNota.h"
 #include "print/outgoing/RiscosTamberly.h"
 
 namespace nota_saida {
@@ -105,34 +106,20 @@ const Block<Nota> kContinuacao = [] {
     return b;
 }();
 
-const Block<Nota> kTotais{"totais, transportador e volumes", {
-    {.line = 42, .column = 12, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = 42, .column = 44, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = 42, .column = 80, .content = "0,00"},
-    {.line = 42, .column = 110, .content = "0,00"},
-    {.line = 42, .column = 138, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 12, .content = Frete},
-    {.line = 44, .column = 44, .content = "0,00"},
-    {.line = 44, .column = 80, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 110, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 138, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
-    {.line = 47, .column = 1, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 47, .column = 94, .content = Campo("TIPO_FRETE")},
-    {.line = 47, .column = 102, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
-    {.line = 47, .column = 128, .content = [](const Nota& n) {
+const Block<Nota> kTotais = printgrid::Compose<Nota>("totais, transportador e volumes", {
+    QuadroImposto<Nota>(kImpostoTamberly, Campo, {.frete = Frete}),
+    QuadroTransportador<Nota>(kTransportadorTamberly, Campo, [](const Nota& n) {
          return rtl::Variant(DocumentoTransportadora(Texto(n.cab, "TIPO_PESSOA_TRANSP"), Texto(n.cab, "CGC_TRANSPORTADORA")));
-     }},
-    {.line = 49, .column = 1, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = 49, .column = 82, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = 49, .column = 120, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = 49, .column = 128, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = 51, .column = 5, .content = Campo("QUANTIDADE_VOLUMES"), .condition = VolumesInformados},
-    {.line = 51, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = 51, .column = 54, .content = Campo("MARCA")},
-    {.line = 51, .column = 116, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
-    {.line = 51, .column = 142, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
-    {.line = 52, .column = 30, .content = PedidoDaNota},
-}};
+     }),
+    {
+        {.line = 51, .column = 5, .content = Campo("QUANTIDADE_VOLUMES"), .condition = VolumesInformados},
+        {.line = 51, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
+        {.line = 51, .column = 54, .content = Campo("MARCA")},
+        {.line = 51, .column = 116, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
+        {.line = 51, .column = 142, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
+        {.line = 52, .column = 30, .content = PedidoDaNota},
+    },
+});
 
 const printgrid::Block<Ncm> kNcm = RodapeNcm(1, 18, 34, 50);
 

@@ -3,6 +3,7 @@
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/rtl/Format.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/QuadrosNota.h"
 #include "print/returns/U_Impressao_Nota_Devolucao.h"
 
 namespace nota_devolucao {
@@ -66,26 +67,23 @@ rtl::Variant Observacao(const Devolucao& d)
     return rtl::Variant(JuntaLinhas(Texto(d.cab, "OBSERVACAO")));
 }
 
-const Block<Devolucao> kFechamento{"observação, transportador e volumes", {
-    {.line = 37, .column = 1, .content = Observacao, .format = {Slice(1, 152)}},
-    {.line = 38, .column = 1, .content = Observacao, .format = {Slice(153, 304)}},
-    {.line = 39, .column = 1, .content = Observacao, .format = {Slice(305, 456)}},
-    {.line = 47, .column = 1, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 47, .column = 94, .content = Campo("TIPO_FRETE")},
-    {.line = 47, .column = 102, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
-    {.line = 47, .column = 128, .content = [](const Devolucao& d) {
+const Block<Devolucao> kFechamento = printgrid::Compose<Devolucao>("observação, transportador e volumes", {
+    std::vector<printgrid::Placement<Devolucao>>{
+        {.line = 37, .column = 1, .content = Observacao, .format = {Slice(1, 152)}},
+        {.line = 38, .column = 1, .content = Observacao, .format = {Slice(153, 304)}},
+        {.line = 39, .column = 1, .content = Observacao, .format = {Slice(305, 456)}},
+    },
+    nota_saida::QuadroTransportador<Devolucao>(nota_saida::kTransportadorTamberly, Campo, [](const Devolucao& d) {
          return rtl::Variant(nota_saida::DocumentoTransportadora(Texto(d.cab, "TIPO_PESSOA_TRANSP"),
                                                                  Texto(d.cab, "CGC_TRANSPORTADORA")));
-     }},
-    {.line = 49, .column = 1, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = 49, .column = 82, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = 49, .column = 120, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = 49, .column = 128, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = 51, .column = 5, .content = Campo("QUANTIDADE_VOLUMES")},
-    {.line = 51, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = 51, .column = 116, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
-    {.line = 51, .column = 142, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
-}};
+     }),
+    {
+        {.line = 51, .column = 5, .content = Campo("QUANTIDADE_VOLUMES")},
+        {.line = 51, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
+        {.line = 51, .column = 116, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
+        {.line = 51, .column = 142, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
+    },
+});
 
 // At the foot of every sheet.
 const Block<Devolucao> kCanhoto{"canhoto", {

@@ -1,6 +1,7 @@
 #include "print/standalone/U_ImpressaoNotaAvulsaLostara.h"
 
 #include "print/EntryPoints.h"
+#include "print/outgoing/QuadrosNota.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa.h"
 
 namespace nota_avulsa {
@@ -46,30 +47,16 @@ const Block<Linha> kItem{"linha de item", {
     {.line = Base(), .column = 145, .content = CampoLinha("ICMS"), .format = {Mask("#0.0")}},
 }};
 
-const Block<Documento> kTotais{"totais e transportador", {
-    {.line = 41, .column = 19, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = 41, .column = 50, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = 41, .column = 85, .content = "0,00"},
-    {.line = 41, .column = 115, .content = "0,00"},
-    {.line = 41, .column = 140, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = 43, .column = 19, .content = FreteNaoCif},
-    {.line = 43, .column = 50, .content = "0,00"},
-    {.line = 43, .column = 85, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = 43, .column = 115, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = 43, .column = 140, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
-    {.line = 46, .column = 2, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 46, .column = 73, .content = Campo("TIPO_FRETE")},
-    {.line = 46, .column = 79, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
-    {.line = 46, .column = 105, .content = Campo("CGC_TRANSPORTADORA")},
-    {.line = 48, .column = 2, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = 48, .column = 70, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = 48, .column = 97, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = 48, .column = 105, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = 50, .column = 11, .content = TextoCampo("QUANTIDADE_VOLUMES")},
-    {.line = 50, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = 50, .column = 105, .content = Campo("PESO_BRUTO"), .format = {Mask("###.000")}},
-    {.line = 50, .column = 138, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.000")}},
-}};
+const Block<Documento> kTotais = printgrid::Compose<Documento>("totais e transportador", {
+    nota_saida::QuadroImposto<Documento>(nota_saida::kImpostoLostara, Campo, {.frete = FreteNaoCif}),
+    nota_saida::QuadroTransportador<Documento>(nota_saida::kTransportadorLostara, Campo),
+    {
+        {.line = 50, .column = 11, .content = TextoCampo("QUANTIDADE_VOLUMES")},
+        {.line = 50, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
+        {.line = 50, .column = 105, .content = Campo("PESO_BRUTO"), .format = {Mask("###.000")}},
+        {.line = 50, .column = 138, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.000")}},
+    },
+});
 
 const AreaItens kArea{kItem, {}, {{1, 150, 9}, {151, 300, 9}}, {{1, 143, 9}, {144, 286, 9}, {287, 429, 9}}, 12, 11, 13};
 

@@ -7,6 +7,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/QuadrosNota.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Fardel.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Kelbrin.h"
@@ -68,34 +69,22 @@ const Block<Linha> kItem{"linha de item", {
 const AreaItens kArea{kItem, {{51, 100, 11}, {101, 150, 11}, {151, 200, 11}}, {{1, 150, 11}, {151, 300, 11}},
                       {{1, 143, 11}, {144, 286, 11}, {287, 429, 11}}, 19, 11, 20};
 
-const Block<Documento> kTotais{"totais e transportador", {
-    {.line = 56, .column = 19, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = 56, .column = 50, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = 56, .column = 85, .content = Campo("BASE_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
-    {.line = 56, .column = 115, .content = Campo("VALOR_ICMS_SUBSTITUICAO"), .format = {Mask(kValor)}},
-    {.line = 56, .column = 145, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = 59, .column = 19, .content = FreteNaoCif},
-    {.line = 59, .column = 50, .content = "0,00"},
-    {.line = 59, .column = 85, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = 59, .column = 115, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = 59, .column = 145, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
-    {.line = 63, .column = 2, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 63, .column = 95, .content = Campo("TIPO_FRETE")},
-    {.line = 63, .column = 100, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
-    {.line = 63, .column = 126, .content = Campo("CGC_TRANSPORTADORA")},
-    {.line = 65, .column = 2, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = 65, .column = 90, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = 65, .column = 120, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = 65, .column = 126, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = 68, .column = 11, .content = TextoCampo("QUANTIDADE_VOLUMES")},
-    {.line = 68, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = 68, .column = 120, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
-    {.line = 68, .column = 146, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
-    {.line = 71, .column = 2, .content = LinhaProdutorDunmere, .condition = TemProdutorDunmere},
-    {.line = 86, .column = 36, .content = Rotulo("Cliente: ", "NOME_CLIENTE"), .format = {First(60)}},
-    {.line = 86, .column = 104,
-     .content = ValorTotalRotulado},
-}};
+const Block<Documento> kTotais = printgrid::Compose<Documento>("totais e transportador", {
+    nota_saida::QuadroImposto<Documento>(nota_saida::kImpostoDunmere, Campo,
+                                         {.frete = FreteNaoCif, .baseSubstituicao = Campo("BASE_ICMS_SUBSTITUICAO"),
+                                          .impostoSubstituicao = Campo("VALOR_ICMS_SUBSTITUICAO")}),
+    nota_saida::QuadroTransportador<Documento>(nota_saida::kTransportadorDunmere, Campo),
+    {
+        {.line = 68, .column = 11, .content = TextoCampo("QUANTIDADE_VOLUMES")},
+        {.line = 68, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
+        {.line = 68, .column = 120, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
+        {.line = 68, .column = 146, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
+        {.line = 71, .column = 2, .content = LinhaProdutorDunmere, .condition = TemProdutorDunmere},
+        {.line = 86, .column = 36, .content = Rotulo("Cliente: ", "NOME_CLIENTE"), .format = {First(60)}},
+        {.line = 86, .column = 104,
+         .content = ValorTotalRotulado},
+    },
+});
 
 const Block<Linha> kResumo{"resumo do ICMS", {
     {.line = Base(), .column = 81, .content = CampoLinha("CODIGO_NATUREZA_OPERACAO"), .format = {PadLeft(7)}},

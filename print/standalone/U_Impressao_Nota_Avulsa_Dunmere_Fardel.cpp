@@ -1,6 +1,7 @@
 #include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Fardel.h"
 
 #include "print/EntryPoints.h"
+#include "print/outgoing/QuadrosNota.h"
 #include "print/standalone/U_Nota_Avulsa_Dunmere.h"
 
 namespace nota_avulsa {
@@ -47,18 +48,13 @@ const Block<Linha> kItem{"linha de item", {
 }};
 
 const Block<Documento> kTotais = TotaisDunmere(43, "IMPOSTO_ICMS_SUBSTITUICAO", {
-    {.line = 48, .column = 5, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 48, .column = 89, .content = Campo("TIPO_FRETE")},
-    {.line = 48, .column = 92, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
-    {.line = 48, .column = 120, .content = Campo("CGC_TRANSPORTADORA")},
-    {.line = 50, .column = 5, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = 50, .column = 74, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = 50, .column = 102, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = 50, .column = 120, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = 52, .column = 11, .content = TextoCampo("QUANTIDADE_VOLUMES")},
-    {.line = 52, .column = 32, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = 52, .column = 100, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
-    {.line = 52, .column = 120, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
+    nota_saida::QuadroTransportador<Documento>({48, 50, 5, 89, 92, 120, 74, 102, printgrid::Cpi12}, Campo),
+    {
+        {.line = 52, .column = 11, .content = TextoCampo("QUANTIDADE_VOLUMES")},
+        {.line = 52, .column = 32, .content = Campo("ESPECIE_VOLUMES")},
+        {.line = 52, .column = 100, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
+        {.line = 52, .column = 120, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
+    },
 });
 
 const Block<Documento> kRodape{"rodapé", {

@@ -1,6 +1,7 @@
 #include "print/standalone/U_Impressao_Nota_Avulsa_Dunmere_Kelbrin.h"
 
 #include "print/EntryPoints.h"
+#include "print/outgoing/QuadrosNota.h"
 #include "print/standalone/U_Nota_Avulsa_Dunmere.h"
 
 namespace nota_avulsa {
@@ -48,18 +49,20 @@ const Block<Linha> kItem{"linha de item", {
 
 // The item area's last line (40) is the totals' first (39), as on the form.
 const Block<Documento> kTotais = TotaisDunmere(39, "VALOR_ICMS_SUBSTITUICAO", {
-    {.line = 44, .column = 5, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 45, .column = 89, .content = Campo("TIPO_FRETE")},
-    {.line = 45, .column = 91, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
-    {.line = 45, .column = 120, .content = Campo("CGC_TRANSPORTADORA")},
-    {.line = 46, .column = 5, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = 47, .column = 74, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = 47, .column = 102, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = 47, .column = 120, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = 48, .column = 11, .content = TextoCampo("QUANTIDADE_VOLUMES")},
-    {.line = 48, .column = 32, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = 49, .column = 100, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
-    {.line = 49, .column = 120, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
+    {
+        {.line = 44, .column = 5, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+        {.line = 45, .column = 89, .content = Campo("TIPO_FRETE")},
+        {.line = 45, .column = 91, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
+        {.line = 45, .column = 120, .content = Campo("CGC_TRANSPORTADORA")},
+        {.line = 46, .column = 5, .content = Campo("ENDERECO_TRANSPORTADORA")},
+        {.line = 47, .column = 74, .content = Campo("CIDADE_TRANSPORTADORA")},
+        {.line = 47, .column = 102, .content = Campo("UF_TRANSPORTADORA")},
+        {.line = 47, .column = 120, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
+        {.line = 48, .column = 11, .content = TextoCampo("QUANTIDADE_VOLUMES")},
+        {.line = 48, .column = 32, .content = Campo("ESPECIE_VOLUMES")},
+        {.line = 49, .column = 100, .content = Campo("PESO_BRUTO"), .format = {Mask("###.00")}},
+        {.line = 49, .column = 120, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.00")}},
+    },
 });
 
 const Block<Documento> kRodape{"rodapé", {

@@ -4,6 +4,7 @@
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/EntryPoints.h"
+#include "print/outgoing/QuadrosNota.h"
 #include "print/outgoing/RiscosTamberly.h"
 #include "print/standalone/U_Impressao_Nota_Avulsa.h"
 #include "print/standalone/U_Nota_Avulsa_Harvel.h"
@@ -95,33 +96,20 @@ const Block<Documento> kRiscos = [] {
 }();
 
 // The last page's totals, carrier and volumes; the freight whatever its kind.
-const Block<Documento> kTotais{"totais, transportador e volumes", {
-    {.line = 42, .column = 12, .content = Campo("BASE_ICMS"), .format = {Mask(kValor)}},
-    {.line = 42, .column = 44, .content = Campo("IMPOSTO_ICMS"), .format = {Mask(kValor)}},
-    {.line = 42, .column = 80, .content = "0,00"},
-    {.line = 42, .column = 110, .content = "0,00"},
-    {.line = 42, .column = 138, .content = Campo("TOTAL_PRODUTOS"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 12, .content = Campo("FRETE"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 44, .content = "0,00"},
-    {.line = 44, .column = 80, .content = Campo("DESPESAS_ACESSORIAS"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 110, .content = Campo("VALOR_TOTAL_IPI"), .format = {Mask(kValor)}},
-    {.line = 44, .column = 138, .content = Campo("VALOR_TOTAL"), .format = {Mask(kValor)}},
-    {.line = 47, .column = 1, .content = Campo("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {.line = 47, .column = 94, .content = Campo("TIPO_FRETE")},
-    {.line = 47, .column = 102, .content = Campo("PLACA_VEICULO"), .style = printgrid::Cpi12},
-    {.line = 47, .column = 128, .content = [](const Documento& d) {
+const Block<Documento> kTotais = printgrid::Compose<Documento>("totais, transportador e volumes", {
+    nota_saida::QuadroImposto<Documento>(nota_saida::kImpostoTamberly, Campo,
+                                         {.frete = Campo("FRETE"), .formatoFrete = {Mask(kValor)}}),
+    nota_saida::QuadroTransportador<Documento>(nota_saida::kTransportadorTamberly, Campo, [](const Documento& d) {
          return rtl::Variant(nota_saida::DocumentoTransportadora(Texto(d.cab, "TIPO_PESSOA_TRANSP"),
                                                                  Texto(d.cab, "CGC_TRANSPORTADORA")));
-     }},
-    {.line = 49, .column = 1, .content = Campo("ENDERECO_TRANSPORTADORA")},
-    {.line = 49, .column = 82, .content = Campo("CIDADE_TRANSPORTADORA")},
-    {.line = 49, .column = 120, .content = Campo("UF_TRANSPORTADORA")},
-    {.line = 49, .column = 128, .content = Campo("INSCRICAO_ESTADUAL_TRANSP")},
-    {.line = 51, .column = 5, .content = TextoCampo("QUANTIDADE_VOLUMES")},
-    {.line = 51, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
-    {.line = 51, .column = 116, .content = Campo("PESO_BRUTO"), .format = {Mask("###.000")}},
-    {.line = 51, .column = 142, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.000")}},
-}};
+     }),
+    {
+        {.line = 51, .column = 5, .content = TextoCampo("QUANTIDADE_VOLUMES")},
+        {.line = 51, .column = 20, .content = Campo("ESPECIE_VOLUMES")},
+        {.line = 51, .column = 116, .content = Campo("PESO_BRUTO"), .format = {Mask("###.000")}},
+        {.line = 51, .column = 142, .content = Campo("PESO_LIQUIDO"), .format = {Mask("###.000")}},
+    },
+});
 
 const Block<nota_saida::Ncm> kClassificacoes = nota_saida::RodapeNcm(1, 18, 34, 50);
 

@@ -5,6 +5,7 @@
 #include "platform/extenso/Extenso.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
+#include "print/outgoing/QuadrosNota.h"
 
 namespace nota_avulsa {
 namespace {
@@ -43,21 +44,15 @@ const printgrid::Block<Linha> kResumoDunmere{"resumo do ICMS", {
 }};
 
 printgrid::Block<Documento> TotaisDunmere(int linha, const char* substituicao,
-                                          std::initializer_list<printgrid::Placement<Documento>> transportador)
+                                          std::initializer_list<std::vector<printgrid::Placement<Documento>>> resto)
 {
-    printgrid::Block<Documento> b{"totais e transportador", {
-        {.line = linha, .column = 21, .content = Campo("BASE_ICMS"), .format = {printgrid::Mask(kValor)}},
-        {.line = linha, .column = 46, .content = Campo("IMPOSTO_ICMS"), .format = {printgrid::Mask(kValor)}},
-        {.line = linha, .column = 75, .content = Campo("BASE_ICMS_SUBSTITUICAO"), .format = {printgrid::Mask(kValor)}},
-        {.line = linha, .column = 101, .content = Campo(substituicao), .format = {printgrid::Mask(kValor)}},
-        {.line = linha, .column = 126, .content = Campo("TOTAL_PRODUTOS"), .format = {printgrid::Mask(kValor)}},
-        {.line = linha + 2, .column = 21, .content = FreteNaoCif},
-        {.line = linha + 2, .column = 46, .content = "0,00"},
-        {.line = linha + 2, .column = 75, .content = Campo("DESPESAS_ACESSORIAS"), .format = {printgrid::Mask(kValor)}},
-        {.line = linha + 2, .column = 101, .content = Campo("VALOR_TOTAL_IPI"), .format = {printgrid::Mask(kValor)}},
-        {.line = linha + 2, .column = 126, .content = Campo("VALOR_TOTAL"), .format = {printgrid::Mask(kValor)}},
-    }};
-    b.placements.insert(b.placements.end(), transportador);
+    printgrid::Block<Documento> b = printgrid::Compose<Documento>(
+        "totais e transportador",
+        {nota_saida::QuadroImposto<Documento>({linha, linha + 2, {21, 46, 75, 101, 126}}, Campo,
+                                              {.frete = FreteNaoCif, .baseSubstituicao = Campo("BASE_ICMS_SUBSTITUICAO"),
+                                               .impostoSubstituicao = Campo(substituicao)})});
+    for (const auto& parte : resto)
+        b.placements.insert(b.placements.end(), parte.begin(), parte.end());
     return b;
 }
 

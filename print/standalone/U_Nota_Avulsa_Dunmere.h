@@ -36,9 +36,9 @@ struct FormularioDunmere {
 };
 
 // The totals' two lines from linha, at the columns both forms share (the
-// substitution tax under the form's alias), then the form's carrier rows.
+// substitution tax under the form's alias), then the form's own rows.
 printgrid::Block<Documento> TotaisDunmere(int linha, const char* substituicao,
-                                          std::initializer_list<printgrid::Placement<Documento>> transportador);
+                                          std::initializer_list<std::vector<printgrid::Placement<Documento>>> resto);
 
 // The tax summary rows, one a line, as both forms print them.
 extern const printgrid::Block<Linha> kResumoDunmere;

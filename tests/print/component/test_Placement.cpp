@@ -121,6 +121,44 @@ TEST(PlacementBlock, PrintsEachPlacementAtItsLineColumnAndStyle)
     EXPECT_TRUE(answers.errorBoxes.empty());
 }
 
+// Where each placement of a block stands and what it prints for a row.
+std::vector<std::string> Describe(const Block<Row>& b, const Row& r)
+{
+    std::vector<std::string> out;
+    for (const Placement<Row>& p : b.placements)
+        out.push_back(std::to_string(p.line.Resolve(r, 10)) + "/" + std::to_string(p.column.Resolve(r)) + " " +
+                      p.content.Text(r, p.format));
+    return out;
+}
+
+TEST(PlacementSister, ADerivedBlockIsItsSistersTableWithItsDifferences)
+{
+    const Row row{"123", 1234.5, 12, "CARNE BOVINA RESFRIADA", 6, false};
+    const Block<Row> irma = Derive<Row>(
+        "irmã", kRow,
+        {{.line = Base(), .column = 10, .content = "MIÚDOS"}, {.line = 1, .column = 1, .content = "PAUTA 2"}},
+        {{.line = 0, .column = 24, .fromBase = true}},
+        {{.line = 3, .column = 5, .content = "FIM"}});
+    EXPECT_EQ(irma.name, "irmã");
+    EXPECT_EQ(Describe(irma, row), (std::vector<std::string>{"10/2     123", "10/10 MIÚDOS", "10/35 12",
+                                                            "11/10  RESFRIADA", "1/1 PAUTA 2", "6/30 H", "3/5 FIM"}));
+    // The sister is left as it was.
+    EXPECT_EQ(Describe(kRow, row).size(), 7u);
+
+    const Block<Row> juntos = Compose<Row>("juntos", {irma.placements, {{.line = 2, .column = 2, .content = "X"}}});
+    EXPECT_EQ(Describe(juntos, row).back(), "2/2 X");
+    EXPECT_EQ(juntos.placements.size(), irma.placements.size() + 1);
+}
+
+TEST(PlacementSister, ADifferenceWithoutItsPlacementInTheSisterIsATableMistake)
+{
+    // A line from the base is not the fixed line of the same number, and a
+    // computed line or column is nobody's spot.
+    EXPECT_THROW(Derive<Row>("x", kRow, {{.line = 0, .column = 2, .content = "?"}}), std::logic_error);
+    EXPECT_THROW(Derive<Row>("x", kRow, {}, {{.line = 1, .column = 2}}), std::logic_error);
+    EXPECT_THROW(Derive<Row>("x", kRow, {}, {{.line = 0, .column = 30}}), std::logic_error);
+}
+
 TEST(PlacementTable, NoPlacementRunsPastThePageUnlessMarked)
 {
     const Block<Row> block{"footer", {
