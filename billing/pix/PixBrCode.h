@@ -7,6 +7,14 @@
 #include <string>
 
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/SysUtils.h"
+
+// The PIX library's exception: configuration errors and payloads that
+// cannot be built.
+class EPixException : public rtl::Exception {
+public:
+    using rtl::Exception::Exception;
+};
 
 namespace pix {
 
