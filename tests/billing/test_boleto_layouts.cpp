@@ -492,17 +492,23 @@ TEST_F(Layouts, PdfPaginasTextosEOperacao)
 }
 
 // Every caption and rule of a slip stays in sight: nothing painted after a
-// caption covers the ink of its text, nothing painted after a rule covers
-// the rule. A box that is filled hides what was painted before it, so the
-// check walks the pages in painting order.
+// caption covers the ink of its text, no box filled after a rule covers the
+// rule. A filled box hides what was painted before it, so the check walks
+// the pages in painting order. (A bank's logo is brought to the front of
+// its corner on purpose.)
+bool Legenda(const report::TPageItem& i)
+{
+    return i.kind == report::TPageItem::Text && !i.text.empty() &&
+           (i.name.rfind("lbl", 0) == 0 || i.name.rfind("QRLabel", 0) == 0);
+}
+
 std::vector<std::string> Encobertos(const std::vector<report::TPage>& paginas)
 {
     std::vector<std::string> encobertos;
     for (const report::TPage& p : paginas)
         for (std::size_t k = 0; k < p.items.size(); ++k) {
             const report::TPageItem& i = p.items[k];
-            const bool legenda = i.kind == report::TPageItem::Text && !i.text.empty() &&
-                                 (i.name.rfind("lbl", 0) == 0 || i.name.rfind("QRLabel", 0) == 0);
+            const bool legenda = Legenda(i);
             if (!legenda && i.kind != report::TPageItem::Line)
                 continue;
             QRect tinta = i.rect.adjusted(0, 0, 1, 1);
@@ -513,8 +519,9 @@ std::vector<std::string> Encobertos(const std::vector<report::TPage>& paginas)
                             .intersected(i.rect);
             for (std::size_t d = k + 1; d < p.items.size(); ++d) {
                 const report::TPageItem& depois = p.items[d];
-                if ((depois.kind == report::TPageItem::Fill || depois.kind == report::TPageItem::Image) &&
-                    depois.rect.intersects(tinta)) {
+                const bool cobre = depois.kind == report::TPageItem::Fill ||
+                                   (legenda && depois.kind == report::TPageItem::Image);
+                if (cobre && depois.rect.intersects(tinta)) {
                     encobertos.push_back(i.name + " (\"" + i.text + "\") sob " + depois.name);
                     break;
                 }
@@ -523,42 +530,46 @@ std::vector<std::string> Encobertos(const std::vector<report::TPage>& paginas)
     return encobertos;
 }
 
+// Runs of blanks as one, as pdftotext writes them.
+std::string Espacos(const std::string& s)
+{
+    std::string r;
+    for (const char c : s)
+        if (!(c == ' ' || c == '\n') || (!r.empty() && r.back() != ' '))
+            r += c == '\n' ? ' ' : c;
+    return r;
+}
+
 TEST_F(Layouts, LegendasEReguasAVista)
 {
     struct Caso {
         const char* banco;
         Ajuste ajuste;
+        bool pdf; // the captions read back from its PDF too
     };
     const Caso casos[] = {
-        {"341", kComQr},  {"341", nullptr}, {"104", nullptr}, {"021", nullptr},
-        {"399", kSemRegistro}, {"594", nullptr}, {"237", [](TbsTitulo& t) { Conta(t).BancoCorrespondente = "229"; }},
+        {"341", kComQr, true},           {"341", nullptr, false}, {"104", nullptr, true},
+        {"021", nullptr, false},         {"399", kSemRegistro, false}, {"594", nullptr, false},
+        {"237", [](TbsTitulo& t) { Conta(t).BancoCorrespondente = "229"; }, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.banco);
         TbsTitulo t;
         Titulo(t, c.banco, c.ajuste);
-        EXPECT_EQ(Encobertos(BoletoPreenchido(t)->Prepare()), std::vector<std::string>{});
-    }
-
-    // The captions of the common layout, read back from the PDF.
-    TbsTitulo t;
-    Titulo(t, "341", kComQr);
-    std::vector<std::string> mensagem;
-    const std::string texto = Texto(GerarPDF(t, "", "A", mensagem));
-    for (const char* legenda :
-         {"Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)", "Beneficiário",
-          "Data do Documento", "Número do Documento", "Espécie Doc.", "Aceite", "Data do Processamento",
-          "Uso do Banco", "CIP", "Carteira", "Espécie", "Quantidade", "Valor",
-          "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do beneficiário.)",
-          "Pagador", "Sacador / Avalista", "Vencimento", "Agência/Código Beneficiário", "Agência/Código Beneficiario",
-          "Nosso Número", "(=) Valor do Documento", "(-) Desconto/Abatimento", "(-) Outras Deduções",
-          "(+) Mora/Multa", "(+) Outros Acréscimos", "(=) Valor Cobrado", "CPF/CNPJ do Pagador", "Código de Baixa",
-          "Autenticação mecânica - Ficha de Compensação", "Autenticação mecânica", "Recibo do Pagador",
-          "Ficha de Registro", "Comprovante de Entrega"}) {
-        std::size_t vezes = 0;
-        for (std::size_t at = texto.find(legenda); at != std::string::npos; at = texto.find(legenda, at + 1))
-            ++vezes;
-        EXPECT_GE(vezes, 1u) << legenda << "\n" << texto;
+        const auto paginas = BoletoPreenchido(t)->Prepare();
+        EXPECT_EQ(Encobertos(paginas), std::vector<std::string>{});
+        if (!c.pdf)
+            continue;
+        std::vector<std::string> mensagem;
+        const std::string texto = Espacos(Texto(GerarPDF(t, "", "A", mensagem)));
+        int legendas = 0;
+        for (const report::TPage& p : paginas)
+            for (const report::TPageItem& i : p.items)
+                if (Legenda(i)) {
+                    ++legendas;
+                    EXPECT_NE(texto.find(Espacos(i.text)), std::string::npos) << i.name << ": " << i.text;
+                }
+        EXPECT_GT(legendas, 80);
     }
 }
 

@@ -123,8 +123,9 @@ TEST(BrCode, CadaPayloadLidoPorUmLeitor)
         EXPECT_EQ(l.campo.at("60"), c.cidadeLida);
         EXPECT_EQ(l.campo.at("62.05"), c.txidLido);
         EXPECT_EQ(l.campo.at(c.dinamico ? "26.25" : "26.01"), c.chaveOuUrl);
-        if (!c.info.empty())
+        if (!c.info.empty()) {
             EXPECT_EQ(l.campo.at("26.02"), c.info);
+        }
         EXPECT_EQ(l.campo.at("54"), "10.00");
     }
 }
