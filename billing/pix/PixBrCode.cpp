@@ -1,6 +1,7 @@
 #include "billing/pix/PixBrCode.h"
 
 #include <QRegularExpression>
+#include <QString>
 
 #include <array>
 
@@ -40,10 +41,14 @@ bool DigitosConferem(const std::string& numero, int primeiroPeso, int pesoMaximo
 
 bool TodosIguais(const std::string& s) { return s.find_first_not_of(s[0]) == std::string::npos; }
 
-// One EMV field: id, two-digit length, value.
-std::string Campo(const char* id, const std::string& valor)
+// One EMV field: id, two-digit length in characters, value. A field holds
+// at most 99 characters; a longer one cannot be written and is refused.
+std::string Campo(const char* id, const std::string& valor, const char* oQue = nullptr)
 {
-    const std::size_t n = valor.size() % 100;
+    const std::size_t n = rtl::Utf8Decode(valor).size();
+    if (n > 99)
+        throw EPixException((oQue ? std::string(oQue) : "Campo " + std::string(id)) + " com " + std::to_string(n) +
+                            " caracteres excede o máximo do QR Code PIX (99)");
     return id + std::string(1, char('0' + n / 10)) + char('0' + n % 10) + valor;
 }
 
@@ -60,14 +65,19 @@ std::string Montar(const TDadosBrCode& d, const std::string& contaRecebedor, boo
     std::string p = Campo("00", "01");
     if (dinamico)
         p += Campo("01", "12");
-    p += Campo("26", Campo("00", "br.gov.bcb.pix") + contaRecebedor);
+    p += Campo("26", Campo("00", "br.gov.bcb.pix") + contaRecebedor,
+               dinamico ? "Location" : "Chave Pix com Informação Adicional");
     p += Campo("52", mcc) + Campo("53", "986");
     if (d.Valor.Raw() > 0)
         p += Campo("54", Valor(d.Valor));
-    p += Campo("58", "BR") + Campo("59", d.NomeRecebedor) + Campo("60", d.CidadeRecebedor);
+    // Readers take only ASCII in the merchant's name and city.
+    p += Campo("58", "BR") + Campo("59", RemoverAcentos(d.NomeRecebedor), "Nome do Recebedor") +
+         Campo("60", RemoverAcentos(d.CidadeRecebedor), "Cidade do Recebedor");
     if (!d.CEPRecebedor.empty())
-        p += Campo("61", d.CEPRecebedor);
-    p += Campo("62", Campo("05", d.TxId.empty() ? "***" : d.TxId));
+        p += Campo("61", d.CEPRecebedor, "CEP do Recebedor");
+    // A dynamic payload's transaction id is the location's, read by the
+    // payer's bank from the URL; the standard gives "***" in its place.
+    p += Campo("62", Campo("05", dinamico || d.TxId.empty() ? "***" : d.TxId, "TxId"), "TxId");
     p += "6304";
     static constexpr char kHex[] = "0123456789ABCDEF";
     const unsigned crc = Crc16Ccitt(p);
@@ -126,27 +136,41 @@ std::string RemoverAcentos(const std::string& Texto)
 {
     if (rtl::IsAscii(Texto))
         return Texto;
-    // Latin-1's letters from U+00C0, each as its plain letter ('\0': keep).
+    // Latin-1's letters from U+00C0, each as its plain letter ('\0': none).
     static constexpr char kPlanas[] = "AAAAAAACEEEEIIII" "DNOOOOO\0OUUUUYTs"
                                       "aaaaaaaceeeeiiii" "dnooooo\0ouuuuyty";
-    std::u32string t = rtl::Utf8Decode(Texto);
-    for (char32_t& c : t)
-        if (c >= 0xC0 && c <= 0xFF && kPlanas[c - 0xC0])
-            c = static_cast<unsigned char>(kPlanas[c - 0xC0]);
-    return rtl::Utf8Encode(t);
+    std::string saida;
+    for (const char32_t c : rtl::Utf8Decode(Texto)) {
+        if (c < 0x80) {
+            saida += static_cast<char>(c);
+            continue;
+        }
+        if (c >= 0xC0 && c <= 0xFF) {
+            if (kPlanas[c - 0xC0])
+                saida += kPlanas[c - 0xC0];
+            continue;
+        }
+        // Anything else by its compatibility decomposition ("º" as "o",
+        // "ĉ" as "c"), less what stays outside ASCII ("’", "€").
+        const char32_t um[] = {c};
+        for (const QChar q : QString::fromUcs4(um, 1).normalized(QString::NormalizationForm_KD))
+            if (q.unicode() < 0x80)
+                saida += static_cast<char>(q.unicode());
+    }
+    return saida;
 }
 
 std::string BrCodeEstatico(const TDadosBrCode& Dados, const std::string& ChavePix, const std::string& InfoAdicional)
 {
-    std::string conta = Campo("01", ChavePix);
+    std::string conta = Campo("01", ChavePix, "Chave Pix");
     if (!InfoAdicional.empty())
-        conta += Campo("02", InfoAdicional);
+        conta += Campo("02", InfoAdicional, "Informação Adicional");
     return Montar(Dados, conta, false);
 }
 
 std::string BrCodeDinamico(const TDadosBrCode& Dados, const std::string& Location)
 {
-    return Montar(Dados, Campo("25", Location), true);
+    return Montar(Dados, Campo("25", Location, "Location"), true);
 }
 
 } // namespace pix

@@ -7,6 +7,14 @@
 #include <string>
 
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/SysUtils.h"
+
+// The PIX library's exception: configuration errors and payloads that
+// cannot be built.
+class EPixException : public rtl::Exception {
+public:
+    using rtl::Exception::Exception;
+};
 
 namespace pix {
 
@@ -23,19 +31,24 @@ TPIXTipoChave DetectarTipoChave(const std::string& Chave);
 // Empty when the state abbreviation is one of the country's, else why not.
 std::string ValidarUF(const std::string& UF);
 
-// Letters with accents as their plain letters, case kept.
+// Letters with accents as their plain letters, case kept; any other
+// character outside ASCII folded the same way or dropped.
 std::string RemoverAcentos(const std::string& Texto);
 
 struct TDadosBrCode {
     std::string NomeRecebedor, CidadeRecebedor, CEPRecebedor;
     int CategoriaComerciante = 0;
     rtl::Currency Valor;
-    std::string TxId; // empty: "***"
+    std::string TxId; // of a static payload; empty: "***"
 };
 
+// The payloads' fields count characters and hold at most 99 of them; a
+// payload that cannot be written so is refused with EPixException. The
+// merchant's name and city go without accents, in ASCII only.
 // A static payload: the PIX key and, when given, the additional text.
 std::string BrCodeEstatico(const TDadosBrCode& Dados, const std::string& ChavePix, const std::string& InfoAdicional);
-// A dynamic payload: the location URL of the charge.
+// A dynamic payload: the location URL of the charge; its transaction id
+// field is "***" whatever TxId holds.
 std::string BrCodeDinamico(const TDadosBrCode& Dados, const std::string& Location);
 
 } // namespace pix

@@ -273,9 +273,14 @@ std::string TPixCDLoc::GerarQRCodeDinamico(const std::string& Location, const st
         faltas += "Cidade do Recebedor não informada\n";
     if (!faltas.empty())
         Falhar<EPixException>("EPixException", faltas);
-    const std::string qr = pix::BrCodeDinamico(
-        {Recebedor.Nome(), Recebedor.Cidade(), Recebedor.CEP(), Recebedor.CodCategoriaComerciante(), Valor, TxID},
-        Location);
+    std::string qr;
+    try {
+        qr = pix::BrCodeDinamico(
+            {Recebedor.Nome(), Recebedor.Cidade(), Recebedor.CEP(), Recebedor.CodCategoriaComerciante(), Valor, TxID},
+            Location);
+    } catch (const EPixException& e) {
+        Falhar<EPixException>("EPixException", e.Message());
+    }
     RegistrarLog("   " + qr);
     return qr;
 }
@@ -296,9 +301,14 @@ std::string TPixCDLoc::GerarQRCodeEstatico(const std::string& ChavePix, rtl::Cur
         faltas += "Chave Pix inválida\n";
     if (!faltas.empty())
         Falhar<EPixException>("EPixException", faltas);
-    const std::string qr = pix::BrCodeEstatico(
-        {Recebedor.Nome(), Recebedor.Cidade(), Recebedor.CEP(), Recebedor.CodCategoriaComerciante(), Valor, TxId},
-        rtl::Trim(ChavePix), infoAdicional);
+    std::string qr;
+    try {
+        qr = pix::BrCodeEstatico(
+            {Recebedor.Nome(), Recebedor.Cidade(), Recebedor.CEP(), Recebedor.CodCategoriaComerciante(), Valor, TxId},
+            rtl::Trim(ChavePix), infoAdicional);
+    } catch (const EPixException& e) {
+        Falhar<EPixException>("EPixException", e.Message());
+    }
     RegistrarLog("   " + qr);
     return qr;
 }

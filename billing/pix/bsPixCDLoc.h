@@ -18,10 +18,6 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
-class EPixException : public rtl::Exception {
-public:
-    using rtl::Exception::Exception;
-};
 class EPixHttpException : public EPixException {
 public:
     using EPixException::EPixException;

@@ -367,8 +367,9 @@ TReportItem Item(const std::string& nome, report::TItemKind tipo, const Caixa& c
     i.Width = c.w;
     i.Height = c.h;
     i.Alignment = Alinhar(a);
-    i.Transparent = false;
-    i.Color = Qt::white;
+    // Captions, values and rules overlap here and there, and the layout
+    // gives no order among them: a text without fill hides none of them.
+    i.Transparent = true;
     i.SetFont(report::ReportFont("Arial", pontos, negrito));
     if (tipo == report::ikMemo)
         i.Lines = {texto};
@@ -464,8 +465,6 @@ TReportItem ItemDe(const ElementoParte& e)
     i.Shape = e.forma;
     i.Stretch = e.esticada;
     i.Enabled = e.habilitado;
-    if (e.tipo == Sh || e.tipo == Im)
-        i.Transparent = true;
     if (e.tipo == Im && *e.texto)
         i.Picture = LogoBanco(e.texto, e.caixa.w, e.caixa.h);
     if (e.tipo == Mm) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <filesystem>
+#include <memory>
 
 #include "billing/core/bsCobranca.h"
 #include "billing/pix/UQrCode.h"
@@ -51,26 +52,45 @@ struct TituloDemo {
     const char* cep;
     // The slip's delivery receipt and registration slip.
     bool partesOpcionais;
-    // A PIX payload: the slip carries its QR code.
-    const char* pix;
+    // The URL of a PIX location the bank gave before: the slip carries its
+    // QR code, made without the network.
+    const char* location;
 };
 
 constexpr TituloDemo kTitulos[] = {
     {"1001", "NF 30001/1", 1534.87, 30, "Açougue São Jorge Ltda", "11222333000181", "Rua das Palmeiras 210",
      "Goiânia", "GO", "74810100", true, ""},
     {"1002", "NF 30002/1", 289.9, 45, "José Conceição de Araújo", "12345678909", "Avenida Anhanguera 5000",
-     "Anápolis", "GO", "75020", false,
-     "00020101021226900014br.gov.bcb.pix2568qrpix.itau.com.br/documentos/v2/cobv/"
-     "5f2c8e1a9b7d4c3e8a6f5204000053039865406289.905802BR5925FRIGORIFICO TRES IRMAOS "
-     "LT6007GOIANIA62070503***6304B1E2"},
+     "Anápolis", "GO", "75020", false, "qrpix.itau.com.br/documentos/v2/cobv/5f2c8e1a9b7d4c3e8a6f"},
 };
+
+// A location the bank gave before, stored with the title: its QR code is
+// made again here, with no call to the bank.
+void LocationConhecida(TbsTitulo& t, const std::string& location, const std::string& idLocation)
+{
+    TEmissaoQrCode& e = t.EmissaoQrCode();
+    e.Gerar = 1;
+    e.CodigoBanco = 341;
+    e.ChavePIX = "financeiro@frigorifico.com.br";
+    e.RecebedorNome = "Frigorífico Três Irmãos Ltda";
+    e.RecebedorCidade = "Goiânia";
+    e.RecebedorUF = "GO";
+    e.RecebedorCEP = "74805-100";
+    e.idLocation = idLocation;
+    e.Location = location;
+    e.TXID = "DEMO" + std::string(t.NossoNumero);
+    GerarLocationPix(t);
+}
 
 void Preencher(TbsCobranca& lote, const std::string& banco)
 {
     const ContaDemo& c = Conta(banco);
     const rtl::TDateTime emissao = rtl::EncodeDate(2026, 3, 2);
     for (const TituloDemo& d : kTitulos) {
-        TbsTitulo t;
+        // Filled where it stays: the list's copy of a title (Add) leaves out
+        // the PIX data, the correspondent and the Julian date.
+        auto titulo = std::make_unique<TbsTitulo>();
+        TbsTitulo& t = *titulo;
         TbsCedente& ced = t.Cedente();
         ced.TipoInscricao = tiPessoaJuridica;
         ced.NumeroCPFCGC = "12345678000195";
@@ -105,30 +125,10 @@ void Preencher(TbsCobranca& lote, const std::string& banco)
         t.ImprimeComprovanteEntrega = d.partesOpcionais ? aSim : aNao;
         t.ImprimeFichaRegistro = d.partesOpcionais ? tSim : tNao;
         t.SetInstrucoes({"Não receber após 30 dias do vencimento.", "Após o vencimento cobrar multa de 2%."});
-        if (*d.pix) {
-            t.EmissaoQrCode().Gerar = 1;
-            t.QRCodePix().QrCode = d.pix;
-        }
-        lote.Titulos().Add(t);
+        if (*d.location)
+            LocationConhecida(t, d.location, "7700");
+        lote.Titulos().Insert(lote.Titulos().Count(), std::move(titulo));
     }
-}
-
-// A location the bank gave before, stored with the title: its QR code is
-// made again here, with no call to the bank.
-void LocationConhecida(TbsTitulo& t, int n)
-{
-    TEmissaoQrCode& e = t.EmissaoQrCode();
-    e.Gerar = 1;
-    e.CodigoBanco = 341;
-    e.ChavePIX = "financeiro@frigorifico.com.br";
-    e.RecebedorNome = "Frigorífico Três Irmãos Ltda";
-    e.RecebedorCidade = "Goiânia";
-    e.RecebedorUF = "GO";
-    e.RecebedorCEP = "74805-100";
-    e.idLocation = std::to_string(7716 + n);
-    e.Location = "qrpix.itau.com.br/documentos/v2/cobv/9c6a2b1e4f8d4a0b8e2d" + std::to_string(7716 + n);
-    e.TXID = "DEMO" + std::string(t.NossoNumero);
-    GerarLocationPix(t);
 }
 
 void Relatorio(const TbsCobranca& lote, std::string& texto)
@@ -149,7 +149,9 @@ int ex_demo_boleto(const char* Banco, const char* Saida, const char* Pix, void (
     Preencher(lote, Banco ? Banco : "341");
     if (Pix && std::string(Pix) == "1")
         for (int i = 0; i < lote.Titulos().Count(); ++i)
-            LocationConhecida(lote.Titulos()[i], i);
+            LocationConhecida(lote.Titulos()[i],
+                              "qrpix.itau.com.br/documentos/v2/cobv/9c6a2b1e4f8d4a0b8e2d" + std::to_string(7716 + i),
+                              std::to_string(7716 + i));
 
     std::string texto;
     if (saida == "dump") {

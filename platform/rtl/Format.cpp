@@ -544,12 +544,10 @@ std::string FormatValue(const std::string& mask, Value value, int sign, Fallback
     FloatRec rec = Convert(value, *picture);
     if (!picture->Scientific && rec.Exponent >= 18)
         return general();
-    if (rec.Digits.empty() && sign != 0) {
-        // Shown as zero, so formatted as zero, and without a minus.
-        if (present(2))
-            k = 2;
-        else if (present(0))
-            k = 0;
+    if (rec.Digits.empty() && sign != 0 && present(2)) {
+        // Shown as zero, so formatted through the zero section; without one
+        // it stays in its own section (the first one without a minus).
+        k = 2;
         picture = &plan.pictures[k];
     }
     Writer writer(*picture, rec, settings);

@@ -1,5 +1,6 @@
 #include "platform/rtl/SysUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -73,11 +74,46 @@ std::u32string AnsiUpper(std::u32string u)
     return u;
 }
 
+// Lengths, indices and counts of the string routines are in 16-bit code
+// units, as the run time's strings hold them: a character outside the Basic
+// Multilingual Plane counts two, and a cut through it leaves U+FFFD for the
+// half that stays. In UTF-8 only those characters take a lead byte from
+// 0xF0 on, so a text without one counts a unit per character.
+bool SoBmp(const std::string& s)
+{
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0xF0)
+            return false;
+    return true;
+}
+
+std::size_t Unidades(char32_t c) { return c >= 0x10000 ? 2 : 1; }
+
+// The characters of u within the code units [de, ate). Half of a pair of
+// surrogates cannot be written as UTF-8: it becomes U+FFFD.
+std::u32string Unidades(const std::u32string& u, std::size_t de, std::size_t ate)
+{
+    std::u32string r;
+    std::size_t at = 0;
+    for (const char32_t c : u) {
+        const std::size_t fim = at + Unidades(c);
+        if (at >= de && fim <= ate)
+            r += c;
+        else if (at < ate && fim > de)
+            r += U'\uFFFD';
+        at = fim;
+    }
+    return r;
+}
+
 } // namespace
 
 int Length(const std::string& s)
 {
-    return ToInt(IsAscii(s) ? s.size() : Utf8Decode(s).size());
+    if (IsAscii(s))
+        return ToInt(s.size());
+    const std::u32string u = Utf8Decode(s);
+    return ToInt(SoBmp(s) ? u.size() : Utf16Length(u));
 }
 
 std::string Copy(const std::string& s, int index, int count)
@@ -91,6 +127,8 @@ std::string Copy(const std::string& s, int index, int count)
     // the bytes between the two characters' offsets.
     if (count <= 0)
         return {};
+    if (!SoBmp(s))
+        return Utf8Encode(Unidades(Utf8Decode(s), start, start + static_cast<std::size_t>(count)));
     const std::size_t de = Utf8Avanca(s, 0, start);
     if (de >= s.size())
         return {};
@@ -103,15 +141,25 @@ int Pos(const std::string& sub, const std::string& s)
         return 0;
     const std::u32string u = Utf8Decode(s);
     const std::size_t at = u.find(Utf8Decode(sub));
-    return at == std::u32string::npos ? 0 : ToInt(at + 1);
+    if (at == std::u32string::npos)
+        return 0;
+    return ToInt((SoBmp(s) ? at : Utf16Length(std::u32string_view(u).substr(0, at))) + 1);
 }
 
 void Delete(std::string& s, int index, int count)
 {
     std::u32string u = Utf8Decode(s);
-    if (index < 1 || static_cast<std::size_t>(index) > u.size() || count <= 0)
+    const bool bmp = SoBmp(s);
+    const std::size_t total = bmp ? u.size() : Utf16Length(u);
+    if (index < 1 || static_cast<std::size_t>(index) > total || count <= 0)
         return;
-    u.erase(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count));
+    const auto de = static_cast<std::size_t>(index - 1);
+    if (bmp) {
+        u.erase(de, static_cast<std::size_t>(count));
+    } else {
+        const std::size_t ate = de + std::min(static_cast<std::size_t>(count), total - de);
+        u = Unidades(u, 0, de) + Unidades(u, ate, total);
+    }
     s = Utf8Encode(u);
 }
 
@@ -120,10 +168,15 @@ void Insert(const std::string& sub, std::string& s, int index)
     if (sub.empty())
         return;
     std::u32string u = Utf8Decode(s);
+    const bool bmp = SoBmp(s);
+    const std::size_t total = bmp ? u.size() : Utf16Length(u);
     std::size_t at = index < 1 ? 0 : static_cast<std::size_t>(index - 1);
-    if (at > u.size())
-        at = u.size();
-    u.insert(at, Utf8Decode(sub));
+    if (at > total)
+        at = total;
+    if (bmp)
+        u.insert(at, Utf8Decode(sub));
+    else
+        u = Unidades(u, 0, at) + Utf8Decode(sub) + Unidades(u, at, total);
     s = Utf8Encode(u);
 }
 

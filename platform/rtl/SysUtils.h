@@ -50,7 +50,7 @@ int CheckListIndex(int index, int count);
 
 // --- Strings ---------------------------------------------------------------
 
-// The number of characters of s.
+// In 16-bit code units, as every index and count below: beyond U+FFFF, two.
 int Length(const std::string& s);
 
 // count characters from the index-th on. An index below 1 counts as 1; an

@@ -84,7 +84,7 @@ std::vector<std::string> WrapText(const std::string& Texto, int Largura)
         const Palavra& p = palavras[k];
         if (k == 0) {
             linha = p.texto;
-        } else if (static_cast<int>(linha.size() + p.antes.size() + p.texto.size()) <= Largura) {
+        } else if (static_cast<int>(Utf16Length(linha) + Utf16Length(p.antes) + Utf16Length(p.texto)) <= Largura) {
             linha += p.antes + p.texto;
         } else {
             linhas.push_back(Utf8Encode(linha));

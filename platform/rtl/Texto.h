@@ -2,7 +2,7 @@
 // The padding rules of the printed layouts, shared by the text routines of
 // the module and the placement engine of the print component, so that a
 // field placed through a table pads exactly as one the layout pads itself.
-// Texts are UTF-8; widths count characters, never bytes.
+// Texts are UTF-8; widths count 16-bit code units (Length), never bytes.
 #include <string>
 #include <vector>
 
@@ -29,7 +29,7 @@ std::string CompletaEsquerda(const std::string& Texto, int Largura);
 
 namespace rtl {
 
-// Texto in lines of at most Largura characters, broken at blanks and tabs
+// Texto in lines of at most Largura code units, broken at blanks and tabs
 // (the run of them at a break is dropped). A word longer than Largura, or a
 // passage between quotes (' or ") with its blanks, stays whole on a line of
 // its own; a quote left open runs to the end. An empty text has no line.

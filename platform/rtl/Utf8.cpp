@@ -142,4 +142,12 @@ std::string Utf8Encode(char32_t c)
     return r;
 }
 
+std::size_t Utf16Length(std::u32string_view chars)
+{
+    std::size_t n = chars.size();
+    for (const char32_t c : chars)
+        n += c >= 0x10000;
+    return n;
+}
+
 } // namespace rtl

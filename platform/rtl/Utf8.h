@@ -6,6 +6,7 @@
 // written back as the same byte, so nothing read from the database is lost.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace rtl {
 
@@ -17,6 +18,9 @@ std::u32string Utf8Decode(const std::string& s);
 // Utf8Decode counts them (a malformed byte is one); at most the size.
 std::size_t Utf8Avanca(const std::string& s, std::size_t from, std::size_t chars);
 std::string Utf8Encode(const std::u32string& chars);
+// The characters' length in 16-bit code units, as the run time's strings
+// count them: one outside the Basic Multilingual Plane counts two.
+std::size_t Utf16Length(std::u32string_view chars);
 std::string Utf8Encode(char32_t c);
 
 } // namespace rtl

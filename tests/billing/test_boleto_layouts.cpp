@@ -4,6 +4,7 @@
 // the PDF's pages and texts, and every layout released on every path.
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -487,6 +488,88 @@ TEST_F(Layouts, PdfPaginasTextosEOperacao)
         EXPECT_NE(texto.find(c.proprio), std::string::npos);
         EXPECT_EQ(std::filesystem::exists(impresso), c.impresso);
         EXPECT_EQ(respostas.Shown().size(), c.visto ? 1u : 0u);
+    }
+}
+
+// Every caption and rule of a slip stays in sight: nothing painted after a
+// caption covers the ink of its text, no box filled after a rule covers the
+// rule. A filled box hides what was painted before it, so the check walks
+// the pages in painting order. (A bank's logo is brought to the front of
+// its corner on purpose.)
+bool Legenda(const report::TPageItem& i)
+{
+    return i.kind == report::TPageItem::Text && !i.text.empty() &&
+           (i.name.rfind("lbl", 0) == 0 || i.name.rfind("QRLabel", 0) == 0);
+}
+
+std::vector<std::string> Encobertos(const std::vector<report::TPage>& paginas)
+{
+    std::vector<std::string> encobertos;
+    for (const report::TPage& p : paginas)
+        for (std::size_t k = 0; k < p.items.size(); ++k) {
+            const report::TPageItem& i = p.items[k];
+            const bool legenda = Legenda(i);
+            if (!legenda && i.kind != report::TPageItem::Line)
+                continue;
+            QRect tinta = i.rect.adjusted(0, 0, 1, 1);
+            if (legenda)
+                tinta = QFontMetrics(i.font)
+                            .boundingRect(i.rect, int(i.alignment | Qt::AlignTop) | Qt::TextSingleLine,
+                                          QString::fromStdString(i.text))
+                            .intersected(i.rect);
+            for (std::size_t d = k + 1; d < p.items.size(); ++d) {
+                const report::TPageItem& depois = p.items[d];
+                const bool cobre = depois.kind == report::TPageItem::Fill ||
+                                   (legenda && depois.kind == report::TPageItem::Image);
+                if (cobre && depois.rect.intersects(tinta)) {
+                    encobertos.push_back(i.name + " (\"" + i.text + "\") sob " + depois.name);
+                    break;
+                }
+            }
+        }
+    return encobertos;
+}
+
+// Runs of blanks as one, as pdftotext writes them.
+std::string Espacos(const std::string& s)
+{
+    std::string r;
+    for (const char c : s)
+        if (!(c == ' ' || c == '\n') || (!r.empty() && r.back() != ' '))
+            r += c == '\n' ? ' ' : c;
+    return r;
+}
+
+TEST_F(Layouts, LegendasEReguasAVista)
+{
+    struct Caso {
+        const char* banco;
+        Ajuste ajuste;
+        bool pdf; // the captions read back from its PDF too
+    };
+    const Caso casos[] = {
+        {"341", kComQr, true},           {"341", nullptr, false}, {"104", nullptr, true},
+        {"021", nullptr, false},         {"399", kSemRegistro, false}, {"594", nullptr, false},
+        {"237", [](TbsTitulo& t) { Conta(t).BancoCorrespondente = "229"; }, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.banco);
+        TbsTitulo t;
+        Titulo(t, c.banco, c.ajuste);
+        const auto paginas = BoletoPreenchido(t)->Prepare();
+        EXPECT_EQ(Encobertos(paginas), std::vector<std::string>{});
+        if (!c.pdf)
+            continue;
+        std::vector<std::string> mensagem;
+        const std::string texto = Espacos(Texto(GerarPDF(t, "", "A", mensagem)));
+        int legendas = 0;
+        for (const report::TPage& p : paginas)
+            for (const report::TPageItem& i : p.items)
+                if (Legenda(i)) {
+                    ++legendas;
+                    EXPECT_NE(texto.find(Espacos(i.text)), std::string::npos) << i.name << ": " << i.text;
+                }
+        EXPECT_GT(legendas, 80);
     }
 }
 

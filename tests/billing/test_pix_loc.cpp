@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "billing/pix/bsPixCDLoc.h"
+#include "tests/billing/LeitorBrCode.h"
 #include "platform/rtl/DateUtils.h"
 #include "tests/platform/http/FakeHttpPeer.h"
 
@@ -55,11 +56,78 @@ TEST(BrCode, DinamicoComLocationTxidEValor)
               std::string::npos);
     EXPECT_NE(qr.find("54071234.50"), std::string::npos);
     EXPECT_NE(qr.find("5925Frigorifico Tres Irmaos I6007Goiania610874805100"), std::string::npos);
-    EXPECT_NE(qr.find("62090505TX123"), std::string::npos);
-    // Its CRC closes it.
-    char crc[5];
-    std::snprintf(crc, sizeof crc, "%04X", unsigned(pix::Crc16Ccitt(qr.substr(0, qr.size() - 4))));
-    EXPECT_EQ(qr.substr(qr.size() - 4), crc);
+    // The transaction id is the location's: a dynamic payload gives "***".
+    EXPECT_NE(qr.find("62070503***6304"), std::string::npos);
+    EXPECT_EQ(brcode::Ler(qr).erro, "");
+}
+
+// Every payload as a payer's bank reads it: CRC, fields that tile the text
+// with lengths in characters of at most 99, an ASCII merchant, 62/05.
+TEST(BrCode, CadaPayloadLidoPorUmLeitor)
+{
+    const std::string chave = "123e4567-e12b-12d1-a456-426655440000"; // 36
+    const std::string url77 = "qrpix.itau.com.br/documentos/v2/cobv/" + std::string(40, 'a');
+    struct Caso {
+        const char* nome;
+        std::string recebedor, cidade;
+        bool dinamico;
+        std::string chaveOuUrl, info, txid;
+        const char* nomeLido; // field 59 as read; nullptr: refused
+        const char* cidadeLida;
+        const char* txidLido;
+        const char* recusa; // the message when refused
+    };
+    const Caso casos[] = {
+        {"estático simples", "Fulano de Tal", "BRASILIA", false, chave, "", "", "Fulano de Tal", "BRASILIA", "***", ""},
+        {"estático com txid", "Fulano", "Goiânia", false, chave, "", "PED123", "Fulano", "Goiania", "PED123", ""},
+        {"símbolos fora do Latin-1", "Açougue Nº 1 – São João", "Santa Fé d’Oeste", false, chave, "", "",
+         "Acougue No 1  Sao Joao", "Santa Fe dOeste", "***", ""},
+        {"só fora do ASCII cai fora", "Frigorífico “Boi” € Ltda", "Itaú", false, chave, "", "",
+         "Frigorifico Boi  Ltda", "Itau", "***", ""},
+        {"informação com acento conta caracteres", "Fulano", "Goiania", false, chave, "Pedido nº 5 – ação", "",
+         "Fulano", "Goiania", "***", ""},
+        // Key and additional information: 73 characters fit field 26 (99).
+        {"chave e informação no limite", "Fulano", "Goiania", false, chave, std::string(37, 'x'), "", "Fulano",
+         "Goiania", "***", ""},
+        {"chave e informação além do limite", "Fulano", "Goiania", false, chave, std::string(38, 'x'), "", nullptr,
+         nullptr, nullptr, "Chave Pix com Informação Adicional com 100 caracteres excede o máximo do QR Code PIX (99)"},
+        {"informação sozinha além do limite", "Fulano", "Goiania", false, chave, std::string(120, 'x'), "", nullptr,
+         nullptr, nullptr, "Informação Adicional com 120 caracteres excede o máximo do QR Code PIX (99)"},
+        {"dinâmico com txid", "Fulano", "Goiania", true, "pix.example/qr/77", "", "tx77", "Fulano", "Goiania", "***",
+         ""},
+        {"location no limite", "Fulano", "Goiania", true, url77, "", "", "Fulano", "Goiania", "***", ""},
+        {"location além do limite", "Fulano", "Goiania", true, url77 + "a", "", "", nullptr, nullptr, nullptr,
+         "Location com 100 caracteres excede o máximo do QR Code PIX (99)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TPixCDLoc loc;
+        std::vector<std::string> log;
+        loc.QuandoGravarLog = [&log](const std::string& linha, bool&) { log.push_back(linha); };
+        loc.Recebedor.SetNome(c.recebedor);
+        loc.Recebedor.SetCidade(c.cidade);
+        std::string qr;
+        try {
+            qr = c.dinamico ? loc.GerarQRCodeDinamico(c.chaveOuUrl, c.txid, rtl::Currency(10))
+                            : loc.GerarQRCodeEstatico(c.chaveOuUrl, rtl::Currency(10), c.info, c.txid);
+            EXPECT_NE(c.nomeLido, nullptr) << "accepted: " << qr;
+        } catch (const EPixException& e) {
+            EXPECT_EQ(c.nomeLido, nullptr) << e.Message();
+            EXPECT_EQ(e.Message(), c.recusa);
+            EXPECT_EQ(log.back(), "EPixException: " + std::string(c.recusa));
+            continue;
+        }
+        const brcode::TLeitura l = brcode::Ler(qr);
+        EXPECT_EQ(l.erro, "") << qr;
+        EXPECT_EQ(l.campo.at("59"), c.nomeLido);
+        EXPECT_EQ(l.campo.at("60"), c.cidadeLida);
+        EXPECT_EQ(l.campo.at("62.05"), c.txidLido);
+        EXPECT_EQ(l.campo.at(c.dinamico ? "26.25" : "26.01"), c.chaveOuUrl);
+        if (!c.info.empty()) {
+            EXPECT_EQ(l.campo.at("26.02"), c.info);
+        }
+        EXPECT_EQ(l.campo.at("54"), "10.00");
+    }
 }
 
 TEST(BrCode, RecebedorChavesEFaltas)

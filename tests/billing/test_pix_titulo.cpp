@@ -6,6 +6,7 @@
 #include <string>
 
 #include "billing/pix/UQrCode.h"
+#include "tests/billing/LeitorBrCode.h"
 #include "tests/platform/http/FakeHttpPeer.h"
 
 namespace {
@@ -64,7 +65,8 @@ TEST_F(TituloPix, CriadaERefeitaSemRede)
     GerarLocationPix(t);
     EXPECT_EQ(peer.Requests().size(), 2);
     EXPECT_NE(t.QRCodePix().QrCode.find("pix.example/qr/77"), std::string::npos);
-    EXPECT_NE(t.QRCodePix().QrCode.find("0504tx77"), std::string::npos);
+    EXPECT_EQ(brcode::Ler(t.QRCodePix().QrCode).erro, "");
+    EXPECT_EQ(t.QRCodePix().IdTX, "tx77");
 
     resposta = {200, "OK", {}, R"({"id": 77, "txid": "tx77", "location": "pix.example/qr/77"})"};
     ConsultarLocation(t);

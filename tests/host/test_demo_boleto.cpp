@@ -1,16 +1,21 @@
 // The demo slips from zepra-host: the dump of each demo bank, a 341
-// remittance written to a file and a return read back from one.
+// remittance written to a file and a return read back from one, the PIX QR
+// codes the README promises.
 #include <QProcess>
+#include <QImage>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "tests/billing/LeitorBrCode.h"
+#include "tests/billing/LeitorCodigos.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 
@@ -140,10 +145,105 @@ TEST(DemoBoleto, PixDeUmaLocationConhecida)
     EXPECT_EQ(r.exitCode, 0) << r.err;
     for (const char* location : {"PIX: 00020101021226", "qrpix.itau.com.br/documentos/v2/cobv/9c6a2b1e4f8d4a0b8e2d7716",
                                  "qrpix.itau.com.br/documentos/v2/cobv/9c6a2b1e4f8d4a0b8e2d7717",
-                                 "5925Frigorifico Tres Irmaos L6007Goiania61087480510062120508DEMO1001"})
+                                 "5925Frigorifico Tres Irmaos L6007Goiania61087480510062070503***6304"})
         EXPECT_NE(r.out.find(location), std::string::npos) << location << "\n" << r.out;
     r = RunHost({"--set", "banco=341", "--set", "pix=1", "--output", "preview", "--auto-close", "300"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+// The PIX payloads of a dump, in the titles' order.
+std::vector<std::string> Pix(const std::string& dump)
+{
+    std::vector<std::string> pix;
+    std::istringstream linhas(dump);
+    for (std::string l; std::getline(linhas, l);)
+        if (l.rfind("PIX: ", 0) == 0)
+            pix.push_back(l.substr(5));
+    return pix;
+}
+
+// The QR codes on the pages of a PDF, read as a payer's phone reads them.
+std::vector<std::string> QrDoPdf(const std::filesystem::path& pdf)
+{
+    const std::filesystem::path base = pdf.parent_path() / (pdf.stem().string() + "_pagina");
+    QProcess p;
+    p.start("pdftoppm", {"-r", "300", "-gray", QString::fromStdString(pdf.string()),
+                         QString::fromStdString(base.string())});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    std::vector<std::string> qrs;
+    std::vector<std::filesystem::path> paginas;
+    for (const auto& f : std::filesystem::directory_iterator(pdf.parent_path()))
+        if (f.path().filename().string().rfind(base.filename().string(), 0) == 0)
+            paginas.push_back(f.path());
+    std::sort(paginas.begin(), paginas.end());
+    for (const auto& pagina : paginas) {
+        for (const std::string& q : LerSimbolos(QImage(QString::fromStdString(pagina.string())), "QR"))
+            qrs.push_back(q);
+        std::filesystem::remove(pagina);
+    }
+    return qrs;
+}
+
+// The second demo title carries a PIX QR code and, with pix=1, every title
+// the code of its known location, for every demo bank; each payload is
+// sound, and the slips of the common layout show it. The layouts of banks
+// 104 and 021 have no QR code.
+TEST(DemoBoleto, PixDoSegundoTituloEDeTodosComPix1)
+{
+    const auto pasta = std::filesystem::temp_directory_path() / ("demo_boleto_qr_" + std::to_string(::getpid()));
+    for (const char* banco : {"341", "104", "237", "399", "021"}) {
+        SCOPED_TRACE(banco);
+        const bool temQr = std::string(banco) != "104" && std::string(banco) != "021";
+        for (const bool todos : {false, true}) {
+            SCOPED_TRACE(todos ? "pix=1" : "sem pix");
+            QStringList args = {"--set", QString("banco=") + banco};
+            if (todos)
+                args << "--set" << "pix=1";
+            HostRun r = RunHost(args);
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            const std::vector<std::string> pix = Pix(r.out);
+            ASSERT_EQ(pix.size(), todos ? 2u : 1u) << r.out;
+            for (const std::string& q : pix)
+                EXPECT_EQ(brcode::Ler(q).erro, "") << q;
+            EXPECT_NE(r.out.find("1002-"), std::string::npos);
+            EXPECT_LT(r.out.find("1002-"), r.out.find("PIX: " + pix.back())) << r.out;
+
+            std::filesystem::create_directories(pasta);
+            r = RunHost(args << "--output" << QString::fromStdString("pdf:" + pasta.string()));
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            std::map<std::string, std::vector<std::string>> qrs;
+            for (const auto& f : std::filesystem::directory_iterator(pasta))
+                if (f.path().extension() == ".pdf")
+                    qrs[f.path().filename().string().substr(0, 7)] = QrDoPdf(f.path());
+            // The payer's receipt and the compensation slip (and the
+            // registration slip of the first title) each carry the code.
+            const std::vector<std::string> nenhum;
+            EXPECT_EQ(qrs["Tit1002"], temQr ? std::vector<std::string>(2, pix.back()) : nenhum);
+            EXPECT_EQ(qrs["Tit1001"], temQr && todos ? std::vector<std::string>(3, pix.front()) : nenhum);
+            std::filesystem::remove_all(pasta);
+        }
+    }
+}
+
+// Bank 237 through correspondent 320: the slip says the title was assigned.
+TEST(DemoBoleto, Correspondente320Do237)
+{
+    const auto pasta = std::filesystem::temp_directory_path() / ("demo_boleto_320_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta);
+    const HostRun r = RunHost({"--set", "banco=237", "--output", QString::fromStdString("pdf:" + pasta.string())});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    int pdfs = 0;
+    for (const auto& f : std::filesystem::directory_iterator(pasta)) {
+        QProcess p;
+        p.start("pdftotext", {"-enc", "UTF-8", QString::fromStdString(f.path().string()), "-"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_NE(p.readAllStandardOutput().toStdString().find("Titulo cedido fiduciariamente, não pagar diretamente a"),
+                  std::string::npos)
+            << f.path();
+        ++pdfs;
+    }
+    EXPECT_EQ(pdfs, 2);
+    std::filesystem::remove_all(pasta);
 }
 
 } // namespace

@@ -108,7 +108,13 @@ const MaskCase kMasks[] = {
     {"three_sections_positive", "#,##0.00;(#,##0.00);'zerado'", 12.5, "12,50"},
     {"rounds_to_zero_takes_zero_section", "#,##0.00;(#,##0.00);'zerado'", 0.001, "zerado"},
     {"negative_rounds_to_zero_takes_zero_section", "#,##0.00;(#,##0.00);'zerado'", -0.001, "zerado"},
-    {"negative_rounds_to_zero_without_zero_section", ",0.00;-,0.00", -0.001, "0,00"},
+    // Rounding to zero in the negative section, without a zero section:
+    // that section still writes it.
+    {"negative_rounds_to_zero_in_negative_section", ",0.00;-,0.00", -0.001, "-0,00"},
+    {"negative_tie_rounds_to_zero_in_negative_section", "#,0.00;0", -0.125, "0"},
+    {"negative_cents_round_to_zero_in_negative_section", "#,0.00;0", -0.005, "0"},
+    {"negative_not_zero_in_first_section_but_zero_in_own", "#,0.00;0", -0.4, "0"},
+    {"negative_rounds_up_in_negative_section", "#,0.00;0", -0.5, "1"},
     {"empty_negative_section_uses_positive", "0.00;;'nada'", -3, "-3,00"},
     {"empty_zero_section_uses_positive", "0.00;-0.00;", 0, "0,00"},
     {"same_mask_in_all_sections", "#,0.000;-#,0.000;#,0.000", 0, "0,000"},

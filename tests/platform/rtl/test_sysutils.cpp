@@ -111,6 +111,64 @@ TEST(Strings, InsertPutsTextBeforeTheCharacter)
     EXPECT_EQ(s, "¡São Paulo!ç");
 }
 
+// Strings hold 16-bit code units: a character outside the Basic
+// Multilingual Plane (U+1D11E, U+1F600) counts two, and half of it, cut off,
+// stays as U+FFFD.
+TEST(Strings, CharactersOutsideTheBmpCountTwoUnits)
+{
+    const std::string clave = "\U0001D11E", riso = "\U0001F600", meio = "\uFFFD";
+    const std::string s = "a" + clave + "ç" + riso + "b"; // units: a 1, clave 2-3, ç 4, riso 5-6, b 7
+    EXPECT_EQ(rtl::Length(clave), 2);
+    EXPECT_EQ(rtl::Length(s), 7);
+    EXPECT_EQ(rtl::Length("ç\xFF" + riso), 4) << "a stray byte stays one";
+
+    struct Corte {
+        int index, count;
+        std::string expected;
+    };
+    const Corte cortes[] = {
+        {1, 3, "a" + clave},
+        {2, 2, clave},
+        {1, 2, "a" + meio},   // the first half of the pair
+        {3, 2, meio + "ç"},   // its second half
+        {3, 1, meio},
+        {4, 4, "ç" + riso + "b"},
+        {5, 1, meio},
+        {7, 1, "b"},
+        {8, 1, ""},
+        {0, 100, s},
+    };
+    for (const Corte& c : cortes)
+        EXPECT_EQ(rtl::Copy(s, c.index, c.count), c.expected) << c.index << "," << c.count;
+
+    EXPECT_EQ(rtl::Pos("ç", s), 4);
+    EXPECT_EQ(rtl::Pos(riso + "b", s), 5);
+    EXPECT_EQ(rtl::Pos("b", s), 7);
+
+    std::string d = s;
+    rtl::Delete(d, 2, 2);
+    EXPECT_EQ(d, "aç" + riso + "b");
+    d = s;
+    rtl::Delete(d, 3, 2);
+    EXPECT_EQ(d, "a" + meio + riso + "b");
+    d = s;
+    rtl::Delete(d, 8, 1);
+    EXPECT_EQ(d, s) << "index past the end deletes nothing";
+    d = s;
+    rtl::Delete(d, 6, 100);
+    EXPECT_EQ(d, "a" + clave + "ç" + meio);
+
+    std::string i = s;
+    rtl::Insert("-", i, 4);
+    EXPECT_EQ(i, "a" + clave + "-ç" + riso + "b");
+    i = s;
+    rtl::Insert("-", i, 3);
+    EXPECT_EQ(i, "a" + meio + "-" + meio + "ç" + riso + "b");
+    i = s;
+    rtl::Insert("-", i, 8);
+    EXPECT_EQ(i, s + "-");
+}
+
 TEST(Strings, StringOfCharRepeatsACharacter)
 {
     EXPECT_EQ(rtl::StringOfChar(U'ç', 3), "ççç");

@@ -48,6 +48,10 @@ const PadCase kPads[] = {
     {"complete_counts_characters", rtl::CompletaEsquerda, "Açúcar", 8, "  Açúcar"},
     {"complete_never_cuts", rtl::CompletaEsquerda, "abcdef", 2, "abcdef"},
     {"complete_negative_width", rtl::CompletaEsquerda, "ab", -1, "ab"},
+    // A character outside the Basic Multilingual Plane is two code units wide.
+    {"left_counts_units", rtl::PreencheEsquerda, "a\U0001F600", 5, "  a\U0001F600"},
+    {"right_counts_units", rtl::PreencheDireita, "\U0001D11E ", 5, "\U0001D11E  "},
+    {"complete_counts_units", rtl::CompletaEsquerda, "\U0001F600\U0001F600", 6, "  \U0001F600\U0001F600"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, PadTest, ::testing::ValuesIn(kPads),
@@ -97,6 +101,8 @@ TEST(Wrap, WrapText)
         {"single quotes too", "a 'b c' d", 3, {"a", "'b c'", "d"}},
         {"an open quote runs to the end", "a d'agua fria e limpa", 8, {"a", "d'agua fria e limpa"}},
         {"characters, not bytes", "ação ação", 9, {"ação ação"}},
+        {"code units: outside the BMP counts two", "ab \U0001F600\U0001F600", 6, {"ab", "\U0001F600\U0001F600"}},
+        {"two units fit", "a \U0001F600", 4, {"a \U0001F600"}},
         {"leading blanks stay on the first line", "  ab cd", 5, {"  ab", "cd"}},
     };
     for (const Caso& c : casos) {
