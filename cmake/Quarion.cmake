@@ -16,10 +16,12 @@ set(QUARION_PCH_HEADERS
   <QImage> <QKeyEvent> <QPainter>
   <QApplication> <QWidget> <QLineEdit> <QLabel> <QVBoxLayout> <QGridLayout> <QComboBox> <QTabWidget>
   <QPushButton> <QHeaderView> <QTableView>)
-set(QUARION_PCH_DEFINITIONS $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
-# Off unless asked for: through the shared header a test that links no Qt
-# still takes Qt's version tag, and GCC's flow warnings fire on the standard
-# library's inlined code, so a fresh build with it does not link cleanly yet.
+set(QUARION_PCH_DEFINITIONS $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG> QT_NO_VERSION_TAGGING)
+# A file that takes the shared header takes Qt's headers, and with them a
+# reference to Qt's version tag, whether or not its target links Qt: the tag
+# is left out (QT_NO_VERSION_TAGGING). Off unless asked for: GCC's flow
+# warnings fire on the standard library's inlined code through the shared
+# header, so a fresh build with it does not build cleanly yet.
 option(QUARION_PCH "Precompiled system headers for a build without a compiler launcher" OFF)
 if(QUARION_PCH AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/quarion_pch.cpp CONTENT "// Owner of a precompiled header.\n")
