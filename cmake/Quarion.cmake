@@ -124,6 +124,23 @@ function(quarion_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
 
+# The SOAP engine, where the hostile replies are parsed, built once under
+# AddressSanitizer and UBSan for every sanitized test binary that reads
+# replies through it; what is built on the engine (the services' records)
+# goes into those binaries unsanitized. Object libraries: every object goes
+# into the binary that links them, start-up registrations included.
+function(quarion_sanitized_soap_engine)
+  if(TARGET quarion_soap_sanitized)
+    return()
+  endif()
+  get_target_property(sources quarion_soap SOURCES)
+  list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/platform/soap/)
+  add_library(quarion_soap_sanitized OBJECT ${sources})
+  target_include_directories(quarion_soap_sanitized PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(quarion_soap_sanitized PUBLIC quarion_http quarion_rtl Qt6::Core)
+  quarion_sanitize(quarion_soap_sanitized)
+endfunction()
+
 # A test binary built again under AddressSanitizer and UBSan. Unoptimised with
 # line tables only: at -O2 -g the instrumented message tables take minutes a
 # file to compile, and these binaries are about finding faults, not speed.
