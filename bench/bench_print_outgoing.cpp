@@ -10,6 +10,8 @@
 // rounds' ratios of the run's to the bare statements' (goal: at most 1.3);
 // beside it, for comparison, the bare statements without the database
 // layer's savepoints.
+#include <QtGlobal>
+
 #include <libpq-fe.h>
 #include <unistd.h>
 
@@ -153,6 +155,8 @@ private:
 
 int main()
 {
+    // Nothing is shown: no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     try {
         printgrid::GaranteAplicacaoQt();
         quarion::test::Exec(bench::Arquivo(QUARION_SOURCE_DIR "/db/demo/30_nota_saida.sql"));

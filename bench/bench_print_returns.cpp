@@ -3,6 +3,8 @@
 // statements per return, which must not grow from 100 returns to 200, and
 // the run against its statements sent bare (goal: at most 1.3). Every round
 // starts from returns never printed, so each records its returns.
+#include <QtGlobal>
+
 #include <libpq-fe.h>
 
 #include <chrono>
@@ -85,6 +87,8 @@ private:
 
 int main()
 {
+    // Nothing is shown: no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     try {
         printgrid::GaranteAplicacaoQt();
         quarion::test::Exec(bench::Arquivo(QUARION_SOURCE_DIR "/db/demo/30_nota_saida.sql"));

@@ -5,6 +5,8 @@
 // and the run against its statements sent bare (goal: at most 1.3). Every
 // round starts from invoices never printed (and Pelwick's from the same
 // counter), so each numbers and records its invoices.
+#include <QtGlobal>
+
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -145,6 +147,8 @@ private:
 
 int main()
 {
+    // Nothing is shown: no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     try {
         printgrid::GaranteAplicacaoQt();
         quarion::test::Exec(bench::Arquivo(QUARION_SOURCE_DIR "/db/demo/30_nota_saida.sql"));

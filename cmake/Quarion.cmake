@@ -16,10 +16,12 @@ set(QUARION_PCH_HEADERS
   <QImage> <QKeyEvent> <QPainter>
   <QApplication> <QWidget> <QLineEdit> <QLabel> <QVBoxLayout> <QGridLayout> <QComboBox> <QTabWidget>
   <QPushButton> <QHeaderView> <QTableView>)
-set(QUARION_PCH_DEFINITIONS $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
-# Off unless asked for: through the shared header a test that links no Qt
-# still takes Qt's version tag, and GCC's flow warnings fire on the standard
-# library's inlined code, so a fresh build with it does not link cleanly yet.
+set(QUARION_PCH_DEFINITIONS $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG> QT_NO_VERSION_TAGGING)
+# A file that takes the shared header takes Qt's headers, and with them a
+# reference to Qt's version tag, whether or not its target links Qt: the tag
+# is left out (QT_NO_VERSION_TAGGING). Off unless asked for: GCC's flow
+# warnings fire on the standard library's inlined code through the shared
+# header, so a fresh build with it does not build cleanly yet.
 option(QUARION_PCH "Precompiled system headers for a build without a compiler launcher" OFF)
 if(QUARION_PCH AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/quarion_pch.cpp CONTENT "// Owner of a precompiled header.\n")
@@ -122,6 +124,23 @@ function(quarion_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
 
+# The SOAP engine, where the hostile replies are parsed, built once under
+# AddressSanitizer and UBSan for every sanitized test binary that reads
+# replies through it; what is built on the engine (the services' records)
+# goes into those binaries unsanitized. Object libraries: every object goes
+# into the binary that links them, start-up registrations included.
+function(quarion_sanitized_soap_engine)
+  if(TARGET quarion_soap_sanitized)
+    return()
+  endif()
+  get_target_property(sources quarion_soap SOURCES)
+  list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/platform/soap/)
+  add_library(quarion_soap_sanitized OBJECT ${sources})
+  target_include_directories(quarion_soap_sanitized PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(quarion_soap_sanitized PUBLIC quarion_http quarion_rtl Qt6::Core)
+  quarion_sanitize(quarion_soap_sanitized)
+endfunction()
+
 # A test binary built again under AddressSanitizer and UBSan. Unoptimised with
 # line tables only: at -O2 -g the instrumented message tables take minutes a
 # file to compile, and these binaries are about finding faults, not speed.
@@ -131,4 +150,66 @@ function(quarion_sanitize name)
   # Flags of their own: the shared header does not fit them.
   set_target_properties(${name} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
   target_link_options(${name} PRIVATE -fsanitize=address,undefined)
+endfunction()
+
+# Every target of a folder and of the folders below it.
+function(quarion_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    quarion_targets_below(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# CMake's moc step of a target looks again only at the files its last run
+# read, so a source or header new to a build folder made before it is never
+# moc'd (an undefined vtable at the link). A new header in a source folder
+# re-runs the configuration (the globs below), and a target whose files have
+# changed since the last configuration has its moc step run again; the moc
+# steps of the other targets stay as they are.
+function(quarion_refresh_moc_steps)
+  quarion_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    get_target_property(type ${target} TYPE)
+    if(NOT automoc OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set(files "")
+    set(dirs "")
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
+      list(APPEND files ${path})
+      cmake_path(GET path PARENT_PATH dir)
+      list(APPEND dirs ${dir})
+    endforeach()
+    list(REMOVE_DUPLICATES dirs)
+    foreach(dir IN LISTS dirs)
+      cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${dir} in_tree)
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${dir} generated)
+      if(in_tree AND NOT generated)
+        file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+        list(APPEND files ${headers})
+      endif()
+    endforeach()
+    list(SORT files)
+    list(REMOVE_DUPLICATES files)
+    set(seen ${binary_dir}/CMakeFiles/${target}_autogen.dir/quarion_files.txt)
+    set(before "")
+    if(EXISTS ${seen})
+      file(READ ${seen} before)
+    endif()
+    if(NOT before STREQUAL "${files}")
+      file(REMOVE ${binary_dir}/${target}_autogen/timestamp)
+      file(WRITE ${seen} "${files}")
+    endif()
+  endforeach()
 endfunction()

@@ -44,6 +44,9 @@ struct EntryKind {
 // Registration from a static object of each kind's file.
 bool RegisterEntryKind(EntryKind kind);
 
+// The text on one line, its line breaks made spaces.
+std::string OneLine(const std::string& text);
+
 // One clear line on standard error and exit code 2.
 [[noreturn]] void Fail(const std::string& line);
 

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -20,11 +23,18 @@ const bool registered = host::RegisterEntryKind({
 // The demo slips: "--set banco=341" (104, 237, 399 and 021 too), "--set
 // pix=1" (each slip with the QR code of a known PIX location) and the output
 // "dump" (standard output), "preview", "pdf:FOLDER", "remessa:PATH" or
-// "retorno:PATH".
+// "retorno:PATH"; the PDF folder is made when missing.
 const bool registeredSlips = host::RegisterEntryKind({
     "demo slips",
     [](const std::string& entry) { return entry == "ex_demo_boleto"; },
     [](host::Call& call) {
+        const std::string& output = call.options.output;
+        if (output.rfind("pdf:", 0) == 0 && output.size() > 4) {
+            std::error_code error;
+            std::filesystem::create_directories(output.substr(4), error);
+            if (error)
+                host::Fail("cannot create the folder " + output.substr(4) + ": " + error.message());
+        }
         const auto& settings = call.options.settings;
         const auto banco = settings.find("banco");
         const auto pix = settings.find("pix");

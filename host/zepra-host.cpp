@@ -34,11 +34,12 @@ bool RegisterEntryKind(EntryKind kind)
     return true;
 }
 
-void Fail(const std::string& line)
+std::string OneLine(const std::string& text)
 {
-    // One line, whatever the library said.
+    // libpq's and the server's texts run over several lines (a lost
+    // connection over three): each line break becomes one space.
     std::string one;
-    for (char ch : line) {
+    for (char ch : text) {
         if (ch == '\n' || ch == '\r' || ch == '\t') {
             if (!one.empty() && one.back() != ' ') one += ' ';
         } else {
@@ -46,7 +47,12 @@ void Fail(const std::string& line)
         }
     }
     while (!one.empty() && one.back() == ' ') one.pop_back();
-    std::fprintf(stderr, "zepra-host: %s\n", one.c_str());
+    return one;
+}
+
+void Fail(const std::string& line)
+{
+    std::fprintf(stderr, "zepra-host: %s\n", OneLine(line).c_str());
     std::fflush(stdout);
     std::fflush(stderr);
     // Leave at once: the module's screens are not torn down by a failure.
@@ -55,6 +61,10 @@ void Fail(const std::string& line)
 
 void WriteSelection(PGconn* c, const std::vector<std::string>& keys, int chave)
 {
+    // A key the server would refuse is told here, in the host's words.
+    for (const auto& k : keys)
+        if (k.empty() || k.find_first_not_of("0123456789") != std::string::npos)
+            Fail("document key " + k + " is not a number");
     const std::string ch = std::to_string(chave);
     const char* del[1] = {ch.c_str()};
     PQclear(PQexecParams(c, "delete from zepra.clausula_in where chave = $1::numeric", 1, nullptr, del,
@@ -84,8 +94,13 @@ void usage()
         "                  [--non-modal] [--auto-close MS] [--key N]... [--output KIND]\n"
         "                  [--set NAME=VALUE]... [ENTRY-POINT]\n"
         "The connection comes from libpq's settings (PG* variables) unless --conninfo is given.\n"
-        "Outputs: dump (standard output), dump:PATH, preview, port:PATH, spool.\n"
-        "Without an entry point the host only runs DBSync and LibExit.\n");
+        "Outputs: dump (standard output, the default), dump:PATH, preview (needs a display),\n"
+        "         port:PATH (the printer's bytes), spool; the demo slips (ex_demo_boleto) also take\n"
+        "         pdf:FOLDER (made when missing), remessa:PATH (writes the remittance file) and\n"
+        "         retorno:PATH (reads a return file).\n"
+        "Without an entry point the host only runs DBSync and LibExit.\n"
+        "Exit status: 0 the job ran (a cancelled dialog included), 1 the module failed,\n"
+        "             2 the command line, the database or the module could not be used.\n");
 }
 
 Options parse(int argc, char** argv)
@@ -247,7 +262,8 @@ int main(int argc, char** argv)
             rc = kind->run(call);
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "zepra-host: %s: %s\n", o.entry.empty() ? "DBSync" : o.entry.c_str(), e.what());
+        std::fprintf(stderr, "zepra-host: %s: %s\n", o.entry.empty() ? "DBSync" : o.entry.c_str(),
+                     host::OneLine(e.what()).c_str());
         rc = 1;
     }
     libExit();

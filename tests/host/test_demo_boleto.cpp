@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -244,6 +244,28 @@ TEST(DemoBoleto, Correspondente320Do237)
     }
     EXPECT_EQ(pdfs, 2);
     std::filesystem::remove_all(pasta);
+}
+
+// The folder of --output pdf:FOLDER is made when missing, with its parents;
+// one that cannot be made is said in one line before anything is written.
+TEST(DemoBoleto, PastaDoPdfCriadaQuandoFalta)
+{
+    const auto base = std::filesystem::temp_directory_path() / ("demo_boleto_nova_" + std::to_string(::getpid()));
+    const auto pasta = base / "slips" / "hoje";
+    HostRun r = RunHost({"--set", "banco=341", "--output", QString::fromStdString("pdf:" + pasta.string())});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    int pdfs = 0;
+    if (std::filesystem::is_directory(pasta))
+        for (const auto& f : std::filesystem::directory_iterator(pasta)) pdfs += f.path().extension() == ".pdf";
+    EXPECT_EQ(pdfs, 2);
+
+    std::ofstream(base / "arquivo") << "not a folder";
+    r = RunHost({"--set", "banco=341", "--output", QString::fromStdString("pdf:" + (base / "arquivo" / "x").string())});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err.rfind("zepra-host: cannot create the folder " + (base / "arquivo" / "x").string() + ": ", 0), 0u)
+        << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    std::filesystem::remove_all(base);
 }
 
 } // namespace

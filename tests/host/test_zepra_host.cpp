@@ -104,6 +104,9 @@ TEST(ZepraHost, FailuresAreOneClearLine)
          "zepra-host: cannot load the module: "},
         {"unreachable server", {"--module", QUARION_MODULE}, "host=/nonexistent dbname=x",
          "zepra-host: cannot connect to the database: "},
+        // Told by the host, not by the server's refusal of the key.
+        {"a key that is no number", {"--module", QUARION_MODULE, "--key", "abc", "ex_impressao_certificado_sanitario_tolvec"},
+         Conninfo(), "zepra-host: document key abc is not a number\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -112,6 +115,24 @@ TEST(ZepraHost, FailuresAreOneClearLine)
         EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
+}
+
+// A connection the server ends while the module works (here while DBSync
+// clears the session rows, on a connection that asks for it): libpq's text
+// of a lost connection runs over three lines, and the host gives it on one.
+TEST(ZepraHost, ALostConnectionIsOneLine)
+{
+    quarion::test::Exec("create or replace function public.perde_conexao() returns trigger language plpgsql as $$ "
+                        "begin if current_setting('quarion.perde_conexao', true) = '1' and pg_trigger_depth() = 1 then "
+                        "perform pg_terminate_backend(pg_backend_pid()); end if; return null; end $$; "
+                        "create or replace trigger perde_conexao before delete on zepra.zepra_session_conexao "
+                        "for each statement execute function public.perde_conexao()");
+    quarion::test::Restaura desfaz("delete from zepra.zepra_session");
+    const HostRun r = RunHost({"--module", QUARION_MODULE}, Conninfo() + " options='-c quarion.perde_conexao=1'");
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.err.rfind("zepra-host: DBSync: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("terminating connection"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 } // namespace
