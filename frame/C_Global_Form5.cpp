@@ -27,6 +27,8 @@ public:
         setObjectName("AreaCliente");
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
+        // Never a stop of Tab or Enter itself: the focus goes to its controls.
+        setFocusPolicy(Qt::NoFocus);
     }
     QSize minimumSizeHint() const override { return Limitado(widget() ? widget()->minimumSizeHint() : QSize()); }
     QSize sizeHint() const override { return Limitado(widget() ? widget()->sizeHint() : QSize()); }
