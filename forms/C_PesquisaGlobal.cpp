@@ -144,8 +144,9 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QObject* owner)
     Word_Search = Nomeado(new ui::TEdit(Panel1), "Word_Search");
     B_Pesquisa = Nomeado(new QPushButton("&Pesquisar", Panel1), "B_Pesquisa");
     B_Pesquisa->setAutoDefault(false);
+    Word_Search->setMinimumWidth(kLarguraBusca);
     for (QWidget* w : std::vector<QWidget*>{Label1, RadioButton1, RadioButton2, RadioButton3, Word_Search, B_Pesquisa})
-        area.busca->addWidget(w);
+        area.busca->addWidget(w, w == Word_Search ? 1 : 0);
     MontaGradePesquisa(*this, b.Cliente, *area.cliente);
     // Here F3, Enter and Esc belong to the grid, Enter on the panel to the search.
     Pesquisar2 = MontaMenusPesquisa(*this, "&Pesquisar", DBGrid1, "Pesquisar2", "&Localizar", Panel1);

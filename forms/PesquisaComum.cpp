@@ -62,6 +62,16 @@ void MontaRadiosCaixa(QWidget* pai, QBoxLayout& linha, TOrdemCaixa ordem, QRadio
     RadioMaiuscula->setChecked(true);
 }
 
+void AjustaColunasPesquisa(ui::TDBGrid& grade)
+{
+    constexpr int kLimite = 400;
+    for (int i = 0; i < grade.model()->columnCount(); ++i) {
+        if (grade.isColumnHidden(i)) continue;
+        grade.resizeColumnToContents(i);
+        if (grade.columnWidth(i) > kLimite) grade.setColumnWidth(i, kLimite);
+    }
+}
+
 void SoltaGradePesquisa(ui::TDataSource& fonte, ui::TDataGridView& grade)
 {
     fonte.SetDataSet(nullptr);

@@ -78,6 +78,9 @@ struct TAreaPesquisa {
 };
 TAreaPesquisa MontaAreaPesquisa(QWidget& cliente, ui::TPanel*& Panel1);
 
+// The least width of a search edit: room for a name typed in part.
+inline constexpr int kLarguraBusca = 160;
+
 // ComboBox1 (the columns), ComboBox2 (the dialog's comparisons) and the
 // search edit, which takes the row's spare width.
 template <class TDialogo>
@@ -88,6 +91,7 @@ void MontaCamposPesquisa(TDialogo& d, QWidget* pai, QBoxLayout& linha)
     for (const std::string& c : TDialogo::Comparacoes())
         d.ComboBox2->addItem(QString::fromStdString(c));
     d.Word_Search = Nomeado(new ui::TEdit(pai), "Word_Search");
+    d.Word_Search->setMinimumWidth(kLarguraBusca);
     linha.addWidget(d.ComboBox1);
     linha.addWidget(d.ComboBox2);
     linha.addWidget(d.Word_Search, 1);
@@ -117,8 +121,12 @@ void MontaFontePesquisa(TDialogo& d)
     d.DataSource1 = Nomeado(new ui::TDataSource(&d, d.Query), "DataSource1");
 }
 
+// Each column of the rows just read as wide as its title and its values,
+// up to a limit: nothing is cut while the grid has room.
+void AjustaColunasPesquisa(ui::TDBGrid& grade);
+
 // DataSource1 and DBGrid1, read-only with bold titles, filling the rest of
-// the client area.
+// the client area; its columns fit what they show.
 template <class TDialogo>
 void MontaGradePesquisa(TDialogo& d, QWidget* cliente, QVBoxLayout& coluna)
 {
@@ -130,6 +138,8 @@ void MontaGradePesquisa(TDialogo& d, QWidget* cliente, QVBoxLayout& coluna)
     d.DBGrid1->horizontalHeader()->setFont(titulos);
     d.DBGrid1->SetDataSource(d.DataSource1);
     coluna.addWidget(d.DBGrid1, 1);
+    QObject::connect(d.DBGrid1->model(), &QAbstractItemModel::modelReset, d.DBGrid1,
+                     [g = d.DBGrid1] { AjustaColunasPesquisa(*g); });
 }
 
 // PopupMenu1 on the given control: Pesquisar1 with the dialog's caption

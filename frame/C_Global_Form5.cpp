@@ -1,5 +1,7 @@
 #include "frame/C_Global_Form5.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "platform/ui/DBGrids.h"
@@ -13,6 +15,39 @@ void Branco(QWidget* w)
     p.setColor(QPalette::Window, Qt::white);
     w->setPalette(p);
 }
+
+// The client area of a base. The plant's smallest screens are 1366 x 768:
+// a form never asks for more than that (the window's title bar and the
+// desktop's panel taken off), and what its controls cannot shrink into
+// scrolls.
+class TAreaCliente : public QScrollArea {
+public:
+    explicit TAreaCliente(QWidget* parent) : QScrollArea(parent)
+    {
+        setObjectName("AreaCliente");
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        // Never a stop of Tab or Enter itself: the focus goes to its controls.
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize minimumSizeHint() const override { return Limitado(widget() ? widget()->minimumSizeHint() : QSize()); }
+    QSize sizeHint() const override { return Limitado(widget() ? widget()->sizeHint() : QSize()); }
+
+private:
+    static constexpr int kLargura = 1366;
+    static constexpr int kAltura = 768 - 80; // title bar and panel
+    static constexpr int kBarra = 37;        // the tool bar above
+
+    QSize Limitado(QSize s) const
+    {
+        if (!s.isValid()) return QScrollArea::minimumSizeHint();
+        const int largura = kLargura, altura = kAltura - kBarra;
+        // A side that scrolls makes room for the other side's scroll bar.
+        if (s.height() > altura) s.rwidth() += verticalScrollBar()->sizeHint().width();
+        if (s.width() > largura) s.rheight() += horizontalScrollBar()->sizeHint().height();
+        return s.boundedTo(QSize(largura, altura));
+    }
+};
 
 } // namespace
 
@@ -79,9 +114,11 @@ TBarraFerramentas CriaBarraFerramentas(ui::TForm& form)
     bar->addWidget(b.Bevel_Panel);
 
     layout->addWidget(b.Panel_ToolBar);
-    b.Cliente = new QWidget(&form);
+    auto* area = new TAreaCliente(&form);
+    b.Cliente = new QWidget(area);
     b.Cliente->setObjectName("Cliente");
-    layout->addWidget(b.Cliente, 1);
+    area->setWidget(b.Cliente);
+    layout->addWidget(area, 1);
     return b;
 }
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 
 #include <map>
@@ -31,6 +32,10 @@ namespace {
 // A compound control is one control: its inner edit or buttons are its own.
 bool Composto(QWidget* w)
 {
+    // A base's client area scrolls the form's controls: it holds them, it
+    // is none of them.
+    if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && area->widget()->objectName() == "Cliente")
+        return false;
     return qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
            qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w);
 }

@@ -822,8 +822,10 @@ void TF_Entidade2_Cliente::CriaComponentes()
         matriz->addWidget(dbtRazaoSocialMatriz, 0, 1);
         matriz->addWidget(dbtCGCMatriz, 0, 2);
         l->addLayout(matriz);
-        l->addWidget(Rotulo(tsRede, "&Filial(is)"));
+        QLabel* filiais = Rotulo(tsRede, "&Filial(is)");
+        l->addWidget(filiais);
         dbgRede = Nomeado(new ui::TDBGrid(tsRede), "dbgRede");
+        filiais->setBuddy(dbgRede);
         dbgRede->ReadOnly = true;
         dbgRede->setSelectionBehavior(QAbstractItemView::SelectRows);
         dbgRede->SetDataSource(dsFilial);

@@ -616,6 +616,8 @@ void TF_Entidade2_Detalhe::CriaComponentes()
         bbDelTipoEntidade = Nomeado(new QPushButton("&Excluir", gbTiposEntidade), "bbDelTipoEntidade");
         l->addWidget(bbEditTipoEntidade, 0, 4);
         l->addWidget(bbDelTipoEntidade, 1, 4);
+        // The spare width goes after the buttons: each box stays by its label.
+        l->setColumnStretch(5, 1);
     }
     g->addWidget(gbTiposEntidade, linha, 0, 1, 6);
 
@@ -626,6 +628,18 @@ void TF_Entidade2_Detalhe::CriaComponentes()
         cxGrid1->View()->SetDataSource(Ds_emails);
         cxGrid1->View()->AddColumn("TIPO_MAIL", "Tipo", 120);
         cxGrid1->View()->AddColumn("EMAIL", "E-Mail", 400);
+        // The kind's column shows its description, as the kind's list does.
+        cxGrid1->View()->setItemDelegate(new TEstiloLinhas(cxGrid1->View(), [this](int, QStyleOptionViewItem& o) {
+            db::TField* tipo = Q_Email.Active() ? Q_Email.FindField("TIPO_MAIL") : nullptr;
+            if (!tipo || o.index.column() != tipo->Index() || !Q_TipoEmail.Active()) return;
+            const int codigo = Q_TipoEmail.FieldByName("CODIGO").Index();
+            const int descricao = Q_TipoEmail.FieldByName("DESCRICAO").Index();
+            for (int r = 0; r < Q_TipoEmail.RecordCount(); ++r)
+                if (QString::fromStdString(Q_TipoEmail.RecordValue(r, codigo).AsString()) == o.text) {
+                    o.text = QString::fromStdString(Q_TipoEmail.RecordValue(r, descricao).AsString());
+                    return;
+                }
+        }));
         l->addWidget(cxGrid1);
         auto* linhaEmail = new QHBoxLayout();
         cbTipoMail = Nomeado(new ui::TDBLookupComboBox(TabSheet2), "cbTipoMail");

@@ -352,7 +352,14 @@ std::vector<TFalhaEntidade> TF_Entidade2_Detalhe::ExecutaCadeia(bool mostra)
     return falhas;
 }
 
-void TF_Entidade2_Detalhe::qryEntidadeBeforePost(db::TQuery&) { ExecutaCadeia(true); }
+void TF_Entidade2_Detalhe::qryEntidadeBeforePost(db::TQuery& q)
+{
+    ExecutaCadeia(true);
+    // The code and name the role forms show in their headers, as the
+    // entity's statement reads them, also for a row not read back yet.
+    q.FieldByName("DESCRICAO_ENTIDADE")
+        .AsString(q.FieldByName("CODIGO_ENTIDADE").AsString() + " - " + q.FieldByName("NOME").AsString());
+}
 
 bool TF_Entidade2_Detalhe::ValidaDocumento()
 {

@@ -110,7 +110,7 @@ TF_Historico_Entidade::TF_Historico_Entidade(QWidget* parent) : TF_EntryGrid5(pa
     cc->AddColumn("ccDATA_ALTERACAO", "DATA_ALTERACAO", "Data", 130);
     cc->AddColumn("ccUSUARIO", "USUARIO", "Usuário", 90);
     cc->AddColumn("ccNOME_TABELA", "NOME_TABELA", "Tabela", 200);
-    cc->AddColumn("ccCODIGO_ENTIDADE", "CODIGO_ENTIDADE", "Código Entidade", 90);
+    cc->AddColumn("ccCODIGO_ENTIDADE", "CODIGO_ENTIDADE", "Código Entidade", 120);
     cc->AddColumn("ccVALORES", "VALORES", "Valores", 335);
     cc->AddColumn("ccOPERACAO", "OPERACAO", "Operação", 80).Visible = false;
     cc->ColumnsChanged();

@@ -1,7 +1,9 @@
 #include "platform/ui/DBCtrls.h"
 
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLocale>
 
 #include <cctype>
 
@@ -244,6 +246,9 @@ void TDBEdit::Load(db::TField* field)
     setMaxLength(MaxLength > 0                                                        ? MaxLength
                  : field && field->DataType() == db::ftString && field->Size() > 0 ? field->Size()
                                                                                     : 32767);
+    // An edit nobody types in shows its text from the start, as the
+    // system's edits do; a long value is cut at its end.
+    if (!hasFocus()) setCursorPosition(0);
 }
 
 void TDBEdit::Store(db::TField& field)
@@ -264,6 +269,9 @@ void TDBEdit::focusInEvent(QFocusEvent* e)
     if (SoAtivacao(e->reason())) return;
     // A display format is shown only while the edit has no focus.
     if (!Modified() && Field() && !Field()->DisplayFormat.empty()) Reload();
+    // The idle edit showed its text's beginning; entered other than by the
+    // mouse, typing goes on at its end (Tab has selected it all).
+    if (inputMask().isEmpty() && e->reason() != Qt::MouseFocusReason && !hasSelectedText()) end(false);
     FocusIn();
 }
 
@@ -519,6 +527,9 @@ TcxDBDateEdit::TcxDBDateEdit(QWidget* parent) : QDateEdit(parent), TDBControl(th
     setMinimumDate(kNullDate);
     setSpecialValueText(" ");
     setCalendarPopup(true);
+    // The calendar names months and days in the system's language.
+    setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    calendarWidget()->setLocale(locale());
     connect(this, &QDateEdit::dateChanged, this, [this] { Guard(this, [this] { BeginChange(); }); });
 }
 

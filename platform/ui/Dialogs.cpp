@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -133,6 +135,10 @@ QWidget* OwnerOfBox()
     return nullptr;
 }
 
+// What a window's title bar takes beside its caption: the icon, the
+// buttons and their margins.
+constexpr int kBotoesTitulo = 140;
+
 // One message box through the seam.
 int RunMessage(ShownDialog shown, const std::vector<Button>& buttons, std::size_t defaultIndex,
                int escapeResult, int language)
@@ -168,6 +174,15 @@ int RunMessage(ShownDialog shown, const std::vector<Button>& buttons, std::size_
         results[b] = buttons[i].result;
         if (i == defaultIndex) box.setDefaultButton(b);
         if (buttons[i].result == escapeResult) box.setEscapeButton(b);
+    }
+    // A short text would leave the box too narrow for its caption: the
+    // title bar needs the caption in its bold face beside its own buttons.
+    if (auto* grade = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont negrito = box.font();
+        negrito.setBold(true);
+        const int largura = QFontMetrics(negrito).horizontalAdvance(box.windowTitle()) + kBotoesTitulo;
+        grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grade->rowCount(), 0, 1,
+                       grade->columnCount());
     }
     const std::size_t at = answers ? answers->Record(shown, scripted) : 0;
     if (scripted) ExecWithAction(box, step.action);

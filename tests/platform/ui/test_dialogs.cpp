@@ -202,6 +202,27 @@ TEST(MessageBox, AnActionDrivesTheRealBox)
     EXPECT_EQ(answers.Unanswered(), 0);
 }
 
+// A box of a word or two still has room for its whole caption in the
+// title bar, beside the bar's own buttons.
+TEST(MessageDlg, AShortBoxKeepsItsCaptionWhole)
+{
+    for (auto [texto, tipo] : {std::pair{"OK.", ui::mtInformation}, std::pair{"Sim?", ui::mtConfirmation},
+                               std::pair{"Erro!", ui::mtError}}) {
+        SCOPED_TRACE(texto);
+        ScriptedAnswers answers;
+        int largura = 0, titulo = 0;
+        answers.Act([&](QDialog& d) {
+            QFont negrito = d.font();
+            negrito.setBold(true);
+            titulo = QFontMetrics(negrito).horizontalAdvance(d.windowTitle());
+            largura = d.width();
+        });
+        ui::MessageDlg(texto, tipo, {ui::mbOK});
+        ASSERT_GT(titulo, 0);
+        EXPECT_GE(largura, titulo + 120) << "the caption " << answers.Shown()[0].caption << " would be cut";
+    }
+}
+
 TEST(ShowMessage, CaptionIsTheApplicationsTitle)
 {
     ScriptedAnswers answers;
