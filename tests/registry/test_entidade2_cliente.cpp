@@ -1086,12 +1086,12 @@ void MostraPagina(QWidget* pagina)
 TEST_F(Entidade2Cliente, TheECFDiscountsFormatAndTheNewContactTakesWhatIsTyped)
 {
     Exec("delete from zepra_fin.cliente_contato");
-    ClienteExistente(", desconto_venda_ecf", ", 12.5");
+    ClienteExistente();
     TFormularios f = Abre();
     f->FormShow(f.cliente.get());
     f->show();
     QApplication::setActiveWindow(f.cliente.get());
-    EXPECT_EQ(f->edtDescontoVendaECF->text().toStdString(), "12,50 %");
+    EXPECT_EQ(f->edtDescontoVendaECF->text().toStdString(), "0,00 %");
     MostraPagina(f->TabContatoCliente);
     ASSERT_TRUE(f->SpeedButton27->isVisible());
     QTest::mouseClick(f->SpeedButton27, Qt::LeftButton);

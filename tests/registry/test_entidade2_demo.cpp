@@ -312,8 +312,10 @@ void ComprimentosDasColunas(QWidget& janela, std::vector<std::string>& vistas)
         if (!f || f->DataType() != db::ftString || !f->EditMask.empty()) return;
         const std::string nome = janela.objectName().toStdString() + " " + controle.objectName().toStdString() +
                                  " (" + f->FieldName() + ")";
+        // A DBText is the system's label of a value, never typed into.
         if (f->Size() <= 0) {
-            if (!somenteLeitura) ADD_FAILURE() << nome << ": a typed field without its column's size";
+            if (!somenteLeitura && !controle.objectName().startsWith("DBText_"))
+                ADD_FAILURE() << nome << ": a typed field without its column's size";
             return;
         }
         if (proprio > 0) EXPECT_LE(proprio, f->Size()) << nome;

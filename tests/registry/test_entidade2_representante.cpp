@@ -133,7 +133,7 @@ TEST_F(Entidade2Representante, TheListsAmountsInTheirFormatAndTheCommissionTypes
     Agente(700, 700);
     Exec("delete from zepra_ven.pedido_controle_numero;"
          "insert into zepra_fin.especie_cobranca_repres (id_especie_cobranca_repres, codigo_representante,"
-         " id_especie_cobranca, pedido_minimo) values (1, 700, null, 1500.5);"
+         " id_especie_cobranca, pedido_minimo) values (1, 700, 1, 1500.5);"
          "insert into zepra_ven.pedido_controle_numero (id_pedido_controle_numero, codigo_representante,"
          " sequencial_grupo, valor_limite, ultimo_pedido) values (1, 700, 3, -25000, 10)");
     TAgente a = AbreAgente();
@@ -153,6 +153,7 @@ TEST_F(Entidade2Representante, TheListsAmountsInTheirFormatAndTheCommissionTypes
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->title().toStdString(), "Log Tipo Comissão");
     EXPECT_EQ(log->findChildren<ui::TDBEdit*>().size(), 2u) << "its date and user";
+    Exec("delete from zepra_ven.pedido_controle_numero; delete from zepra_fin.especie_cobranca_repres");
 }
 
 TEST_F(Entidade2Representante, TheCodeIsTheEntityCodeOnlyWhileNoOtherAgentHoldsIt)
