@@ -3,6 +3,7 @@
 // loads the module, lends it the connection through DBSync and calls one
 // entry point.
 #include "host/Host.h"
+#include "host/HostPrint.h"
 #include "contract/EntryPoints.h"
 
 #include <QApplication>
@@ -251,6 +252,8 @@ int main(int argc, char** argv)
     try {
         dbSync(nullptr, conn.get(), nullptr);
         if (o.entry == "ex_entidade2") {
+            // The role forms read the session's company (the carrier's its tax number).
+            host::SetCompany(conn.get(), o.company);
             reinterpret_cast<ex_entidade2_t>(entry)(nullptr, o.modal);
             if (!o.modal) rc = app.exec();
         } else if (entry) {

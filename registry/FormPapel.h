@@ -8,6 +8,7 @@
 
 #include "forms/EdicaoRegistro.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
 namespace papel {
@@ -35,13 +36,14 @@ void Habilita(F& f, bool ativa)
 // whatever transaction is open; on failure the row is back in edit and the
 // error passes on. False when nothing was pending.
 bool Grava(db::TQuery& linha, TTipoEntidade tipo, const char* marca);
-// The save button: a pending row saved after the active control's exit,
-// the form then closed with OK; true when it was.
+// The save button: the text still being typed goes into the row (as a post
+// takes it; no exit rule of the field runs), a pending row is saved, the
+// form then closed with OK; true when it was.
 template <class F>
 bool Salva(F& f, db::TQuery& linha, const std::function<bool()>& grava)
 {
+    if (auto* controle = dynamic_cast<ui::TDBControl*>(f.ActiveControl())) controle->UpdateRecord();
     if (!edicao::Editando(linha)) return false;
-    f.ExecutaOnExit();
     if (!grava()) return false;
     f.SetModalResult(ui::mrOk);
     return true;

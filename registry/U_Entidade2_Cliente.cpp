@@ -29,6 +29,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/EventGuard.h"
 
@@ -1146,7 +1147,7 @@ void TF_Entidade2_Cliente::qryClienteAfterOpen(db::TQuery& q)
     q.FieldByName("UF_COBRANCA").EditMask = ">ll";
     q.FieldByName("LIMITE_CREDITO").DisplayFormat = "###,###,##0.00";
     q.FieldByName("LIMITE_CREDITO_AJUSTADO").DisplayFormat = "###,###,##0.00";
-    q.FieldByName("DESCONTO_VENDA_ECF").DisplayFormat = "##0.00";
+    q.FieldByName("DESCONTO_VENDA_ECF").DisplayFormat = "0.00, %;-0.00, %";
     q.FieldByName("ALIQUOTA_PIS").DisplayFormat = "#,##0.00";
     q.FieldByName("ALIQUOTA_COFINS").DisplayFormat = "#,##0.00";
     for (ui::TDBEdit* e : {dbeCNPJMatriz, DBE_LimiteCliente, edtDescontoVendaECF, DBNumEdit1, DBNumEdit2}) e->Reload();
@@ -1160,8 +1161,8 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     Q_ValidaPanel.ParamByName("CODIGO_EMPRESA").DataType(db::ftFloat);
     Q_ValidaPanel.Open();
     MascaraDocumento(true);
-    PageControl1->setTabVisible(PageControl1->indexOf(TsDependentes), ConfigTexto("CONTROLA_DEPENDENTE") == "1");
-    PageControl1->setTabVisible(PageControl1->indexOf(TsInformacoes), ConfigTexto("CLIENTE_FORNECEDOR") == "1");
+    ui::TabVisible(*PageControl1, TsDependentes, ConfigTexto("CONTROLA_DEPENDENTE") == "1");
+    ui::TabVisible(*PageControl1, TsInformacoes, ConfigTexto("CLIENTE_FORNECEDOR") == "1");
     if (Config("CONTROLA_DEPENDENTE") == 1) AbreDependentes();
     Q_Parametros.Close();
     Q_Parametros.ParamByName("CODIGO_EMPRESA").Value(empresa);
@@ -1217,10 +1218,10 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
     }
     const bool credito = Config("APROVACAO_LIMITE_CREDITO") == 1;
     if (credito) AbreCredito();
-    PageControl1->setTabVisible(PageControl1->indexOf(TbSCredito), credito);
+    ui::TabVisible(*PageControl1, TbSCredito, credito);
     const bool agricola = RamoAtividadeEmpresa(empresa.AsFloat()) == "AGRI";
     if (agricola) AbrePropriedades();
-    PageControl1->setTabVisible(PageControl1->indexOf(TabPropriedade), agricola);
+    ui::TabVisible(*PageControl1, TabPropriedade, agricola);
     if (DBCheckBox3->isChecked()) DBCheckBox3->setEnabled(false);
     const bool juridica = F_Entidade2_Detalhe->FormaJuridica() == 0;
     Label40->setVisible(juridica);
@@ -1244,7 +1245,7 @@ void TF_Entidade2_Cliente::FormShow(QObject*)
         db::TQuery q(kAlias);
         q.SQL.Add("SELECT /*PRG#4370*/ 1 FROM ZEPRA_PDV.PARAMETRO_EMPRESA");
         q.Open();
-        PageControl1->setTabVisible(PageControl1->indexOf(tabECF), !q.IsEmpty());
+        ui::TabVisible(*PageControl1, tabECF, !q.IsEmpty());
     }
     SaidaCodigo(edtRota);
     habilitaDesabilitaECF(qryCliente.FieldByName("EXPORTAR_MODULO_PDV").AsFloat() == 1);

@@ -209,6 +209,9 @@ void TF_Entidade2_Cliente::CriaContatos()
         if (qryContatoCliente.ParamByName("CLIENTE").AsFloat() != qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat())
             AbreListas();
         qryContatoCliente.Append();
+        // The new row is typed into at once, as "Modifica" lets it be.
+        DBGrid16->setFocus();
+        DBGrid16->SetSelectedIndex(0);
     });
     ui::Connect(SpeedButton28, &QToolButton::clicked, this, [this] {
         if (!SpeedButton28->isEnabled() || edicao::Editando(qryContatoCliente) || qryContatoCliente.IsEmpty()) return;

@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/EventGuard.h"
 #include "platform/ui/Medidas.h"
 #include "registry/U_Historico_Entidade.h"
@@ -669,6 +670,11 @@ void TF_Entidade2_Detalhe::CriaComponentes()
         cc->View()->AddColumn("DDD", "DDD", 50);
         cc->View()->AddColumn("NUMERO_TELEFONE", "Número", 140);
         ui::SetPopupMenu(cc->View(), PopupMenu2);
+        // The grid's new-row line: a click starts a phone as "Adiciona" does.
+        auto* novaLinha = Nomeado(new ui::TSpeedButton("Clique aqui para incluir um novo registro", TabSheet3),
+                                  "ccNovaLinha");
+        novaLinha->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        l->addWidget(novaLinha);
         l->addWidget(cc);
         auto* linhaFone = new QHBoxLayout();
         cbTipoTelefone = Nomeado(new ui::TDBComboBox(TabSheet3, ui::TDBComboBox::csDropDownList), "cbTipoTelefone");
@@ -743,6 +749,8 @@ void TF_Entidade2_Detalhe::LigaEventos()
     ui::Connect(SpeedButton24, &QToolButton::clicked, this, [this] { SpeedButton24Click(SpeedButton24); });
     ui::Connect(SpeedButton25, &QToolButton::clicked, this, [this] { SpeedButton25Click(SpeedButton25); });
     ui::Connect(B_Adiciona, &QToolButton::clicked, this, [this] { B_AdicionaClick(B_Adiciona); });
+    ui::Connect(findChild<ui::TSpeedButton*>("ccNovaLinha"), &QToolButton::clicked, this,
+                [this] { B_AdicionaClick(B_Adiciona); });
     ui::Connect(B_Exclui, &QToolButton::clicked, this, [this] { B_ExcluiClick(B_Exclui); });
     ui::Connect(Adiciona1, &QAction::triggered, this, [this] { B_Adiciona->click(); });
     ui::Connect(Exclui1, &QAction::triggered, this, [this] { B_Exclui->click(); });
@@ -1087,7 +1095,7 @@ void TF_Entidade2_Detalhe::FormShow(QObject*)
     CodigoEditavel(novo);
     pnlRegimeEspecial->setVisible(TemTipo(tePecuarista));
     const bool telemarketing = Config("UTILIZA_TELEMARKETING") == 1;
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), telemarketing);
+    ui::TabVisible(*PageControl1, TabSheet3, telemarketing);
     for (QWidget* w : {static_cast<QWidget*>(dbeTelefone), static_cast<QWidget*>(LabelTelefone),
                        static_cast<QWidget*>(dbeFAX), static_cast<QWidget*>(LabelFAX),
                        static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(LabelCelular)})

@@ -13,8 +13,6 @@ const std::pair<const char*, const char*> kTiposTelefone[] = {
     {"PR", "Principal"}, {"CO", "Comercial"}, {"RS", "Residencial"}, {"CE", "Celular"},
     {"OU", "Outros"},    {"RC", "Recado"},    {"FX", "Fax"}};
 
-bool EmEdicao(const db::TQuery& q) { return q.State() == db::dsEdit || q.State() == db::dsInsert; }
-
 double IdEntidadeAtual(db::TQuery& entidade)
 {
     return entidade.Active() && !entidade.IsEmpty() ? entidade.FieldByName("ID_ENTIDADE").AsFloat() : 0;
@@ -69,7 +67,8 @@ void TF_Entidade2_Detalhe::SpeedButton24Click(QObject*)
 void TF_Entidade2_Detalhe::SpeedButton25Click(QObject*)
 {
     if (ui::MessageDlg("Deseja excluir o registro ?", ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes) return;
-    if (EmEdicao(Q_Email)) Q_Email.Cancel();
+    // The current row: a blank one being added is dropped, not the saved
+    // row it was added after.
     if (Q_Email.Active() && !Q_Email.IsEmpty()) Q_Email.Delete();
 }
 
@@ -120,6 +119,5 @@ void TF_Entidade2_Detalhe::B_ExcluiClick(QObject*)
 {
     GravaEntidade();
     if (ui::MessageDlg("Deseja excluir registro?", ui::mtConfirmation, {ui::mbYes, ui::mbNo}) != ui::mrYes) return;
-    if (EmEdicao(Q_Telefones)) Q_Telefones.Cancel();
     if (Q_Telefones.Active() && !Q_Telefones.IsEmpty()) Q_Telefones.Delete();
 }

@@ -17,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/EventGuard.h"
 #include "registry/ChavePix.h"
 #include "registry/U_Entidade2_Fornecedor_ContasBancarias.h"
@@ -907,8 +908,8 @@ void TF_Entidade2_Fornecedor::FormShow(QObject*)
     Q_NaturezaEstabelecimento.Close();
     Q_NaturezaEstabelecimento.Open();
     const rtl::Variant empresa = EmpresaAtual();
-    PageControl1->setTabVisible(PageControl1->indexOf(tsArmazem),
-                                !empresa.IsNull() && rtl::UpperCase(RamoAtividadeEmpresa(empresa.AsFloat())) == "AGRI");
+    ui::TabVisible(*PageControl1, tsArmazem,
+                   !empresa.IsNull() && rtl::UpperCase(RamoAtividadeEmpresa(empresa.AsFloat())) == "AGRI");
     for (QComboBox* c : {cbColunaGrupo, cbColunaMaterial}) c->setCurrentIndex(0);
     pnlPessoaFisica->setVisible(Texto(Entidade().FieldByName("TIPO_ENTIDADE")) == "F");
     gbSEFIP->setVisible(LerParametro("utiliza_folha_pagamento").AsFloat() == 1 &&
@@ -930,7 +931,7 @@ void TF_Entidade2_Fornecedor::FormShow(QObject*)
         HabilitaBotoesFornecimento();
     }
     AbreNotificacoes();
-    PageControl1->setTabVisible(PageControl1->indexOf(tabNotificacoes), !Q_Notificacoes.IsEmpty());
+    ui::TabVisible(*PageControl1, tabNotificacoes, !Q_Notificacoes.IsEmpty());
     B_Grava->setEnabled(ativa && Editando());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/EventGuard.h"
 
 TF_Entidade2_Funcionario* F_Entidade2_Funcionario = nullptr;
@@ -466,10 +467,10 @@ void TF_Entidade2_Funcionario::FormCreate(QObject*)
 
 void TF_Entidade2_Funcionario::FormShow(QObject*)
 {
-    pcPermissoes->setTabVisible(pcPermissoes->indexOf(findChild<QWidget*>("tsFolhaPermissao")), false);
-    PageControl1->setTabVisible(PageControl1->indexOf(tsPermissoes), VePermissoes());
-    PageControl1->setTabVisible(PageControl1->indexOf(tsFolhaPagamento),
-                                LerParametro("utiliza_folha_pagamento").AsFloat() == 1);
+    ui::TabVisible(*pcPermissoes, findChild<QWidget*>("tsFolhaPermissao"), false);
+    ui::TabVisible(*PageControl1, tsPermissoes, VePermissoes());
+    ui::TabVisible(*PageControl1, tsFolhaPagamento,
+                   LerParametro("utiliza_folha_pagamento").AsFloat() == 1);
     PageControl1->setCurrentIndex(0);
     B_RetornarPrincipal->hide();
     AtualizaParametros();

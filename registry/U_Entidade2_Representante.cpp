@@ -16,6 +16,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/EventGuard.h"
 #include "registry/ControlesCadastro.h"
 #include "registry/U_CriterioPagamentoComissao.h"
@@ -541,10 +542,13 @@ void TF_Entidade2_Representante::CriaComponentes()
                      l++, 0, 1, 4);
         g->addWidget(Caixa(tsComissoes, "cbVerificaLimite", "Verifica Limite de Crédito", ds, "VERIFICA_LIMITE_CREDITO"),
                      l++, 0, 1, 4);
-        g->addWidget(Rotulo(tsComissoes, "Data Alteração"), l, 0);
-        g->addWidget(Texto(tsComissoes, "DBText_DataAlteracao", ds, "DATA_ALTERACAO_TIPO_COMISSAO"), l++, 1);
-        g->addWidget(Rotulo(tsComissoes, "Usuário Alteração"), l, 0);
-        g->addWidget(Texto(tsComissoes, "DBText_UsuarioAlteracao", ds, "USUARIO_ALTERA_TIPO_COMISSAO"), l++, 1);
+        auto* gbLog = Nomeado(new QGroupBox("Log Tipo Comissão", tsComissoes), "gbLogTipoComissao");
+        auto* gl = new QGridLayout(gbLog);
+        gl->addWidget(Rotulo(gbLog, "Data Alteração"), 0, 0);
+        gl->addWidget(Texto(gbLog, "DBText_DataAlteracao", ds, "DATA_ALTERACAO_TIPO_COMISSAO"), 0, 1);
+        gl->addWidget(Rotulo(gbLog, "Usuário Alteração"), 1, 0);
+        gl->addWidget(Texto(gbLog, "DBText_UsuarioAlteracao", ds, "USUARIO_ALTERA_TIPO_COMISSAO"), 1, 1);
+        g->addWidget(gbLog, l++, 0, 1, 4);
 
         pcComissao = Nomeado(new QTabWidget(tsComissoes), "pcComissao");
         pagina(pcComissao, tsCriterioVariavel, "tsCriterioVariavel", "Critério para Comissão Variável");
@@ -828,6 +832,11 @@ void TF_Entidade2_Representante::LigaEventos()
 
     for (TListaRepresentante& l : Listas) {
         const TDefListaAgente& d = kListas[l.tipo];
+        // The amounts of the lists in their display format.
+        l.query.AfterOpen = [](db::TQuery& q) {
+            for (const char* c : {"PEDIDO_MINIMO", "VALOR_LIMITE"})
+                if (db::TField* f = q.FindField(c)) f->DisplayFormat = ",0.00;-,0.00";
+        };
         l.query.OnNewRecord = [this, &l, &d](db::TQuery& q) {
             q.FieldByName(d.chave).AsFloat(ProximoSequencial(d.sequencia));
             if (l.tipo != laTabelaPreco) q.FieldByName("CODIGO_REPRESENTANTE").AsFloat(CodigoRepresentante());
@@ -1045,9 +1054,9 @@ void TF_Entidade2_Representante::FormShow(QObject*)
     TListaRepresentante& numeracao = Lista(laNumeracao);
     numeracao.adiciona->setEnabled(numeracao.query.IsEmpty());
     const std::string ramo = RamoAtividadeEmpresa(EmpresaAtual().AsFloat());
-    PageControl1->setTabVisible(PageControl1->indexOf(tsEquipe), ramo == "AGRI");
+    ui::TabVisible(*PageControl1, tsEquipe, ramo == "AGRI");
     QWidget* cotas = Paginas.at("tsCotas");
-    pcPreferencias->setTabVisible(pcPreferencias->indexOf(cotas), ramo == "OUTR");
+    ui::TabVisible(*pcPreferencias, cotas, ramo == "OUTR");
     if (ramo == "OUTR") AbreLista(laCota);
     pcPreferencias->setCurrentIndex(0);
     {

@@ -335,6 +335,9 @@ void TF_Entidade2_Terceiro::B_ExcluiReferenciaClick(QObject*)
 {
     db::TQuery& r = Q_Referencias;
     if (!B_ExcluiReferencia->isEnabled() || !r.Active()) return;
+    // A pending change is dropped; a row being added is only dropped, the
+    // saved row before it stays.
+    if (r.State() == db::dsInsert) return r.Cancel();
     if (edicao::Editando(r)) r.Cancel();
     if (r.IsEmpty()) return;
     r.Delete();

@@ -24,6 +24,9 @@ namespace {
 using namespace cadastro;
 
 constexpr const char* kAlias = "Data_Base";
+// Why the form does not open when the session's company has no row.
+constexpr const char* kSemEmpresa =
+    "A empresa atual não está cadastrada! Não é possível abrir os Detalhes da Transportadora.";
 
 TEntidade DadosEntidade;
 
@@ -483,8 +486,12 @@ void TF_Entidade2_Transportadora::FormCreate(QObject*)
     q.SQL.Add("SELECT CGC FROM ZEPRA_FIS.EMPRESA");
     q.SQL.Add(" WHERE CODIGO_EMPRESA = PKG_ZEPRA.GET_EMPRESA()");
     q.Open();
-    // Without the company's tax number the form does not open.
-    if (q.IsEmpty()) rtl::Abort();
+    // Without the company's tax number the form does not open; the clerk is
+    // told why instead of seeing nothing happen.
+    if (q.IsEmpty()) {
+        ui::MessageDlg(kSemEmpresa, ui::mtError, {ui::mbOK});
+        rtl::Abort();
+    }
     CNPJ_Empresa = q.FieldByName("CGC").AsString();
     F_Seguro = ui::CreateForm<TF_Entidade2_Transportadora_Seguro>(this);
     F_Serie = ui::CreateForm<TF_Entidade2_Transportadora_Serie>(this);

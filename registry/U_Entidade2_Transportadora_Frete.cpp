@@ -577,10 +577,8 @@ void TF_Entidade2_Transportadora::btnExcluiFreteVendaClick(QObject*)
     db::TQuery& q = Q_Transportadora_Frete_Venda;
     if (!btnExcluiFreteVenda->isEnabled() || q.IsEmpty()) return;
     if (ui::MessageBox("Deseja excluir o registro?", "Atenção", ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES) return;
-    AplicaLinha(q, [&q] {
-        if (edicao::Editando(q)) q.Cancel();
-        q.Delete();
-    });
+    // A row being added is only dropped; the saved row before it stays.
+    AplicaLinha(q, [&q] { q.Delete(); });
 }
 
 void TF_Entidade2_Transportadora::grdFreteVendaColExit(ui::TColumn& Column)

@@ -14,6 +14,7 @@
 #include "frame/Quarion.h"
 #include "frame/U_ZEPRA.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PageControl.h"
 #include "registry/ControlesCadastro.h"
 #include "registry/U_Entidade2_Cliente.h"
 
@@ -730,7 +731,7 @@ void TF_PropriedadeRuralDetalhe::FormShow(QObject* Sender)
     PageControl1->setCurrentWidget(TabDados);
     AbreFilhos();
     db::TQuery& p = cliente_.Q_Propriedade;
-    PageControl1->setTabVisible(PageControl1->indexOf(TabArrend), p.FieldByName("Tipo Posse").AsString() == "A");
+    ui::TabVisible(*PageControl1, TabArrend, p.FieldByName("Tipo Posse").AsString() == "A");
     AdrockDBRadioGroup1->setEnabled(p.State() == db::dsInsert);
     const bool agricola = RamoAtividadeEmpresa(EmpresaAtual().AsFloat()) == "AGRI";
     for (QWidget* w : {static_cast<QWidget*>(lblPostoColeta), static_cast<QWidget*>(DBEdit11),
@@ -752,7 +753,7 @@ void TF_PropriedadeRuralDetalhe::AbreFilhos()
 void TF_PropriedadeRuralDetalhe::AdrockDBRadioGroup1Click(QObject*)
 {
     const int i = AdrockDBRadioGroup1->ItemIndex();
-    PageControl1->setTabVisible(PageControl1->indexOf(TabArrend), i == 1);
+    ui::TabVisible(*PageControl1, TabArrend, i == 1);
 }
 
 void TF_PropriedadeRuralDetalhe::CEPExit(ui::TDBEdit* edit)

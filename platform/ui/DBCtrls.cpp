@@ -1,5 +1,6 @@
 #include "platform/ui/DBCtrls.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Mask.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/rtl/SysUtils.h"
@@ -36,6 +38,25 @@ std::vector<std::string> SplitValues(const std::string& s)
 }
 
 const QDate kNullDate(1900, 1, 1);
+
+// What a number is typed with, as the system's edits let through at the
+// keystroke: a sign and digits, and for a fractional number the decimal
+// separator and an exponent.
+bool CaractereDeNumero(QChar c, bool inteiro)
+{
+    if (c.isDigit() || c == '+' || c == '-') return true;
+    return !inteiro && (c == rtl::DefaultFormatSettings().DecimalSeparator || c == 'e' || c == 'E');
+}
+
+// A printable character the number field would refuse.
+bool RecusaTecla(const QKeyEvent& e, bool inteiro)
+{
+    const QString t = e.text();
+    if (t.isEmpty() || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    for (QChar c : t)
+        if (c.isPrint() && !CaractereDeNumero(c, inteiro)) return true;
+    return false;
+}
 
 } // namespace
 
@@ -304,6 +325,13 @@ void TDBEdit::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    const db::TField* f = Field();
+    if (f && (f->DataType() == db::ftInteger || f->DataType() == db::ftFloat) &&
+        RecusaTecla(*e, f->DataType() == db::ftInteger)) {
+        QApplication::beep();
+        e->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(e);
 }
 
@@ -426,6 +454,9 @@ void TDBComboBox::SetItems(const std::vector<std::string>& items)
 void TDBComboBox::Load(db::TField* field)
 {
     const QString text = field ? Q(field->AsString()) : QString();
+    if (lineEdit())
+        lineEdit()->setMaxLength(field && field->DataType() == db::ftString && field->Size() > 0 ? field->Size()
+                                                                                                  : 32767);
     if (isEditable()) {
         setCurrentIndex(findText(text));
         setEditText(text);
@@ -523,14 +554,44 @@ void TDBLookupComboBox::focusOutEvent(QFocusEvent* e)
 
 TcxDBDateEdit::TcxDBDateEdit(QWidget* parent) : QDateEdit(parent), TDBControl(this)
 {
+    const QLocale portugues(QLocale::Portuguese, QLocale::Brazil);
+    setLocale(portugues);
     setDisplayFormat("dd/MM/yyyy");
     setMinimumDate(kNullDate);
     setSpecialValueText(" ");
     setCalendarPopup(true);
-    // The calendar names months and days in the system's language.
-    setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    calendarWidget()->setLocale(locale());
+    calendarWidget()->setLocale(portugues);
+    calendarWidget()->installEventFilter(this);
     connect(this, &QDateEdit::dateChanged, this, [this] { Guard(this, [this] { BeginChange(); }); });
+}
+
+void TcxDBDateEdit::keyPressEvent(QKeyEvent* e)
+{
+    const QString t = e->text();
+    const bool digito = t.size() == 1 && t[0].isDigit();
+    if (t == "/" && avancou_) {
+        avancou_ = false;
+        e->accept();
+        return;
+    }
+    if (digito && IsNull() && !isReadOnly()) {
+        // A blank date has no parts to type into: it starts from today's,
+        // the day selected, as a filled one does.
+        setDate(QDate::currentDate());
+        setSelectedSection(DaySection);
+    }
+    const Section antes = currentSection();
+    QDateEdit::keyPressEvent(e);
+    avancou_ = digito && currentSection() != antes;
+}
+
+bool TcxDBDateEdit::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == calendarWidget() && e->type() == QEvent::Show && IsNull()) {
+        const QDate hoje = QDate::currentDate();
+        calendarWidget()->setCurrentPage(hoje.year(), hoje.month());
+    }
+    return QDateEdit::eventFilter(watched, e);
 }
 
 bool TcxDBDateEdit::IsNull() const { return date() == kNullDate; }
@@ -563,6 +624,8 @@ void TcxDBDateEdit::Store(db::TField& field)
 void TcxDBDateEdit::focusInEvent(QFocusEvent* e)
 {
     QDateEdit::focusInEvent(e);
+    // Entered by Tab from either side, a date is typed from its day on.
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) setSelectedSection(DaySection);
     if (!SoAtivacao(e->reason())) FocusIn();
 }
 
@@ -593,6 +656,16 @@ void TcxDBCurrencyEdit::Store(db::TField& field)
     const std::string text = rtl::Trim(this->text().toStdString());
     if (text.empty()) field.Clear();
     else field.AsFloat(rtl::StrToFloat(text));
+}
+
+void TcxDBCurrencyEdit::keyPressEvent(QKeyEvent* e)
+{
+    if (RecusaTecla(*e, false)) {
+        QApplication::beep();
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
 }
 
 void TcxDBCurrencyEdit::focusInEvent(QFocusEvent* e)

@@ -111,6 +111,8 @@ std::string QtInputMask(const std::string& editMask);
 // The message of an entry that fills its mask only in part.
 inline constexpr const char* kEntradaMascaraInvalida = "Valor de entrada inválido. Use a tecla Esc para abandonar as alterações";
 
+// A number field takes, at the keystroke, only a sign, digits and (when
+// fractional) the decimal separator and an exponent.
 // A field with an edit mask is typed into the mask: an entry that fills it
 // only in part is refused (the focus stays), an untouched one stores empty,
 // Esc gives the field's value back. A number field with a display format
@@ -230,7 +232,10 @@ private:
     QMetaObject::Connection listConnection_;
 };
 
-// A date edit for a date field; a Null date shows blank.
+// A date edit for a date field; a Null date shows blank. A date is typed
+// as "dd/mm/yyyy", digit by digit with or without its slashes, into a blank
+// edit as into a filled one; the calendar speaks Portuguese and opens at
+// today for a blank date.
 class TcxDBDateEdit : public QDateEdit, public TDBControl {
     Q_OBJECT
 public:
@@ -243,6 +248,13 @@ protected:
     void Store(db::TField& field) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // The last digit filled its part and moved to the next one, so a slash
+    // typed now is the one already passed.
+    bool avancou_ = false;
 };
 
 // An amount edit: shows the value in DisplayFormat while it has no focus,
@@ -258,6 +270,8 @@ protected:
     void Store(db::TField& field) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // Only what a number is typed with gets in.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 } // namespace ui

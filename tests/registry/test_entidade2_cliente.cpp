@@ -4,6 +4,8 @@
 // customers it may not change.
 #include "tests/registry/ClienteTeste.h"
 
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -1068,6 +1070,38 @@ TEST_F(Entidade2Cliente, ThePointOfSaleFlagOfAnIntegratedCustomerStays)
         f->hide();
         if (Banco().InTransaction()) Banco().Rollback();
     }
+}
+
+// The tab of a page brought to the front, and those of the tabs it sits in.
+void MostraPagina(QWidget* pagina)
+{
+    for (QWidget* w = pagina; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
+            abas && qobject_cast<QStackedWidget*>(w->parentWidget()))
+            abas->setCurrentWidget(w);
+}
+
+// The ECF discount in its display format; "Adiciona" of the contacts puts
+// the focus on the new row, so what the clerk types goes into it.
+TEST_F(Entidade2Cliente, TheECFDiscountsFormatAndTheNewContactTakesWhatIsTyped)
+{
+    Exec("delete from zepra_fin.cliente_contato");
+    ClienteExistente();
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    f->show();
+    QApplication::setActiveWindow(f.cliente.get());
+    EXPECT_EQ(f->edtDescontoVendaECF->text().toStdString(), "0,00 %");
+    MostraPagina(f->TabContatoCliente);
+    ASSERT_TRUE(f->SpeedButton27->isVisible());
+    QTest::mouseClick(f->SpeedButton27, Qt::LeftButton);
+    EXPECT_EQ(f->qryContatoCliente.State(), db::dsInsert);
+    ASSERT_EQ(QApplication::focusWidget(), f->DBGrid16) << "the focus on the new row";
+    for (QChar c : QString("MARIA")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f->qryContatoCliente.FieldByName("NOME").AsString(), "MARIA");
+    f->qryContatoCliente.Cancel();
+    f->hide();
 }
 
 TEST_F(Entidade2Cliente, TheBillingPostcodeChosenFromTheList)

@@ -3,6 +3,11 @@
 // and the billing e-mail rule of customers registered since a date.
 #include "tests/registry/EntidadeTeste.h"
 
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +81,54 @@ TEST_F(Entidade2Contatos, EmailRowsAreCheckedAndWrittenAtOnce)
     f->SpeedButton25Click(f->SpeedButton25);
     EXPECT_EQ(answers.Shown()[0].text, "Deseja excluir o registro ?");
     EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.entidade_email where id_entidade = 750"), "0");
+}
+
+// Clicks a tab of a tab strip by its caption, as the mouse does.
+void ClicaAba(QTabWidget& paginas, const QString& caption)
+{
+    QTabBar* barra = paginas.tabBar();
+    for (int i = 0; i < barra->count(); ++i)
+        if (barra->tabText(i) == caption) {
+            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
+            return;
+        }
+    ADD_FAILURE() << "no tab " << caption.toStdString();
+}
+
+// "Adiciona", an address typed, "Adiciona" again (a blank line), then
+// "Exclui" and "Sim": the blank line goes, the saved address stays.
+TEST_F(Entidade2Contatos, DeletingTheBlankLineKeepsTheSavedAddress)
+{
+    TDetalhe f = AbreDetalhe(750);
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& janela) {
+        QApplication::setActiveWindow(&janela);
+        ClicaAba(*f->PageControl1, "E&mail");
+        QTest::mouseClick(f->SpeedButton24, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), f->dbeEmailLista);
+        QTest::keyClicks(QApplication::focusWidget(), "faturamento@acougue.com.br");
+        QTest::mouseClick(f->SpeedButton24, Qt::LeftButton);
+        EXPECT_EQ(NaTransacao("select email from zepra_ven.entidade_email where id_entidade = 750"),
+                  "faturamento@acougue.com.br");
+        EXPECT_EQ(f->Q_Email.State(), db::dsInsert) << "a blank line";
+        answers.Answer(ui::mrYes);
+        QTest::mouseClick(f->SpeedButton25, Qt::LeftButton);
+        EXPECT_EQ(f->Q_Email.State(), db::dsBrowse);
+        EXPECT_EQ(f->Q_Email.RecordCount(), 1);
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.entidade_email where id_entidade = 750"), "1")
+            << "the saved address stays";
+
+        answers.Answer(ui::mrYes);
+        QTest::mouseClick(f->SpeedButton25, Qt::LeftButton);
+        EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.entidade_email where id_entidade = 750"), "0")
+            << "the current row, now the address, goes";
+        f->B_Sair->click();
+    });
+    ui::ShowModal(*f);
+    std::vector<std::string> perguntas;
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) perguntas.push_back(s.text);
+    EXPECT_EQ(perguntas, (std::vector<std::string>{"Deseja excluir o registro ?", "Deseja excluir o registro ?"}));
 }
 
 TEST_F(Entidade2Contatos, BillingEmailRule)
@@ -156,6 +209,31 @@ TEST_F(Entidade2Contatos, PhonesSaveTheEntityFirst)
     answers.Answer(ui::mrYes);
     f->B_ExcluiClick(f->B_Exclui);
     EXPECT_EQ(NaTransacao("select count(*) from zepra_ven.telefone_entidade"), "0") << "removed at once";
+}
+
+// The phones grid's new-row line starts a phone as "Adiciona" does.
+TEST_F(Entidade2Contatos, TheNewRowLineOfThePhonesStartsAPhone)
+{
+    Exec("update zepra.config_zepra set utiliza_telemarketing = 1");
+    TDetalhe f = AbreDetalhe(750);
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& janela) {
+        QApplication::setActiveWindow(&janela);
+        ClicaAba(*f->PageControl1, "&Telefones");
+        auto* linha = f->findChild<QToolButton*>("ccNovaLinha");
+        ASSERT_NE(linha, nullptr);
+        EXPECT_TRUE(linha->isVisible());
+        EXPECT_EQ(linha->text().toStdString(), "Clique aqui para incluir um novo registro");
+        QTest::mouseClick(linha, Qt::LeftButton);
+        EXPECT_EQ(f->Q_Telefones.State(), db::dsInsert);
+        EXPECT_EQ(f->Q_Telefones.FieldByName("ID_ENTIDADE").AsInteger(), 750);
+        EXPECT_EQ(QApplication::focusWidget(), f->cc->View());
+        f->Q_Telefones.Cancel();
+        f->B_Sair->click();
+    });
+    ui::ShowModal(*f);
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
 }
 
 TEST_F(Entidade2Contatos, ARefusedEntityStopsThePhone)

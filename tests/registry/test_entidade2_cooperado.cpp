@@ -102,6 +102,41 @@ TEST_F(Entidade2Cooperado, ANewMemberItsDefaultsAndOneKindRowOverTwoSaves)
     EXPECT_TRUE(answers.Shown().size() == 1) << "nothing asked";
 }
 
+// A clerk types the admission date into the blank date, digit by digit,
+// tries letters in the quota, and clicks "Grava" with the focus still in
+// the quota: both values are saved.
+TEST_F(Entidade2Cooperado, WhatIsTypedIsSavedByGravaWithTheFocusStillInTheField)
+{
+    TCooperado c = AbreCooperado();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        auto* admissao = c->findChild<ui::TcxDBDateEdit*>("DBEdit_DATA_ADMISSAO");
+        auto* cota = c->findChild<ui::TcxDBCurrencyEdit*>("DBEdit_VALOR_COTA_CAPITAL_SOCIAL");
+        ASSERT_TRUE(admissao && cota);
+        ASSERT_TRUE(admissao->IsNull());
+        admissao->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "15/03/1985");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), admissao) << "Tab leaves the date";
+        EXPECT_EQ(admissao->text().toStdString(), "15/03/1985");
+        cota->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "1.5a0b0,7");
+        EXPECT_EQ(cota->text().toStdString(), "1500,7") << "letters and the thousands point refused";
+        ASSERT_TRUE(cota->hasFocus());
+        ASSERT_TRUE(c->B_Grava->isEnabled());
+        QTest::mouseClick(c->B_Grava, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible()) << "saved and closed";
+    });
+    ui::ShowModal(*c.form);
+    Commit();
+    EXPECT_EQ(Scalar("select to_char(data_admissao, 'dd/mm/yyyy') || ' ' || valor_cota_capital_social"
+                     " from zepra_coop.cooperado where id_entidade = 700"),
+              "15/03/1985 1500.70");
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+}
+
 TEST_F(Entidade2Cooperado, ChequeOrCashClearTheBankDepositOrNPRShowIt)
 {
     Exec("insert into zepra_coop.cooperado (id_cooperado, id_entidade, forma_pagamento, codigo_banco, agencia,"

@@ -5,6 +5,7 @@
 // mnemonics to their controls.
 #include "tests/registry/EntidadeTeste.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -299,6 +300,79 @@ void AbrePapel(int entidade, QCheckBox* TF_Entidade2_Detalhe::*marca, QRadioButt
     for (const ui::ShownDialog& s : answers.Shown())
         if (s.kind == ui::ShownDialog::Message && !(pergunta && s.text == "Deseja gravar os dados?"))
             ADD_FAILURE() << "shown: " << s.text;
+}
+
+// The bound edits of a window and of the dialogs it holds: a text field's
+// edit takes no more characters than its column holds, and an edit a clerk
+// types into knows that size.
+void ComprimentosDasColunas(QWidget& janela, std::vector<std::string>& vistas)
+{
+    vistas.push_back(janela.objectName().toStdString());
+    auto verifica = [&](QWidget& controle, const db::TField* f, int maximo, int proprio, bool somenteLeitura) {
+        if (!f || f->DataType() != db::ftString || !f->EditMask.empty()) return;
+        const std::string nome = janela.objectName().toStdString() + " " + controle.objectName().toStdString() +
+                                 " (" + f->FieldName() + ")";
+        // A DBText is the system's label of a value, never typed into.
+        if (f->Size() <= 0) {
+            if (!somenteLeitura && !controle.objectName().startsWith("DBText_"))
+                ADD_FAILURE() << nome << ": a typed field without its column's size";
+            return;
+        }
+        if (proprio > 0) EXPECT_LE(proprio, f->Size()) << nome;
+        else EXPECT_EQ(maximo, f->Size()) << nome;
+    };
+    for (ui::TDBEdit* e : janela.findChildren<ui::TDBEdit*>())
+        verifica(*e, e->Field(), e->maxLength(), e->MaxLength, e->isReadOnly());
+    for (ui::TDBComboBox* c : janela.findChildren<ui::TDBComboBox*>())
+        if (c->lineEdit()) verifica(*c, c->Field(), c->lineEdit()->maxLength(), 0, false);
+}
+
+// Every role form, the dialogs it holds and the edit form, on the demo's
+// rows.
+TEST_F(Entidade2Demo, EveryBoundEditTakesNoMoreThanItsColumnHolds)
+{
+    db::TQuery empresa("Data_Base");
+    empresa.SQL.Add("select pkg_zepra.set_empresa(1)");
+    empresa.Open();
+    struct Papel {
+        int entidade;
+        QRadioButton* TF_Entidade2_Detalhe::*escolha;
+    };
+    const Papel papeis[] = {
+        {50001, &TF_Entidade2_Detalhe::rbFornecedor},       {50002, &TF_Entidade2_Detalhe::rbTransportadora},
+        {50003, &TF_Entidade2_Detalhe::rbPecuarista},       {50003, &TF_Entidade2_Detalhe::rbFuncionario},
+        {50004, &TF_Entidade2_Detalhe::rbAssessorPecuario}, {50004, &TF_Entidade2_Detalhe::rbRepresentante},
+        {50005, &TF_Entidade2_Detalhe::rbCooperado},        {50005, &TF_Entidade2_Detalhe::rbCliente},
+        {50007, &TF_Entidade2_Detalhe::rbTerceiro},
+    };
+    std::vector<std::string> vistas;
+    for (const Papel& p : papeis) {
+        SCOPED_TRACE(p.entidade);
+        TDetalhe d = AbreDetalhe(p.entidade);
+        ScriptedAnswers answers;
+        std::function<void(QDialog&)> papel = [&](QDialog& tela) {
+            ComprimentosDasColunas(tela, vistas);
+            if (auto* lista = dynamic_cast<TF_Entidade2_Detalhe_Funcionario_Empresa*>(&tela)) {
+                answers.Act(papel);
+                lista->B_Altera->click();
+                lista->B_Sair->click();
+                return;
+            }
+            answers.Answer(ui::mrNo);
+            if (auto* sair = tela.findChild<QAbstractButton*>("B_Sair")) sair->click();
+        };
+        answers.Act([&](QDialog& detalhe) {
+            ComprimentosDasColunas(detalhe, vistas);
+            ((*d).*p.escolha)->click();
+            ASSERT_TRUE(d->bbEditTipoEntidade->isEnabled());
+            answers.Act(papel);
+            d->bbEditTipoEntidade->click();
+            d->B_Sair->click();
+        });
+        ui::ShowModal(*d);
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
+    EXPECT_EQ(vistas.size(), 2 * std::size(papeis) + 1) << "each edit form, role form and the employee's list";
 }
 
 // Boa Vista's member form on its row, paid by deposit; an unchanged row

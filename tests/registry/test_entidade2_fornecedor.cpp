@@ -5,7 +5,10 @@
 // question; rows are checked from another connection.
 #include "tests/registry/EntidadeTeste.h"
 
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstring>
@@ -168,6 +171,64 @@ TEST_F(Entidade2Fornecedor, ANewSupplierFromTheListToTheCommit)
     EXPECT_EQ(Scalar("select count(*) || ' ' || max(id_tipo_entidade) from zepra_ven.relacionamento_entidade"
                      " where id_entidade = " + id),
               "1 " + std::to_string(kFornecedor));
+}
+
+// Ctrl+Tab, Ctrl+Shift+Tab and the arrows of the focused tab strip walk
+// the shown tabs only; the scroll arrows bring every shown tab into reach
+// of the mouse, the last one too.
+TEST_F(Entidade2Fornecedor, HiddenTabsAreOutOfReachOfTheKeysAndShownOnesOfTheMouse)
+{
+    FornecedorExistente();
+    TFormularios f = Abre();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& tela) {
+        QApplication::setActiveWindow(&tela);
+        QTabWidget& paginas = *f->PageControl1;
+        QTabBar* barra = paginas.tabBar();
+        ASSERT_FALSE(paginas.isTabVisible(paginas.indexOf(f->tsArmazem))) << "not an agricultural company";
+        ASSERT_FALSE(paginas.isTabVisible(paginas.indexOf(f->tabNotificacoes))) << "no notifications";
+        int mostradas = 0;
+        for (int i = 0; i < paginas.count(); ++i) mostradas += paginas.isTabVisible(i);
+        const struct {
+            const char* nome;
+            QWidget* alvo;
+            Qt::Key tecla;
+            Qt::KeyboardModifiers modificadores;
+        } teclas[] = {{"Ctrl+Tab", &paginas, Qt::Key_Tab, Qt::ControlModifier},
+                      {"Ctrl+Shift+Tab", &paginas, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                      {"the strip's right arrow", barra, Qt::Key_Right, Qt::NoModifier},
+                      {"the strip's left arrow", barra, Qt::Key_Left, Qt::NoModifier}};
+        for (const auto& t : teclas) {
+            SCOPED_TRACE(t.nome);
+            paginas.setCurrentIndex(0);
+            if (t.alvo == barra) barra->setFocus();
+            for (int k = 0; k < 2 * paginas.count(); ++k) {
+                QTest::keyClick(t.alvo, t.tecla, t.modificadores);
+                EXPECT_TRUE(paginas.isTabVisible(paginas.currentIndex()))
+                    << paginas.tabText(paginas.currentIndex()).toStdString();
+            }
+        }
+        // Every shown tab clicked with the mouse, scrolling with the strip's
+        // arrows until it is in view.
+        int clicadas = 0;
+        for (int i = 0; i < paginas.count(); ++i) {
+            if (!paginas.isTabVisible(i)) continue;
+            for (int passo = 0; passo < paginas.count(); ++passo) {
+                const QRect r = barra->tabRect(i);
+                if (r.left() >= 0 && r.right() < barra->width() - 2 * barra->height()) break;
+                for (QToolButton* seta : barra->findChildren<QToolButton*>())
+                    if (seta->isVisible() && seta->isEnabled() &&
+                        seta->arrowType() == (r.left() < 0 ? Qt::LeftArrow : Qt::RightArrow))
+                        QTest::mouseClick(seta, Qt::LeftButton);
+            }
+            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
+            EXPECT_EQ(paginas.currentIndex(), i) << paginas.tabText(i).toStdString();
+            clicadas += paginas.currentIndex() == i;
+        }
+        EXPECT_EQ(clicadas, mostradas);
+        f->B_Sair->click();
+    });
+    ui::ShowModal(*f.fornecedor);
 }
 
 TEST_F(Entidade2Fornecedor, TheDefaultsOfANewSupplier)

@@ -6,6 +6,7 @@
 // commit; rows are checked from another connection.
 #include "tests/registry/EntidadeTeste.h"
 
+#include <QGroupBox>
 #include <QTest>
 
 #include "forms/C_PesquisaGlobal2.h"
@@ -123,6 +124,36 @@ TEST_F(Entidade2Representante, ANewAgentTakesItsDefaultsTheEntityCodeAndOneKindR
                           " and id_tipo_entidade = " + std::to_string(kAgente)),
               "1");
     EXPECT_EQ(ColunasRepresentante().size(), 49u);
+}
+
+// The amounts of the lists and the commission type's log as the form
+// gives them.
+TEST_F(Entidade2Representante, TheListsAmountsInTheirFormatAndTheCommissionTypesLog)
+{
+    Agente(700, 700);
+    Exec("delete from zepra_ven.pedido_controle_numero;"
+         "insert into zepra_fin.especie_cobranca_repres (id_especie_cobranca_repres, codigo_representante,"
+         " id_especie_cobranca, pedido_minimo) values (1, 700, 1, 1500.5);"
+         "insert into zepra_ven.pedido_controle_numero (id_pedido_controle_numero, codigo_representante,"
+         " sequencial_grupo, valor_limite, ultimo_pedido) values (1, 700, 3, -25000, 10)");
+    TAgente a = AbreAgente();
+    a->AbreLista(laEspecie);
+    a->AbreLista(laNumeracao);
+    const struct {
+        TListaAgente lista;
+        const char* campo;
+        const char* mostrado;
+    } casos[] = {{laEspecie, "PEDIDO_MINIMO", "1.500,50"}, {laNumeracao, "VALOR_LIMITE", "-25.000,00"}};
+    for (const auto& c : casos) {
+        db::TQuery& q = a->Listas[c.lista].query;
+        ASSERT_FALSE(q.IsEmpty()) << c.campo;
+        EXPECT_EQ(q.FieldByName(c.campo).DisplayText(), c.mostrado) << c.campo;
+    }
+    auto* log = a->findChild<QGroupBox*>("gbLogTipoComissao");
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->title().toStdString(), "Log Tipo Comissão");
+    EXPECT_EQ(log->findChildren<ui::TDBEdit*>().size(), 2u) << "its date and user";
+    Exec("delete from zepra_ven.pedido_controle_numero; delete from zepra_fin.especie_cobranca_repres");
 }
 
 TEST_F(Entidade2Representante, TheCodeIsTheEntityCodeOnlyWhileNoOtherAgentHoldsIt)

@@ -307,6 +307,36 @@ const CasoCadeia kCadeia[] = {
      "ATENÇÃO! Seguradora não localizada. Por favor verifique.", ""},
 };
 
+// An invalid PIS left with Tab says so once; "Grava" then says so once
+// more, from the check before the post, and runs no exit of the field.
+TEST_F(Entidade2Terceiro, GravaRunsNoExitOfTheFieldStillFocused)
+{
+    TTerceiro t = AbreTerceiro();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& tela) {
+        QApplication::setActiveWindow(&tela);
+        Digita(tela, t->DBEdit_Empresa, "1", t->DBEdit_Referencia);
+        t->PageControl1->setCurrentWidget(t->tsDocumentos);
+        t->DBEdit_PIS->setFocus();
+        answers.Answer(ui::mrOk);
+        QTest::keyClicks(QApplication::focusWidget(), "12056767541");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), t->DBEdit_PIS) << "back on the PIS";
+        answers.Answer(ui::mrOk);
+        QTest::mouseClick(t->B_Grava, Qt::LeftButton);
+        EXPECT_TRUE(tela.isVisible()) << "refused";
+        EXPECT_TRUE(t->Editando());
+        t->qryTerceiro.Cancel();
+        t->B_Sair->click();
+    });
+    ui::ShowModal(*t.form);
+    std::vector<std::string> mensagens;
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) mensagens.push_back(s.text);
+    EXPECT_EQ(mensagens, (std::vector<std::string>{"Número do PIS/PASEP Inválido!", "Número do PIS/PASEP Inválido!"}));
+    EXPECT_EQ(Scalar("select count(*) from zepra_rh.funcionario where tipo = 'TR'"), "0");
+}
+
 TEST_F(Entidade2Terceiro, TheChecksBeforeThePostAsATable)
 {
     for (const CasoCadeia& c : kCadeia) {

@@ -168,6 +168,33 @@ TEST_F(Entidade2Transportadora, ThePlateMaskFollowsTheCountry)
     }
 }
 
+// The first thing typed on a carrier without a row is its plate; the row
+// is then created by "Adiciona" of the apportionment and keeps the plate.
+TEST_F(Entidade2Transportadora, TheFirstPlateTypedIsKeptWhenTheRowIsCreated)
+{
+    Exec("update zepra_ven.entidade set id_pais = 1 where id_entidade = 700");
+    TFormularios f = Abre();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& tela) {
+        QApplication::setActiveWindow(&tela);
+        ASSERT_TRUE(f->QryTransportadora.IsEmpty());
+        QTest::mouseClick(f->DBEdit_Placa, Qt::LeftButton, Qt::NoModifier, QPoint(4, f->DBEdit_Placa->height() / 2));
+        ASSERT_TRUE(f->DBEdit_Placa->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "abc1d23");
+        EXPECT_EQ(f->DBEdit_Placa->text().toStdString(), "ABC 1D23");
+        QTest::mouseClick(f->btnAdicionaRateio, Qt::LeftButton);
+        EXPECT_EQ(NaTransacao("select placa_veiculo from zepra_ven.transportadora where id_entidade = 700"),
+                  "ABC 1D23");
+        EXPECT_EQ(f->DBEdit_Placa->text().toStdString(), "ABC 1D23");
+        f->Q_Rateio_Frete_Compra.Cancel();
+        f->QryTransportadora.Cancel();
+        f->B_Sair->click();
+    });
+    ui::ShowModal(*f.transportadora);
+    for (const ui::ShownDialog& s : answers.Shown())
+        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+}
+
 TEST_F(Entidade2Transportadora, APlateTypedIntoItsMaskIsStoredInUpperCase)
 {
     // Countries 55 and 249: a letter or digit in the fifth place only on the domestic plate.
@@ -203,7 +230,7 @@ TEST_F(Entidade2Transportadora, APlateTypedIntoItsMaskIsStoredInUpperCase)
     }
 }
 
-TEST_F(Entidade2Transportadora, WithoutTheCompanysTaxNumberNothingOpens)
+TEST_F(Entidade2Transportadora, WithoutTheCompanysRowNothingOpensAndTheClerkIsToldWhy)
 {
     Empresa(3); // no row of its own
     Tipo(700, kPecuarista); // another role, held by its kind row
@@ -212,6 +239,7 @@ TEST_F(Entidade2Transportadora, WithoutTheCompanysTaxNumberNothingOpens)
     bool abriu = false;
     answers.Act([&](QDialog&) {
         d->rbTransportadora->click();
+        answers.Answer(ui::mrOk);
         answers.Act([&](QDialog&) { abriu = true; });
         ASSERT_TRUE(Banco().InTransaction());
         d->bbEditTipoEntidade->click();
@@ -222,8 +250,11 @@ TEST_F(Entidade2Transportadora, WithoutTheCompanysTaxNumberNothingOpens)
     });
     ui::ShowModal(*d);
     EXPECT_FALSE(abriu);
+    std::vector<std::string> mensagens;
     for (const ui::ShownDialog& s : answers.Shown())
-        if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
+        if (s.kind == ui::ShownDialog::Message) mensagens.push_back(s.text);
+    EXPECT_EQ(mensagens, std::vector<std::string>{
+                             "A empresa atual não está cadastrada! Não é possível abrir os Detalhes da Transportadora."});
 }
 
 // One row per rule of the post check: the first failing rule's message,

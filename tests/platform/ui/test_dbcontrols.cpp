@@ -9,6 +9,9 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QTableView>
+#include <QToolButton>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -190,6 +193,97 @@ TEST_F(DBControlsTest, PostTakesWhatIsStillBeingTyped)
     QTest::keyClicks(valor, "5");
     q->Cancel();
     EXPECT_EQ(valor->text().toStdString(), "77,25") << "a cancel drops the typing";
+}
+
+// A date typed digit by digit, with or without its slashes, into a blank
+// edit as into a filled one; Tab then leaves it.
+TEST_F(DBControlsTest, ADateIsTypedIntoABlankEditAsIntoAFilledOne)
+{
+    auto* data = Bound<ui::TcxDBDateEdit>("data");
+    auto* outro = Bound<ui::TDBEdit>("codigo");
+    struct Caso {
+        const char* nome;
+        int registro; // 1: a date, 2: Null
+        const char* teclas;
+        QDate gravada;
+    };
+    const Caso casos[] = {
+        {"blank, with slashes", 2, "15/03/1985", QDate(1985, 3, 15)},
+        {"blank, digits only", 2, "15031985", QDate(1985, 3, 15)},
+        {"blank, one-digit parts", 2, "5/3/1985", QDate(1985, 3, 5)},
+        {"filled, with slashes", 1, "15/03/1985", QDate(1985, 3, 15)},
+        {"filled, digits only", 1, "01022003", QDate(2003, 2, 1)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        q->RecNo(c.registro);
+        ASSERT_EQ(data->IsNull(), c.registro == 2);
+        outro->setFocus();
+        QTest::keyClick(outro, Qt::Key_Backtab);
+        ASSERT_TRUE(data->hasFocus());
+        QTest::keyClicks(data, c.teclas);
+        QTest::keyClick(data, Qt::Key_Tab);
+        EXPECT_TRUE(outro->hasFocus()) << "Tab leaves the date";
+        EXPECT_EQ(data->text().toStdString(), c.gravada.toString("dd/MM/yyyy").toStdString());
+        EXPECT_EQ(q->FieldByName("data").AsDateTime(),
+                  rtl::EncodeDate(c.gravada.year(), c.gravada.month(), c.gravada.day()));
+        q->Cancel();
+    }
+}
+
+TEST_F(DBControlsTest, TheCalendarOfABlankDateOpensAtTodayInPortuguese)
+{
+    auto* data = Bound<ui::TcxDBDateEdit>("data");
+    q->RecNo(2);
+    ASSERT_TRUE(data->IsNull());
+    data->resize(160, data->sizeHint().height());
+    QTest::mouseClick(data, Qt::LeftButton, Qt::NoModifier, QPoint(data->width() - 6, data->height() / 2));
+    QCalendarWidget* calendario = data->calendarWidget();
+    ASSERT_TRUE(calendario->isVisible());
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(calendario->yearShown(), hoje.year());
+    EXPECT_EQ(calendario->monthShown(), hoje.month());
+    const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+    QStringList botoes;
+    for (auto* b : calendario->findChildren<QToolButton*>()) botoes << b->text();
+    EXPECT_TRUE(botoes.contains(pt.standaloneMonthName(hoje.month()))) << botoes.join(" ").toStdString();
+    auto* dias = calendario->findChild<QTableView*>();
+    ASSERT_NE(dias, nullptr);
+    QStringList titulos;
+    for (int c = 0; c < dias->model()->columnCount(); ++c)
+        titulos << dias->model()->data(dias->model()->index(0, c)).toString();
+    EXPECT_TRUE(titulos.contains(pt.dayName(2, QLocale::ShortFormat))) << titulos.join(" ").toStdString();
+    calendario->window()->hide();
+    q->Cancel();
+}
+
+// Number fields take only what a number is written with, at the keystroke.
+TEST_F(DBControlsTest, NumberFieldsRefuseLettersAtTheKeystroke)
+{
+    auto* codigo = Bound<ui::TDBEdit>("codigo");
+    auto* valor = Bound<ui::TcxDBCurrencyEdit>("valor");
+    auto* nome = Bound<ui::TDBEdit>("nome");
+    std::vector<std::string> erros;
+    ui::SetExceptionHandler([&](QObject*, const std::exception& e) { erros.push_back(e.what()); });
+    codigo->setFocus();
+    codigo->selectAll();
+    QTest::keyClicks(codigo, "4a5b");
+    EXPECT_EQ(codigo->text().toStdString(), "45");
+    valor->setFocus();
+    valor->selectAll();
+    QTest::keyClicks(valor, "abc12x,5");
+    EXPECT_EQ(valor->text().toStdString(), "12,5");
+    nome->setFocus();
+    nome->selectAll();
+    QTest::keyClicks(nome, "Casa 9");
+    EXPECT_EQ(nome->text().toStdString(), "Casa 9") << "a text field takes letters and digits";
+    codigo->setFocus();
+    EXPECT_EQ(q->FieldByName("codigo").AsInteger(), 45);
+    EXPECT_DOUBLE_EQ(q->FieldByName("valor").AsFloat(), 12.5);
+    EXPECT_EQ(q->FieldByName("nome").AsString(), "Casa 9");
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    q->Cancel();
+    ui::SetExceptionHandler(nullptr);
 }
 
 TEST_F(DBControlsTest, GridFollowsTheDatasetBothWaysAndReportsTitleClicks)
