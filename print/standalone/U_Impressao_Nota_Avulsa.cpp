@@ -431,17 +431,24 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
             grid.OpcoesPreview.BotaoImprimir = preview ? printgrid::Desabilitado : printgrid::Ativo;
         else if (roteiro.botaoImprimir)
             grid.OpcoesPreview.BotaoImprimir = *roteiro.botaoImprimir;
-        roteiro.imprime(d);
-        if (roteiro.registraSoImpressa && preview)
-            return;
-        // The record comes once the document is composed whole, in the run's
-        // transaction: a document that fails leaves no mark.
-        if (roteiro.registraUf ? numerada : !impressa) {
+        const bool registra = (roteiro.registraUf ? numerada : !impressa) && !(roteiro.registraSoImpressa && preview);
+        auto registraDocumento = [&] {
             const std::string uf = Texto(cab, "UF_CLIENTE");
             RegistraImpressao(d.numero, Numero(cab, "CODIGO_EMPRESA"), Numero(cab, "SEQUENCIAL_NOTA_SAIDA"),
                               roteiro.consulta, roteiro.numeraNaImpressao, roteiro.registraUf ? &uf : nullptr);
             transacao.Registra(d.numero);
-        }
+        };
+        // A number taken now renumbers the titles before the installments
+        // print them; the document's savepoint takes it back if it fails.
+        if (registra && numerada)
+            registraDocumento();
+        roteiro.imprime(d);
+        if (roteiro.registraSoImpressa && preview)
+            return;
+        // Otherwise the record comes once the document is composed whole, in
+        // the run's transaction: a document that fails leaves no mark.
+        if (registra && !numerada)
+            registraDocumento();
         if (roteiro.marcaFinal && !impressa) {
             MarcaImpressa(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"), roteiro.consulta.tag);
             transacao.Registra(d.numero);

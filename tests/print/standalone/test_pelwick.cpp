@@ -203,6 +203,42 @@ TEST_F(PelwickTest, TheNumberAndItsRecord)
     }
 }
 
+// A number taken at print time renumbers the titles before the installments
+// print, so the page shows the numbers the titles keep.
+TEST_F(PelwickTest, TheInstallmentsPrintTheNumbersTheTitlesKeep)
+{
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        const char* controla;
+        int empresa;
+        int linha;
+        const char* impresso;
+    };
+    const Caso casos[] = {
+        {"Pelwick, numbered", impressao_nota_avulsa_pelwick, "0", 1, 17, "1000-1"},
+        {"Pelwick, the stored number: nothing renumbered", impressao_nota_avulsa_pelwick, "1", 1, 17, "000000-1"},
+        {"Trumel, numbered", impressao_nota_avulsa_trumel, "0", 3, 16, "3000-1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        if (c.empresa == 3)
+            Exec("insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (3, 2999)"
+                 "  on conflict (codigo_empresa) do update set sequencia_nota = 2999;"
+                 "update zepra_mat.nota_saida set codigo_empresa = 3 where sequencial_nota_saida = 31061");
+        Exec(std::string("update zepra.config_zepra set controla_formulario = ") + c.controla);
+        const std::string dump = Imprime(c.rotina, {kDoze});
+        EXPECT_EQ(Em(dump, 1, c.linha, 2, 14), c.impresso);
+        EXPECT_EQ(Scalar(Conexao(), "select min(t.numero_titulo) from zepra_fin.titulo_receber t"
+                                    " join zepra_fin.relacionamento_titulo_receber r"
+                                    "   on r.sequencial_titulo_receber = t.sequencial_titulo_receber"
+                                    " where r.sequencial_nota_saida = 31061"),
+                  c.impresso);
+    }
+}
+
 // Two invoices of one run take consecutive numbers; the counter holds the last.
 TEST_F(PelwickTest, ConsecutiveNumbers)
 {
