@@ -165,6 +165,8 @@ void ImpressaoNotaSaidaLostara(TF_Nota_Faturada*& Form)
 {
     RoteiroNumerado roteiro;
     roteiro.geometria = kGeometria;
+    // The "000000" pattern only pads: a number of seven digits prints whole.
+    roteiro.maiorNumero = 0;
     roteiro.imprimeNota = ImprimeNotaLostara;
     ImprimeNotasNumeradas(*Form, roteiro);
 }

@@ -1225,13 +1225,6 @@ std::string TextoFreteCif(db::TQuery& cab)
            + rtl::FormatFloat("#,###,##0.00", Numero(cab, "FRETE"));
 }
 
-namespace {
-
-// The forms print six digits.
-constexpr double kMaiorNumero = 999999;
-
-} // namespace
-
 TransacaoNumeracao::TransacaoNumeracao() : banco_(Banco())
 {
     if (!banco_.InTransaction()) {
@@ -1272,18 +1265,20 @@ void TransacaoNumeracao::Abandona()
     propria_ = false;
 }
 
-void VerificaNumero(double numero)
+void VerificaNumero(double numero, double maior)
 {
-    if (numero >= 1 && numero <= kMaiorNumero && numero == std::floor(numero))
+    // Past 2^53 a double no longer tells whole numbers apart.
+    const double limite = maior > 0 ? maior : 9007199254740992.0;
+    if (numero >= 1 && numero <= limite && numero == std::floor(numero))
         return;
-    Aviso("Número de nota inválido: " + rtl::FloatToStr(numero)
-          + ". O número da nota deve ser inteiro, de 1 a 999999.");
+    Aviso("Número de nota inválido: " + rtl::FloatToStr(numero) + ". O número da nota deve ser inteiro, "
+          + (maior > 0 ? "de 1 a " + rtl::FloatToStr(maior) + "." : "a partir de 1."));
 }
 
 double ProximoNumero(const RoteiroNumerado& roteiro, double empresa)
 {
     const double proxima = ProximoDaSequencia(empresa, roteiro.marcaNumeracao ? roteiro.tag : std::string());
-    VerificaNumero(proxima);
+    VerificaNumero(proxima, roteiro.maiorNumero);
     return proxima;
 }
 
@@ -1407,7 +1402,7 @@ void ImprimeNotaNumerada(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro,
         // number would renumber them to one that another invoice then gets.
         Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
     } else if (informado) {
-        VerificaNumero(Form.NumeroNotaImpressa);
+        VerificaNumero(Form.NumeroNotaImpressa, roteiro.maiorNumero);
     } else {
         Form.NumeroNotaImpressa = ProximoNumero(roteiro, Numero(cab, "Codigo_Empresa"));
     }
@@ -1438,7 +1433,7 @@ void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteir
     TPrintGrid& grid = Form.PrintGrid;
     // A starting number the forms cannot print stops the run before anything is printed.
     if (Form.NumeroInicialInformado > 0)
-        VerificaNumero(Form.NumeroNotaImpressa);
+        VerificaNumero(Form.NumeroNotaImpressa, roteiro.maiorNumero);
     PercorreNotas(Form, roteiro.geometria, {}, [&](TransacaoNumeracao& transacao) {
         if (!grid.Setup())
             rtl::Abort();

@@ -531,6 +531,8 @@ std::string TextoFreteCif(db::TQuery& cab);
 struct RoteiroNumerado {
     std::string tag;                 // after the first keyword of the layout's statements
     bool marcaNumeracao = false;     // the lock and the next-number query carry the tag too
+    // The greatest number the form holds; 0: a longer number prints whole.
+    double maiorNumero = 999999;
     Geometria geometria;
     // Composes the current invoice of Q_Imprime_Nota on the open job, its
     // number in NumeroNotaImpressa and its titles already renumbered.
@@ -592,9 +594,9 @@ private:
 // own COMMIT: the run commits once the invoice's pages are composed or out.
 void ExecutaNaTransacao(db::TBlock& b);
 
-// Stops the run (message, silent abort) for a number the forms cannot print:
-// not whole, or outside 1 to 999999.
-void VerificaNumero(double numero);
+// Stops the run (message, silent abort) for a number the form cannot print:
+// not whole, below 1 or, when maior is not 0, above maior.
+void VerificaNumero(double numero, double maior);
 
 // The next number of the invoice's company, under the counter's lock; stops
 // the run when the company has no counter or the number does not fit.
