@@ -173,11 +173,11 @@ TEST_F(LostaraTest, NumbersPastSixDigits)
     };
     const Caso casos[] = {
         {"the counter's 1234567", ImpressaoNotaSaidaLostara, "1234566", 0, "1234567", "",
-         {"I", "3", "1234567", "1234567-1"}, "1234567"},
+         {"I", "1", "1234567", "1234567-1"}, "1234567"},
         {"the counter's 1000000", ImpressaoNotaSaidaLostara, "999999", 0, "1000000", "",
-         {"I", "3", "1000000", "1000000-1"}, "1000000"},
+         {"I", "1", "1000000", "1000000-1"}, "1000000"},
         {"the host's 2345678", ImpressaoNotaSaidaLostara, "999", 2345678, "2345678", "",
-         {"I", "3", "2345678", "2345678-1"}, "2345678"},
+         {"I", "1", "2345678", "2345678-1"}, "2345678"},
         {"the host's 0,5", ImpressaoNotaSaidaLostara, "999", 0.5, "",
          "Número de nota inválido: 0,5. O número da nota deve ser inteiro, a partir de 1.",
          {"", "", "7031", "000000-1"}, "999"},
