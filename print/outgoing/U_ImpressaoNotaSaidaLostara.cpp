@@ -129,7 +129,7 @@ void ImprimeNotaLostara(TF_Nota_Faturada& Form)
             break;
         case TipoLinha::Observacao: {
             const int antes = linha;
-            ImprimeTextoPorLinha(grid, Texto(itens, "OBSERVACAO_CORPO"), linha, kColunaTexto);
+            ImprimeTextoPorLinha(grid, Texto(itens, "OBSERVACAO_CORPO"), linha, kColunaTexto, true);
             contadas += linha - antes;
             PrintBlock(grid, kObservacao, item, linha);
             break;
