@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -236,6 +238,52 @@ TEST_F(PelwickTest, TheInstallmentsPrintTheNumbersTheTitlesKeep)
                                     "   on r.sequencial_titulo_receber = t.sequencial_titulo_receber"
                                     " where r.sequencial_nota_saida = 31061"),
                   c.impresso);
+    }
+}
+
+// The selection is read once the set-up dialog is answered: an invoice
+// printed by another workstation while the dialog was up is reprinted with
+// its number, and the counter is left alone.
+TEST_F(PelwickTest, TheSelectionIsReadAfterTheSetUp)
+{
+    struct Vigia : Answerer {
+        std::function<void()> duranteSetup;
+        bool Setup(printgrid::EscolhaSetup& escolha) override
+        {
+            if (duranteSetup)
+                duranteSetup();
+            return Answerer::Setup(escolha);
+        }
+    };
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int empresa;
+    };
+    const Caso casos[] = {
+        {"Pelwick", impressao_nota_avulsa_pelwick, 1},
+        {"Trumel", impressao_nota_avulsa_trumel, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        if (c.empresa == 3)
+            Exec("insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (3, 2999)"
+                 "  on conflict (codigo_empresa) do update set sequencia_nota = 2999;"
+                 "update zepra_mat.nota_saida set codigo_empresa = 3 where sequencial_nota_saida = 31061");
+        Exec("update zepra.config_zepra set controla_formulario = 0");
+        const std::string contador = Contador(c.empresa);
+        janelas.reset();
+        auto vigia = std::make_unique<Vigia>();
+        vigia->setupAnswer = printgrid::EscolhaSetup{};
+        vigia->duranteSetup = [] {
+            Exec("update zepra_mat.nota_saida set situacao = 'I', nota_saida = 4444 where sequencial_nota_saida = 31061");
+        };
+        janelas = std::move(vigia);
+        Imprime(c.rotina, {kDoze});
+        EXPECT_EQ(Guardado(Conexao(), kDoze), "4444 I -");
+        EXPECT_EQ(Contador(c.empresa), contador);
     }
 }
 
