@@ -4,6 +4,7 @@
 #include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/db/Block.h"
+#include "platform/db/Dialect.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -139,13 +140,13 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add("       CASE WHEN ZEPRA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) = 0 THEN NOTA_SAIDA.VALOR_IPI");
     q.SQL.Add("            ELSE ZEPRA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) END VALOR_TOTAL_IPI");
     if (c.horaSaida)
-        q.SQL.Add("     , TO_CHAR(CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)), 'HH24:MI:SS') HORA_SAIDA");
+        q.SQL.Add("     , TO_CHAR(" + db::kSysdate + ", 'HH24:MI:SS') HORA_SAIDA");
     if (c.empresa)
         q.SQL.Add("     , EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF");
     if (c.nomeEntidade)
         q.SQL.Add("     , ENTIDADE.NOME NOME_CLIENTE,");
     else
-        q.SQL.Add("     , ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME NOME_CLIENTE,");
+        q.SQL.Add("     , ENTIDADE.CODIGO_ENTIDADE ||' - '|| NVL(ENTIDADE.NOME, '') NOME_CLIENTE,");
     if (c.descricaoPropriedade) {
         q.SQL.Add("       COALESCE(PROPRIEDADE.DESCRICAO,");
         q.SQL.Add("           TRIM(NVL(ENTIDADE.ENDERECO, '') || ' ' || NVL(ENTIDADE.NUMERO, ''))) ENDERECO_CLIENTE,");
@@ -264,7 +265,7 @@ void ObservacoesGrupo(db::TQuery& q, bool regimeEspecial)
     q.SQL.Add("SELECT DISTINCT G.OBSERVACAO");
     JuncaoObservacoesGrupo(q);
     q.SQL.Add(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota");
-    q.SQL.Add("   AND TRIM(G.OBSERVACAO) IS NOT NULL");
+    q.SQL.Add("   AND NULLIF(TRIM(G.OBSERVACAO), '') IS NOT NULL");
     if (regimeEspecial) {
         q.SQL.Add("   AND ((G.REGIME_RICMS_DECRETO_49113 = 1 AND C.REGIME_RICMS_DECRETO_49113 = 1)");
         q.SQL.Add("        OR G.REGIME_RICMS_DECRETO_49113 = 0)");
@@ -402,8 +403,13 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
         roteiro.documentos(cab);
     else
         MontaDocumentos(cab, roteiro.consulta);
-    cab.Open();
-    cab.First();
+    const auto abre = [&] {
+        cab.Open();
+        cab.First();
+    };
+    const bool noTrabalho = roteiro.abreNoTrabalho || roteiro.confirmaPrimeiro;
+    if (!noTrabalho)
+        abre();
     if (roteiro.confirma && !FormNotaAvulsa().PrintDialog1.Execute())
         return;
 
@@ -411,7 +417,8 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
     // Nothing else in the run touches Tag, so it is what the job closes with.
     if (roteiro.tagAoFechar)
         grid.Tag = *roteiro.tagAoFechar;
-    nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, [&](nota_saida::TransacaoNumeracao& transacao) {
+    nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, noTrabalho ? std::function<void()>(abre) : nullptr,
+                                   [&](nota_saida::TransacaoNumeracao& transacao) {
         Documento d{grid, cab, Numero(cab, "NOTA_SAIDA")};
         if (roteiro.registra) {
             roteiro.imprime(d);
