@@ -6,9 +6,9 @@ void TF_Nota_Avulsa::SqlEmpresas(db::TStringList& sql)
 {
     sql.Clear();
     sql.Add("SELECT EMP.CODIGO_EMPRESA,");
-    sql.Add("       '(' || EMP.CODIGO_EMPRESA || ') ' || EMP.RAZAO_SOCIAL RAZAO_SOCIAL,");
+    sql.Add("       '(' || EMP.CODIGO_EMPRESA || ') ' || NVL(EMP.RAZAO_SOCIAL, '') RAZAO_SOCIAL,");
     sql.Add("       EMP.UF,");
-    sql.Add("       EMP.CIDADE || ' - ' || EMP.UF CIDADE,");
+    sql.Add("       NVL(EMP.CIDADE, '') || ' - ' || NVL(EMP.UF, '') CIDADE,");
     sql.Add("       EMP.RAZAO_SOCIAL NOME_EMPRESA");
     sql.Add("  FROM ZEPRA_FIS.EMPRESA EMP");
     sql.Add(" ORDER BY EMP.CODIGO_EMPRESA");
@@ -50,7 +50,7 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(QWidget* parent) : ui::TForm(parent)
         "       ZEPRA_VEN.CODIGO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
         "       ZEPRA_VEN.DESCRICAO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,\n"
         "       N.DATA_EMISSAO, N.DATA_SAIDA,\n"
-        "       E.CODIGO_ENTIDADE || ' - ' || E.NOME NOME_CLIENTE,\n"
+        "       E.CODIGO_ENTIDADE || ' - ' || NVL(E.NOME, '') NOME_CLIENTE,\n"
         "       E.TIPO_ENTIDADE TIPO_PESSOA,\n"
         "       CASE WHEN P.ID_PROPRIEDADE_RURAL IS NOT NULL\n"
         "            THEN TRIM(NVL(P.ENDERECO, '') || ' ' || NVL(P.NUMERO, ''))\n"

@@ -1,5 +1,7 @@
 #include "contract/U_Nota_Faturada.h"
 
+#include "platform/db/Dialect.h"
+
 TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 
 namespace {
@@ -238,11 +240,11 @@ std::string TF_Nota_Faturada::SqlImprimeNota()
            "       PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,\n"
            "       NOTA_SAIDA.DATA_EMISSAO,\n"
            "       NOTA_SAIDA.DATA_SAIDA,\n"
-           "       TO_CHAR(CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)), 'HH24:MI:SS') HORA_SAIDA,\n"
+           "       TO_CHAR(" + db::kSysdate + ", 'HH24:MI:SS') HORA_SAIDA,\n"
            "       ZEPRA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
            "       ZEPRA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,\n"
            "       NOTA_SAIDA.CODIGO_CLIENTE,\n"
-           "       DEST.ID_ENTIDADE || ' - ' || DEST.NOME NOME_CLIENTE,\n"
+           "       DEST.ID_ENTIDADE || ' - ' || NVL(DEST.NOME, '') NOME_CLIENTE,\n"
            "       DEST.NOME NOME_ENTIDADE_CLIENTE,\n"
            "       DEST.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,\n"
            "       DEST.TIPO_PESSOA,\n"
@@ -376,7 +378,7 @@ std::string TF_Nota_Faturada::SqlDuplicata()
                        "       T.JUROS_DIA MORA_DIARIA,\n")
            + kColunasCliente
            + "       EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,\n"
-             "       CASE WHEN REP.ID_ENTIDADE IS NOT NULL THEN REP.ID_ENTIDADE || ' - ' || REP.RAZAO_SOCIAL END REPRESENTANTE\n"
+             "       CASE WHEN REP.ID_ENTIDADE IS NOT NULL THEN REP.ID_ENTIDADE || ' - ' || NVL(REP.RAZAO_SOCIAL, '') END REPRESENTANTE\n"
              "  FROM ZEPRA_MAT.NOTA_SAIDA NF\n"
              "  JOIN ZEPRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA\n"
              "  JOIN ZEPRA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
@@ -709,7 +711,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : ui::TForm(parent)
                        "       CAST(NULL AS NUMERIC) MORA_DIARIA,\n")
                + kColunasCliente
                + "       CAST(NULL AS VARCHAR) DESCRICAO_ESPECIE_COBRANCA,\n"
-                 "       CASE WHEN REP.ID_ENTIDADE IS NOT NULL THEN REP.ID_ENTIDADE || ' - ' || REP.RAZAO_SOCIAL END REPRESENTANTE\n"
+                 "       CASE WHEN REP.ID_ENTIDADE IS NOT NULL THEN REP.ID_ENTIDADE || ' - ' || NVL(REP.RAZAO_SOCIAL, '') END REPRESENTANTE\n"
                  "  FROM ZEPRA_MAT.NOTA_SAIDA NF\n"
                  "  JOIN ZEPRA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO\n"
                  "  JOIN ZEPRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NF.CODIGO_CLIENTE\n"

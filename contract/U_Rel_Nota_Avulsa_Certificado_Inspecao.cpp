@@ -56,11 +56,11 @@ std::string TF_Rel_Nota_Avulsa_Certificado_Inspecao::SqlItens(bool comCodigoProd
         "       END NOTAS,\n"
         "       CASE WHEN MIN(CLI.RAZAO_SOCIAL) OVER () = MAX(CLI.RAZAO_SOCIAL) OVER ()\n"
         "            THEN CLI.RAZAO_SOCIAL ELSE 'DIVERSOS' END CONSIGNATARIO,\n"
-        "       CASE WHEN MIN(CLI.CIDADE || ' - ' || CLI.UF) OVER () = MAX(CLI.CIDADE || ' - ' || CLI.UF) OVER ()\n"
-        "            THEN CLI.CIDADE || ' - ' || CLI.UF ELSE 'DIVERSOS' END DESTINO,\n"
+        "       CASE WHEN MIN(NVL(CLI.CIDADE, '') || ' - ' || NVL(CLI.UF, '')) OVER () = MAX(NVL(CLI.CIDADE, '') || ' - ' || NVL(CLI.UF, '')) OVER ()\n"
+        "            THEN NVL(CLI.CIDADE, '') || ' - ' || NVL(CLI.UF, '') ELSE 'DIVERSOS' END DESTINO,\n"
         "       EMP.RAZAO_SOCIAL REMETENTE,\n"
         "       EMP.RAZAO_SOCIAL EMBARCADOR,\n"
-        "       EMP.CIDADE || ' - ' || EMP.UF PONTO_EMBARQUE,\n"
+        "       NVL(EMP.CIDADE, '') || ' - ' || NVL(EMP.UF, '') PONTO_EMBARQUE,\n"
         "       EMP.CIDADE,\n"
         "       EMP.SIF,\n"
         "       NVL(NOTA.MARCA, ' ') MARCA,\n"
@@ -68,7 +68,7 @@ std::string TF_Rel_Nota_Avulsa_Certificado_Inspecao::SqlItens(bool comCodigoProd
         "       NOTA.DATA_EMISSAO,\n"
         "       ITEM.CODIGO_PRODUTO PRODUTO,\n";
     if (comCodigoProdutoSif)
-        sql += "       ITEM.CODIGO_PRODUTO || '/' || EMP.SIF CODIGO_PRODUTO_SIF,\n";
+        sql += "       ITEM.CODIGO_PRODUTO || '/' || NVL(EMP.SIF, '') CODIGO_PRODUTO_SIF,\n";
     sql +=
         "       EMP.ENDERECO ENDERECO_ORIGEM,\n"
         "       CLI.ENDERECO ENDERECO_DESTINO,\n"

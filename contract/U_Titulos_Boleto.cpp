@@ -15,7 +15,7 @@ void PreparaTitulosBoleto(db::TQuery& Titulos, double NumeroPrimeiroBoleto)
         "       C.BAIRRO,\n"
         "       C.CEP,\n"
         "       C.UF,\n"
-        "       C.RAZAO_SOCIAL || ' - ' || NVL(C.CGC, '') NOME_CGC_CLIENTE,\n"
+        "       NVL(C.RAZAO_SOCIAL, '') || ' - ' || NVL(C.CGC, '') NOME_CGC_CLIENTE,\n"
         "       C.RAZAO_SOCIAL,\n"
         "       C.CGC CNPJ_CLIENTE,\n"
         "       E.CGC CNPJ,\n"

@@ -1,6 +1,7 @@
 #include "frame/U_ZEPRA.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -99,7 +100,7 @@ rtl::TDateTime DataHoraServidor()
     auto q = NovaQuery();
     // The moment of the call, as SYSDATE gives it: LOCALTIMESTAMP stays at the start of
     // an open transaction, which an edit form may have begun minutes before.
-    q->SQL.Add("SELECT CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0))");
+    q->SQL.Add("SELECT " + db::kSysdate);
     q->SQL.Add("\"Data\"");
     q->SQL.Add("FROM DUAL");
     q->Open();

@@ -188,7 +188,7 @@ void TF_Entidade2_Cliente::CriaFrete(QTabWidget* paginas)
            {"SELECT /*PRG#4370*/ M.*,",
             "       (CASE M.TIPO_TRANSPORTE WHEN 'P' THEN 'Próprio' WHEN 'T' THEN 'Terceiro' WHEN 'X' THEN '-'",
             "        END)::varchar(10) TIPO_TRANSPORTE_DESC,",
-            "       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 100) DESCRICAO_MODALIDADE",
+            "       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || NVL(M.DESCRICAO, ''), 1, 100) DESCRICAO_MODALIDADE",
             "  FROM ZEPRA_FIS.MODALIDADE_FRETE_NFE M", " ORDER BY CAST(M.CODIGO_MODALIDADE_FRETE AS NUMERIC)"});
     DS_ModalidadeFrete = Nomeado(new ui::TDataSource(this, &Q_ModalidadeFrete), "DS_ModalidadeFrete");
     TabSheet5 = Nomeado(new QWidget(paginas), "TabSheet5");

@@ -39,7 +39,7 @@ const TCodigoCliente kCodigos[] = {
      " WHERE NVL(ATIVO,0) = 1",
      2, 1, 1},
     {&C::edtRota, &C::btnRota, "DESCRICAO_CIDADE_REGIAO", "ZEPRA_FIN.CIDADE_REGIAO CR, ZEPRA_FIN.CIDADE CD",
-     "CD.DESCRICAO || ' - ' || CD.UF || ' - ' || 'Km Rota ' || CR.KM_ROTA", "CR.ID_CIDADE_REGIAO",
+     "NVL(CD.DESCRICAO, '') || ' - ' || NVL(CD.UF, '') || ' - ' || 'Km Rota ' || NVL(CAST(CR.KM_ROTA AS VARCHAR), '')", "CR.ID_CIDADE_REGIAO",
      "CD.ID_CIDADE = CR.ID_CIDADE", true, true,
      "SELECT /*PRG#4370*/ CR.ID_CIDADE_REGIAO \"Código\", CD.DESCRICAO \"Cidade\", CD.UF \"UF\", CR.KM_ROTA \"Km Rota\""
      " FROM ZEPRA_FIN.CIDADE_REGIAO CR JOIN ZEPRA_FIN.CIDADE CD ON CD.ID_CIDADE = CR.ID_CIDADE",

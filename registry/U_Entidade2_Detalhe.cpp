@@ -85,8 +85,8 @@ void TF_Entidade2_Detalhe::CriaQueries()
 {
     Linhas(qryEntidade.SQL,
            {"SELECT /*PRG#4370*/ E.*,",
-            "       E.CODIGO_ENTIDADE || ' - ' || E.NOME DESCRICAO_ENTIDADE,",
-            "       E.USUARIO || ' - ' || TO_CHAR(E.DATA_CADASTRO, 'DD/MM/YYYY') CADASTRO,",
+            "       E.CODIGO_ENTIDADE || ' - ' || NVL(E.NOME, '') DESCRICAO_ENTIDADE,",
+            "       NVL(E.USUARIO, '') || ' - ' || NVL(TO_CHAR(E.DATA_CADASTRO, 'DD/MM/YYYY'), '') CADASTRO,",
             "       P.DESCRICAO DESCRICAO_PAIS, P.CODIGO_PAIS, F.CODIGO_FUNCIONARIO",
             "  FROM ZEPRA_VEN.ENTIDADE E",
             "  LEFT JOIN ZEPRA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS",

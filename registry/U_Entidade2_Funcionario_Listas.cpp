@@ -47,7 +47,7 @@ void TF_Entidade2_Funcionario::CriaListas()
     Linhas(Q_ObjetoCusto.SQL,
            {"SELECT CASE WHEN P.CODIGO_OBJETO_CUSTO IS NULL THEN 0 ELSE 1 END PERMITIDO,",
             "       O.CODIGO_OBJETO_CUSTO, O.CLASSIFICACAO,",
-            "       SUBSTR(REPEAT(' ', (4 * pkg_objeto_custo_funcionario.nivel(O.CLASSIFICACAO))::int) || O.DESCRICAO,"
+            "       SUBSTR(REPEAT(' ', (4 * pkg_objeto_custo_funcionario.nivel(O.CLASSIFICACAO))::int) || NVL(O.DESCRICAO, ''),"
             " 1, 120)::varchar(120) DESCRICAO",
             "  FROM ZEPRA_GER.OBJETO_CUSTO O",
             "  LEFT JOIN ZEPRA_GER.OBJETO_CUSTO_FUNCIONARIO P ON P.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO",

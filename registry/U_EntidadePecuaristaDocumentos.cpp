@@ -19,7 +19,7 @@ TF_EntidadePecuaristaDocumentos::TF_EntidadePecuaristaDocumentos(TF_Entidade2_Pe
     setObjectName("F_EntidadePecuaristaDocumentos");
     setWindowTitle("Documentos Pecuarista");
     F_EntidadePecuaristaDocumentos = this;
-    Linhas(Q_Tipo.SQL, {"SELECT /*PRG#4370*/ codigo, codigo || '-' || descricao descricao",
+    Linhas(Q_Tipo.SQL, {"SELECT /*PRG#4370*/ codigo, codigo || '-' || nvl(descricao, '') descricao",
                         "  FROM ZEPRA_PEC.V_TIPO_DOC_PECUARISTA_SMGEO ORDER BY codigo"});
     Linhas(Q_Resultado.SQL,
            {"SELECT /*PRG#4370*/ CODIGO, DESCRICAO FROM ZEPRA_PEC.V_RESULT_DOC_PECUARISTA_SMGEO ORDER BY CODIGO"});

@@ -141,11 +141,14 @@ SELECT 320000 + n.sequencial_nota_saida, n.sequencial_nota_saida, 1, 1, 5101, ro
   FROM zepra_mat.nota_saida n WHERE n.sequencial_nota_saida IN (SELECT k FROM demo_avulsa)
 ON CONFLICT (id_tributacao_saida) DO NOTHING;
 
+-- The stand-alone forms print as installments only the titles of a kind.
+INSERT INTO zepra_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)
+VALUES (32001, 'DM', 'DUPLICATA') ON CONFLICT DO NOTHING;
 INSERT INTO zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente,
-                                      data_vencimento, data_vencimento_original, valor)
+                                      data_vencimento, data_vencimento_original, valor, sequencial_especie_titulo)
 SELECT 3200000 + (d.k - 32000) * 20 + p, '000000-' || p, d.empresa, d.cliente,
        timestamp '2026-03-09 00:00:00' + p * 30 * interval '1 day',
-       timestamp '2026-03-09 00:00:00' + p * 30 * interval '1 day', round(n.valor_total / d.titulos, 2)
+       timestamp '2026-03-09 00:00:00' + p * 30 * interval '1 day', round(n.valor_total / d.titulos, 2), 32001
   FROM demo_avulsa d
   JOIN zepra_mat.nota_saida n ON n.sequencial_nota_saida = d.k
   JOIN generate_series(1, 10) p ON p <= d.titulos

@@ -67,9 +67,9 @@ SELECT 370000 + n.sequencial_nota_saida, n.sequencial_nota_saida, 1, 1, 5101, ro
 ON CONFLICT (id_tributacao_saida) DO NOTHING;
 
 INSERT INTO zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente,
-                                      data_vencimento, data_vencimento_original, valor)
+                                      data_vencimento, data_vencimento_original, valor, sequencial_especie_titulo)
 SELECT 3700000 + (d.k - 37000) * 20 + 1, '000000-1', d.empresa, d.cliente, timestamp '2026-04-15 00:00:00',
-       timestamp '2026-04-15 00:00:00', n.valor_total
+       timestamp '2026-04-15 00:00:00', n.valor_total, 32001
   FROM demo_quintaro_bexlon d JOIN zepra_mat.nota_saida n ON n.sequencial_nota_saida = d.k
 ON CONFLICT (sequencial_titulo_receber) DO NOTHING;
 INSERT INTO zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)

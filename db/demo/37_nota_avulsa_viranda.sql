@@ -75,10 +75,10 @@ VALUES (371001, 37001, 11, 1, 5933, 1200.00, 5, 60.00, 'ISS', 1)
 ON CONFLICT (id_tributacao_saida) DO NOTHING;
 
 INSERT INTO zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente,
-                                      data_vencimento, data_vencimento_original, valor)
+                                      data_vencimento, data_vencimento_original, valor, sequencial_especie_titulo)
 SELECT 3700000 + (d.k - 37000) * 20 + p, '000000-' || p, 1, 30001,
        timestamp '2026-03-12 00:00:00' + p * 30 * interval '1 day',
-       timestamp '2026-03-12 00:00:00' + p * 30 * interval '1 day', round(n.valor_total / 4, 2)
+       timestamp '2026-03-12 00:00:00' + p * 30 * interval '1 day', round(n.valor_total / 4, 2), 32001
   FROM demo_viranda_avulsa d
   JOIN zepra_mat.nota_saida n ON n.sequencial_nota_saida = d.k
   JOIN generate_series(1, 4) p ON TRUE

@@ -75,10 +75,10 @@ SELECT 380000 + n.sequencial_nota_saida, n.sequencial_nota_saida, 1, 1, 5101, ro
 ON CONFLICT (id_tributacao_saida) DO NOTHING;
 
 INSERT INTO zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente,
-                                      data_vencimento, data_vencimento_original, valor)
+                                      data_vencimento, data_vencimento_original, valor, sequencial_especie_titulo)
 SELECT 3800000 + (d.k - 38000) * 20 + p, '000000-' || p, d.empresa, 30001,
        timestamp '2026-03-16 00:00:00' + p * 30 * interval '1 day',
-       timestamp '2026-03-16 00:00:00' + p * 30 * interval '1 day', round(n.valor_total / d.titulos, 2)
+       timestamp '2026-03-16 00:00:00' + p * 30 * interval '1 day', round(n.valor_total / d.titulos, 2), 32001
   FROM demo_colvane d
   JOIN zepra_mat.nota_saida n ON n.sequencial_nota_saida = d.k
   JOIN generate_series(1, 10) p ON p <= d.titulos

@@ -64,10 +64,10 @@ VALUES (381021, 38102, 3, 1, 5101, 1000.00, 0.65, 6.50)
 ON CONFLICT (id_tributacao_saida) DO NOTHING;
 
 INSERT INTO zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente,
-                                      data_vencimento, data_vencimento_original, valor)
+                                      data_vencimento, data_vencimento_original, valor, sequencial_especie_titulo)
 SELECT 3810000 + (d.k - 38100) * 20 + p, '000000-' || p, d.empresa, 30001,
        timestamp '2026-03-18 00:00:00' + p * 30 * interval '1 day',
-       timestamp '2026-03-18 00:00:00' + p * 30 * interval '1 day', round(n.valor_total / d.titulos, 2)
+       timestamp '2026-03-18 00:00:00' + p * 30 * interval '1 day', round(n.valor_total / d.titulos, 2), 32001
   FROM demo_pelwick d
   JOIN zepra_mat.nota_saida n ON n.sequencial_nota_saida = d.k
   JOIN generate_series(1, 10) p ON p <= d.titulos

@@ -51,9 +51,9 @@ VALUES (39101, 5101, 11, 'ISS retido conforme a lei complementar municipal 116/2
 ON CONFLICT (id_observacao_imposto) DO NOTHING;
 
 INSERT INTO zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente,
-                                      data_vencimento, data_vencimento_original, valor)
+                                      data_vencimento, data_vencimento_original, valor, sequencial_especie_titulo)
 SELECT 3910100 + p, '000000-' || p, 1, 30001, timestamp '2026-03-19 00:00:00' + p * 30 * interval '1 day',
-       timestamp '2026-03-19 00:00:00' + p * 30 * interval '1 day', round(n.valor_total / 3, 2)
+       timestamp '2026-03-19 00:00:00' + p * 30 * interval '1 day', round(n.valor_total / 3, 2), 32001
   FROM zepra_mat.nota_saida n
   JOIN generate_series(1, 3) p ON TRUE
  WHERE n.sequencial_nota_saida = 39101

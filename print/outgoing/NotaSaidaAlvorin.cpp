@@ -102,8 +102,9 @@ Blocos Monta(const FormularioSaidaAlvorin& f)
          .content = [separadores = f.documentoComSeparadores](const Folha& x) {
              const std::string tipo = Texto(x.cab, "tipo_pessoa");
              const std::string cgc = Texto(x.cab, "CGC_CLIENTE");
-             return rtl::Variant(separadores ? DocumentoCliente(tipo == "J" ? "J" : "F", cgc)
-                                             : DocumentoFatiado(tipo, cgc));
+             // An empty number is the mask's separators alone, as the form prints it.
+             return rtl::Variant(separadores || cgc.empty() ? DocumentoCliente(tipo == "J" ? "J" : "F", cgc)
+                                                            : DocumentoFatiado(tipo, cgc));
          },
          .style = dez},
         {.line = f.linhaCliente, .column = f.colunaEmissao, .content = D("DATA_EMISSAO"), .style = dez},
@@ -338,12 +339,17 @@ int LinhaCorpoAlvorin(const FormularioSaidaAlvorin& f, int itens)
 
 void PercorreNumerando(TF_Nota_Faturada& Form, TPrintGrid& grid, const NumeracaoUmTrabalho& n)
 {
-    AbreDocumentos(Form);
-    Form.Q_Parametros.Close();
-    Form.Q_Parametros.ParamByName("CODIGO_EMPRESA").AsFloat(EmpresaAtual().AsFloat());
-    Form.Q_Parametros.Open();
     db::TQuery& cab = Form.Q_Imprime_Nota;
-    PercorreNoTrabalho(grid, cab, n.setup, [&](TransacaoNumeracao& transacao) {
+    // The selection once the job is open: a cancelled set-up opens none.
+    const auto abre = [&] {
+        AbreDocumentos(Form);
+        if (n.parametrosDaEmpresa) {
+            Form.Q_Parametros.Close();
+            Form.Q_Parametros.ParamByName("CODIGO_EMPRESA").AsFloat(EmpresaAtual().AsFloat());
+            Form.Q_Parametros.Open();
+        }
+    };
+    PercorreNoTrabalho(grid, cab, n.setup, abre, [&](TransacaoNumeracao& transacao) {
         // A preview is only looked at: nothing of it is recorded, and it cannot be printed.
         const bool preview = grid.OpcoesPreview.Preview;
         if (!n.registraEmPreview)
@@ -391,7 +397,7 @@ void ImprimeNotasAlvorin(TF_Nota_Faturada& Form, const FormularioSaidaAlvorin& f
     const rtl::Variant calculo = LerParametro("calculo_faturamento");
     PercorreNumerando(Form, grid,
                       {.setup = !f.dialogo, .seisDigitos = f.seisDigitos, .registraEmPreview = f.registraEmPreview,
-                       .marcasC = false, .compoe = [&](double numero) {
+                       .marcasC = false, .parametrosDaEmpresa = f.parametrosDaEmpresa, .compoe = [&](double numero) {
                            ImprimeNota(Form, grid, f, blocos, calculo, numero);
                        }});
 }

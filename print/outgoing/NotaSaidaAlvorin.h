@@ -78,6 +78,9 @@ struct FormularioSaidaAlvorin {
     // A preview is recorded too (as the form's run always did); else nothing
     // of it is recorded and it cannot be printed.
     bool registraEmPreview = false;
+    // Q_Parametros opened on EmpresaAtual before the first invoice; else as
+    // the host left it.
+    bool parametrosDaEmpresa = true;
     // What the form prints between the carrier and the stub, Q_Parametros
     // and Q_Frete open on the invoice.
     std::function<void(TF_Nota_Faturada&, TPrintGrid&)> rodape = {};
@@ -87,7 +90,8 @@ struct FormularioSaidaAlvorin {
 void ImprimeNotasAlvorin(TF_Nota_Faturada& Form, const FormularioSaidaAlvorin& f);
 
 // The one-job run of these forms (and of the Bexlon form) once the print
-// dialog is answered: the selection and Q_Parametros opened, and each
+// dialog is answered: the job opened (and its set-up answered), then the
+// selection (and Q_Parametros) opened, and each
 // invoice numbered (its stored number when printed before, else the host's
 // or the counter's next), composed and recorded through the host's marks
 // block, all in the invoice's transaction, so the counter stays locked until
@@ -97,6 +101,9 @@ struct NumeracaoUmTrabalho {
     bool seisDigitos = false;
     bool registraEmPreview = false;
     bool marcasC = false;             // Q_Atualiza_NotaC with the category's series and species, else Q_Atualiza_Nota
+    // Q_Parametros opened on EmpresaAtual before the first invoice; else the
+    // first invoice reads it as the host left it.
+    bool parametrosDaEmpresa = false;
     std::function<void(double numero)> compoe;
 };
 void PercorreNumerando(TF_Nota_Faturada& Form, TPrintGrid& grid, const NumeracaoUmTrabalho& n);

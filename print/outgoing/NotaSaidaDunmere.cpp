@@ -207,6 +207,14 @@ void ImprimeLinhasItens(TF_Nota_Faturada& Form, bool suframa, const BlocosItem& 
                 soma(Numero(itens, "TOTAL_ITEM"));
             break;
         case TipoLinha::Observacao: {
+            if (blocos.porLinha) {
+                int ultima = linha;
+                ImprimeTextoPorLinha(grid, Texto(itens, "OBSERVACAO_CORPO"), ultima, blocos.colunaObservacao);
+                while (linha < ultima)
+                    avanca();
+                PrintBlock(grid, *blocos.observacao, item, linha);
+                break;
+            }
             const std::vector<std::string> segmentos = SegmentosObservacao(Texto(itens, "OBSERVACAO_CORPO"));
             for (std::size_t i = 0; i < segmentos.size(); ++i) {
                 if (i > 0)
@@ -324,7 +332,7 @@ void ImprimeNotaPagina(TF_Nota_Faturada& Form, const FormularioPagina& f)
     db::TQuery& itens = Form.Q_Item_Nota;
     int linha = f.linhaItens;
     int contadas = 0;
-    ImprimeLinhasItens(Form, suframa, {f.produto, f.texto, f.observacao, f.colunaTexto}, linha,
+    ImprimeLinhasItens(Form, suframa, {f.produto, f.texto, f.observacao, f.colunaTexto, f.textoPorLinha}, linha,
                        [&] {
                            ++linha;
                            ++contadas;

@@ -87,6 +87,9 @@ struct BlocosItem {
     const printgrid::Block<ItemNota>* texto = nullptr;        // discount or seal row
     const printgrid::Block<ItemNota>* observacao = nullptr;   // what an observation row prints besides its text
     int colunaObservacao = 0;                                 // the observation row's segments
+    // The text through ImprimeTextoPorLinha, whose pieces keep their carriage
+    // returns, instead of split at them (the Colvane forms).
+    bool porLinha = false;
 };
 void ImprimeLinhasItens(TF_Nota_Faturada& Form, bool suframa, const BlocosItem& blocos, int& linha,
                         const std::function<void()>& avanca, const std::function<void(double)>& soma);
@@ -153,6 +156,8 @@ struct FormularioPagina {
     // The CIF freight line after the observation lines, counted (the Dunmere
     // forms); without it the items end where the observations do.
     bool freteCif = true;
+    // Observation rows through ImprimeTextoPorLinha (Colvane, Dresk, Heskel).
+    bool textoPorLinha = false;
     // What the form prints after the totals besides (Heskel: the load's driver).
     std::function<void(TF_Nota_Faturada&)> aposTotais = {};
 };

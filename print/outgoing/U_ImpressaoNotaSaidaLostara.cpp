@@ -116,7 +116,7 @@ void ImprimeNotaLostara(TF_Nota_Faturada& Form)
             break;
         case TipoLinha::Observacao: {
             const int antes = linha;
-            ImprimeTextoPorLinha(grid, Texto(itens, "OBSERVACAO_CORPO"), linha, kColunaTexto);
+            ImprimeTextoPorLinha(grid, Texto(itens, "OBSERVACAO_CORPO"), linha, kColunaTexto, true);
             contadas += linha - antes;
             PrintBlock(grid, kObservacao, item, linha);
             break;
@@ -152,6 +152,8 @@ void ImpressaoNotaSaidaLostara(TF_Nota_Faturada*& Form)
 {
     RoteiroNumerado roteiro;
     roteiro.geometria = kGeometria;
+    // The "000000" pattern only pads: a number of seven digits prints whole.
+    roteiro.maiorNumero = 0;
     roteiro.imprimeNota = ImprimeNotaLostara;
     ImprimeNotasNumeradas(*Form, roteiro);
 }

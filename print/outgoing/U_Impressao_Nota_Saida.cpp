@@ -247,12 +247,25 @@ void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup, co
         }
         throw;
     }
+    // The message comes when the limit is found, before the documents
+    // before it go out with their records.
+    if (excedidos) {
+        try {
+            AvisaLimiteItens();
+        } catch (...) {
+            if (impressos == 0)
+                desiste();
+            else
+                entrega();
+            throw;
+        }
+    }
     if (excedidos && impressos == 0)
         desiste();
     else
         entrega();
     if (excedidos)
-        VerificaLimiteItens(excedidos->linhas, excedidos->limite);
+        rtl::Abort();
 }
 
 void ImprimeNotas(TF_Nota_Faturada& Form, const Roteiro& roteiro)
@@ -315,7 +328,7 @@ std::string LeSerie(double empresa, const std::string& tag)
     q.SQL.Add("  WHERE codigo_empresa = :empresa");
     q.ParamByName("empresa").AsFloat(empresa);
     q.Open();
-    if (q.IsEmpty() || q.FieldByName("serie").IsNull())
+    if (q.IsEmpty() || Nulo(q, "serie"))
         Aviso("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a empresa "
               + rtl::FloatToStr(empresa) + ".");
     return q.FieldByName("serie").AsString();
@@ -352,11 +365,16 @@ void RegistraImpressao(double sequencialNotaSaida, double sequencialPedido, cons
     b.Execute();
 }
 
+void AvisaLimiteItens()
+{
+    ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, {ui::mbOK});
+}
+
 void VerificaLimiteItens(int linhas, int limite)
 {
     if (linhas <= limite)
         return;
-    ui::MessageDlg("A nota possui mais itens que o permitido!", ui::mtInformation, {ui::mbOK});
+    AvisaLimiteItens();
     rtl::Abort();
 }
 
@@ -530,7 +548,7 @@ void ImprimeTitulosEmLinha(TPrintGrid& grid, db::TQuery& titulos, int linha, int
     }
 }
 
-void ImprimeTextoPorLinha(TPrintGrid& grid, const std::string& Texto, int& Linha, int coluna)
+void ImprimeTextoPorLinha(TPrintGrid& grid, const std::string& Texto, int& Linha, int coluna, bool semRetorno)
 {
     const std::string cr(1, '\r');
     int p = rtl::Pos(cr, Texto);
@@ -543,7 +561,7 @@ void ImprimeTextoPorLinha(TPrintGrid& grid, const std::string& Texto, int& Linha
     while (!resto.empty()) {
         const std::string semLf = SubstituiTexto(resto, "\n", "");
         if (p != 0) {
-            grid.Imp(Linha, coluna, rtl::Copy(semLf, 1, p));
+            grid.Imp(Linha, coluna, rtl::Copy(semLf, 1, semRetorno ? p - 1 : p));
             resto = rtl::Copy(semLf, p + 1, rtl::Length(semLf));
             ++Linha;
         } else {
@@ -749,7 +767,9 @@ double Numero(db::TQuery& q, const char* campo)
 
 bool Nulo(db::TQuery& q, const char* campo)
 {
-    return q.FieldByName(campo).IsNull();
+    // On the system's database an empty text is NULL.
+    const db::TField& f = q.FieldByName(campo);
+    return f.IsNull() || (f.DataType() == db::ftString && f.AsString().empty());
 }
 
 std::string Data(db::TQuery& q, const char* campo)
@@ -1081,7 +1101,7 @@ Exterior LeExterior(double sequencialNotaSaida, double sequencialPedido, const s
     }
     {
         db::TQuery q(kBanco);
-        q.SQL.Add(Marca("SELECT", tag) + " 'COTACAO ' || M.DESCRICAO || ' R$' desc_cotacao,");
+        q.SQL.Add(Marca("SELECT", tag) + " 'COTACAO ' || NVL(M.DESCRICAO, '') || ' R$' desc_cotacao,");
         q.SQL.Add("        C.VALOR_TAXA_CAMBIO valor_cotacao");
         q.SQL.Add("   FROM ZEPRA_VEN.CONTAINER_PRODUTO CP");
         q.SQL.Add("   JOIN ZEPRA_VEN.CONTAINER C ON C.ID_CONTAINER = CP.ID_CONTAINER");
@@ -1225,13 +1245,6 @@ std::string TextoFreteCif(db::TQuery& cab)
            + rtl::FormatFloat("#,###,##0.00", Numero(cab, "FRETE"));
 }
 
-namespace {
-
-// The forms print six digits.
-constexpr double kMaiorNumero = 999999;
-
-} // namespace
-
 TransacaoNumeracao::TransacaoNumeracao() : banco_(Banco())
 {
     if (!banco_.InTransaction()) {
@@ -1272,18 +1285,20 @@ void TransacaoNumeracao::Abandona()
     propria_ = false;
 }
 
-void VerificaNumero(double numero)
+void VerificaNumero(double numero, double maior)
 {
-    if (numero >= 1 && numero <= kMaiorNumero && numero == std::floor(numero))
+    // Past 2^53 a double no longer tells whole numbers apart.
+    const double limite = maior > 0 ? maior : 9007199254740992.0;
+    if (numero >= 1 && numero <= limite && numero == std::floor(numero))
         return;
-    Aviso("Número de nota inválido: " + rtl::FloatToStr(numero)
-          + ". O número da nota deve ser inteiro, de 1 a 999999.");
+    Aviso("Número de nota inválido: " + rtl::FloatToStr(numero) + ". O número da nota deve ser inteiro, "
+          + (maior > 0 ? "de 1 a " + rtl::FloatToStr(maior) + "." : "a partir de 1."));
 }
 
 double ProximoNumero(const RoteiroNumerado& roteiro, double empresa)
 {
     const double proxima = ProximoDaSequencia(empresa, roteiro.marcaNumeracao ? roteiro.tag : std::string());
-    VerificaNumero(proxima);
+    VerificaNumero(proxima, roteiro.maiorNumero);
     return proxima;
 }
 
@@ -1407,7 +1422,7 @@ void ImprimeNotaNumerada(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro,
         // number would renumber them to one that another invoice then gets.
         Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
     } else if (informado) {
-        VerificaNumero(Form.NumeroNotaImpressa);
+        VerificaNumero(Form.NumeroNotaImpressa, roteiro.maiorNumero);
     } else {
         Form.NumeroNotaImpressa = ProximoNumero(roteiro, Numero(cab, "Codigo_Empresa"));
     }
@@ -1438,7 +1453,7 @@ void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteir
     TPrintGrid& grid = Form.PrintGrid;
     // A starting number the forms cannot print stops the run before anything is printed.
     if (Form.NumeroInicialInformado > 0)
-        VerificaNumero(Form.NumeroNotaImpressa);
+        VerificaNumero(Form.NumeroNotaImpressa, roteiro.maiorNumero);
     PercorreNotas(Form, roteiro.geometria, {}, [&](TransacaoNumeracao& transacao) {
         if (!grid.Setup())
             rtl::Abort();

@@ -89,8 +89,9 @@ void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::functi
 // preview) commits before its pages go, so no lock waits on them. A document that fails leaves nothing
 // on the job: its pages go, the documents before it go out with their
 // records, and the failure reaches the caller. One over its form's item
-// limit (ItensExcedidos, raised before it writes) goes the same way, and the
-// run then stops with the limit's message.
+// limit (ItensExcedidos, raised before it writes) shows the limit's message
+// at once; then the documents before it go out with their records and the
+// run stops.
 void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup,
                         const std::function<void(TransacaoNumeracao&)>& imprime);
 // The same, the documents opened by abre on the open job once the set-up
@@ -121,6 +122,8 @@ void RegistraImpressao(double sequencialNotaSaida, double sequencialPedido, cons
                        const std::string& tag);
 // Stops the run when the item lines exceed the limit.
 void VerificaLimiteItens(int linhas, int limite);
+// Its message alone.
+void AvisaLimiteItens();
 
 // The shared header rules.
 std::string CodigoNatureza(const std::string& codigo);       // 5101 -> 5.101
@@ -181,7 +184,9 @@ int ContaFatias(const std::string& Texto, const Fatias& fatias);
 // ultimaColuna starts the next line.
 void ImprimeTitulosEmLinha(TPrintGrid& grid, db::TQuery& titulos, int linha, int ultimaColuna);
 // A text cut at its carriage returns, one piece a line; Linha stays on the last piece.
-void ImprimeTextoPorLinha(TPrintGrid& grid, const std::string& Texto, int& Linha, int coluna);
+// Each piece but the last ends with its carriage return, unless semRetorno
+// (the Lostara form prints the characters before it).
+void ImprimeTextoPorLinha(TPrintGrid& grid, const std::string& Texto, int& Linha, int coluna, bool semRetorno = false);
 
 // The carry-forward page break over the item rows of one invoice (the one-routine form).
 struct RegraTransporte {
@@ -333,6 +338,7 @@ struct Riscos {
 rtl::Variant Valor(db::TQuery& q, const char* campo);
 std::string Texto(db::TQuery& q, const char* campo);
 double Numero(db::TQuery& q, const char* campo);
+// Null, or an empty text (which the system's database holds as NULL).
 bool Nulo(db::TQuery& q, const char* campo);
 // A date in the short date format; empty for a null.
 std::string Data(db::TQuery& q, const char* campo);
@@ -531,6 +537,8 @@ std::string TextoFreteCif(db::TQuery& cab);
 struct RoteiroNumerado {
     std::string tag;                 // after the first keyword of the layout's statements
     bool marcaNumeracao = false;     // the lock and the next-number query carry the tag too
+    // The greatest number the form holds; 0: a longer number prints whole.
+    double maiorNumero = 999999;
     Geometria geometria;
     // Composes the current invoice of Q_Imprime_Nota on the open job, its
     // number in NumeroNotaImpressa and its titles already renumbered.
@@ -592,9 +600,9 @@ private:
 // own COMMIT: the run commits once the invoice's pages are composed or out.
 void ExecutaNaTransacao(db::TBlock& b);
 
-// Stops the run (message, silent abort) for a number the forms cannot print:
-// not whole, or outside 1 to 999999.
-void VerificaNumero(double numero);
+// Stops the run (message, silent abort) for a number the form cannot print:
+// not whole, below 1 or, when maior is not 0, above maior.
+void VerificaNumero(double numero, double maior);
 
 // The next number of the invoice's company, under the counter's lock; stops
 // the run when the company has no counter or the number does not fit.

@@ -169,6 +169,7 @@ Tabelas::Tabelas(const FormaColvane& f)
         .colunasClassificacao = {97, 113, 129, 145},
         .motorista = {},
         .freteCif = false,
+        .textoPorLinha = true,
     };
     if (f.motorista)
         formulario.aposTotais = [tag, l = f.linhaTransporte](TF_Nota_Faturada& Form) {

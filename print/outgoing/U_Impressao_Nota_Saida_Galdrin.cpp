@@ -133,6 +133,7 @@ const FormularioSaidaAlvorin kGaldrin{
     .linhaCanhoto = 61,
     .rotuloCanhoto = false,
     .registraEmPreview = true,
+    .parametrosDaEmpresa = false,
     .rodape = Fiscal,
 };
 

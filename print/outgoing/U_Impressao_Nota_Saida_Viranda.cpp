@@ -208,7 +208,7 @@ void ImprimeLinhaIcms(TPrintGrid& grid, db::TQuery& cab)
     q.SQL.SetText(q.SQL.Text() + juncao
                   + "   JOIN ZEPRA_FIS.TRIBUTACAO_SAIDA TS ON TS.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
                     "  WHERE IP.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-                    "    AND RTRIM(TS.OBSERVACOES) IS NOT NULL\n"
+                    "    AND NULLIF(RTRIM(TS.OBSERVACOES), '') IS NOT NULL\n"
                     "    AND TS.ALIQUOTA > 0\n"
                     "    AND IG.REDUCAO > 0) T\n"
                     "  GROUP BY T.ALIQUOTA");

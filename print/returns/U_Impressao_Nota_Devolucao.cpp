@@ -4,6 +4,7 @@
 #include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/db/Block.h"
+#include "platform/db/Dialect.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -71,7 +72,7 @@ void MontaCabecalho(db::TQuery& cab, TF_Devolucao_Nota_Saida& Form, const Consul
     if (c.tipoNota)
         cab.SQL.Add("       DEVOLUCAO_CLIENTE.TIPO_NOTA,");
     if (c.horaEntrada)
-        cab.SQL.Add("       TO_CHAR(CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)),'HH24:MI:SS') HORA_ENTRADA,");
+        cab.SQL.Add("       TO_CHAR(" + db::kSysdate + ",'HH24:MI:SS') HORA_ENTRADA,");
     if (c.substituicao) {
         cab.SQL.Add("       ZEPRA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO,");
         cab.SQL.Add("       ZEPRA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO,");

@@ -65,7 +65,7 @@ void MontaItensViranda(db::TQuery& q)
     q.SQL.Add(" WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE");
     q.SQL.Add("   AND NSD.TIPO <> 'ES'");
     q.SQL.Add("UNION ALL ");
-    q.SQL.Add("SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, 'Cod. Suframa: ' || C.SUFRAMA,");
+    q.SQL.Add("SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, 'Cod. Suframa: ' || NVL(C.SUFRAMA, ''),");
     q.SQL.Add("       NULL, NULL, NULL, DCN.SEQUENCIAL_NOTA_SAIDA, NULL, NULL, NULL, NULL, 0, 0, 0");
     q.SQL.Add("  FROM ZEPRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN");
     q.SQL.Add("  JOIN ZEPRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA");
@@ -93,7 +93,7 @@ std::vector<std::string> ObservacoesIcms(double sequencialNotaSaida)
     q.SQL.Add("   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO");
     q.SQL.Add("   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF");
     q.SQL.Add(" WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
-    q.SQL.Add("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)           IS NOT NULL");
+    q.SQL.Add("   AND NULLIF(RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO), '') IS NOT NULL");
     q.ParamByName("SEQUENCIAL_NOTA_SAIDA").AsFloat(sequencialNotaSaida);
     q.Open();
     std::vector<std::string> todas;

@@ -4,6 +4,7 @@
 #include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Texto.h"
 #include "platform/db/Block.h"
+#include "platform/db/Dialect.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -139,13 +140,13 @@ void MontaDocumentos(db::TQuery& q, const Consulta& c)
     q.SQL.Add("       CASE WHEN ZEPRA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) = 0 THEN NOTA_SAIDA.VALOR_IPI");
     q.SQL.Add("            ELSE ZEPRA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) END VALOR_TOTAL_IPI");
     if (c.horaSaida)
-        q.SQL.Add("     , TO_CHAR(CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)), 'HH24:MI:SS') HORA_SAIDA");
+        q.SQL.Add("     , TO_CHAR(" + db::kSysdate + ", 'HH24:MI:SS') HORA_SAIDA");
     if (c.empresa)
         q.SQL.Add("     , EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF");
     if (c.nomeEntidade)
         q.SQL.Add("     , ENTIDADE.NOME NOME_CLIENTE,");
     else
-        q.SQL.Add("     , ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME NOME_CLIENTE,");
+        q.SQL.Add("     , ENTIDADE.CODIGO_ENTIDADE ||' - '|| NVL(ENTIDADE.NOME, '') NOME_CLIENTE,");
     if (c.descricaoPropriedade) {
         q.SQL.Add("       COALESCE(PROPRIEDADE.DESCRICAO,");
         q.SQL.Add("           TRIM(NVL(ENTIDADE.ENDERECO, '') || ' ' || NVL(ENTIDADE.NUMERO, ''))) ENDERECO_CLIENTE,");
@@ -244,8 +245,9 @@ void MontaParcelas(db::TQuery& q, const std::string& tag)
     q.SQL.Add("       t.VALOR, t.numero_titulo");
     q.SQL.Add("  FROM ZEPRA_FIN.RELACIONAMENTO_TITULO_RECEBER r");
     q.SQL.Add("  JOIN ZEPRA_FIN.TITULO_RECEBER t ON t.SEQUENCIAL_TITULO_RECEBER = r.SEQUENCIAL_TITULO_RECEBER");
-    q.SQL.Add("  LEFT JOIN ZEPRA_FIN.ESPECIE_TITULO e ON e.SEQUENCIAL_ESPECIE_TITULO = t.SEQUENCIAL_ESPECIE_TITULO");
-    q.SQL.Add("  LEFT JOIN ZEPRA.CONFIG_ZEPRA c ON 1 = 1");
+    // A title without a kind is not an installment.
+    q.SQL.Add("  JOIN ZEPRA_FIN.ESPECIE_TITULO e ON e.SEQUENCIAL_ESPECIE_TITULO = t.SEQUENCIAL_ESPECIE_TITULO");
+    q.SQL.Add("  JOIN ZEPRA.CONFIG_ZEPRA c ON 1 = 1");
     q.SQL.Add(" WHERE r.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
     q.SQL.Add(" ORDER BY t.DATA_VENCIMENTO, t.SEQUENCIAL_TITULO_RECEBER");
 }
@@ -263,7 +265,7 @@ void ObservacoesGrupo(db::TQuery& q, bool regimeEspecial)
     q.SQL.Add("SELECT DISTINCT G.OBSERVACAO");
     JuncaoObservacoesGrupo(q);
     q.SQL.Add(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota");
-    q.SQL.Add("   AND TRIM(G.OBSERVACAO) IS NOT NULL");
+    q.SQL.Add("   AND NULLIF(TRIM(G.OBSERVACAO), '') IS NOT NULL");
     if (regimeEspecial) {
         q.SQL.Add("   AND ((G.REGIME_RICMS_DECRETO_49113 = 1 AND C.REGIME_RICMS_DECRETO_49113 = 1)");
         q.SQL.Add("        OR G.REGIME_RICMS_DECRETO_49113 = 0)");
@@ -401,8 +403,13 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
         roteiro.documentos(cab);
     else
         MontaDocumentos(cab, roteiro.consulta);
-    cab.Open();
-    cab.First();
+    const auto abre = [&] {
+        cab.Open();
+        cab.First();
+    };
+    const bool noTrabalho = roteiro.abreNoTrabalho || roteiro.confirmaPrimeiro;
+    if (!noTrabalho)
+        abre();
     if (roteiro.confirma && !FormNotaAvulsa().PrintDialog1.Execute())
         return;
 
@@ -410,7 +417,8 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
     // Nothing else in the run touches Tag, so it is what the job closes with.
     if (roteiro.tagAoFechar)
         grid.Tag = *roteiro.tagAoFechar;
-    nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, [&](nota_saida::TransacaoNumeracao& transacao) {
+    nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, noTrabalho ? std::function<void()>(abre) : nullptr,
+                                   [&](nota_saida::TransacaoNumeracao& transacao) {
         Documento d{grid, cab, Numero(cab, "NOTA_SAIDA")};
         if (roteiro.registra) {
             roteiro.imprime(d);
@@ -431,17 +439,24 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
             grid.OpcoesPreview.BotaoImprimir = preview ? printgrid::Desabilitado : printgrid::Ativo;
         else if (roteiro.botaoImprimir)
             grid.OpcoesPreview.BotaoImprimir = *roteiro.botaoImprimir;
-        roteiro.imprime(d);
-        if (roteiro.registraSoImpressa && preview)
-            return;
-        // The record comes once the document is composed whole, in the run's
-        // transaction: a document that fails leaves no mark.
-        if (roteiro.registraUf ? numerada : !impressa) {
+        const bool registra = (roteiro.registraUf ? numerada : !impressa) && !(roteiro.registraSoImpressa && preview);
+        auto registraDocumento = [&] {
             const std::string uf = Texto(cab, "UF_CLIENTE");
             RegistraImpressao(d.numero, Numero(cab, "CODIGO_EMPRESA"), Numero(cab, "SEQUENCIAL_NOTA_SAIDA"),
                               roteiro.consulta, roteiro.numeraNaImpressao, roteiro.registraUf ? &uf : nullptr);
             transacao.Registra(d.numero);
-        }
+        };
+        // A number taken now renumbers the titles before the installments
+        // print them; the document's savepoint takes it back if it fails.
+        if (registra && numerada)
+            registraDocumento();
+        roteiro.imprime(d);
+        if (roteiro.registraSoImpressa && preview)
+            return;
+        // Otherwise the record comes once the document is composed whole, in
+        // the run's transaction: a document that fails leaves no mark.
+        if (registra && !numerada)
+            registraDocumento();
         if (roteiro.marcaFinal && !impressa) {
             MarcaImpressa(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"), roteiro.consulta.tag);
             transacao.Registra(d.numero);

@@ -200,6 +200,9 @@ struct Roteiro {
     bool confirma = false;
     // The dialog before anything else, the documents read after the job opens.
     bool confirmaPrimeiro = false;
+    // The documents read once the job is open and its set-up answered (a
+    // cancel reads none); confirmaPrimeiro reads them so too.
+    bool abreNoTrabalho = false;
     // The number at print time: with controla_formulario 0 a document not
     // yet printed takes its company's next number, under the counter's lock
     // held until the run's records commit, and the record writes it back.

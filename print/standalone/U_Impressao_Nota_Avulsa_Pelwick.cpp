@@ -727,6 +727,7 @@ Roteiro RoteiroPlanta(const Consulta& consulta, bool numeraSempre)
     r.consulta = consulta;
     r.geometria = {.linhas = 66, .colunas = 166, .fonte = printgrid::S12cpp, .escreveLpp = false};
     r.setup = true;
+    r.abreNoTrabalho = true;
     r.numeraNaImpressao = true;
     r.numeraSempre = numeraSempre;
     r.semSeisZeros = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DunmereTeste.h"
+#include "frame/U_Datamodule_Library.h"
 #include "platform/db/DBError.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Alvorin.h"
@@ -428,26 +429,79 @@ TEST_F(AlvorinTest, TheItemQueryTakesTheHostsOwnTextBack)
     }
 }
 
-// A tax number without digits prints as stored, an empty one nothing; the
-// carrier's too.
+// A tax number without digits prints as stored; an empty one is the mask's
+// separators alone, as the forms print it (Galdrin whatever the number
+// holds); the carrier's prints as stored.
 TEST_F(AlvorinTest, ANumberWithoutDigitsPrintsAsStored)
 {
-    Exec("update zepra_fin.cliente set cgc = '' where codigo_cliente = 501;"
-         "update zepra_mat.nota_saida set id_transportadora = 802 where sequencial_nota_saida = 3307");
-    const std::string dump = Imprime(impressao_nota_saida_alvorin, {kEmpresa3});
-    Exec("update zepra_fin.cliente set cgc = '12345678000195' where codigo_cliente = 501;"
-         "update zepra_mat.nota_saida set id_transportadora = 801 where sequencial_nota_saida = 3307");
-    EXPECT_EQ(Linha(dump, 1, 11).substr(61, 18), std::string(18, ' ')) << Linha(dump, 1, 11);
-    EXPECT_EQ(Coluna(dump, 1, 46, "NAO INFORMADO!"), 75);
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        const char* cgc;
+        int linha;
+        const char* impresso;   // at column 62
+    };
+    const Caso casos[] = {
+        {"Alvorin, empty", impressao_nota_saida_alvorin, "''", 11, "../-"},
+        {"Alvorin, a person's empty number", impressao_nota_saida_alvorin, "NULL", 11, "..-"},
+        {"Alvorin, text", impressao_nota_saida_alvorin, "'ISENTO'", 11, "ISENTO"},
+        {"Kestrune, empty", impressao_nota_saida_kestrune, "''", 10, "../-"},
+        {"Kestrune, text", impressao_nota_saida_kestrune, "'ISENTO'", 10, "ISENTO"},
+        {"Galdrin, empty", impressao_nota_saida_galdrin, "''", 10, "../-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        const quarion::test::Restaura restaura(
+            "update zepra_fin.cliente set cgc = '12345678000195', tipo_pessoa = 'J' where codigo_cliente = 501;"
+            "update zepra_mat.nota_saida set id_transportadora = 801 where sequencial_nota_saida = 3307");
+        Exec(std::string("update zepra_fin.cliente set cgc = ") + c.cgc
+             + (std::string(c.impresso) == "..-" ? ", tipo_pessoa = 'E'" : "") + " where codigo_cliente = 501;"
+             "update zepra_mat.nota_saida set id_transportadora = 802 where sequencial_nota_saida = 3307");
+        const std::string dump = Imprime(c.rotina, {kEmpresa3});
+        EXPECT_EQ(rtl::Trim(Linha(dump, 1, c.linha).substr(61, 18)), c.impresso) << Linha(dump, 1, c.linha);
+        if (c.rotina == impressao_nota_saida_alvorin) {
+            EXPECT_EQ(Coluna(dump, 1, 46, "NAO INFORMADO!"), 75);
+        }
+    }
 }
 
-// Galdrin's form prints the person mask's separators around an empty number, as it always did.
-TEST_F(AlvorinTest, GaldrinKeepsTheSeparatorsOfAnEmptyNumber)
+// The first invoice's seal line: Alvorin and Kestrune open Q_Parametros on
+// EmpresaAtual; Galdrin and Bexlon read the row the host's query stands on.
+TEST_F(AlvorinTest, TheFirstInvoiceReadsTheParametersItsFormSays)
 {
-    Exec("update zepra_fin.cliente set cgc = '' where codigo_cliente = 501");
-    const std::string dump = Imprime(impressao_nota_saida_galdrin, {kEmpresa3});
-    Exec("update zepra_fin.cliente set cgc = '12345678000195' where codigo_cliente = 501");
-    EXPECT_EQ(Coluna(dump, 1, 10, "../-"), 62) << "a company's mask";
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        bool selo;
+    };
+    const Caso casos[] = {
+        {"Alvorin: EmpresaAtual's", impressao_nota_saida_alvorin, false},
+        {"Kestrune: EmpresaAtual's", impressao_nota_saida_kestrune, false},
+        {"Galdrin: the host's", impressao_nota_saida_galdrin, true},
+        {"Bexlon: the host's", impressao_nota_saida_bexlon, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        // The host's list stands on company 1, whose invoices carry a seal; EmpresaAtual is 6, whose do not.
+        DataModule_Library->SetEmpresa(6);
+        const std::string dump = Imprime(c.rotina, {kCompleta});
+        DataModule_Library->SetEmpresa(1);
+        EXPECT_EQ(dump.find("ESTA NF ACOMPANHA SELO FISCAL N. SF-3301") != std::string::npos, c.selo);
+    }
+}
+
+// Kestrune's selection opens only once the set-up dialog is answered: a
+// cancel runs none of it, not even a selection that cannot run.
+TEST_F(AlvorinTest, KestruneOpensTheSelectionAfterTheSetUp)
+{
+    janelas->setupAnswer.reset();
+    form->SQLOriginalImprimeNota = "SELECT * FROM ZEPRA_MAT.NAO_HA WHERE 1 = 1";
+    EXPECT_THROW(Imprime(impressao_nota_saida_kestrune, {kCompleta}), rtl::EAbort);
+    EXPECT_FALSE(TPrintGrid::RelatorioAberto());
 }
 
 // --- Bexlon ---------------------------------------------------------------

@@ -10,6 +10,8 @@
 
 #include "DunmereTeste.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/SysUtils.h"
+#include "print/outgoing/U_ImpressaoNotaSaidaLostara.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Bexlon.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Colvane.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
@@ -245,6 +247,45 @@ TEST_F(DunmereLayout, HeskelPrintsTheLoadsDriver)
             EXPECT_EQ(linha.find_first_not_of(' ', 120), std::string::npos) << linha;
         }
         EXPECT_EQ(Coluna(dump, 1, 67, c.fretePlaca), 99);
+    }
+}
+
+// An observation row on the Colvane forms goes through the run's
+// ImprimeTextoPorLinha: each piece keeps its carriage return (a blank on the
+// page), and a line feed before one moves the cut a character on; Lostara
+// prints the characters before the carriage return; the Dunmere form cuts at
+// the carriage returns themselves.
+TEST_F(DunmereLayout, ObservationRowsPrintPieceByPiece)
+{
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        const char* primeira;   // from the line that starts the text
+        const char* segunda;
+    };
+    const Caso casos[] = {
+        {"Colvane", impressao_nota_saida_colvane, "Carga paletizada. C", "onferir o lacre."},
+        {"Dresk", ImpressaoNotaSaidaDresk, "Carga paletizada. C", "onferir o lacre."},
+        {"Heskel", impressao_nota_saida_heskel, "Carga paletizada. C", "onferir o lacre."},
+        {"Lostara", ImpressaoNotaSaidaLostara, "Carga paletizada.", "onferir o lacre."},
+        {"Dunmere", impressao_nota_saida_dunmere, "Carga paletizada.", "Conferir o lacre."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        const quarion::test::Restaura restaura(
+            "update zepra_mat.nota_saida set observacao_corpo = null where sequencial_nota_saida = 7031");
+        quarion::test::Exec("update zepra_mat.nota_saida set observacao_corpo = 'Carga paletizada.' || chr(10)"
+                            " || chr(13) || 'Conferir o lacre.' where sequencial_nota_saida = 7031");
+        const std::string dump = Imprime(c.rotina, {kNumeracao1});
+        int linha = 0;
+        for (int l = 1; l <= 100 && linha == 0; ++l)
+            if (Linha(dump, 1, l).find("Carga paletizada.") != std::string::npos)
+                linha = l;
+        ASSERT_GT(linha, 0);
+        EXPECT_EQ(rtl::Trim(Linha(dump, 1, linha)), c.primeira);
+        EXPECT_EQ(rtl::Trim(Linha(dump, 1, linha + 1)), c.segunda);
     }
 }
 

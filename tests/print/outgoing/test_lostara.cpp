@@ -16,11 +16,13 @@
 #include "DunmereTeste.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/outgoing/U_ImpressaoNotaSaidaLostara.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Dunmere.h"
 #include "tests/support/TestDatabase.h"
 
 namespace saidatest {
 namespace {
 
+using nota_saida::impressao_nota_saida_dunmere;
 using nota_saida::ImpressaoNotaSaidaLostara;
 using quarion::test::Exec;
 using quarion::test::Scalar;
@@ -152,6 +154,64 @@ TEST_F(LostaraTest, TwoWorkstationsNumberingOneCompanyNeverShareANumber)
     EXPECT_EQ(Linha(dump, 1, 4).substr(127, 6), "001001");
     EXPECT_EQ(NumeracaoDe(kNumeracao1).notaSaida, "1001");
     EXPECT_EQ(Contador(2), "1001");
+}
+
+// The Lostara pattern only pads: past 999999 the counter's number and the
+// host's print whole and are recorded; a number that is not a whole one
+// from 1 still stops the run. The six-digit Dunmere form keeps its range.
+TEST_F(LostaraTest, NumbersPastSixDigits)
+{
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        const char* contador;
+        double informado;       // 0: the counter's next number
+        std::string impresso;   // at line 4 from column 128; empty: the run stops
+        std::string mensagem;
+        Numeracao depois;
+        std::string contadorApos;
+    };
+    const Caso casos[] = {
+        {"the counter's 1234567", ImpressaoNotaSaidaLostara, "1234566", 0, "1234567", "",
+         {"I", "1", "1234567", "1234567-1"}, "1234567"},
+        {"the counter's 1000000", ImpressaoNotaSaidaLostara, "999999", 0, "1000000", "",
+         {"I", "1", "1000000", "1000000-1"}, "1000000"},
+        {"the host's 2345678", ImpressaoNotaSaidaLostara, "999", 2345678, "2345678", "",
+         {"I", "1", "2345678", "2345678-1"}, "2345678"},
+        {"the host's 0,5", ImpressaoNotaSaidaLostara, "999", 0.5, "",
+         "Número de nota inválido: 0,5. O número da nota deve ser inteiro, a partir de 1.",
+         {"", "", "7031", "000000-1"}, "999"},
+        {"Dunmere: the counter's 1000000 stops", impressao_nota_saida_dunmere, "999999", 0, "",
+         "Número de nota inválido: 1000000. O número da nota deve ser inteiro, de 1 a 999999.",
+         {"", "", "7031", "000000-1"}, "999999"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        Exec(std::string("update zepra_mat.nota_saida_sequencia set sequencia_nota = ") + c.contador
+             + " where codigo_empresa = 2");
+        if (c.informado > 0) {
+            form->NumeroInicialInformado = 1;
+            form->NumeroNotaImpressa = c.informado;
+        }
+        if (c.impresso.empty()) {
+            EXPECT_THROW(Imprime(c.rotina, {kNumeracao1}), rtl::EAbort);
+            ASSERT_FALSE(respostas->Shown().empty());
+            EXPECT_EQ(respostas->Shown().back().text, c.mensagem);
+            EXPECT_EQ(Paginas(Impresso()), 0);
+        } else {
+            const std::string dump = Imprime(c.rotina, {kNumeracao1});
+            EXPECT_TRUE(respostas->Shown().empty());
+            EXPECT_EQ(rtl::Trim(Linha(dump, 1, 4).substr(127, 8)), c.impresso);
+        }
+        const Numeracao n = NumeracaoDe(kNumeracao1);
+        EXPECT_EQ(n.situacao, c.depois.situacao);
+        EXPECT_EQ(n.serie, c.depois.serie);
+        EXPECT_EQ(n.notaSaida, c.depois.notaSaida);
+        EXPECT_EQ(n.titulos, c.depois.titulos);
+        EXPECT_EQ(Contador(2), c.contadorApos);
+    }
 }
 
 } // namespace

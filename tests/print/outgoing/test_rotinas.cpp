@@ -247,6 +247,16 @@ TEST_F(NotaSaidaTexto, ImprimeTextoPorLinhaCutsAtCarriageReturns)
     ImprimeTextoPorLinha(grid, "ab\n\rcd", linha, 1);
     EXPECT_EQ(Linha(10), "ab c") << "the piece takes as many characters as the position said";
     EXPECT_EQ(Linha(11), "d");
+
+    // Lostara's pieces end before the carriage return's position.
+    linha = 13;
+    ImprimeTextoPorLinha(grid, "ab\n\rcd", linha, 1, true);
+    EXPECT_EQ(Linha(13), "ab");
+    EXPECT_EQ(Linha(14), "d");
+    linha = 16;
+    ImprimeTextoPorLinha(grid, "Doca 3\r\nConferência", linha, 1, true);
+    EXPECT_EQ(Linha(16), "Doca 3");
+    EXPECT_EQ(Linha(17), "Conferencia");
 }
 
 TEST_F(NotaSaidaTexto, ImprimeTextoFatiadoPrintsUpToThreeSlices)

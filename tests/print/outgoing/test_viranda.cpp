@@ -250,6 +250,21 @@ TEST_F(VirandaTest, LineFiftyNineHoldsTheDiscountedIcmsOrTheReducedBaseGroups)
         EXPECT_NE(Linha(grupos, 1, 59).find(base), std::string::npos) << base;
 }
 
+// An observation of blanks is no observation, as on the system's database:
+// its taxation row makes no reduced-base group.
+TEST_F(VirandaTest, AnObservationOfBlanksMakesNoReducedBaseGroup)
+{
+    const quarion::test::Restaura restaura(
+        "update zepra_fis.tributacao_saida set observacao = 'Alíquota interestadual' where id_tributacao_saida = 35102");
+    Exec("update zepra_fis.tributacao_saida set observacao = '   ' where id_tributacao_saida = 35102");
+    const std::string grupos = ImprimeSo({kTresGrupos});
+    for (int coluna : {2, 27})
+        EXPECT_EQ(Linha(grupos, 1, 59).substr(std::size_t(coluna - 1), 13), "Base C.Reduz.") << coluna;
+    const std::string linha = Linha(grupos, 1, 59);
+    EXPECT_EQ(linha.find("Base C.Reduz.", 27), std::string::npos) << "no third group";
+    EXPECT_EQ(Linha(grupos, 1, 59).find("120,00"), std::string::npos);
+}
+
 TEST_F(VirandaTest, ACarrierNumberWithoutDigitsPrintsAsStored)
 {
     const std::string exterior = ImprimeSo({kExteriorV});

@@ -147,12 +147,14 @@ const char* kCadastros = R"SQL(
         values (310001, 31001, 1, 1, 5102, 800.00, 7, 56.00, 'Alíquota interna reduzida', 2),
                (320001, 31001, 1, 2, 5401, 1500.00, 12, 180.00, 'Substituição tributária', 1);
 
-    -- Titles numbered as keyed in ("000000-n", a printed one with its number).
+    -- Titles of a kind, numbered as keyed in ("000000-n", a printed one with its number).
+    insert into zepra_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)
+        values (3001, 'DM', 'DUPLICATA');
     insert into zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_cliente,
-                                          data_vencimento, data_vencimento_original, valor)
+                                          data_vencimento, data_vencimento_original, valor, sequencial_especie_titulo)
         select 3000000 + d.k * 20 + p, case when d.situacao = 'I' then d.numero::text else '000000' end || '-' || p,
                d.empresa, d.cliente, timestamp '2026-03-09 00:00:00' + p * 28 * interval '1 day',
-               timestamp '2026-03-09 00:00:00' + p * 21 * interval '1 day', round(n.valor_total / d.titulos, 2)
+               timestamp '2026-03-09 00:00:00' + p * 21 * interval '1 day', round(n.valor_total / d.titulos, 2), 3001
           from public.avulsa_nota d
           join zepra_mat.nota_saida n on n.sequencial_nota_saida = d.k
           join generate_series(1, 20) p on p <= d.titulos;

@@ -335,8 +335,9 @@ TEST_F(HarvelTest, SorbelDueDates)
         {"one", kEmpresa6, "", "Data Vencimento: 06/04/2026"},
         {"two on one date", kEmpresa6,
          "insert into zepra_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa,"
-         "  codigo_cliente, data_vencimento, data_vencimento_original, valor)"
-         " values (3620082, '000000-2', 6, 501, timestamp '2026-04-06 00:00:00', timestamp '2026-04-06 00:00:00', 1);"
+         "  codigo_cliente, data_vencimento, data_vencimento_original, valor, sequencial_especie_titulo)"
+         " values (3620082, '000000-2', 6, 501, timestamp '2026-04-06 00:00:00', timestamp '2026-04-06 00:00:00', 1,"
+         "  3001);"
          "insert into zepra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
          " values (3620082, 31004)",
          "Data Vencimento:  / 06/04/2026"},

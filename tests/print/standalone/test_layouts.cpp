@@ -49,5 +49,19 @@ TEST_F(AvulsaTest, GoldenPages)
     }
 }
 
+// A title without a kind is no installment: it takes no slot, and the
+// sixth title takes the fifth place.
+TEST_F(AvulsaTest, ATitleWithoutAKindIsNoInstallment)
+{
+    quarion::test::Exec("update zepra_fin.titulo_receber set sequencial_especie_titulo = null"
+                        " where sequencial_titulo_receber = 3000000 + 31002 * 20 + 2");
+    const std::string dump = Imprime(impressao_nota_avulsa_dunmere_fardel, {kFardelSeis});
+    quarion::test::Exec("update zepra_fin.titulo_receber set sequencial_especie_titulo = 3001"
+                        " where sequencial_titulo_receber = 3000000 + 31002 * 20 + 2");
+    EXPECT_EQ(Ocorrencias(dump, "000000-2"), 0);
+    EXPECT_EQ(Coluna(dump, 1, 17, "000000-3"), 79);
+    EXPECT_EQ(Coluna(dump, 1, 19, "000000-6"), 79);
+}
+
 } // namespace
 } // namespace avulsatest

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -200,6 +202,88 @@ TEST_F(PelwickTest, TheNumberAndItsRecord)
                                 "   on r.sequencial_titulo_receber = t.sequencial_titulo_receber"
                                 " where r.sequencial_nota_saida = " + nota),
                   c.titulo);
+    }
+}
+
+// A number taken at print time renumbers the titles before the installments
+// print, so the page shows the numbers the titles keep.
+TEST_F(PelwickTest, TheInstallmentsPrintTheNumbersTheTitlesKeep)
+{
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        const char* controla;
+        int empresa;
+        int linha;
+        const char* impresso;
+    };
+    const Caso casos[] = {
+        {"Pelwick, numbered", impressao_nota_avulsa_pelwick, "0", 1, 17, "1000-1"},
+        {"Pelwick, the stored number: nothing renumbered", impressao_nota_avulsa_pelwick, "1", 1, 17, "000000-1"},
+        {"Trumel, numbered", impressao_nota_avulsa_trumel, "0", 3, 16, "3000-1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        if (c.empresa == 3)
+            Exec("insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (3, 2999)"
+                 "  on conflict (codigo_empresa) do update set sequencia_nota = 2999;"
+                 "update zepra_mat.nota_saida set codigo_empresa = 3 where sequencial_nota_saida = 31061");
+        Exec(std::string("update zepra.config_zepra set controla_formulario = ") + c.controla);
+        const std::string dump = Imprime(c.rotina, {kDoze});
+        EXPECT_EQ(Em(dump, 1, c.linha, 2, 14), c.impresso);
+        EXPECT_EQ(Scalar(Conexao(), "select min(t.numero_titulo) from zepra_fin.titulo_receber t"
+                                    " join zepra_fin.relacionamento_titulo_receber r"
+                                    "   on r.sequencial_titulo_receber = t.sequencial_titulo_receber"
+                                    " where r.sequencial_nota_saida = 31061"),
+                  c.impresso);
+    }
+}
+
+// The selection is read once the set-up dialog is answered: an invoice
+// printed by another workstation while the dialog was up is reprinted with
+// its number, and the counter is left alone.
+TEST_F(PelwickTest, TheSelectionIsReadAfterTheSetUp)
+{
+    struct Vigia : Answerer {
+        std::function<void()> duranteSetup;
+        bool Setup(printgrid::EscolhaSetup& escolha) override
+        {
+            if (duranteSetup)
+                duranteSetup();
+            return Answerer::Setup(escolha);
+        }
+    };
+    struct Caso {
+        const char* nome;
+        Rotina rotina;
+        int empresa;
+    };
+    const Caso casos[] = {
+        {"Pelwick", impressao_nota_avulsa_pelwick, 1},
+        {"Trumel", impressao_nota_avulsa_trumel, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        if (c.empresa == 3)
+            Exec("insert into zepra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) values (3, 2999)"
+                 "  on conflict (codigo_empresa) do update set sequencia_nota = 2999;"
+                 "update zepra_mat.nota_saida set codigo_empresa = 3 where sequencial_nota_saida = 31061");
+        Exec("update zepra.config_zepra set controla_formulario = 0");
+        const std::string contador = Contador(c.empresa);
+        janelas.reset();
+        auto vigia = std::make_unique<Vigia>();
+        vigia->setupAnswer = printgrid::EscolhaSetup{};
+        vigia->duranteSetup = [] {
+            Exec("update zepra_mat.nota_saida set situacao = 'I', nota_saida = 4444 where sequencial_nota_saida = 31061");
+        };
+        janelas = std::move(vigia);
+        Imprime(c.rotina, {kDoze});
+        EXPECT_EQ(Guardado(Conexao(), kDoze), "4444 I -");
+        EXPECT_EQ(Contador(c.empresa), contador);
     }
 }
 

@@ -4,6 +4,7 @@
 // guard and the shared field rules.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QObject>
 
 #include <memory>
@@ -147,7 +148,17 @@ TEST_F(AvulsaTest, ItemLimits)
         // An earlier document of the run goes out with its record either way.
         const int antes = c.rotina == ImpressaoNotaAvulsaLostara ? kLostara : kFardel;
         if (c.para) {
+            // The message comes before the earlier document goes out with its record.
+            std::string saidaNaMensagem = "-";
+            std::string estadoNaMensagem = "-";
+            respostas->Act([&](QDialog& caixa) {
+                saidaNaMensagem = Impresso();
+                estadoNaMensagem = EstadoDe(antes).situacao;
+                caixa.accept();
+            });
             EXPECT_THROW(Imprime(c.rotina, {antes, c.nota}), rtl::EAbort);
+            EXPECT_EQ(saidaNaMensagem, "");
+            EXPECT_EQ(estadoNaMensagem, "");
             ASSERT_EQ(respostas->Shown().size(), 1u);
             EXPECT_EQ(respostas->Shown()[0].text, "A nota possui mais itens que o permitido!");
             EXPECT_EQ(Paginas(Impresso()), 1) << "nothing of the stopped document reaches the job";
