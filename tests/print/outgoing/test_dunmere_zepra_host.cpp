@@ -24,65 +24,35 @@
 #include <vector>
 
 #include "DunmereTeste.h"
+#include "tests/support/Estacao.h"
 #include "tests/support/TestDatabase.h"
 
 namespace saidatest {
 namespace {
 
+using quarion::test::EsperamPor;
 using quarion::test::Scalar;
 
-std::string Le(const std::filesystem::path& arquivo)
-{
-    std::ifstream in(arquivo, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// One workstation: zepra-host on its own connection, its pages in a file
-// (or where saida says).
-class Estacao {
+// One workstation: zepra-host on its own connection, the set-up and print
+// dialogs confirmed, its pages in a file of its own.
+class Estacao : public quarion::test::Estacao {
 public:
     Estacao(const std::string& nome, const std::vector<int>& notas, const std::string& entrada,
-            const QStringList& mais = {})
-        : arquivo_(std::filesystem::temp_directory_path()
-                   / ("quarion_dunmere_" + nome + "_" + std::to_string(::getpid()) + ".txt"))
+            const QStringList& mais = {}, const quarion::test::OpcoesEstacao& opcoes = {})
+        : quarion::test::Estacao(nome, Argumentos(notas, entrada, mais), opcoes)
     {
-        std::filesystem::remove(arquivo_);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        processo_.setProcessEnvironment(env);
-        QStringList argumentos = {"--conninfo", QString::fromStdString(quarion::test::ConnInfo()), "--module",
-                                  QUARION_MODULE, "--output", QString::fromStdString("dump:" + arquivo_.string()),
-                                  "--set", "Setup=OK", "--set", "PrintDialog1=OK"};
+    }
+
+private:
+    static QStringList Argumentos(const std::vector<int>& notas, const std::string& entrada, const QStringList& mais)
+    {
+        QStringList argumentos = {"--set", "Setup=OK", "--set", "PrintDialog1=OK"};
         argumentos << mais;
         for (int n : notas)
             argumentos << "--key" << QString::number(n);
         argumentos << QString::fromStdString(entrada);
-        processo_.start(ZEPRA_HOST, argumentos);
+        return argumentos;
     }
-    ~Estacao() { std::filesystem::remove(arquivo_); }
-
-    // Waits for the end; false when it did not end in time.
-    bool Termina()
-    {
-        if (!processo_.waitForFinished(120000))
-            return false;
-        codigo = processo_.exitStatus() == QProcess::NormalExit ? processo_.exitCode() : -1;
-        erros = processo_.readAllStandardError().toStdString();
-        saida = processo_.readAllStandardOutput().toStdString();
-        paginas = Le(arquivo_);
-        return true;
-    }
-
-    int codigo = -1;
-    std::string erros;
-    std::string saida;
-    std::string paginas;
-
-private:
-    std::filesystem::path arquivo_;
-    QProcess processo_;
 };
 
 class DunmereHostTest : public DunmereTest {};
@@ -125,20 +95,6 @@ TEST_F(DunmereHostTest, EachEntryPointPrintsFromTheHost)
         EXPECT_TRUE(PaginaConfere(SemHora(e.paginas), std::string(c.golden) + ".txt"));
         EXPECT_EQ(NumeracaoDe(c.nota).situacao, "I");
     }
-}
-
-// Waits until n sessions wait for a lock on the table; false after a minute.
-bool EsperamPor(const std::string& tabela, int n)
-{
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (std::chrono::steady_clock::now() < limite) {
-        if (std::stoi(Scalar("select count(*) from pg_locks"
-                             " where database = (select oid from pg_database where datname = current_database())"
-                             "   and relation = '" + tabela + "'::regclass and not granted")) >= n)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
 }
 
 // Waits until n sessions wait for the counter's lock.
