@@ -44,6 +44,10 @@ struct EntryKind {
 // Registration from a static object of each kind's file.
 bool RegisterEntryKind(EntryKind kind);
 
+// The exit status of a run the module refused or stopped before it printed
+// anything ("stopped"); a failure is 2 (Fail) or 1 (an exception).
+constexpr int kStopped = 3;
+
 // One clear line on standard error and exit code 2.
 [[noreturn]] void Fail(const std::string& line);
 

@@ -85,7 +85,9 @@ void usage()
         "                  [--set NAME=VALUE]... [ENTRY-POINT]\n"
         "The connection comes from libpq's settings (PG* variables) unless --conninfo is given.\n"
         "Outputs: dump (standard output), dump:PATH, preview, port:PATH, spool.\n"
-        "Without an entry point the host only runs DBSync and LibExit.\n");
+        "Without an entry point the host only runs DBSync and LibExit.\n"
+        "Exit status: 0 done; 1 the module raised an error; 2 the host failed (connection, options);\n"
+        "3 stopped: the module refused or stopped the run before anything was printed.\n");
 }
 
 Options parse(int argc, char** argv)
@@ -253,8 +255,8 @@ int main(int argc, char** argv)
     libExit();
     // Only a run that succeeded is done; a failure has said why on standard
     // error. A page dump on standard output stays the pages alone.
-    if (rc == 0)
-        std::fprintf(o.output == "dump" ? stderr : stdout, "zepra-host: %s done\n",
-                     o.entry.empty() ? "DBSync" : o.entry.c_str());
+    if (rc == 0 || rc == host::kStopped)
+        std::fprintf(o.output == "dump" ? stderr : stdout, "zepra-host: %s %s\n",
+                     o.entry.empty() ? "DBSync" : o.entry.c_str(), rc == 0 ? "done" : "stopped");
     return rc;
 }
