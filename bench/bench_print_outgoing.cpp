@@ -101,7 +101,8 @@ void Desmarca()
 {
     quarion::test::Exec("update zepra_mat.nota_saida set situacao = null, nota_saida = sequencial_nota_saida - 36000"
                         " where sequencial_nota_saida > 40000;"
-                        "update zepra_mat.nota_saida_sequencia set sequencia_nota = 1999 where codigo_empresa = 1");
+                        "update zepra_mat.nota_saida_sequencia set sequencia_nota = 1999 where codigo_empresa = 1;"
+                        "delete from zepra_mat.diario_numeracao");
 }
 
 class Execucao {

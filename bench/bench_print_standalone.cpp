@@ -106,6 +106,7 @@ void Desmarca()
     quarion::test::Exec("update zepra_mat.nota_saida set situacao = null where sequencial_nota_saida > 60000;"
                         "update zepra_mat.nota_saida set nota_saida = 0 where sequencial_nota_saida > 61000;"
                         "update zepra_mat.nota_saida_sequencia set sequencia_nota = 999 where codigo_empresa = 1;"
+                        "delete from zepra_mat.diario_numeracao;"
                         "update zepra_fin.titulo_receber set numero_titulo = '000000' || substr(numero_titulo,"
                         " strpos(numero_titulo, '-')) where sequencial_titulo_receber > 6000000");
 }

@@ -47,6 +47,10 @@ bool RegisterEntryKind(EntryKind kind);
 // The text on one line, its line breaks made spaces.
 std::string OneLine(const std::string& text);
 
+// The exit status of a run the module refused or stopped before it printed
+// anything ("stopped"); a failure is 2 (Fail) or 1 (an exception).
+constexpr int kStopped = 3;
+
 // One clear line on standard error and exit code 2.
 [[noreturn]] void Fail(const std::string& line);
 

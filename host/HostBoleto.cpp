@@ -60,7 +60,7 @@ int RunBankSlips(host::Call& call)
         entry(&titulosVar, &gridVar);
     } catch (const rtl::EAbort&) {
         // A cancelled set-up dialog: the layout wrote nothing.
-        std::fprintf(stderr, "zepra-host: %s ended in a silent abort\n", o.entry.c_str());
+        return host::SilentAbort(o, {grid.get()});
     }
     return 0;
 }

@@ -63,7 +63,7 @@ int RunStandaloneInvoice(host::Call& call)
     } catch (const rtl::EAbort&) {
         // The layout ended the run of its own accord (a stop it has shown, a
         // cancelled dialog, a hand-over): the host shows nothing for it.
-        std::fprintf(stderr, "zepra-host: %s ended in a silent abort\n", o.entry.c_str());
+        return host::SilentAbort(o, {&form->PrintGrid});
     }
     return 0;
 }

@@ -86,7 +86,7 @@ int RunReturnInvoice(host::Call& call)
     } catch (const rtl::EAbort&) {
         // The layout ended the run of its own accord (a hand-over, a stop it
         // has shown, a cancelled dialog): the host shows nothing for it.
-        std::fprintf(stderr, "zepra-host: %s ended in a silent abort\n", o.entry.c_str());
+        return host::SilentAbort(o, {grid.get()});
     }
     return 0;
 }

@@ -98,7 +98,8 @@ int RunInvoiceList(host::Call& call, const std::vector<int>& chaves)
     } catch (const rtl::EAbort&) {
         // The layout ended the run of its own accord (a hand-over, a stop it
         // has shown, a cancelled dialog): the host shows nothing for it.
-        std::fprintf(stderr, "zepra-host: %s ended in a silent abort\n", o.entry.c_str());
+        return host::SilentAbort(o, {&form->PrintGrid, &form->PrintGrid1, &form->PrintGrid2, &form->PrintGrid3,
+                                     &form->PrintGrid4, &form->PrintGridDup});
     }
     return 0;
 }

@@ -54,7 +54,7 @@ int RunServiceInvoice(host::Call& call)
         entry(form.get(), &form->PrintGrid);
     } catch (const rtl::EAbort&) {
         // A cancelled set-up dialog: the host shows nothing for it.
-        std::fprintf(stderr, "zepra-host: %s ended in a silent abort\n", o.entry.c_str());
+        return host::SilentAbort(o, {&form->PrintGrid});
     }
     return 0;
 }

@@ -54,6 +54,15 @@ void ConfigurePrintOutput(TPrintGrid& grid, const Options& options)
     }
 }
 
+int SilentAbort(const Options& o, std::initializer_list<const TPrintGrid*> grids)
+{
+    std::fprintf(stderr, "zepra-host: %s ended in a silent abort\n", o.entry.c_str());
+    for (const TPrintGrid* grid : grids)
+        if (grid && grid->Entregues > 0)
+            return 0;
+    return kStopped;
+}
+
 std::optional<bool> Answer(const Options& o, const std::string& name)
 {
     const auto it = o.settings.find(name);

@@ -6,6 +6,7 @@
 //   port:PATH   ESC/P bytes to a device or file (PortaComunicacao)
 //   spool       the spooler (CUPS)
 // An unknown output ends the run with its one-line failure.
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,11 @@ public:
 private:
     bool ok_;
 };
+
+// A run the layout ended in a silent abort: one line on standard error, and
+// the exit status: 0 when a job of the grids reached its output (a hand-over
+// that printed), else kStopped (a refusal it has shown, a cancelled dialog).
+int SilentAbort(const Options& o, std::initializer_list<const TPrintGrid*> grids);
 
 // The session's current company (pkg_zepra.set_empresa).
 void SetCompany(PGconn* conn, const std::string& company);

@@ -100,8 +100,9 @@ void usage()
         "         pdf:FOLDER (made when missing), remessa:PATH (writes the remittance file) and\n"
         "         retorno:PATH (reads a return file).\n"
         "Without an entry point the host only runs DBSync and LibExit.\n"
-        "Exit status: 0 the job ran (a cancelled dialog included), 1 the module failed,\n"
-        "             2 the command line, the database or the module could not be used.\n");
+        "Exit status: 0 done; 1 the module raised an error; 2 the command line, the database or the\n"
+        "             module could not be used; 3 stopped: the module refused or stopped the run\n"
+        "             before anything was printed.\n");
 }
 
 Options parse(int argc, char** argv)
@@ -272,8 +273,8 @@ int main(int argc, char** argv)
     libExit();
     // Only a run that succeeded is done; a failure has said why on standard
     // error. A page dump on standard output stays the pages alone.
-    if (rc == 0)
-        std::fprintf(o.output == "dump" ? stderr : stdout, "zepra-host: %s done\n",
-                     o.entry.empty() ? "DBSync" : o.entry.c_str());
+    if (rc == 0 || rc == host::kStopped)
+        std::fprintf(o.output == "dump" ? stderr : stdout, "zepra-host: %s %s\n",
+                     o.entry.empty() ? "DBSync" : o.entry.c_str(), rc == 0 ? "done" : "stopped");
     return rc;
 }

@@ -139,6 +139,7 @@ void TPrintGrid::Fechar()
     TPrintGrid& dono = *trabalho->dono;
     const Documento documento{dono.GeometriaAtual(), std::move(trabalho->paginas)};
     dono.Entrega(documento);
+    ++dono.Entregues;
 }
 
 void TPrintGrid::Descarta()

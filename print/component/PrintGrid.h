@@ -67,6 +67,7 @@ public:
     int PaginaFinal = 0;
     TOpcoesPreview OpcoesPreview;
     int Tag = 0;                        // free for the caller; the component never reads it
+    int Entregues = 0;                  // jobs Fechar has handed to their output so far
 
     // When assigned, every message goes here instead of an error box.
     std::function<void(TPrintGrid& Sender, int Erro, const std::string& Mensagem)> OnErro;

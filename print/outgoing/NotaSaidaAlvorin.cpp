@@ -356,10 +356,15 @@ void PercorreNumerando(TF_Nota_Faturada& Form, TPrintGrid& grid, const Numeracao
             grid.OpcoesPreview.BotaoImprimir = preview ? printgrid::Desabilitado : printgrid::Ativo;
         // An invoice printed before prints the number it was recorded with,
         // and nothing is written of it again.
-        const bool impressa = Texto(cab, "SITUACAO") == "I";
+        // The state as it stands once no other run can number it: one that a
+        // run beside this one recorded since the selection was read counts.
+        const double empresa = Numero(cab, "Codigo_Empresa");
+        TravaContador(empresa);
+        const EstadoNota estado = ReleNota(Numero(cab, "sequencial_nota_saida"), empresa);
+        const bool impressa = estado.situacao == "I";
         double numero = Form.NumeroNotaImpressa;
         if (impressa) {
-            numero = Numero(cab, "NOTA_SAIDA");
+            numero = estado.numero;
         } else if (Form.NumeroInicialInformado == 0) {
             numero = ProximoDaSequencia(Numero(cab, "Codigo_Empresa"));
             if (n.seisDigitos)
@@ -379,7 +384,8 @@ void PercorreNumerando(TF_Nota_Faturada& Form, TPrintGrid& grid, const Numeracao
             marcas.ParamByName("especie").AsString(Texto(cab, "especie_categoria"));
         }
         ExecutaNaTransacao(marcas);
-        transacao.Registra(numero);
+        transacao.Registra(NumeroEntregue{.empresa = empresa, .numero = numero,
+                                          .chave = Numero(cab, "sequencial_nota_saida")});
         if (Form.NumeroInicialInformado > 0)
             Form.NumeroNotaImpressa = numero + 1;
     });

@@ -440,8 +440,12 @@ void ImprimeNotasFennick(TF_Nota_Faturada& Form, const VarianteFennick& v)
             TransacaoNumeracao transacao;
             bool registra = false;
             if (!informado) {
-                if (Texto(cab, "SITUACAO") == "I") {
-                    Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
+                // As it stands once no other run can number it.
+                const double empresa = Numero(cab, "CODIGO_EMPRESA");
+                TravaContador(empresa);
+                const EstadoNota estado = ReleNota(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"), empresa);
+                if (estado.situacao == "I") {
+                    Form.NumeroNotaImpressa = estado.numero;
                 } else {
                     Form.NumeroNotaImpressa = SemSeisZeros(ProximoDaSequencia(Numero(cab, "CODIGO_EMPRESA")));
                     registra = !preview;

@@ -1,7 +1,12 @@
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "frame/Rotinas.h"
 #include "frame/U_ZEPRA.h"
@@ -89,6 +94,7 @@ void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::functi
 {
     TPrintGrid& grid = Form.PrintGrid;
     ConfiguraPagina(grid, g);
+    AvisaNaoRegistrados();
     AbreDocumentos(Form);
     db::TQuery& cab = Form.Q_Imprime_Nota;
     while (!cab.Eof()) {
@@ -127,6 +133,7 @@ void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::functi
         if (!transacao.Registrada())
             transacao.Confirma();
         try {
+            transacao.Entrega();
             grid.Fechar();
         } catch (...) {
             desiste(transacao, true);
@@ -154,6 +161,7 @@ void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup,
 void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup, const std::function<void()>& abre,
                         const std::function<void(TransacaoNumeracao&)>& imprime)
 {
+    AvisaNaoRegistrados();
     if (!grid.Abrir())
         rtl::Abort();   // the component has said that a job is open
     if (setup && !grid.Setup()) {
@@ -183,6 +191,7 @@ void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup, co
             return;
         }
         try {
+            transacao.Entrega();
             grid.Fechar();
         } catch (...) {
             transacao.Abandona();
@@ -209,7 +218,9 @@ void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup, co
             // before it commit without it.
             db::TDatabase& banco = Banco();
             banco.Savepoint("documento");
+            const std::size_t numeros = transacao.Numeros();
             auto desfaz = [&] {
+                transacao.Descarta(numeros);
                 if (banco.InTransaction())
                     banco.RollbackToSavepoint("documento");
             };
@@ -1245,11 +1256,68 @@ std::string TextoFreteCif(db::TQuery& cab)
            + rtl::FormatFloat("#,###,##0.00", Numero(cab, "FRETE"));
 }
 
+namespace {
+
+// The advisory lock class of the journal's rows: a run holds the lock of
+// each row it wrote until its transaction ends.
+constexpr int kClasseDiario = 7272;
+constexpr const char* kDiario = "Quarion_Diario";
+
+std::string EmUso(double empresa)
+{
+    return "O contador de notas da empresa " + rtl::FloatToStr(empresa)
+           + " está em uso em outra estação. Tente novamente.";
+}
+
+// A lock another workstation holds past the transaction's time-out.
+bool TravaNegada(const db::EDatabaseError& e)
+{
+    return e.SqlState() == "55P03";
+}
+
+// The host connection's parameters as a conninfo, for a connection of the
+// journal's own.
+std::string ParametrosDaConexao(PGconn* conexao)
+{
+    std::string conninfo;
+    PQconninfoOption* opcoes = PQconninfo(conexao);
+    for (PQconninfoOption* o = opcoes; o && o->keyword; ++o) {
+        if (!o->val || !*o->val)
+            continue;
+        std::string valor;
+        for (const char* c = o->val; *c; ++c) {
+            if (*c == '\\' || *c == '\'')
+                valor += '\\';
+            valor += *c;
+        }
+        conninfo += std::string(conninfo.empty() ? "" : " ") + o->keyword + "='" + valor + "'";
+    }
+    PQconninfoFree(opcoes);
+    return conninfo;
+}
+
+// A test's fault point: the process dies as under kill -9 once its pages are
+// out and before its record commits.
+void PontoDeFalha()
+{
+    if (const char* f = std::getenv("QUARION_TESTE_MORRE_ANTES_DO_REGISTRO"); f && *f == '1')
+        ::kill(::getpid(), SIGKILL);
+}
+
+} // namespace
+
 TransacaoNumeracao::TransacaoNumeracao() : banco_(Banco())
 {
     if (!banco_.InTransaction()) {
         banco_.StartTransaction();
         propria_ = true;
+        // No workstation waits on another without limit; a shorter limit of
+        // the session stays.
+        db::TQuery q(kBanco);
+        q.SQL.Add("SELECT SET_CONFIG('lock_timeout', '10s', TRUE) FROM PG_SETTINGS");
+        q.SQL.Add(" WHERE NAME = 'lock_timeout' AND (CAST(SETTING AS BIGINT) = 0 OR CAST(SETTING AS BIGINT) > 10000)");
+        q.Open();
+        q.Close();
     }
 }
 
@@ -1268,14 +1336,82 @@ void TransacaoNumeracao::Registra(double numero)
     numero_ = numero;
 }
 
+void TransacaoNumeracao::Registra(const NumeroEntregue& numero)
+{
+    Registra(numero.numero);
+    numeros_.push_back(numero);
+}
+
+void TransacaoNumeracao::Descarta(std::size_t numeros)
+{
+    if (numeros < numeros_.size())
+        numeros_.resize(numeros);
+}
+
+void TransacaoNumeracao::Entrega()
+{
+    if (numeros_.empty() || !entregues_.empty() || !banco_.InTransaction())
+        return;
+    std::vector<double> ids;
+    for (std::size_t i = 0; i < numeros_.size(); ++i) {
+        const double id = double(banco_.NextVal("ZEPRA_MAT.SQ_DIARIO_NUMERACAO"));
+        // Held until this transaction ends: whoever looks for the rows of
+        // dead runs passes these by.
+        db::TQuery trava(kBanco);
+        trava.SQL.Add("SELECT COUNT(*) TRAVAS FROM (SELECT PG_ADVISORY_XACT_LOCK(CAST(:classe AS INTEGER),");
+        trava.SQL.Add("                                              CAST(:id AS INTEGER))) T");
+        trava.ParamByName("classe").AsFloat(kClasseDiario);
+        trava.ParamByName("id").AsFloat(id);
+        trava.Open();
+        trava.Close();
+        ids.push_back(id);
+    }
+    {
+        // Committed before the pages go, whatever becomes of this transaction.
+        db::TDatabase diario(kDiario);
+        db::TStringList parametros;
+        parametros.Add("SERVER NAME=" + ParametrosDaConexao(banco_.Handle()));
+        diario.SetParams(parametros);
+        diario.Open();
+        db::TQuery q(kDiario);
+        q.SQL.Add("INSERT INTO ZEPRA_MAT.DIARIO_NUMERACAO (ID_DIARIO_NUMERACAO, CONTADOR, CODIGO_EMPRESA, NUMERO,");
+        q.SQL.Add("       DOCUMENTO, CHAVE, SITUACAO, DATA_ENTREGA)");
+        q.SQL.Add("VALUES (:id, :contador, :empresa, :numero, :documento, :chave, 'A',");
+        q.SQL.Add("        CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)))");
+        for (std::size_t i = 0; i < numeros_.size(); ++i) {
+            const NumeroEntregue& n = numeros_[i];
+            q.ParamByName("id").AsFloat(ids[i]);
+            q.ParamByName("contador").AsString(n.contador);
+            q.ParamByName("empresa").AsFloat(n.empresa);
+            q.ParamByName("numero").AsFloat(n.numero);
+            q.ParamByName("documento").AsString(n.documento);
+            q.ParamByName("chave").AsFloat(n.chave);
+            q.ExecSQL();
+        }
+        diario.Close();
+    }
+    entregues_ = ids;
+    // Closed with the records: the COMMIT that stores them closes these too.
+    db::TQuery fecha(kBanco);
+    fecha.SQL.Add("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'R' WHERE ID_DIARIO_NUMERACAO = :id");
+    for (double id : ids) {
+        fecha.ParamByName("id").AsFloat(id);
+        fecha.ExecSQL();
+    }
+}
+
 void TransacaoNumeracao::Confirma()
 {
+    if (!entregues_.empty())
+        PontoDeFalha();
     if (banco_.InTransaction())
         banco_.Commit();
     else if (registrada_)
         // The connection is gone, and the record with it.
         throw db::EDatabaseError("No transaction active");
     propria_ = false;
+    numeros_.clear();
+    entregues_.clear();
 }
 
 void TransacaoNumeracao::Abandona()
@@ -1283,6 +1419,110 @@ void TransacaoNumeracao::Abandona()
     if (propria_ && banco_.InTransaction())
         banco_.Rollback();
     propria_ = false;
+    numeros_.clear();
+    std::vector<double> entregues;
+    entregues.swap(entregues_);
+    if (entregues.empty() || !banco_.Connected() || banco_.InTransaction())
+        return;
+    // The output may have taken part of the pages: the numbers stay taken,
+    // as gaps, and nobody needs to be told of them again.
+    db::TQuery q(kBanco);
+    q.SQL.Add("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'F'");
+    q.SQL.Add(" WHERE ID_DIARIO_NUMERACAO = :id AND SITUACAO = 'A'");
+    for (double id : entregues) {
+        q.ParamByName("id").AsFloat(id);
+        q.ExecSQL();
+    }
+}
+
+void AvisaNaoRegistrados()
+{
+    db::TDatabase& banco = Banco();
+    if (banco.InTransaction())
+        return;
+    // The rows of live runs are locked by them; the others' runs are gone.
+    std::vector<std::pair<double, double>> perdidos;
+    banco.StartTransaction();
+    try {
+        db::TQuery q(kBanco);
+        q.SQL.Add("SELECT ID_DIARIO_NUMERACAO, CHAVE, NUMERO FROM ZEPRA_MAT.DIARIO_NUMERACAO");
+        q.SQL.Add(" WHERE SITUACAO = 'A' AND PG_TRY_ADVISORY_XACT_LOCK(CAST(:classe AS INTEGER),");
+        q.SQL.Add("                                                 CAST(ID_DIARIO_NUMERACAO AS INTEGER))");
+        q.SQL.Add(" ORDER BY CHAVE, NUMERO FOR UPDATE SKIP LOCKED");
+        q.ParamByName("classe").AsFloat(kClasseDiario);
+        q.Open();
+        db::TQuery marca(kBanco);
+        marca.SQL.Add("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'V' WHERE ID_DIARIO_NUMERACAO = :id");
+        for (q.First(); !q.Eof(); q.Next()) {
+            perdidos.emplace_back(Numero(q, "CHAVE"), Numero(q, "NUMERO"));
+            marca.ParamByName("id").AsFloat(Numero(q, "ID_DIARIO_NUMERACAO"));
+            marca.ExecSQL();
+        }
+        q.Close();
+        banco.Commit();
+    } catch (...) {
+        if (banco.InTransaction())
+            banco.Rollback();
+        throw;
+    }
+    for (const auto& [chave, numero] : perdidos)
+        Mostra("A nota " + rtl::FloatToStr(chave) + " (número " + rtl::FloatToStr(numero)
+               + ") pode ter sido impressa sem registro.");
+}
+
+void TravaContador(double empresa, const std::string& marca)
+{
+    db::TBlock trava(kBanco);
+    trava.Add("lock" + marca + " table zepra_mat.nota_saida_sequencia in exclusive mode");
+    try {
+        trava.Execute();
+    } catch (const db::EDatabaseError& e) {
+        if (TravaNegada(e))
+            Aviso(EmUso(empresa));
+        throw;
+    }
+}
+
+namespace {
+
+// q selects SITUACAO and NUMERO of one row FOR UPDATE.
+EstadoNota Rele(db::TQuery& q, double empresa)
+{
+    try {
+        q.Open();
+    } catch (const db::EDatabaseError& e) {
+        if (TravaNegada(e))
+            Aviso(EmUso(empresa));
+        throw;
+    }
+    EstadoNota estado;
+    if (!q.IsEmpty()) {
+        estado.situacao = Texto(q, "SITUACAO");
+        estado.numero = Numero(q, "NUMERO");
+        estado.temNumero = !Nulo(q, "NUMERO");
+    }
+    q.Close();
+    return estado;
+}
+
+} // namespace
+
+EstadoNota ReleNota(double sequencialNotaSaida, double empresa)
+{
+    db::TQuery q(kBanco);
+    q.SQL.Add("SELECT SITUACAO, NOTA_SAIDA NUMERO FROM ZEPRA_MAT.NOTA_SAIDA");
+    q.SQL.Add(" WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida FOR UPDATE");
+    q.ParamByName("sequencial_nota_saida").AsFloat(sequencialNotaSaida);
+    return Rele(q, empresa);
+}
+
+EstadoNota ReleDevolucao(double idDevolucaoCliente, double empresa)
+{
+    db::TQuery q(kBanco);
+    q.SQL.Add("SELECT SITUACAO, NUMERO_NOTA_ENTRADA NUMERO FROM ZEPRA_VEN.DEVOLUCAO_CLIENTE");
+    q.SQL.Add(" WHERE ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente FOR UPDATE");
+    q.ParamByName("id_devolucao_cliente").AsFloat(idDevolucaoCliente);
+    return Rele(q, empresa);
 }
 
 void VerificaNumero(double numero, double maior)
@@ -1305,9 +1545,7 @@ double ProximoNumero(const RoteiroNumerado& roteiro, double empresa)
 double ProximoDaSequencia(double empresa, const std::string& tag, bool marcaTrava)
 {
     const std::string marca = tag.empty() ? std::string() : " " + tag;
-    db::TBlock trava(kBanco);
-    trava.Add("lock" + std::string(marcaTrava ? marca : std::string()) + " table zepra_mat.nota_saida_sequencia in exclusive mode");
-    trava.Execute();
+    TravaContador(empresa, marcaTrava ? marca : std::string());
 
     db::TQuery q(kBanco);
     q.SQL.Add("Select" + marca + " Max(sequencia_nota) + 1 proxima_nota ");
@@ -1317,7 +1555,13 @@ double ProximoDaSequencia(double empresa, const std::string& tag, bool marcaTrav
     q.Open();
     if (q.IsEmpty() || Nulo(q, "proxima_nota"))
         Aviso("Não há sequência de notas cadastrada para a empresa " + rtl::FloatToStr(empresa) + ".");
-    return Numero(q, "proxima_nota");
+    // A number handed to an output is never given again, recorded or not.
+    db::TQuery diario(kBanco);
+    diario.SQL.Add("SELECT MAX(NUMERO) + 1 PROXIMA_NOTA FROM ZEPRA_MAT.DIARIO_NUMERACAO");
+    diario.SQL.Add(" WHERE CONTADOR = 'NOTA_SAIDA_SEQUENCIA' AND CODIGO_EMPRESA = :empresa");
+    diario.ParamByName("empresa").AsFloat(empresa);
+    diario.Open();
+    return std::max(Numero(q, "proxima_nota"), Nulo(diario, "PROXIMA_NOTA") ? 0.0 : Numero(diario, "PROXIMA_NOTA"));
 }
 
 double SemSeisZeros(double numero)
@@ -1383,6 +1627,29 @@ void ExecutaNaTransacao(db::TBlock& b)
 
 namespace {
 
+// A number the host gives that another invoice of the company and series
+// was recorded with stops the run before the invoice's job opens.
+void VerificaNumeroLivre(db::TQuery& cab, double numero)
+{
+    if (Texto(cab, "SITUACAO") == "I")
+        return;   // a reprint keeps its own number
+    db::TQuery q(kBanco);
+    q.SQL.Add("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) OUTRA FROM ZEPRA_MAT.NOTA_SAIDA");
+    q.SQL.Add(" WHERE CODIGO_EMPRESA = :empresa AND NOTA_SAIDA = :nota AND SITUACAO = 'I'");
+    q.SQL.Add("   AND COALESCE(SERIE, ' ') = COALESCE(CAST(:serie AS VARCHAR), ' ')");
+    q.SQL.Add("   AND SEQUENCIAL_NOTA_SAIDA <> :sequencial_nota_saida");
+    q.ParamByName("empresa").AsFloat(Numero(cab, "codigo_empresa"));
+    q.ParamByName("nota").AsFloat(numero);
+    q.ParamByName("serie").AsString(Texto(cab, "serie_categoria"));
+    q.ParamByName("sequencial_nota_saida").AsFloat(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"));
+    q.Open();
+    if (Nulo(q, "OUTRA"))
+        return;
+    Aviso("O número de nota " + rtl::FloatToStr(numero) + " já foi usado pela nota " + rtl::FloatToStr(Numero(q, "OUTRA"))
+          + " da empresa " + rtl::FloatToStr(Numero(cab, "codigo_empresa")) + ", série " + Texto(cab, "serie_categoria")
+          + ". Informe outro número.");
+}
+
 void RenumeraTitulos(TF_Nota_Faturada& Form)
 {
     db::TQuery& cab = Form.Q_Imprime_Nota;
@@ -1413,14 +1680,21 @@ void ImprimeNotaNumerada(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro,
     db::TQuery& cab = Form.Q_Imprime_Nota;
     TPrintGrid& grid = Form.PrintGrid;
     const bool preview = grid.OpcoesPreview.Preview;
-    const bool reimpressao = Texto(cab, "SITUACAO") == "I";
+    const double empresa = Numero(cab, "Codigo_Empresa");
+    const double sequencial = Numero(cab, "SEQUENCIAL_NOTA_SAIDA");
+    // The invoice as it stands once no other run can number it: one that a
+    // run beside this one recorded since the selection was read prints as
+    // recorded.
+    TravaContador(empresa, roteiro.marcaNumeracao ? " " + roteiro.tag : std::string());
+    const EstadoNota estado = ReleNota(sequencial, empresa);
+    const bool reimpressao = estado.situacao == "I";
     const bool informado = Form.NumeroInicialInformado > 0;
     const double numeroDoHost = Form.NumeroNotaImpressa;
 
     if (reimpressao) {
         // Its titles already carry the number it was recorded with; a fresh
         // number would renumber them to one that another invoice then gets.
-        Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
+        Form.NumeroNotaImpressa = estado.numero;
     } else if (informado) {
         VerificaNumero(Form.NumeroNotaImpressa, roteiro.maiorNumero);
     } else {
@@ -1438,7 +1712,7 @@ void ImprimeNotaNumerada(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro,
 
     if (!preview && !reimpressao) {
         RegistraMarcas(Form);
-        transacao.Registra(Form.NumeroNotaImpressa);
+        transacao.Registra(NumeroEntregue{.empresa = empresa, .numero = Form.NumeroNotaImpressa, .chave = sequencial});
         if (informado)
             Form.NumeroNotaImpressa += 1;
     } else if (reimpressao && informado) {
@@ -1454,7 +1728,11 @@ void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteir
     // A starting number the forms cannot print stops the run before anything is printed.
     if (Form.NumeroInicialInformado > 0)
         VerificaNumero(Form.NumeroNotaImpressa, roteiro.maiorNumero);
-    PercorreNotas(Form, roteiro.geometria, {}, [&](TransacaoNumeracao& transacao) {
+    const auto antes = [&] {
+        if (Form.NumeroInicialInformado > 0)
+            VerificaNumeroLivre(Form.Q_Imprime_Nota, Form.NumeroNotaImpressa);
+    };
+    PercorreNotas(Form, roteiro.geometria, antes, [&](TransacaoNumeracao& transacao) {
         if (!grid.Setup())
             rtl::Abort();
         // A previewed invoice is not recorded, so it must not reach the printer from the preview.

@@ -568,11 +568,29 @@ struct ItensExcedidos {
 // host's run had it.
 void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro);
 
+// A number a document takes to its output, for the journal of numbers
+// handed to outputs (ZEPRA_MAT.DIARIO_NUMERACAO).
+struct NumeroEntregue {
+    double empresa = 0;
+    double numero = 0;
+    double chave = 0;                                  // the document's key
+    std::string documento = "NOTA_SAIDA";              // the document's table
+    std::string contador = "NOTA_SAIDA_SEQUENCIA";     // where the number came from
+};
+
 // The transaction of one invoice: from its number, under the counter's lock,
 // through the titles' renumbering and its record until its pages are out.
 // The host's blocks run inside it without their own COMMIT, so that no other
 // workstation can read the same number in between and nothing is recorded
-// of an invoice whose pages did not go out.
+// of an invoice whose pages did not go out. No lock of it waits more than
+// 10 seconds.
+//
+// The numbers its documents take are journaled: Entrega, before the pages
+// go, writes and commits them on a connection of its own, then closes them
+// inside this transaction, so they are closed exactly when the records
+// commit. A number whose output failed stays as a gap; one whose run died
+// before its COMMIT stays open, and the next run names it (AvisaNaoRegistrados).
+// The counters never give a journaled number again.
 class TransacaoNumeracao {
 public:
     TransacaoNumeracao();    // begins, unless the connection is in a transaction already
@@ -582,11 +600,20 @@ public:
 
     // The invoice's record, printed as numero, is in the transaction.
     void Registra(double numero);
+    // The same, for a number the document takes now: it goes to the journal.
+    void Registra(const NumeroEntregue& numero);
     bool Registrada() const { return registrada_; }
     double Numero() const { return numero_; }
+    // The numbers taken so far; Descarta drops those after a count (a
+    // document that failed takes its numbers back with its record).
+    std::size_t Numeros() const { return numeros_.size(); }
+    void Descarta(std::size_t numeros);
+    // The numbers go to the journal, just before the pages go out.
+    void Entrega();
     // COMMIT; raises when a record was written and the connection lost it.
     void Confirma();
-    // The invoice is given up: its number, titles and record go back, and the lock goes.
+    // The invoice is given up: its number, titles and record go back, and
+    // the lock goes. A number already handed to the output stays taken.
     void Abandona();
 
 private:
@@ -594,7 +621,30 @@ private:
     bool propria_ = false;
     bool registrada_ = false;
     double numero_ = 0;
+    std::vector<NumeroEntregue> numeros_;
+    std::vector<double> entregues_;   // journal rows written by Entrega
 };
+
+// The open journal rows of runs that died between their output and their
+// record: each is named to the user ("A nota N (número X) pode ter sido
+// impressa sem registro.") and stays taken. Outside a transaction only.
+void AvisaNaoRegistrados();
+
+// The counter's lock for the open transaction; a lock another workstation
+// holds for more than 10 seconds stops the run with a message naming the
+// company. marca follows the statement's first word.
+void TravaContador(double empresa, const std::string& marca = {});
+// The state of an invoice as it stands now, its row locked until the
+// transaction ends: taken under the counter's lock, it says whether a run
+// beside this one recorded the invoice since its documents were read.
+struct EstadoNota {
+    std::string situacao;
+    double numero = 0;
+    bool temNumero = false;   // the number is not null
+};
+EstadoNota ReleNota(double sequencialNotaSaida, double empresa);
+// The same of a customer's return: its SITUACAO and NUMERO_NOTA_ENTRADA.
+EstadoNota ReleDevolucao(double idDevolucaoCliente, double empresa);
 
 // A block of the host's form inside the invoice's transaction, without its
 // own COMMIT: the run commits once the invoice's pages are composed or out.

@@ -297,10 +297,17 @@ void ImprimeNota(TF_Nota_Faturada& Form, TransacaoNumeracao& transacao)
     db::TQuery& cab = Form.Q_Imprime_Nota;
     const double seq = Numero(cab, "SEQUENCIAL_NOTA_SAIDA");
     const bool informado = Form.NumeroNotaInicial != 0;
+    bool sorteado = false;
     if (!informado) {
-        if (Texto(cab, "SITUACAO") == "I") {
-            Form.NumeroNotaImpressa = Numero(cab, "NOTA_SAIDA");
+        // As it stands once no other run can number it: one that a run beside
+        // this one recorded since the selection was read keeps its number.
+        const double empresa = Numero(cab, "CODIGO_EMPRESA");
+        TravaContador(empresa);
+        const EstadoNota estado = ReleNota(seq, empresa);
+        if (estado.situacao == "I") {
+            Form.NumeroNotaImpressa = estado.numero;
         } else {
+            sorteado = true;
             // The counter's lock holds until the run's records commit.
             Form.NumeroNotaImpressa = SemSeisZeros(ProximoDaSequencia(Numero(cab, "CODIGO_EMPRESA"), kTag, false));
             db::TBlock& atualiza = Form.Q_Atualiza_Nota;
@@ -321,7 +328,11 @@ void ImprimeNota(TF_Nota_Faturada& Form, TransacaoNumeracao& transacao)
     ImprimeRodape(grid, cab);
 
     Registra(seq, Form.NumeroNotaImpressa, informado);
-    transacao.Registra(Form.NumeroNotaImpressa);
+    if (sorteado)
+        transacao.Registra(NumeroEntregue{.empresa = Numero(cab, "CODIGO_EMPRESA"), .numero = Form.NumeroNotaImpressa,
+                                          .chave = seq});
+    else
+        transacao.Registra(Form.NumeroNotaImpressa);
     if (informado)
         Form.NumeroNotaImpressa += 1;
     const rtl::Variant controla = LerParametro("controla_formulario");

@@ -389,19 +389,41 @@ void ImprimeDevolucoes(TF_Devolucao_Nota_Saida& Form, TPrintGrid& grid, const Ro
     };
     nota_saida::PercorreNoTrabalho(grid, cab, roteiro.setup, abre, [&](nota_saida::TransacaoNumeracao& transacao) {
         Devolucao d{grid, cab, 0};
-        d.numero = roteiro.numero ? roteiro.numero(d) : Numero(cab, "NOTA_ENTRADA");
+        // The return as it stands once no other run can number it: one
+        // recorded already, by a run beside this one too, prints with its
+        // recorded number and nothing of it is written again.
+        const double empresa = Numero(cab, "CODIGO_EMPRESA");
+        nota_saida::TravaContador(empresa);
+        const nota_saida::EstadoNota atual = nota_saida::ReleDevolucao(Numero(cab, "ID_DEVOLUCAO_CLIENTE"), empresa);
+        const bool registrada = atual.situacao == "I";
+        if (registrada)
+            d.numero = atual.temNumero ? atual.numero : Numero(cab, "NOTA_ENTRADA");
+        else
+            d.numero = roteiro.numero ? roteiro.numero(d) : Numero(cab, "NOTA_ENTRADA");
         Abre(referencias, Numero(cab, "ID_DEVOLUCAO_CLIENTE"));
         roteiro.imprime(d, referencias);
+        if (registrada)
+            return;
+        const auto registra = [&] {
+            if (d.contador.empty())
+                transacao.Registra(d.numero);
+            else
+                transacao.Registra(nota_saida::NumeroEntregue{.empresa = empresa,
+                                                              .numero = d.numero,
+                                                              .chave = Numero(cab, "ID_DEVOLUCAO_CLIENTE"),
+                                                              .documento = "DEVOLUCAO_CLIENTE",
+                                                              .contador = d.contador});
+        };
         const std::string situacao = Texto(cab, roteiro.situacaoDevolucao ? "SITUACAO_DEVOLUCAO" : "SITUACAO");
         const bool impressa = roteiro.devolucaoImpressa && Texto(cab, "SITUACAO_DEVOLUCAO") == "I";
         if (roteiro.registro) {
             if (roteiro.registra(d)) {
                 roteiro.registro(d);
-                transacao.Registra(d.numero);
+                registra();
             }
         } else if (!impressa && situacao != "I" && (situacao != "C" || roteiro.registraCancelada)) {
             RegistraDevolucao(d.numero, Numero(cab, "CODIGO_EMPRESA"), Numero(cab, "ID_DEVOLUCAO_CLIENTE"), c);
-            transacao.Registra(d.numero);
+            registra();
         }
     });
 }

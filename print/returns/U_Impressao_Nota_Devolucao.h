@@ -139,6 +139,9 @@ struct Devolucao {
     TPrintGrid& grid;
     db::TQuery& cab;
     double numero = 0;
+    // The counter a number drawn for the return came from (for the journal
+    // of numbers handed to outputs); empty: the entry invoice's own.
+    std::string contador = {};
     int folha = 0;    // the sheet a break closes
     int folhas = 1;
 };

@@ -348,6 +348,7 @@ double NumeroPelwick(Devolucao& d, bool& sorteado)
                && entrada != "I" && entrada != "C";
     if (!sorteado)
         return Numero(d.cab, "NOTA_ENTRADA");
+    d.contador = "NOTA_SAIDA_SEQUENCIA";
     return nota_saida::SemSeisZeros(nota_saida::ProximoDaSequencia(Numero(d.cab, "CODIGO_EMPRESA"), kTag, false));
 }
 

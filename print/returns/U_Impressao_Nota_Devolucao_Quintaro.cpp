@@ -25,16 +25,17 @@ const ModeloHarvel kQuintaro{
     .regra = {.linhasPorFolha = 14, .linhaInicial = 24, .limiteLinhas = 13, .linhaAposQuebra = 21},
 };
 
+constexpr const char* kSerie6 = "SERIE 6";
+
 // The company's next number of series 6: the greatest of its entry and
-// outgoing invoices' and of the numbers its returns were recorded with, plus
-// one. Under the counter's lock, which the run's transaction holds until the
-// return's record commits: another workstation waits, and a later return of
-// the same call sees this one's number.
+// outgoing invoices', of the numbers its returns were recorded with and of
+// those of the series handed to outputs, plus one. Under the counter's lock,
+// which the run's transaction holds until the return's record commits:
+// another workstation waits, and a later return of the same call sees this
+// one's number.
 double ProximoNumeroSerie6(double empresa)
 {
-    db::TBlock trava("Data_Base");
-    trava.Add("lock table zepra_mat.nota_saida_sequencia in exclusive mode");
-    trava.Execute();
+    nota_saida::TravaContador(empresa);
 
     db::TQuery q("Data_Base");
     q.SQL.Add("        SELECT MAX(nota_entrada)+1 numero_nota ");
@@ -54,7 +55,13 @@ double ProximoNumeroSerie6(double empresa)
     q.SQL.Add("        SELECT MAX(dc.numero_nota_entrada) nota_entrada ");
     q.SQL.Add("          FROM zepra_ven.devolucao_cliente dc ");
     q.SQL.Add("          JOIN zepra_mat.nota_entrada ne ON ne.sequencial_nota_entrada = dc.sequencial_nota_entrada ");
-    q.SQL.Add("         WHERE ne.codigo_empresa = :codigo_empresa ) numeros ");
+    q.SQL.Add("         WHERE ne.codigo_empresa = :codigo_empresa ");
+    q.SQL.Add("        UNION ALL ");
+    q.SQL.Add("        SELECT MAX(numero) nota_entrada ");
+    q.SQL.Add("          FROM zepra_mat.diario_numeracao ");
+    q.SQL.Add("         WHERE contador = :contador ");
+    q.SQL.Add("           AND codigo_empresa = :codigo_empresa ) numeros ");
+    q.ParamByName("contador").AsString(kSerie6);
     q.ParamByName("codigo_empresa").AsFloat(empresa);
     q.Open();
     return q.IsEmpty() ? 0 : Numero(q, "numero_nota");
@@ -65,6 +72,7 @@ double NumeroQuintaro(Devolucao& d)
     // Forms with printed numbers, or a return printed before, keep the invoice's.
     if (!FormularioSemNumero() || Texto(d.cab, "SITUACAO_DEVOLUCAO") == "I")
         return Numero(d.cab, "NOTA_ENTRADA");
+    d.contador = kSerie6;
     return ProximoNumeroSerie6(Numero(d.cab, "CODIGO_EMPRESA"));
 }
 

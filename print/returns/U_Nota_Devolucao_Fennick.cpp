@@ -139,6 +139,7 @@ double NumeroFennick(Devolucao& d)
     const std::string entrada = Texto(d.cab, "SITUACAO");
     if (Texto(d.cab, "SITUACAO_DEVOLUCAO") == "I" || entrada == "I" || entrada == "C")
         return Numero(d.cab, "NOTA_ENTRADA");
+    d.contador = "NOTA_SAIDA_SEQUENCIA";
     return nota_saida::SemSeisZeros(nota_saida::ProximoDaSequencia(Numero(d.cab, "CODIGO_EMPRESA")));
 }
 

@@ -206,6 +206,7 @@ double NumeroPaginaUnica(const ModeloPaginaUnica& m, Devolucao& d)
     const std::string situacao = Texto(d.cab, "SITUACAO");
     if (!FormularioSemNumero() || situacao == "I" || (situacao == "C" && !m.registraCancelada))
         return Numero(d.cab, "NOTA_ENTRADA");
+    d.contador = "NOTA_SAIDA_SEQUENCIA";
     return nota_saida::ProximoDaSequencia(Numero(d.cab, "CODIGO_EMPRESA"));
 }
 

@@ -363,13 +363,12 @@ void RegistraImpressao(double nota, double empresa, double sequencialNotaSaida, 
           " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
           "                                         FROM ZEPRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
           "                                        WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)");
-    // The counter never moves back, but where the document takes the number
-    // it is set to it: a stored number written back is the last one used.
+    // The counter never moves back: a stored number below it, written back
+    // by a form with printed numbers, leaves it where it is.
     if (contador)
         b.Add("UPDATE" + marcaContador + " ZEPRA_MAT.NOTA_SAIDA_SEQUENCIA\n"
-              + std::string(numera ? "   SET SEQUENCIA_NOTA = CAST(:nota AS NUMERIC)\n"
-                                   : "   SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), CAST(:nota AS NUMERIC))\n")
-              + " WHERE CODIGO_EMPRESA = :empresa");
+              "   SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), CAST(:nota AS NUMERIC))\n"
+              " WHERE CODIGO_EMPRESA = :empresa");
     // Its COMMIT is the run's, once the pages are out.
     b.EndsWithCommit = false;
     b.ParamByName("nota").AsFloat(nota);
@@ -426,7 +425,18 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
             transacao.Registra(d.numero);
             return;
         }
-        const bool impressa = Texto(cab, "SITUACAO") == "I";
+        bool impressa = Texto(cab, "SITUACAO") == "I";
+        if (roteiro.numeraNaImpressao && !impressa) {
+            // Once no other run can number it: a document that a run beside
+            // this one recorded since the selection was read prints as recorded.
+            const double empresa = Numero(cab, "CODIGO_EMPRESA");
+            nota_saida::TravaContador(empresa);
+            const nota_saida::EstadoNota estado = nota_saida::ReleNota(Numero(cab, "SEQUENCIAL_NOTA_SAIDA"), empresa);
+            if (estado.situacao == "I") {
+                impressa = true;
+                d.numero = estado.numero;
+            }
+        }
         const bool numerada = roteiro.numeraNaImpressao && !impressa && (roteiro.numeraSempre || NumeraNaImpressao());
         if (numerada) {
             d.numero = nota_saida::ProximoDaSequencia(
@@ -444,7 +454,12 @@ void ImprimeNotasAvulsas(QObject* /*Owner*/, TPrintGrid* Printer, const Roteiro&
             const std::string uf = Texto(cab, "UF_CLIENTE");
             RegistraImpressao(d.numero, Numero(cab, "CODIGO_EMPRESA"), Numero(cab, "SEQUENCIAL_NOTA_SAIDA"),
                               roteiro.consulta, roteiro.numeraNaImpressao, roteiro.registraUf ? &uf : nullptr);
-            transacao.Registra(d.numero);
+            if (numerada)
+                transacao.Registra(nota_saida::NumeroEntregue{.empresa = Numero(cab, "CODIGO_EMPRESA"),
+                                                              .numero = d.numero,
+                                                              .chave = Numero(cab, "SEQUENCIAL_NOTA_SAIDA")});
+            else
+                transacao.Registra(d.numero);
         };
         // A number taken now renumbers the titles before the installments
         // print them; the document's savepoint takes it back if it fails.

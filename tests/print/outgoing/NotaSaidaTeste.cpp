@@ -236,7 +236,8 @@ void NotaSaidaTest::SetUp()
 {
     // Every test starts from invoices never printed.
     quarion::test::Exec("update zepra_mat.nota_saida set situacao = null, serie = null;"
-                        "update zepra_ven.pedido set data_impressao_nota = null");
+                        "update zepra_ven.pedido set data_impressao_nota = null;"
+                        "delete from zepra_mat.diario_numeracao");
     quarion::test::Exec(Conexao(), "delete from zepra.clausula_in");
     respostas = std::make_unique<ui::testing::ScriptedAnswers>();
     janelas = std::make_unique<Answerer>();

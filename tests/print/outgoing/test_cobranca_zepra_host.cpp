@@ -81,7 +81,7 @@ TEST_F(ZepraHostCobrancaTest, ACancelledSlipRunWritesNothing)
 {
     const Execucao e = Roda({"--key", "34001", "--set", "numero_primeiro_boleto=1500", "--set", "Setup=CANCEL",
                              "ex_imprime_boletos_nota_saida_bradesco"});
-    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_EQ(e.codigo, 3) << "stopped: nothing printed";
     EXPECT_EQ(e.erros, "zepra-host: ex_imprime_boletos_nota_saida_bradesco ended in a silent abort\n");
     EXPECT_EQ(e.saida, "");
     EXPECT_EQ(Scalar(kMarcas), "-- -- --");

@@ -653,7 +653,8 @@ TEST_F(RegistroTest, ALostCommitAfterTheOutputIsToldWithTheNumberOnPaper)
 }
 
 // An output that refuses, or a port that cannot be opened: the record goes
-// back, the number is free again, and the next run prints the invoice once.
+// back, the number the pages carried stays taken in the journal as a gap,
+// and the next run prints the invoice once.
 TEST_F(RegistroTest, AnOutputThatFailsTakesTheRecordBack)
 {
     struct Caso {
@@ -687,6 +688,8 @@ TEST_F(RegistroTest, AnOutputThatFailsTakesTheRecordBack)
         EXPECT_EQ(RegistroDe(c.nota).situacao, "");
         EXPECT_FALSE(RegistroDe(c.nota).dataImpressao);
         EXPECT_EQ(Contador(2), "999");
+        EXPECT_EQ(Scalar("select string_agg(numero::bigint || situacao, ',') from zepra_mat.diario_numeracao"),
+                  c.rotina == impressao_nota_saida_dunmere ? "1000F" : "");
         EXPECT_FALSE(ConexaoOcupada());
         EXPECT_TRUE(ContadorLivre());
         if (c.rotina == impressao_nota_saida_dunmere) {
@@ -697,6 +700,26 @@ TEST_F(RegistroTest, AnOutputThatFailsTakesTheRecordBack)
             EXPECT_EQ(Contador(2), "1000");
         }
     }
+}
+
+// No lock the run waits for is waited on for more than 10 seconds; a
+// session that allows less keeps its own limit.
+TEST_F(RegistroTest, NoLockOfTheRunIsWaitedOnForMoreThanTenSeconds)
+{
+    struct Caso {
+        const char* sessao;   // the session's own limit
+        const char* naRun;    // the limit inside the run's transaction
+    };
+    for (const Caso& c : {Caso{"0", "10s"}, Caso{"1min", "10s"}, Caso{"300ms", "300ms"}}) {
+        SCOPED_TRACE(c.sessao);
+        Exec(Conexao(), std::string("set lock_timeout = '") + c.sessao + "'");
+        {
+            nota_saida::TransacaoNumeracao transacao;
+            EXPECT_EQ(Scalar(Conexao(), "show lock_timeout"), c.naRun);
+        }
+        EXPECT_EQ(Scalar(Conexao(), "show lock_timeout"), c.sessao) << "the session's own after the run";
+    }
+    Exec(Conexao(), "set lock_timeout = 0");
 }
 
 // The host's starting number must be one the forms print: a whole number

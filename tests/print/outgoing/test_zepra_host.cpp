@@ -70,7 +70,7 @@ TEST_F(ZepraHostTest, AHostConnectionInAnotherEncodingPrintsTheSamePage)
 TEST_F(ZepraHostTest, ACancelledSetupEndsTheRunSilently)
 {
     const Execucao e = Roda({"--key", "1001", "--set", "Setup=CANCEL", "ex_impressao_nota_saida_quintaro"});
-    EXPECT_EQ(e.codigo, 0);
+    EXPECT_EQ(e.codigo, 3) << "stopped: nothing printed";
     EXPECT_EQ(e.erros, "zepra-host: ex_impressao_nota_saida_quintaro ended in a silent abort\n");
     EXPECT_EQ(e.paginas, "");
     EXPECT_EQ(RegistroDe(kUmaFolha).situacao, "");

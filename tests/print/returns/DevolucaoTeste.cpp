@@ -231,6 +231,7 @@ void DevolucaoTest::SetUp()
         "  from public.devolucao d where d.k = c.id_devolucao_cliente;"
         "update zepra_mat.nota_saida_sequencia s set sequencia_nota = o.sequencia_nota"
         "  from public.devolucao_contador o where o.codigo_empresa = s.codigo_empresa;"
+        "delete from zepra_mat.diario_numeracao;"
         "update zepra_mat.nota_entrada e set observacoes = d.obs_entrada"
         "  from public.devolucao d where e.sequencial_nota_entrada = 60000 + d.k;"
         "update zepra.config_zepra set controla_formulario = 1;"

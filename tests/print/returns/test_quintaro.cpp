@@ -1,7 +1,8 @@
 // The Quintaro numbering: with forms without printed numbers
 // ("controla_formulario" 0) a new return takes its company's next series-6
 // number, drawn under the counter's lock; a second one of the same call the
-// next; otherwise, and for a return printed before, the entry invoice's.
+// next; otherwise the entry invoice's. A return printed before is reprinted
+// with the number it was recorded with, and nothing of it is written again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,9 +26,10 @@ TEST_F(DevolucaoTest, QuintaroNumbersByControlaFormulario)
     };
     const Caso casos[] = {
         // The series' greatest is the printed return's entry invoice, 9003.
-        {"0", "I/9004", "I/9005", "I/9003", "009004"},
-        {"1", "I/0", "I/0", "I/9003", "000000"},
-        {"null", "I/0", "I/0", "I/9003", "000000"},
+        // The printed return keeps its record as it was.
+        {"0", "I/9004", "I/9005", "I/", "009004"},
+        {"1", "I/0", "I/0", "I/", "000000"},
+        {"null", "I/0", "I/0", "I/", "000000"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.controla);
@@ -40,8 +42,26 @@ TEST_F(DevolucaoTest, QuintaroNumbersByControlaFormulario)
         EXPECT_EQ(Registro(kQuintaroImpressa), c.impressa);
         EXPECT_EQ(Linha(dump, 1, 4).substr(143), c.numero);
         EXPECT_EQ(Linha(dump, 1, 63).substr(143), c.numero);
+        EXPECT_EQ(Linha(dump, 3, 4).substr(143), "009003") << "recorded without a number: its entry invoice's";
     }
-    EXPECT_EQ(Contador(9), "9003");
+    EXPECT_EQ(Contador(9), "100") << "a reprint does not move the counter";
+}
+
+// A reprint of a return recorded with its own number prints that number and
+// writes nothing: neither its record nor the company's counter move to the
+// entry invoice's number.
+TEST_F(DevolucaoTest, AQuintaroReprintPrintsItsRecordedNumberAndWritesNothing)
+{
+    for (const char* controla : {"0", "1"}) {
+        SCOPED_TRACE(controla);
+        SetUp();
+        Exec(std::string("update zepra.config_zepra set controla_formulario = ") + controla + ";"
+             "update zepra_ven.devolucao_cliente set numero_nota_entrada = 8500 where id_devolucao_cliente = 2003");
+        const std::string dump = Imprime(impressao_nota_devolucao_quintaro, {kQuintaroImpressa});
+        EXPECT_EQ(Linha(dump, 1, 4).substr(143), "008500");
+        EXPECT_EQ(Registro(kQuintaroImpressa), "I/8500");
+        EXPECT_EQ(Contador(9), "100");
+    }
 }
 
 // The drawing waits for another workstation's counter lock, and lets the

@@ -197,7 +197,7 @@ TEST_F(VirandaTest, TheJobStartsAndTheEntryInvoicesStateDecidesTheRecord)
         EXPECT_EQ(Registro(kUmaFolha), "I/5101");
         EXPECT_EQ(Registro(kCancelada), "/");
         EXPECT_EQ(Registro(kImpressa), "I/");
-        EXPECT_EQ(Registro(kQuintaroImpressa), "I/9003");
+        EXPECT_EQ(Registro(kQuintaroImpressa), "I/") << "a return recorded before is reprinted, not recorded again";
     }
     // Orlanth offers the preview to the set-up dialog; Viranda leaves it as the host set it.
     for (Rotina rotina : {impressao_nota_devolucao_viranda, impressao_nota_devolucao_orlanth}) {

@@ -13,9 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "DevolucaoTeste.h"
+#include "platform/rtl/SysUtils.h"
+#include "tests/support/Estacao.h"
 #include "tests/support/TestDatabase.h"
 
 namespace devolucaotest {
@@ -94,8 +98,9 @@ TEST_F(DevolucaoTest, TheHostPrintsTheDunmereFamily)
     EXPECT_TRUE(PaginaConfere(e.paginas, "dunmere/tessaly_trinta.txt"));
     EXPECT_EQ(Registro(kTrinta), "I/5030");
 
+    // Nothing printed: the run is "stopped", not "done".
     e = Executa({"--key", "1001", "--set", "Setup=CANCEL", "ex_impressao_nota_devolucao_dunmere"});
-    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_EQ(e.codigo, 3) << e.erros;
     EXPECT_NE(e.erros.find("ex_impressao_nota_devolucao_dunmere ended in a silent abort"), std::string::npos) << e.erros;
     EXPECT_EQ(e.paginas, "");
     EXPECT_EQ(Registro(kUmaFolha), "/");
@@ -167,6 +172,46 @@ TEST_F(DevolucaoTest, TheHostRefusesWhatTheFormDoesNotHave)
         EXPECT_EQ(e.paginas, "");
     }
     EXPECT_EQ(Registro(kUmaFolha), "/");
+}
+
+// Two workstations released at one instant on the same returns of a form
+// that draws their numbers: as if one had run after the other. Each return
+// takes one number, the counter's next ones without a gap, and both
+// workstations print each return with the number it was recorded with.
+TEST_F(DevolucaoTest, TwoWorkstationsOnTheSameReturnsEndAsIfOneRanAfterTheOther)
+{
+    const std::vector<int> devolucoes = {kUmaFolha, kTreze, kCatorze};
+    QStringList argumentos;
+    for (int d : devolucoes)
+        argumentos << "--key" << QString::number(d);
+    argumentos << "ex_impressao_nota_devolucao_fennick";
+    for (int rodada = 1; rodada <= 20; ++rodada) {
+        SCOPED_TRACE("round " + std::to_string(rodada));
+        SetUp();
+        quarion::test::Barreira barreira;
+        quarion::test::Estacao a("a", argumentos);
+        quarion::test::Estacao b("b", argumentos);
+        ASSERT_TRUE(barreira.Libera(2));
+        ASSERT_TRUE(a.Termina());
+        ASSERT_TRUE(b.Termina());
+        ASSERT_EQ(a.codigo, 0) << a.erros;
+        ASSERT_EQ(b.codigo, 0) << b.erros;
+        std::set<std::string> registros;
+        for (int d : devolucoes)
+            registros.insert(Registro(d));
+        EXPECT_EQ(registros, (std::set<std::string>{"I/5000", "I/5001", "I/5002"}));
+        EXPECT_EQ(Contador(1), "5002");
+        // The form prints the number at the top right of each return's first sheet.
+        for (const quarion::test::Estacao* e : {&a, &b}) {
+            std::set<std::string> impressos;
+            for (int p = 1; p <= Paginas(e->paginas); ++p) {
+                const std::string linha = Linha(e->paginas, p, 3);
+                if (linha.size() > 120 && !rtl::Trim(linha.substr(120)).empty())
+                    impressos.insert("I/" + rtl::Trim(linha.substr(120)));
+            }
+            EXPECT_EQ(impressos, registros) << "paper and records agree";
+        }
+    }
 }
 
 }  // namespace

@@ -246,6 +246,7 @@ void AvulsaTest::SetUp()
         "  from public.avulsa_nota d where d.k = n.sequencial_nota_saida;"
         "update zepra_mat.nota_saida_sequencia s set sequencia_nota = o.sequencia_nota"
         "  from public.avulsa_contador o where o.codigo_empresa = s.codigo_empresa;"
+        "delete from zepra_mat.diario_numeracao;"
         "update zepra_fin.titulo_receber t set numero_titulo = o.numero_titulo"
         "  from public.avulsa_titulo o where o.sequencial_titulo_receber = t.sequencial_titulo_receber;"
         "update zepra.config_zepra set controla_formulario = null");

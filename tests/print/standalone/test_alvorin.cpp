@@ -195,8 +195,9 @@ TEST_F(AlvorinTest, TheNumberAtPrintTime)
     const Caso casos[] = {
         {"the next number", "0", kDoze, "999", "1000", "1000", "001000"},
         {"past 999999: never six zeros, the last six", "0", kDoze, "999999", "1000001", "1000001", "000001"},
-        // Written back, and the counter set to it.
-        {"controla_formulario 1: the stored number", "1", kDoze, "5000", "1061", "1061", "001061"},
+        // Written back; the counter never moves back to it, and rises to it.
+        {"controla_formulario 1: the stored number below the counter", "1", kDoze, "5000", "1061", "5000", "001061"},
+        {"controla_formulario 1: the stored number above the counter", "1", kDoze, "999", "1061", "1061", "001061"},
         {"no setting: the stored number", "null", kDoze, "999", "1061", "1061", "001061"},
         {"printed before: nothing taken or recorded", "0", kImpressa, "3999", "4321", "3999", "004321"},
     };

@@ -13,9 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "AvulsaTeste.h"
+#include "platform/rtl/SysUtils.h"
+#include "tests/support/Estacao.h"
 #include "tests/support/TestDatabase.h"
 
 namespace avulsatest {
@@ -207,10 +211,12 @@ TEST_F(AvulsaTest, ThePerriganEntryPointPrintsItsGoldenPageAndMarks)
                         "update zepra_mat.nota_saida set serie = null where sequencial_nota_saida = 31001");
 }
 
+// Nothing printed: the run is "stopped" (3), not "done".
 TEST_F(AvulsaTest, ARefusedSetUpEndsInASilentAbort)
 {
     const Execucao e = Executa("ex_impressao_nota_avulsa_dunmere_fardel", kFardel, 4, "CANCEL");
-    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_EQ(e.codigo, 3) << e.erros;
+    EXPECT_NE(e.saida.find("ex_impressao_nota_avulsa_dunmere_fardel stopped"), std::string::npos) << e.saida;
     EXPECT_NE(e.erros.find("silent abort"), std::string::npos) << e.erros;
     EXPECT_EQ(e.paginas, "");
     EXPECT_EQ(EstadoDe(kFardel).situacao, "");
@@ -225,7 +231,7 @@ TEST_F(AvulsaTest, TheServiceInvoicePrintsItsGoldenPageAndMarks)
         "select situacao from zepra_nfe.nota_fiscal where id_nota_fiscal = 933101";
     quarion::test::Exec("update zepra_nfe.nota_fiscal set situacao = 'P'");
     Execucao e = Executa("ex_impressao_nota_saida_avulsa_servico_Tornabys", kServicoPropriedade, 4, "CANCEL");
-    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_EQ(e.codigo, 3) << e.erros;
     EXPECT_EQ(e.paginas, "");
     EXPECT_EQ(quarion::test::Scalar(marca), "P");
     e = Executa("ex_impressao_nota_saida_avulsa_servico_Tornabys", kServicoPropriedade, 4);
@@ -312,6 +318,48 @@ TEST_F(AvulsaTest, TheVirandaFormsPrintInThePreviewAndRecordNothing)
         EXPECT_TRUE(PaginaConfere(e.paginas, std::string(entrada).substr(25) + "/empresa_4.txt"));
         EXPECT_EQ(EstadoDe(kFardel).situacao, "");
         EXPECT_EQ(Contador(4), "3999");
+    }
+}
+
+// Two workstations released at one instant on the same documents of a form
+// that numbers them when printing: as if one had run after the other. Each
+// document takes one number, the counter's next ones without a gap, and
+// both workstations print each with the number it was recorded with.
+TEST_F(AvulsaTest, TwoWorkstationsOnTheSameDocumentsEndAsIfOneRanAfterTheOther)
+{
+    const std::vector<int> notas = {kDoze, kQuinze, kVinteSete};
+    QStringList argumentos = {"--company", "1", "--set", "Setup=OK", "--set", "PrintDialog1=OK"};
+    for (int n : notas)
+        argumentos << "--key" << QString::number(n);
+    argumentos << "ex_impressao_nota_avulsa_alvorin";
+    for (int rodada = 1; rodada <= 20; ++rodada) {
+        SCOPED_TRACE("round " + std::to_string(rodada));
+        TearDown();
+        SetUp();
+        quarion::test::Exec("update zepra.config_zepra set controla_formulario = 0");
+        quarion::test::Barreira barreira;
+        quarion::test::Estacao a("a", argumentos);
+        quarion::test::Estacao b("b", argumentos);
+        ASSERT_TRUE(barreira.Libera(2));
+        ASSERT_TRUE(a.Termina());
+        ASSERT_TRUE(b.Termina());
+        ASSERT_EQ(a.codigo, 0) << a.erros;
+        ASSERT_EQ(b.codigo, 0) << b.erros;
+        std::set<std::string> numeros;
+        for (int n : notas) {
+            EXPECT_EQ(EstadoDe(n).situacao, "I");
+            numeros.insert(quarion::test::Scalar("select nota_saida::bigint from zepra_mat.nota_saida"
+                                                 " where sequencial_nota_saida = " + std::to_string(n)));
+        }
+        EXPECT_EQ(numeros, (std::set<std::string>{"1000", "1001", "1002"})) << "one number each, without a gap";
+        EXPECT_EQ(Contador(1), "1002");
+        for (const quarion::test::Estacao* e : {&a, &b}) {
+            std::set<std::string> impressos;
+            for (int p = 1; p <= Paginas(e->paginas); ++p)
+                if (const std::string canhoto = rtl::Trim(Linha(e->paginas, p, 61)); !canhoto.empty())
+                    impressos.insert(canhoto);
+            EXPECT_EQ(impressos, (std::set<std::string>{"001000", "001001", "001002"})) << "paper and records agree";
+        }
     }
 }
 
