@@ -341,7 +341,8 @@ TEST_F(Entidade2ClienteSolicitacoes, APendingRequestBlocksTheNextAndADecidedOneS
     f->FormShow(f.cliente.get());
     EXPECT_TRUE(f->b_adiciona_solicitacao->isEnabled());
     EXPECT_FALSE(f->b_exclui_solicitacao->isEnabled());
-    const std::string antes = Scalar("select to_char(localtimestamp(0), 'YYYY-MM-DD HH24:MI:SS')");
+    // The server's time as the system's database gives it, the current second.
+    const std::string antes = Scalar("select to_char(date_trunc('second', localtimestamp), 'YYYY-MM-DD HH24:MI:SS')");
     ScriptedAnswers answers;
     answers.Act([&](QDialog& d) {
         auto& s = static_cast<TF_Entidade2_Cliente_Solicitacao_Credito&>(d);
@@ -500,9 +501,11 @@ TEST_F(Entidade2ClienteSolicitacoes, ADocumentIsDueByItsTermAndIsRegistered)
         q.FieldByName("ID_TIPO_CADASTRO_DOCUMENTO").AsInteger(5001);
         doc.DBEdit1Exit(doc.DBEdit1);
         EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "CONTRATO SOCIAL");
-        antes = Scalar("select to_char(localtimestamp(0) + interval '30 days', 'YYYY-MM-DD HH24:MI:SS')");
+        antes = Scalar("select to_char(date_trunc('second', localtimestamp) + interval '30 days',"
+                     " 'YYYY-MM-DD HH24:MI:SS')");
         doc.B_Grava->click();
-        depois = Scalar("select to_char(localtimestamp(0) + interval '30 days', 'YYYY-MM-DD HH24:MI:SS')");
+        depois = Scalar("select to_char(date_trunc('second', localtimestamp) + interval '30 days',"
+                      " 'YYYY-MM-DD HH24:MI:SS')");
     });
     f->b_Adiciona_Documento->click();
     const std::string vencimento = Scalar("select to_char(data_vencimento, 'YYYY-MM-DD HH24:MI:SS') || '|' ||"
