@@ -41,6 +41,10 @@ print/outgoing/U_Impressao_Nota_Saida_Quintaro.cpp|print/outgoing/U_Impressao_No
 print/outgoing/U_Impressao_Nota_Saida_Quintaro.h|print/outgoing/U_Impressao_Nota_Saida_Harvel.h|not another layout
 print/outgoing/U_Impressao_Nota_Saida_Quintaro.cpp|print/outgoing/U_Impressao_Nota_Saida_Sorbel.h|not another layout
 print/outgoing/U_Impressao_Nota_Saida_Sorbel.cpp|print/outgoing/U_Impressao_Nota_Saida_Harvel.h|not another layout
+registry/U_Filho.cpp|registry/U_Pai.h|include each other
+registry/U_Filho.h|registry/U_Pai.h|include each other
+registry/U_Neto.cpp|registry/U_Pai.h|include each other
+frame/Rotinas.h|registry/U_Pai.h|include each other
 CASES
 
 # An include of another layout that the list allows passes; once it is gone
@@ -58,6 +62,22 @@ fresh
 printf '#include "print/outgoing/U_Impressao_Nota_Saida.h"\n#include "print/outgoing/U_Impressao_Nota_Saida_Sorbel.h"\n' \
   >> "$WORK/tree/print/outgoing/U_Impressao_Nota_Saida_Sorbel.cpp"
 run || fail "a layout including its family's shared unit and its own header"
+
+# Only direct includes make a circle: the child reaching its parent's header
+# through a third unit's passes.
+fresh
+printf '#include "registry/U_Pai.h"\n' >> "$WORK/tree/registry/U_Comum.h"
+run || fail "a child reaching its parent's header through a third unit"
+
+# A circle the list allows passes; once it is gone the check says the line
+# can go, and still passes.
+fresh
+sed -i '/U_Velho.h/d' "$WORK/tree/registry/U_Velho_Filho.cpp"
+if ! run; then
+  fail "a tree without the allowed circle"
+elif ! grep -q "circle registry/U_Velho registry/U_Velho_Filho, which no longer happens" "$WORK/out"; then
+  fail "the unused circle exception is not reported"
+fi
 
 [ $failures -eq 0 ] && echo "check-layering: every planted include was refused"
 exit $((failures > 0))
