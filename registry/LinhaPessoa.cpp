@@ -422,17 +422,6 @@ bool GravaLinha(db::TQuery& q, TEntidade& e, TTipoEntidade tipo)
     return true;
 }
 
-bool ProprietarioVeiculo(TF_Entidade2_Detalhe& f)
-{
-    db::TQuery& p = f.Q_Proprietario;
-    p.Close();
-    p.ParamByName("CPF_CNPJ").AsString(f.qryEntidade.FieldByName("CPF_CNPJ").AsString());
-    p.Open();
-    const bool proprietario = !p.IsEmpty();
-    p.Close();
-    return proprietario;
-}
-
 void ErroGravacao(db::EDatabaseError& E, db::TUpdateAction& UpdateAction)
 {
     UpdateAction = db::uaAbort;

@@ -127,10 +127,6 @@ std::optional<std::string> FaltaDadoMotorista(db::TQuery& linha, db::TQuery& ent
 // passes on. False when there was nothing to save.
 bool GravaLinha(db::TQuery& linha, TEntidade& entidade, TTipoEntidade tipo);
 
-// The entity of the edit form is a registered vehicle owner holding a role
-// row (the edit form's vehicle-owner query by its CPF_CNPJ).
-bool ProprietarioVeiculo(TF_Entidade2_Detalhe& f);
-
 // A failed write: the message and the database's text, then a silent end.
 void ErroGravacao(db::EDatabaseError& E, db::TUpdateAction& UpdateAction);
 

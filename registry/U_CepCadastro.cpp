@@ -10,7 +10,7 @@
 #include "forms/C_PesquisaGlobal2.h"
 #include "frame/Quarion.h"
 #include "frame/U_ZEPRA.h"
-#include "registry/U_Entidade2_Detalhe.h"
+#include "registry/MascaraCEP.h"
 
 namespace {
 

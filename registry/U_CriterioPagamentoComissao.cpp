@@ -6,7 +6,7 @@
 #include "frame/U_ZEPRA.h"
 #include "platform/ui/EventGuard.h"
 #include "registry/ControlesCadastro.h"
-#include "registry/U_Entidade2_Representante.h"
+#include "registry/ListasAgente.h"
 
 TF_CriterioPagamentoComissao* F_CriterioPagamentoComissao = nullptr;
 
@@ -17,7 +17,7 @@ TF_CriterioPagamentoComissao::TF_CriterioPagamentoComissao(QObject* owner)
     setObjectName("F_CriterioPagamentoComissao");
     setWindowTitle(QString::fromUtf8("Critério Pagamento Comissão"));
     ui::SetOwner(this, owner);
-    ui::TDataSource* ds = F_Entidade2_Representante->DS_PagamentoComissao;
+    ui::TDataSource* ds = AgenteAberto->CriteriosPagamento();
     auto* g = new QGridLayout(Cliente);
     const std::tuple<const char*, ui::TDBEdit**, const char*, ui::TSpeedButton**, const char*, const char*> linhas[] = {
         {"Empresa", &DBEdit4, "CODIGO_EMPRESA", &SpeedButton3, "SpeedButton3", "EMPRESA"},

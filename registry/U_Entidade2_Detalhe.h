@@ -28,13 +28,11 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
+#include "registry/MascaraCEP.h"
 
 class TF_CEP;
 class TF_SEFAZ;
 class TF_Historico_Entidade;
-
-// The postcode's edit mask: typed as digits, stored with the hyphen.
-inline constexpr const char* kMascaraCEP = "00000\\-000;1;_";
 
 // The entity's identity, document and address, for the role forms and for
 // the copy into the role rows.
@@ -328,6 +326,9 @@ public:
     std::optional<TTipoEntidade> TipoEscolhido() const;
     // ID_TIPO_ENTIDADE of the kind, from Q_Parametro_Setup.
     double IdTipo(TTipoEntidade tipo);
+    // The entity is a registered vehicle owner holding a role row
+    // (Q_Proprietario by its CPF_CNPJ).
+    bool ProprietarioVeiculo();
     // The legal form chosen: 0 "Pessoa Jurídica", 1 "Pessoa Física", 2 "Exterior".
     int FormaJuridica() const;
     bool Domestico();

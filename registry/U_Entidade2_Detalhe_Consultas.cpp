@@ -329,3 +329,14 @@ void TF_Entidade2_Detalhe::B_HistoricoClick(QObject*)
 {
     if (F_Historico_Entidade) ui::ShowModal(*F_Historico_Entidade);
 }
+
+bool TF_Entidade2_Detalhe::ProprietarioVeiculo()
+{
+    db::TQuery& p = Q_Proprietario;
+    p.Close();
+    p.ParamByName("CPF_CNPJ").AsString(qryEntidade.FieldByName("CPF_CNPJ").AsString());
+    p.Open();
+    const bool proprietario = !p.IsEmpty();
+    p.Close();
+    return proprietario;
+}

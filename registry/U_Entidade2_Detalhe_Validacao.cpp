@@ -2,7 +2,6 @@
 // country do to the screen, the new entity's defaults, the checks of the
 // fields as they are left, and the chain run on every post.
 #include "registry/U_Entidade2_Detalhe.h"
-#include "registry/LinhaPessoa.h"
 
 #include <cmath>
 #include <tuple>
@@ -261,7 +260,7 @@ std::vector<TRegraEntidade> MontaCadeia()
          }},
         {"proprietário de veículo", V,
          [](TF_Entidade2_Detalhe& f) -> R {
-             if (pessoa::ProprietarioVeiculo(f) && f.qryEntidade.FieldByName("DATA_NASCIMENTO").IsNull() &&
+             if (f.ProprietarioVeiculo() && f.qryEntidade.FieldByName("DATA_NASCIMENTO").IsNull() &&
                  (f.TemTipo(teTerceiro) || f.rbTerceiro->isChecked()))
                  return Falha("proprietário de veículo", "É Necessário Informar a Data de Nascimento! ", ui::mtError,
                               "DBDateEdit1");

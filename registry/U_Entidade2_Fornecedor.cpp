@@ -279,6 +279,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     setWindowTitle("Fornecedor");
     ui::SetOwner(this, owner);
     F_Entidade2_Fornecedor = this;
+    FornecedorAberto = this;
     CriaQueries();
     CriaComponentes();
     CriaBloqueio();
@@ -938,6 +939,7 @@ void TF_Entidade2_Fornecedor::FormShow(QObject*)
 void TF_Entidade2_Fornecedor::FormDestroy(QObject*)
 {
     if (F_Entidade2_Fornecedor == this) F_Entidade2_Fornecedor = nullptr;
+    if (FornecedorAberto == this) FornecedorAberto = nullptr;
 }
 
 // --- The supplier row ------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
+#include "registry/FornecedorAberto.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
 class TF_Entidade2_Fornecedor;
@@ -48,7 +49,7 @@ struct TFalhaConta {
 };
 std::optional<TFalhaConta> VerificaContaCorrente(TF_Entidade2_Fornecedor& f);
 
-class TF_Entidade2_Fornecedor : public TF_DetailGrid2 {
+class TF_Entidade2_Fornecedor : public TF_DetailGrid2, public TFornecedorAberto {
     Q_OBJECT
 public:
     explicit TF_Entidade2_Fornecedor(QObject* owner);
@@ -206,6 +207,16 @@ public:
     // The supplier row's code, 0 when it has none yet.
     double CodigoFornecedorAtual() const;
 
+    // --- What the dialogs read ---------------------------------------------------
+    db::TQuery& LinhaFornecedor() override { return qryFornecedor; }
+    bool ModificandoGrupo() const override { return modifica; }
+    db::TQuery& ContasFornecedor() override { return Q_ContaCorrenteEntidade; }
+    ui::TDataSource* DsContasFornecedor() override { return DsContaCorrenteEntidade; }
+    db::TQuery& ArmazensFornecedor() override { return qryArmazem; }
+    ui::TDataSource* DsArmazensFornecedor() override { return dsArmazem; }
+    ui::TDataSource* DsOcorrenciasFornecedor() override { return dsOcorrencia; }
+    db::TQuery& GruposFornecedor() override { return qryGrupoFornecedor; }
+
     // --- Handlers --------------------------------------------------------------
     void FormCreate(QObject* Sender) override;
     void FormShow(QObject* Sender) override;
@@ -241,8 +252,8 @@ public:
     void Q_OcorrenciaAfterInsert(db::TQuery& DataSet);
     // "Fornecimento".
     void HabilitaBotoesFornecimento();
-    void AtualizaGridFamiliaGrupo(int CFornec, int CFamilia, int CGrupo);
-    void AtualizaGridMaterial(int CFornec, int CMaterial);
+    void AtualizaGridFamiliaGrupo(int CFornec, int CFamilia, int CGrupo) override;
+    void AtualizaGridMaterial(int CFornec, int CMaterial) override;
     // The materials of the current family/group read again.
     void AbreMateriais();
     virtual void btnAdicionaGrupoClick(QObject* Sender);
@@ -258,7 +269,7 @@ public:
     // "Contabilidade".
     // The usable accounts of the company (0: all); none, a message.
     void VerificaContasDisponiveis(double empresa);
-    void AtualizaGridContabilidade(int CFornec);
+    void AtualizaGridContabilidade(int CFornec) override;
     void AbreContabilidade();
     virtual void btnAdicionaParametroClick(QObject* Sender);
     virtual void btnExcluiParametroClick(QObject* Sender);

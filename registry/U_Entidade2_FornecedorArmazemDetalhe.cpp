@@ -10,7 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 #include "registry/ControlesCadastro.h"
-#include "registry/U_Entidade2_Fornecedor.h"
+#include "registry/FornecedorAberto.h"
 #include "registry/U_Unidade_Medida.h"
 
 TF_Entidade2_FornecedorArmazemDetalhe* F_Entidade2_FornecedorArmazemDetalhe = nullptr;
@@ -19,7 +19,7 @@ using namespace cadastro;
 
 namespace {
 
-db::TQuery& Armazem() { return F_Entidade2_Fornecedor->qryArmazem; }
+db::TQuery& Armazem() { return FornecedorAberto->ArmazensFornecedor(); }
 
 bool EmEdicao() { return edicao::Editando(Armazem()); }
 
@@ -31,7 +31,7 @@ TF_Entidade2_FornecedorArmazemDetalhe::TF_Entidade2_FornecedorArmazemDetalhe(QOb
     setWindowTitle(QString::fromUtf8("Armazém Detalhe"));
     ui::SetOwner(this, owner);
     F_Entidade2_FornecedorArmazemDetalhe = this;
-    ui::TDataSource* ds = F_Entidade2_Fornecedor->dsArmazem;
+    ui::TDataSource* ds = FornecedorAberto->DsArmazensFornecedor();
     auto* g = new QGridLayout(Cliente);
     QWidget* p = Cliente;
     // Each line: caption, the field's edit, its buttons, what it shows beside.
@@ -171,7 +171,7 @@ void TF_Entidade2_FornecedorArmazemDetalhe::bCEPClick(QObject*)
         1, 3, 1, pgWordSearch);
     if (cep.IsNull()) return;
     db::TQuery& q = Armazem();
-    if (!EmEdicao()) F_Entidade2_Fornecedor->dsArmazem->Edit();
+    if (!EmEdicao()) FornecedorAberto->DsArmazensFornecedor()->Edit();
     q.FieldByName("CEP").AsVariant(cep);
     dbdtCEPExit(dbdtCEP);
 }
@@ -184,7 +184,7 @@ void TF_Entidade2_FornecedorArmazemDetalhe::bCadRegiaoClick(QObject*)
 
 void TF_Entidade2_FornecedorArmazemDetalhe::bUnidadeClick(QObject*)
 {
-    Pesquisa(F_Entidade2_Fornecedor->dsArmazem, dbdtUnidade,
+    Pesquisa(FornecedorAberto->DsArmazensFornecedor(), dbdtUnidade,
              "SELECT Descricao \"Descrição\", Codigo_Unidade_Medida \"Código\" FROM ZEPRA_MAT.Unidade_Medida", 2, {},
              [this] { dbdtUnidadeExit(dbdtUnidade); }, false);
 }

@@ -8,7 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 #include "registry/ControlesCadastro.h"
-#include "registry/U_Entidade2_Fornecedor.h"
+#include "registry/FornecedorAberto.h"
 
 TF_Entidade2_Fornecedor_Conta_Categoria* F_Entidade2_Fornecedor_Conta_Categoria = nullptr;
 
@@ -285,5 +285,5 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::qryContaCategoriaBeforePost(db::TQ
 
 void TF_Entidade2_Fornecedor_Conta_Categoria::Gravou(int)
 {
-    F_Entidade2_Fornecedor->AtualizaGridContabilidade(codigoFornecedor);
+    FornecedorAberto->AtualizaGridContabilidade(codigoFornecedor);
 }

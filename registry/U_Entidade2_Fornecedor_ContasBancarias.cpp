@@ -10,7 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 #include "registry/ChavePix.h"
-#include "registry/U_Entidade2_Fornecedor.h"
+#include "registry/FornecedorAberto.h"
 
 TF_Entidade2_Fornecedor_ContasBancarias* F_Entidade2_Fornecedor_ContasBancarias = nullptr;
 
@@ -31,7 +31,7 @@ TF_Entidade2_Fornecedor_ContasBancarias::TF_Entidade2_Fornecedor_ContasBancarias
     Linhas(Q_Aux.SQL, {"SELECT /*PRG # 4371*/ CASE :TIPO_ENTIDADE WHEN 'J' THEN MASCARA_CNPJ",
                        "                     WHEN 'F' THEN MASCARA_CPF END MASCARA",
                        "  FROM ZEPRA.CONFIG_ZEPRA"});
-    ui::TDataSource* ds = F_Entidade2_Fornecedor->DsContaCorrenteEntidade;
+    ui::TDataSource* ds = FornecedorAberto->DsContasFornecedor();
     QWidget* p = Cliente;
     auto* g = new QGridLayout(p);
     int l = 0;
@@ -110,7 +110,7 @@ TF_Entidade2_Fornecedor_ContasBancarias::~TF_Entidade2_Fornecedor_ContasBancaria
 
 db::TQuery& TF_Entidade2_Fornecedor_ContasBancarias::Contas() const
 {
-    return F_Entidade2_Fornecedor->Q_ContaCorrenteEntidade;
+    return FornecedorAberto->ContasFornecedor();
 }
 
 bool TF_Entidade2_Fornecedor_ContasBancarias::Editando() const { return edicao::Editando(Contas()); }

@@ -11,7 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 #include "registry/ControlesCadastro.h"
-#include "registry/U_Entidade2_Fornecedor.h"
+#include "registry/FornecedorAberto.h"
 
 TF_Entidade2_Fornecedor_Grupo* F_Entidade2_Fornecedor_Grupo = nullptr;
 TF_Entidade2_Fornecedor_Grupo_Adiciona* F_Entidade2_Fornecedor_Grupo_Adiciona = nullptr;
@@ -159,7 +159,7 @@ void TF_Entidade2_Fornecedor_Grupo::sbPesquisaGrupoClick(QObject*)
 void TF_Entidade2_Fornecedor_Grupo::Gravou(int)
 {
     db::TQuery& q = qryDetalhe;
-    F_Entidade2_Fornecedor->AtualizaGridFamiliaGrupo(int(q.FieldByName("CODIGO_FORNECEDOR").AsInteger()),
+    FornecedorAberto->AtualizaGridFamiliaGrupo(int(q.FieldByName("CODIGO_FORNECEDOR").AsInteger()),
                                                      int(q.FieldByName("CODIGO_FAMILIA").AsInteger()),
                                                      int(q.FieldByName("CODIGO_GRUPO").AsInteger()));
 }
@@ -272,7 +272,7 @@ void PesquisaNumero(ui::TEdit* edit, const std::vector<std::string>& sql,
 
 std::string FornecedorAtual()
 {
-    return rtl::IntToStr(F_Entidade2_Fornecedor->qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsInteger());
+    return rtl::IntToStr(FornecedorAberto->LinhaFornecedor().FieldByName("CODIGO_FORNECEDOR").AsInteger());
 }
 
 } // namespace
@@ -320,8 +320,8 @@ void TF_Entidade2_Fornecedor_Grupo_Adiciona::SpeedButton2Click(QObject* Sender)
 {
     TFilter5::SpeedButton2Click(Sender);
     const int f = rtl::StrToIntDef(TextoDe(neditFamilia), 0), g = rtl::StrToIntDef(TextoDe(neditGrupo), 0);
-    db::TQuery& grade = F_Entidade2_Fornecedor->qryGrupoFornecedor;
-    const double s = F_Entidade2_Fornecedor->qryFornecedor.FieldByName("CODIGO_FORNECEDOR").AsFloat();
+    db::TQuery& grade = FornecedorAberto->GruposFornecedor();
+    const double s = FornecedorAberto->LinhaFornecedor().FieldByName("CODIGO_FORNECEDOR").AsFloat();
     auto pergunta = [](const std::string& texto) {
         return ui::MessageDlg(texto, ui::mtInformation, {ui::mbYes, ui::mbNo}) == ui::mrYes;
     };
@@ -456,7 +456,7 @@ void TF_Entidade2_Fornecedor_Material::FormShow(QObject* Sender)
 {
     Q_Unidade_Medida.Close();
     Q_Unidade_Medida.Open();
-    const bool muda = F_Entidade2_Fornecedor->modifica;
+    const bool muda = FornecedorAberto->ModificandoGrupo();
     dbeMaterial->setReadOnly(muda);
     dbeMaterial->setEnabled(!muda);
     sbPesquisaMaterial->setEnabled(!muda);
@@ -486,6 +486,6 @@ void TF_Entidade2_Fornecedor_Material::sbPesquisaMaterialClick(QObject*)
 
 void TF_Entidade2_Fornecedor_Material::Gravou(int)
 {
-    F_Entidade2_Fornecedor->AtualizaGridMaterial(int(qryDetalhe.FieldByName("CODIGO_FORNECEDOR").AsInteger()),
+    FornecedorAberto->AtualizaGridMaterial(int(qryDetalhe.FieldByName("CODIGO_FORNECEDOR").AsInteger()),
                                                  int(qryDetalhe.FieldByName("CODIGO_MATERIAL").AsInteger()));
 }

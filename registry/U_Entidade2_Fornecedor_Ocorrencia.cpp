@@ -3,7 +3,7 @@
 #include <QGridLayout>
 
 #include "registry/ControlesCadastro.h"
-#include "registry/U_Entidade2_Fornecedor.h"
+#include "registry/FornecedorAberto.h"
 
 TF_Entidade2_Fornecedor_Ocorrencia* F_Entidade2_Fornecedor_Ocorrencia = nullptr;
 
@@ -15,7 +15,7 @@ TF_Entidade2_Fornecedor_Ocorrencia::TF_Entidade2_Fornecedor_Ocorrencia(QObject* 
     setWindowTitle(QString::fromUtf8("Fornecedor Ocorrência"));
     ui::SetOwner(this, owner);
     F_Entidade2_Fornecedor_Ocorrencia = this;
-    ui::TDataSource* ds = F_Entidade2_Fornecedor->dsOcorrencia;
+    ui::TDataSource* ds = FornecedorAberto->DsOcorrenciasFornecedor();
     auto* g = new QGridLayout(Cliente);
     const std::tuple<ui::TDBEdit**, const char*, const char*, int, int> textos[] = {
         {&DBText1, "DBText1", "ID_OCORRENCIA_FORNECEDOR", 0, 0}, {&DBText2, "DBText2", "USUARIO", 1, 0},

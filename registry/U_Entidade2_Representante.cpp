@@ -369,6 +369,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QObject* owner)
     setWindowTitle("Agente");
     ui::SetOwner(this, owner);
     F_Entidade2_Representante = this;
+    AgenteAberto = this;
     CriaQueries();
     CriaComponentes();
     LigaEventos();
@@ -1120,6 +1121,7 @@ void TF_Entidade2_Representante::FormShow(QObject*)
 void TF_Entidade2_Representante::FormDestroy(QObject*)
 {
     if (F_Entidade2_Representante == this) F_Entidade2_Representante = nullptr;
+    if (AgenteAberto == this) AgenteAberto = nullptr;
     delete F_Entidade2_RepresentanteCateg;
     F_Entidade2_RepresentanteCateg = nullptr;
     F_Entidade2_Representante_Detalhe_Regiao = nullptr;

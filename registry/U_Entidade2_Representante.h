@@ -26,25 +26,11 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
+#include "registry/ListasAgente.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
 // The agent row's columns as its insert and modify write them, the key first.
 std::span<const char* const> ColunasRepresentante();
-
-// The lists of the agent, in the order of the screen.
-enum TListaAgente {
-    laCategoria,
-    laLinha,
-    laTabelaPreco,
-    laCondicao,
-    laRegiao,
-    laEspecie,
-    laCota,
-    laNumeracao,
-    laEquipe,
-    laSuplente,
-};
-inline constexpr int kListasAgente = 10;
 
 // What a list is: its query over the link table and the master, the link
 // table its statements write (the view for regions), its key and sequence,
@@ -69,24 +55,11 @@ struct TDefListaAgente {
 };
 const TDefListaAgente& DefListaAgente(TListaAgente lista);
 
-// A list of the agent on the screen.
-struct TListaRepresentante {
-    TListaAgente tipo;
-    db::TQuery query;
-    db::TUpdateSQL update;
-    ui::TDataSource* ds = nullptr;
-    ui::TDBGrid* grade = nullptr;
-    ui::TSpeedButton* adiciona = nullptr;
-    ui::TSpeedButton* modifica = nullptr;
-    ui::TSpeedButton* exclui = nullptr;
-    ui::TSpeedButton* todas = nullptr;
-};
-
 // The checks of the payment criteria when the form closes: a company whose
 // shares do not total 100 stops it.
 std::optional<std::string> CriterioForaDeCem(db::TQuery& criterios);
 
-class TF_Entidade2_Representante : public TF_DetailGrid2 {
+class TF_Entidade2_Representante : public TF_DetailGrid2, public TAgenteAberto {
     Q_OBJECT
 public:
     explicit TF_Entidade2_Representante(QObject* owner);
@@ -108,7 +81,7 @@ public:
     db::TQuery Q_Setor;
     ui::TDataSource* DS_Setor;
     std::array<TListaRepresentante, kListasAgente> Listas;
-    TListaRepresentante& Lista(TListaAgente l) { return Listas[std::size_t(l)]; }
+    TListaRepresentante& Lista(TListaAgente l) override { return Listas[std::size_t(l)]; }
     db::TQuery& Q_Categoria_Pedido;
     db::TQuery& Q_Linha;
     db::TQuery& Q_Regiao_Venda;
@@ -157,13 +130,15 @@ public:
     // The save-before step of the list operations; false when the agent
     // still has no code (the list is then left alone).
     bool SalvaAntes(bool voltaEdicao = true);
-    double CodigoRepresentante() const;
+    double CodigoRepresentante() const override;
     db::TQuery& Entidade() const;
     bool Editando() const;
     // Data can be entered: an active entity, not a consultation.
     bool Ativa() const;
     void AbreListas();
-    void AbreLista(TListaAgente l);
+    void AbreLista(TListaAgente l) override;
+    db::TQuery& ClientesAgente() override { return Q_Cliente_Representante; }
+    ui::TDataSource* CriteriosPagamento() override { return DS_PagamentoComissao; }
     void AplicaAcesso();
     void AtualizaComissaoEquipe(int valor);
     void MarcaClientes(int modo);

@@ -13,7 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 #include "registry/ControlesCadastro.h"
-#include "registry/U_Entidade2_Representante.h"
+#include "registry/ListasAgente.h"
 
 TF_Entidade2_Representante_Adiciona_Cliente* F_Entidade2_Representante_Adiciona_Cliente = nullptr;
 
@@ -114,7 +114,7 @@ TF_Entidade2_Representante_Adiciona_Cliente::TF_Entidade2_Representante_Adiciona
 
 double TF_Entidade2_Representante_Adiciona_Cliente::Agente() const
 {
-    return double(std::llround(F_Entidade2_Representante->CodigoRepresentante()));
+    return double(std::llround(AgenteAberto->CodigoRepresentante()));
 }
 
 void TF_Entidade2_Representante_Adiciona_Cliente::FormShow(QObject*) { AtivaCampos(); }
@@ -315,7 +315,7 @@ void TF_Entidade2_Representante_Adiciona_Cliente::B_OKClick(QObject*)
         c.Close();
         for (double cliente : clientes) Insere(cliente);
     }
-    db::TQuery& lista = F_Entidade2_Representante->Q_Cliente_Representante;
+    db::TQuery& lista = AgenteAberto->ClientesAgente();
     lista.Close();
     lista.ParamByName("codigo_representante").AsFloat(Agente());
     lista.Open();

@@ -1,6 +1,6 @@
 #pragma once
-// TF_Entidade2_Representante_Adiciona_Cliente: links customers to the agent
-// of F_Entidade2_Representante by one of five modes — a customer, a sales
+// TF_Entidade2_Representante_Adiciona_Cliente: links customers to the agent of
+// the agent form on screen by one of five modes — a customer, a sales
 // region or a delivery sector of the agent, the customers of another agent
 // sharing a region, or every customer of the agent's regions. OK writes
 // each link in a block of its own that commits, so a failure keeps the

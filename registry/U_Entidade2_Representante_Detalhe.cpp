@@ -70,7 +70,7 @@ TDetalheAgente::TDetalheAgente(QObject* owner, const char* nome, const char* cap
     setObjectName(nome);
     setWindowTitle(QString::fromUtf8(caption));
     ui::SetOwner(this, owner);
-    ds = F_Entidade2_Representante->Lista(l).ds;
+    ds = AgenteAberto->Lista(l).ds;
     auto* g = new QGridLayout(Cliente);
     int linha = 0;
     for (const TCampoDetalheAgente& c : campos) {
@@ -107,9 +107,9 @@ TDetalheAgente::TDetalheAgente(QObject* owner, const char* nome, const char* cap
     resize(520, 60 + 30 * linha);
 }
 
-db::TQuery& TDetalheAgente::Query() const { return F_Entidade2_Representante->Lista(lista).query; }
+db::TQuery& TDetalheAgente::Query() const { return AgenteAberto->Lista(lista).query; }
 
-double TDetalheAgente::Agente() const { return F_Entidade2_Representante->CodigoRepresentante(); }
+double TDetalheAgente::Agente() const { return AgenteAberto->CodigoRepresentante(); }
 
 bool TDetalheAgente::eventFilter(QObject* watched, QEvent* event)
 {
@@ -247,7 +247,7 @@ void TF_Entidade2_Representante_Detalhe_Regiao::Saida(const std::string& campo)
     q.FieldByName(setor ? "NOME_SETOR" : "NOME_REGIAO").AsString(nome.IsNull() ? std::string() : nome.AsString());
 }
 
-void TF_Entidade2_Representante_Detalhe_Regiao::Reabre() { F_Entidade2_Representante->AbreLista(laRegiao); }
+void TF_Entidade2_Representante_Detalhe_Regiao::Reabre() { AgenteAberto->AbreLista(laRegiao); }
 
 // --- Lines ----------------------------------------------------------------------------
 
@@ -338,7 +338,7 @@ void TF_Entidade2_Representante_Detalhe_Especie_Cobranca::Saida(const std::strin
 
 void TF_Entidade2_Representante_Detalhe_Especie_Cobranca::Reabre()
 {
-    F_Entidade2_Representante->AbreLista(laEspecie);
+    AgenteAberto->AbreLista(laEspecie);
 }
 
 void TF_Entidade2_Representante_Detalhe_Especie_Cobranca::FormClose(QObject* Sender, ui::TCloseAction& Action)
@@ -400,7 +400,7 @@ void TF_Entidade2_Representante_Detalhe_Suplente::Saida(const std::string& campo
 // --- Categories -----------------------------------------------------------------------
 
 TF_Entidade2_RepresentanteCateg::TF_Entidade2_RepresentanteCateg(QObject* owner)
-    : TDialogoCategoria(F_Entidade2_Representante->Lista(laCategoria).ds, "F_Entidade2_RepresentanteCateg",
+    : TDialogoCategoria(AgenteAberto->Lista(laCategoria).ds, "F_Entidade2_RepresentanteCateg",
                         "Categorias do Representante", "ZEPRA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE",
                         "CODIGO_REPRESENTANTE", "DBText_Descricao", "cbCategoriaPadrao")
 {
@@ -409,5 +409,5 @@ TF_Entidade2_RepresentanteCateg::TF_Entidade2_RepresentanteCateg(QObject* owner)
 
 double TF_Entidade2_RepresentanteCateg::CodigoDono() const
 {
-    return double(std::llround(F_Entidade2_Representante->CodigoRepresentante()));
+    return double(std::llround(AgenteAberto->CodigoRepresentante()));
 }

@@ -7,6 +7,7 @@
 // open transaction (nothing committed); substitutes and categories keep the
 // base save, which commits.
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "registry/DialogoCategoria.h"
-#include "registry/U_Entidade2_Representante.h"
+#include "registry/ListasAgente.h"
 
 // A control of a detail form: a code edit with its button and the
 // description shown beside it, a plain edit, a date or a 1/0 check box.

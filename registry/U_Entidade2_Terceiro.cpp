@@ -405,7 +405,7 @@ std::vector<TRegraTerceiro> MontaCadeia()
         {"nome da mãe",
          [](TF_Entidade2_Terceiro& f) -> R {
              // A vehicle owner's mother is on the transport documents.
-             if (!pessoa::ProprietarioVeiculo(*F_Entidade2_Detalhe) || !Texto(f.qryTerceiro.FieldByName("NOME_MAE")).empty()) return std::nullopt;
+             if (!F_Entidade2_Detalhe->ProprietarioVeiculo() || !Texto(f.qryTerceiro.FieldByName("NOME_MAE")).empty()) return std::nullopt;
              return Falha("nome da mãe", "É Necessário Informar o Nome da Mãe!", ui::mtError, "DBEdit_NomeMae");
          }},
         {"seguradora",

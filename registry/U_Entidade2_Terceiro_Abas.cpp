@@ -347,7 +347,7 @@ void TF_Entidade2_Terceiro::B_ExcluiReferenciaClick(QObject*)
 
 void TF_Entidade2_Terceiro::AvisaReferencias()
 {
-    if (!F_Entidade2_Detalhe || !pessoa::ProprietarioVeiculo(*F_Entidade2_Detalhe)) return;
+    if (!F_Entidade2_Detalhe || !F_Entidade2_Detalhe->ProprietarioVeiculo()) return;
     bool pessoal = false, comercial = false;
     db::TQuery& r = Q_Referencias;
     if (r.Active())
