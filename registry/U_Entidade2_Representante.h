@@ -19,6 +19,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/C_DetailGrid2.h"
 #include "platform/db/Query.h"
@@ -54,6 +56,16 @@ struct TDefListaAgente {
     const char* parametro = "CODIGO_REPRESENTANTE";
 };
 const TDefListaAgente& DefListaAgente(TListaAgente lista);
+
+// What the form's own parts share.
+namespace representante {
+// The field's text trimmed; empty when null.
+std::string Texto(const db::TField& f);
+// "A=1|B=2" as its pairs, split at separador and then at igual.
+std::vector<std::pair<std::string, std::string>> Pares(const std::string& texto, char separador, char igual);
+// The customer list by mode: the continuation of its condition swapped.
+void TextoClientes(db::TStringList& sql, bool ativo);
+} // namespace representante
 
 // The checks of the payment criteria when the form closes: a company whose
 // shares do not total 100 stops it.
