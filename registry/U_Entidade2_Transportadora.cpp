@@ -250,6 +250,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QObject* owner)
     setWindowTitle("Detalhes Transportadora");
     ui::SetOwner(this, owner);
     F_Entidade2_Transportadora = this;
+    TransportadoraAberta = this;
     CriaQueries();
     CriaQueriesDocumentos();
     CriaComponentes();
@@ -544,6 +545,7 @@ void TF_Entidade2_Transportadora::FormShow(QObject*)
 void TF_Entidade2_Transportadora::FormDestroy(QObject*)
 {
     if (F_Entidade2_Transportadora == this) F_Entidade2_Transportadora = nullptr;
+    if (TransportadoraAberta == this) TransportadoraAberta = nullptr;
     delete F_Seguro;
     delete F_Serie;
     delete F_CND;

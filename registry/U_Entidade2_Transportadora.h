@@ -25,6 +25,7 @@
 #include "platform/ui/GridViews.h"
 #include "platform/ui/StdCtrls.h"
 #include "registry/U_ComunicacaoPamCard.h"
+#include "registry/TransportadoraAberta.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
 class TF_Entidade2_Transportadora;
@@ -48,11 +49,19 @@ class TF_Entidade2_Transportadora_Seguro;
 class TF_Entidade2_Transportadora_Serie;
 class TF_Entidade2_Transportadora_CND;
 
-class TF_Entidade2_Transportadora : public TF_DetailGrid2 {
+class TF_Entidade2_Transportadora : public TF_DetailGrid2, public TTransportadoraAberta {
     Q_OBJECT
 public:
     explicit TF_Entidade2_Transportadora(QObject* owner);
     ~TF_Entidade2_Transportadora() override;
+
+    // --- What the dialogs read ---------------------------------------------------
+    db::TQuery& LinhaTransportadora() override { return QryTransportadora; }
+    db::TQuery& SeriesTransportadora() override { return qryTransportadora_Serie; }
+    ui::TDataSource* DsSeriesTransportadora() override { return dsQryTransportadora_Serie; }
+    db::TQuery& SegurosTransportadora() override { return qryTransportadora_Seguro; }
+    ui::TDataSource* DsSegurosTransportadora() override { return DsQryTransportadora_Seguro; }
+    ui::TDataSource* DsCNDTransportadora() override { return dsCND; }
 
     db::TQuery QryTransportadora;
     db::TUpdateSQL UpdQryTransportadora;

@@ -1,12 +1,12 @@
 #include "registry/U_Entidade2_Transportadora_CND.h"
 
 #include "platform/ui/Forms.h"
-#include "registry/U_Entidade2_Transportadora.h"
+#include "registry/TransportadoraAberta.h"
 
 TF_Entidade2_Transportadora_CND* F_Entidade2_Transportadora_CND = nullptr;
 
 TF_Entidade2_Transportadora_CND::TF_Entidade2_Transportadora_CND(QObject* owner)
-    : TDialogoCND(F_Entidade2_Transportadora->dsCND, "F_Entidade2_Transportadora_CND", "ID_TRANSPORTADORA_CND")
+    : TDialogoCND(TransportadoraAberta->DsCNDTransportadora(), "F_Entidade2_Transportadora_CND", "ID_TRANSPORTADORA_CND")
 {
     ui::SetOwner(this, owner);
     F_Entidade2_Transportadora_CND = this;

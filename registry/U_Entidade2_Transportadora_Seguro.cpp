@@ -9,7 +9,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
-#include "registry/U_Entidade2_Transportadora.h"
+#include "registry/TransportadoraAberta.h"
 
 TF_Entidade2_Transportadora_Seguro* F_Entidade2_Transportadora_Seguro = nullptr;
 
@@ -17,7 +17,7 @@ namespace {
 
 using namespace cadastro;
 
-db::TQuery& Seguros() { return F_Entidade2_Transportadora->qryTransportadora_Seguro; }
+db::TQuery& Seguros() { return TransportadoraAberta->SegurosTransportadora(); }
 
 } // namespace
 
@@ -27,7 +27,7 @@ TF_Entidade2_Transportadora_Seguro::TF_Entidade2_Transportadora_Seguro(QObject* 
     setWindowTitle("Detalhes Transportadora Seguro");
     ui::SetOwner(this, owner);
     F_Entidade2_Transportadora_Seguro = this;
-    ui::TDataSource* ds = F_Entidade2_Transportadora->DsQryTransportadora_Seguro;
+    ui::TDataSource* ds = TransportadoraAberta->DsSegurosTransportadora();
     QWidget* p = Cliente;
     auto* g = new QGridLayout(p);
     g->addWidget(Rotulo(p, "Código"), 0, 0);

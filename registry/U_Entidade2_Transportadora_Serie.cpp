@@ -6,7 +6,7 @@
 #include "forms/C_PesquisaGlobal5.h"
 #include "frame/U_ZEPRA.h"
 #include "platform/ui/EventGuard.h"
-#include "registry/U_Entidade2_Transportadora.h"
+#include "registry/TransportadoraAberta.h"
 
 TF_Entidade2_Transportadora_Serie* F_Entidade2_Transportadora_Serie = nullptr;
 
@@ -14,7 +14,7 @@ namespace {
 
 using namespace cadastro;
 
-db::TQuery& Series() { return F_Entidade2_Transportadora->qryTransportadora_Serie; }
+db::TQuery& Series() { return TransportadoraAberta->SeriesTransportadora(); }
 
 } // namespace
 
@@ -24,7 +24,7 @@ TF_Entidade2_Transportadora_Serie::TF_Entidade2_Transportadora_Serie(QObject* ow
     setWindowTitle(QString::fromUtf8("Detalhes Configuração por Empresa"));
     ui::SetOwner(this, owner);
     F_Entidade2_Transportadora_Serie = this;
-    ui::TDataSource* ds = F_Entidade2_Transportadora->dsQryTransportadora_Serie;
+    ui::TDataSource* ds = TransportadoraAberta->DsSeriesTransportadora();
     QWidget* p = Cliente;
     auto* g = new QGridLayout(p);
     g->addWidget(Rotulo(p, "Código"), 0, 0);
@@ -68,7 +68,7 @@ void TF_Entidade2_Transportadora_Serie::FormShow(QObject* Sender)
     TF_DetailGrid5::FormShow(Sender);
     db::TQuery& s = Series();
     const bool foraEstado =
-        F_Entidade2_Transportadora->QryTransportadora.FieldByName("UTILIZA_SERIE_TRAN_FORA_ESTADO").AsFloat() == 1;
+        TransportadoraAberta->LinhaTransportadora().FieldByName("UTILIZA_SERIE_TRAN_FORA_ESTADO").AsFloat() == 1;
     edtSerieForaEstado->setEnabled(foraEstado);
     Cor(edtSerieForaEstado, foraEstado);
     if (!foraEstado && s.State() == db::dsEdit) s.FieldByName("SERIE_TRANSPORTE_FORA_ESTADO").Clear();
