@@ -8,6 +8,8 @@ class TListasPessoa {
 public:
     virtual void AtualizaGridEmpresa(int CSeq) = 0;
     virtual void AtualizaGridDependente(int CSeq) = 0;
+    // The employee form's subordinates; the other forms keep none.
+    virtual void AtualizaGridSubordinados(int) {}
 
 protected:
     ~TListasPessoa() = default;

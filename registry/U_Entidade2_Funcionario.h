@@ -206,7 +206,7 @@ public:
     void AtualizaParametros();
     void AtualizaComponente(bool ativa);
     void AtualizaGridEmpresa(int CSeq) override;
-    void AtualizaGridSubordinados(int CSeq);
+    void AtualizaGridSubordinados(int CSeq) override;
     void AtualizaGridDependente(int CSeq) override;
     bool GravaDetalhe();
     void CarregaFoto();

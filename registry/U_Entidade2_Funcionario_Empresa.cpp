@@ -6,7 +6,6 @@
 #include "frame/U_ZEPRA.h"
 #include "platform/rtl/SysUtils.h"
 #include "registry/ListasPessoa.h"
-#include "registry/U_Entidade2_Funcionario.h"
 
 TF_Entidade2_Funcionario_Empresa* F_Entidade2_Funcionario_Empresa = nullptr;
 TF_Entidade2_Funcionario_Subordinado* F_Entidade2_Funcionario_Subordinado = nullptr;
@@ -230,5 +229,5 @@ void TF_Entidade2_Funcionario_Subordinado::AntesDeGravar()
 
 void TF_Entidade2_Funcionario_Subordinado::Gravou(int chave)
 {
-    if (F_Entidade2_Funcionario) F_Entidade2_Funcionario->AtualizaGridSubordinados(chave);
+    if (TListasPessoa* funcionario = FormPessoa("Funcionario")) funcionario->AtualizaGridSubordinados(chave);
 }

@@ -173,7 +173,7 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(QObject* owner)
         if (q.IsEmpty()) q.Insert();
         else q.Edit();
     }
-    new TF_EntidadePecuaristaDocumentos(this);
+    new TF_EntidadePecuaristaDocumentos(this, *this);
 }
 
 TF_Entidade2_Pecuarista::~TF_Entidade2_Pecuarista()

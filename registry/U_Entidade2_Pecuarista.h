@@ -16,8 +16,9 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
+#include "registry/DocumentosPecuarista.h"
 
-class TF_Entidade2_Pecuarista : public TF_DetailGrid5 {
+class TF_Entidade2_Pecuarista : public TF_DetailGrid5, public TDocumentosPecuarista {
     Q_OBJECT
 public:
     explicit TF_Entidade2_Pecuarista(QObject* owner);
@@ -34,6 +35,8 @@ public:
     db::TQuery Q_Documentos;
     db::TUpdateSQL updDocumentos;
     ui::TDataSource* dtsDocumentos;
+    db::TQuery& DocumentosPecuarista() override { return Q_Documentos; }
+    ui::TDataSource* DsDocumentosPecuarista() override { return dtsDocumentos; }
     db::TQuery Q_Processos;
     db::TUpdateSQL upd_Processos;
     ui::TDataSource* dtsProcessos;

@@ -1,7 +1,6 @@
 #include "registry/U_EntidadePecuaristaDocumentos.h"
 #include "registry/ArquivosCadastro.h"
 #include "registry/ControlesCadastro.h"
-#include "registry/U_Entidade2_Pecuarista.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -13,8 +12,8 @@ TF_EntidadePecuaristaDocumentos* F_EntidadePecuaristaDocumentos = nullptr;
 
 using namespace cadastro;
 
-TF_EntidadePecuaristaDocumentos::TF_EntidadePecuaristaDocumentos(TF_Entidade2_Pecuarista* owner)
-    : TF_DetailGrid5(owner), Q_Tipo("Data_Base"), Q_Resultado("Data_Base")
+TF_EntidadePecuaristaDocumentos::TF_EntidadePecuaristaDocumentos(QWidget* owner, TDocumentosPecuarista& pecuarista)
+    : TF_DetailGrid5(owner), Q_Tipo("Data_Base"), Q_Resultado("Data_Base"), pecuarista_(pecuarista)
 {
     setObjectName("F_EntidadePecuaristaDocumentos");
     setWindowTitle("Documentos Pecuarista");
@@ -26,7 +25,7 @@ TF_EntidadePecuaristaDocumentos::TF_EntidadePecuaristaDocumentos(TF_Entidade2_Pe
     dtsTipo = Nomeado(new ui::TDataSource(this, &Q_Tipo), "dtsTipo");
     dtsResultado = Nomeado(new ui::TDataSource(this, &Q_Resultado), "dtsResultado");
 
-    ui::TDataSource* ds = owner->dtsDocumentos;
+    ui::TDataSource* ds = pecuarista_.DsDocumentosPecuarista();
     QWidget* p = Cliente;
     auto* g = new QGridLayout(p);
     const auto data = [&](const char* nome, const char* campo) {
@@ -75,7 +74,7 @@ TF_EntidadePecuaristaDocumentos::~TF_EntidadePecuaristaDocumentos()
 
 db::TQuery& TF_EntidadePecuaristaDocumentos::Documentos() const
 {
-    return static_cast<TF_Entidade2_Pecuarista*>(parent())->Q_Documentos;
+    return pecuarista_.DocumentosPecuarista();
 }
 
 void TF_EntidadePecuaristaDocumentos::FormShow(QObject* Sender)

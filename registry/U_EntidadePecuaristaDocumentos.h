@@ -7,12 +7,12 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
-class TF_Entidade2_Pecuarista;
+#include "registry/DocumentosPecuarista.h"
 
 class TF_EntidadePecuaristaDocumentos : public TF_DetailGrid5 {
     Q_OBJECT
 public:
-    explicit TF_EntidadePecuaristaDocumentos(TF_Entidade2_Pecuarista* owner);
+    TF_EntidadePecuaristaDocumentos(QWidget* owner, TDocumentosPecuarista& pecuarista);
     ~TF_EntidadePecuaristaDocumentos() override;
 
     db::TQuery Q_Tipo;
@@ -35,6 +35,7 @@ public:
 
 private:
     db::TQuery& Documentos() const;
+    TDocumentosPecuarista& pecuarista_;
 };
 
 extern TF_EntidadePecuaristaDocumentos* F_EntidadePecuaristaDocumentos;
