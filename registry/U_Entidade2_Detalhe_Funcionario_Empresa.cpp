@@ -41,6 +41,7 @@ TF_Entidade2_Detalhe_Funcionario_Empresa::TF_Entidade2_Detalhe_Funcionario_Empre
     setObjectName("F_Entidade2_Detalhe_Funcionario_Empresa");
     ui::SetOwner(this, owner);
     F_Entidade2_Detalhe_Funcionario_Empresa = this;
+    ListaEmpregos = this;
     Linhas(MainTable->SQL, {"SELECT F.CODIGO_EMPRESA, E.RAZAO_SOCIAL, F.NOME,",
                             "       MAX(F.CODIGO_FUNCIONARIO) CODIGO_FUNCIONARIO, MAX(F.CODIGO_RE) CODIGO_RE",
                             "  FROM ZEPRA_RH.FUNCIONARIO F",
@@ -70,6 +71,7 @@ TF_Entidade2_Detalhe_Funcionario_Empresa::TF_Entidade2_Detalhe_Funcionario_Empre
 TF_Entidade2_Detalhe_Funcionario_Empresa::~TF_Entidade2_Detalhe_Funcionario_Empresa()
 {
     if (F_Entidade2_Detalhe_Funcionario_Empresa == this) F_Entidade2_Detalhe_Funcionario_Empresa = nullptr;
+    if (ListaEmpregos == this) ListaEmpregos = nullptr;
 }
 
 void TF_Entidade2_Detalhe_Funcionario_Empresa::FormShow(QObject* Sender)
@@ -128,4 +130,10 @@ void TF_Entidade2_Detalhe_Funcionario_Empresa::B_ExcluiClick(QObject* Sender)
     }
     q.CommitUpdates();
     Reabre();
+}
+
+double TF_Entidade2_Detalhe_Funcionario_Empresa::EmpresaEscolhida() const
+{
+    return isVisible() && MainTable->Active() && !MainTable->IsEmpty() ? MainTable->FieldByName("CODIGO_EMPRESA").AsFloat()
+                                                                       : 0;
 }

@@ -6,8 +6,9 @@
 // use, instead of the employee form while the entity has such rows.
 #include "forms/C_EntryGrid5.h"
 #include "platform/ui/DBGrids.h"
+#include "registry/ListaEmpregos.h"
 
-class TF_Entidade2_Detalhe_Funcionario_Empresa : public TF_EntryGrid5 {
+class TF_Entidade2_Detalhe_Funcionario_Empresa : public TF_EntryGrid5, public TListaEmpregos {
     Q_OBJECT
 public:
     explicit TF_Entidade2_Detalhe_Funcionario_Empresa(QObject* owner);
@@ -19,6 +20,7 @@ public:
     void B_NovoClick(QObject* Sender) override;
     void B_AlteraClick(QObject* Sender) override;
     void B_ExcluiClick(QObject* Sender) override;
+    double EmpresaEscolhida() const override;
 
     // No company holds it: the employee form opened with it starts empty.
     static constexpr double kSemEmpresa = -1;

@@ -12,7 +12,7 @@
 
 #include "frame/U_ZEPRA.h"
 #include "platform/ui/Dialogs.h"
-#include "registry/U_Entidade2_Detalhe_Funcionario_Empresa.h"
+#include "registry/ListaEmpregos.h"
 
 using namespace cadastro;
 
@@ -116,10 +116,7 @@ void TF_Entidade2_Funcionario::B_ExibirDetalhesClick(QObject*)
 
 void TF_Entidade2_Funcionario::B_RetornarPrincipalClick(QObject*)
 {
-    TF_Entidade2_Detalhe_Funcionario_Empresa* lista = F_Entidade2_Detalhe_Funcionario_Empresa;
-    const double empresa = lista && lista->isVisible() && lista->MainTable->Active() && !lista->MainTable->IsEmpty()
-                               ? lista->MainTable->FieldByName("CODIGO_EMPRESA").AsFloat()
-                               : 0;
+    const double empresa = ListaEmpregos ? ListaEmpregos->EmpresaEscolhida() : 0;
     historico = false;
     AbreQuery(Entidade().FieldByName("ID_ENTIDADE").AsFloat(), 0, empresa);
     AtualizaParametros();
