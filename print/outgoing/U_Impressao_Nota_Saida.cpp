@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include <signal.h>
@@ -1296,6 +1297,29 @@ std::string ParametrosDaConexao(PGconn* conexao)
     return conninfo;
 }
 
+// The journal's connection, kept for the next document: opening one costs
+// more than printing an invoice. Opened again when the host's connection
+// parameters changed or the one kept broke.
+db::TDatabase& Diario(PGconn* host)
+{
+    static std::unique_ptr<db::TDatabase> diario;
+    static std::string conninfo;
+    const std::string atual = ParametrosDaConexao(host);
+    if (diario && (atual != conninfo || !diario->Connected() || PQstatus(diario->Handle()) != CONNECTION_OK
+                   || PQtransactionStatus(diario->Handle()) != PQTRANS_IDLE))
+        diario.reset();
+    if (!diario) {
+        auto novo = std::make_unique<db::TDatabase>(kDiario);
+        db::TStringList parametros;
+        parametros.Add("SERVER NAME=" + atual);
+        novo->SetParams(parametros);
+        novo->Open();
+        diario = std::move(novo);
+        conninfo = atual;
+    }
+    return *diario;
+}
+
 // A test's fault point: the process dies as under kill -9 once its pages are
 // out and before its record commits.
 void PontoDeFalha()
@@ -1368,11 +1392,7 @@ void TransacaoNumeracao::Entrega()
     }
     {
         // Committed before the pages go, whatever becomes of this transaction.
-        db::TDatabase diario(kDiario);
-        db::TStringList parametros;
-        parametros.Add("SERVER NAME=" + ParametrosDaConexao(banco_.Handle()));
-        diario.SetParams(parametros);
-        diario.Open();
+        Diario(banco_.Handle());
         db::TQuery q(kDiario);
         q.SQL.Add("INSERT INTO ZEPRA_MAT.DIARIO_NUMERACAO (ID_DIARIO_NUMERACAO, CONTADOR, CODIGO_EMPRESA, NUMERO,");
         q.SQL.Add("       DOCUMENTO, CHAVE, SITUACAO, DATA_ENTREGA)");
@@ -1388,7 +1408,6 @@ void TransacaoNumeracao::Entrega()
             q.ParamByName("chave").AsFloat(n.chave);
             q.ExecSQL();
         }
-        diario.Close();
     }
     entregues_ = ids;
     // Closed with the records: the COMMIT that stores them closes these too.
