@@ -158,10 +158,13 @@ bool IsTransactionControl(const std::string& sql)
     std::size_t j = i;
     while (j < sql.size() && IsNameChar(static_cast<unsigned char>(sql[j])))
         ++j;
-    std::string word = Lower(sql.substr(i, j - i));
-    return word == "begin" || word == "start" || word == "commit" || word == "end" ||
-           word == "rollback" || word == "abort" || word == "savepoint" || word == "release" ||
-           word == "prepare";
+    // Every statement asks: compared in place.
+    const std::string_view word(sql.data() + i, j - i);
+    for (const char* control : {"begin", "start", "commit", "end", "rollback", "abort", "savepoint", "release",
+                                "prepare"})
+        if (SameText(word, control))
+            return true;
+    return false;
 }
 
 namespace {

@@ -256,15 +256,19 @@ void TQuery::Open()
     // handlers survive a reopen.
     const int nf = PQnfields(r.get());
     const int encoding = detail::TextEncoding(db.Handle());
-    std::vector<std::string> names;
-    for (int i = 0; i < nf; ++i) {
-        const char* name = PQfname(r.get(), i);
-        names.push_back(detail::FromClient(encoding, name, std::strlen(name)));
-    }
+    auto name = [&](int i) {
+        const char* n = PQfname(r.get(), i);
+        return detail::FromClient(encoding, n, std::strlen(n));
+    };
+    // A query reopened per document has the same columns: compared in
+    // place when the names need no converting.
     bool same = Fields.Count() == nf;
     for (int i = 0; same && i < nf; ++i)
-        same = SameText(Fields[i].name_, names[std::size_t(i)]);
+        same = encoding < 0 ? SameText(Fields[i].name_, PQfname(r.get(), i)) : SameText(Fields[i].name_, name(i));
     if (!same) {
+        std::vector<std::string> names;
+        for (int i = 0; i < nf; ++i)
+            names.push_back(name(i));
         Fields.items_.clear();
         for (int i = 0; i < nf; ++i) {
             auto f = std::make_unique<TField>();
