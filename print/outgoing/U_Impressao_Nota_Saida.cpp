@@ -1298,14 +1298,16 @@ std::string ParametrosDaConexao(PGconn* conexao)
 }
 
 // The journal's connection, kept for the next document: opening one costs
-// more than printing an invoice. Opened again when the host's connection
-// parameters changed or the one kept broke.
-db::TDatabase& Diario(PGconn* host)
+// more than printing an invoice. Opened again when asked (novo), when the
+// host's connection parameters changed or when the one kept broke (a
+// connection the server ended says so once its input is read).
+db::TDatabase& Diario(PGconn* host, bool novo)
 {
     static std::unique_ptr<db::TDatabase> diario;
     static std::string conninfo;
     const std::string atual = ParametrosDaConexao(host);
-    if (diario && (atual != conninfo || !diario->Connected() || PQstatus(diario->Handle()) != CONNECTION_OK
+    if (diario && (novo || atual != conninfo || !diario->Connected() || !PQconsumeInput(diario->Handle())
+                   || PQstatus(diario->Handle()) != CONNECTION_OK
                    || PQtransactionStatus(diario->Handle()) != PQTRANS_IDLE))
         diario.reset();
     if (!diario) {
@@ -1392,21 +1394,32 @@ void TransacaoNumeracao::Entrega()
     }
     {
         // Committed before the pages go, whatever becomes of this transaction.
-        Diario(banco_.Handle());
-        db::TQuery q(kDiario);
-        q.SQL.Add("INSERT INTO ZEPRA_MAT.DIARIO_NUMERACAO (ID_DIARIO_NUMERACAO, CONTADOR, CODIGO_EMPRESA, NUMERO,");
-        q.SQL.Add("       DOCUMENTO, CHAVE, SITUACAO, DATA_ENTREGA)");
-        q.SQL.Add("VALUES (:id, :contador, :empresa, :numero, :documento, :chave, 'A',");
-        q.SQL.Add("        CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)))");
-        for (std::size_t i = 0; i < numeros_.size(); ++i) {
-            const NumeroEntregue& n = numeros_[i];
-            q.ParamByName("id").AsFloat(ids[i]);
-            q.ParamByName("contador").AsString(n.contador);
-            q.ParamByName("empresa").AsFloat(n.empresa);
-            q.ParamByName("numero").AsFloat(n.numero);
-            q.ParamByName("documento").AsString(n.documento);
-            q.ParamByName("chave").AsFloat(n.chave);
-            q.ExecSQL();
+        std::size_t escritos = 0;
+        for (bool novo = false;; novo = true) {
+            db::TDatabase& diario = Diario(banco_.Handle(), novo);
+            try {
+                db::TQuery q(kDiario);
+                q.SQL.Add("INSERT INTO ZEPRA_MAT.DIARIO_NUMERACAO (ID_DIARIO_NUMERACAO, CONTADOR, CODIGO_EMPRESA, NUMERO,");
+                q.SQL.Add("       DOCUMENTO, CHAVE, SITUACAO, DATA_ENTREGA)");
+                q.SQL.Add("VALUES (:id, :contador, :empresa, :numero, :documento, :chave, 'A',");
+                q.SQL.Add("        CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)))");
+                for (; escritos < numeros_.size(); ++escritos) {
+                    const NumeroEntregue& n = numeros_[escritos];
+                    q.ParamByName("id").AsFloat(ids[escritos]);
+                    q.ParamByName("contador").AsString(n.contador);
+                    q.ParamByName("empresa").AsFloat(n.empresa);
+                    q.ParamByName("numero").AsFloat(n.numero);
+                    q.ParamByName("documento").AsString(n.documento);
+                    q.ParamByName("chave").AsFloat(n.chave);
+                    q.ExecSQL();
+                }
+                break;
+            } catch (const db::EDatabaseError&) {
+                // The connection kept from an earlier document was lost on
+                // the way: once more, on a new one.
+                if (novo || (diario.Connected() && PQstatus(diario.Handle()) == CONNECTION_OK))
+                    throw;
+            }
         }
     }
     entregues_ = ids;

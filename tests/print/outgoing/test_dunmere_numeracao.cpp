@@ -702,6 +702,31 @@ TEST_F(RegistroTest, AnOutputThatFailsTakesTheRecordBack)
     }
 }
 
+// The journal's connection is opened once and kept for the next documents;
+// one the server ended meanwhile is opened again and the document goes out.
+TEST_F(RegistroTest, TheJournalKeepsItsConnectionAndOpensANewOneWhenTheServerEndedIt)
+{
+    const std::string diario = "select coalesce(string_agg(pid::text, ','), '') from pg_stat_activity"
+                               " where datname = current_database()"
+                               " and query like 'INSERT INTO ZEPRA_MAT.DIARIO_NUMERACAO%'";
+    Setups({true, true});
+    EXPECT_EQ(NumerosImpressos(Imprime(impressao_nota_saida_dunmere, {kNumeracao1, kNumeracao2})).size(), 2u);
+    EXPECT_EQ(Scalar("select count(*) from zepra_mat.diario_numeracao"), "2");
+    const std::string pid = Scalar(diario);
+    ASSERT_FALSE(pid.empty());
+    ASSERT_EQ(pid.find(','), std::string::npos);
+
+    Derruba(std::stoi(pid));
+    Recomeca();
+    Setups({true});
+    EXPECT_EQ(NumerosImpressos(Imprime(impressao_nota_saida_dunmere, {kNumeracao3})).size(), 1u);
+    EXPECT_EQ(Scalar("select count(*) from zepra_mat.diario_numeracao where numero is not null"),
+              Scalar("select count(*) from zepra_mat.diario_numeracao"));
+    const std::string outro = Scalar(diario);
+    EXPECT_FALSE(outro.empty());
+    EXPECT_NE(outro, pid);
+}
+
 // No lock the run waits for is waited on for more than 10 seconds; a
 // session that allows less keeps its own limit.
 TEST_F(RegistroTest, NoLockOfTheRunIsWaitedOnForMoreThanTenSeconds)
