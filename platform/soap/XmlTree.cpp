@@ -53,6 +53,15 @@ private:
 
 } // namespace
 
+TXmlNode& TXmlTree::Add()
+{
+    if ((size_ & kChunkMask) == 0)
+        chunks_.emplace_back().reserve(kChunkMask + 1);
+    TXmlNode& node = chunks_.back().emplace_back();
+    node.index = static_cast<int>(size_++);
+    return node;
+}
+
 TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
 {
     if (xml.size() > limits.maxBytes)
@@ -74,14 +83,13 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
         case QXmlStreamReader::StartElement: {
             if (static_cast<int>(open.size()) >= limits.maxDepth)
                 Refuse("elements nested deeper than " + std::to_string(limits.maxDepth));
-            if (tree.nodes_.size() >= limits.maxElements)
+            if (tree.size_ >= limits.maxElements)
                 Refuse("more than " + std::to_string(limits.maxElements) + " elements");
             bindingMarks.push_back(bindings.size());
             for (const auto& d : r.namespaceDeclarations())
                 bindings.push_back({d.prefix().toString(), d.namespaceUri().toString()});
-            const int index = static_cast<int>(tree.nodes_.size());
-            tree.nodes_.emplace_back();
-            TXmlNode& node = tree.nodes_.back();
+            TXmlNode& node = tree.Add();
+            const int index = node.index;
             node.ns = names.Of(r.namespaceUri());
             node.name = names.Of(r.name());
             for (const QXmlStreamAttribute& a : r.attributes()) {
@@ -103,13 +111,13 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
                 }
             }
             if (!open.empty()) {
-                TXmlNode& parent = tree.nodes_[open.back()];
+                TXmlNode& parent = tree.At(open.back());
                 parent.hasChildren = true;
                 parent.text.clear();
                 if (lastChild.back() < 0)
                     parent.firstChild = index;
                 else
-                    tree.nodes_[lastChild.back()].nextSibling = index;
+                    tree.At(lastChild.back()).nextSibling = index;
                 lastChild.back() = index;
             } else if (index != 0) {
                 Refuse("more than one root element");
@@ -126,7 +134,7 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
             break;
         case QXmlStreamReader::Characters:
             if (!open.empty()) {
-                TXmlNode& node = tree.nodes_[open.back()];
+                TXmlNode& node = tree.At(open.back());
                 if (!node.hasChildren)
                     node.text += r.text();
             }
@@ -137,7 +145,7 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
     }
     if (r.hasError())
         Refuse(r.errorString().toStdString());
-    if (tree.nodes_.empty())
+    if (tree.size_ == 0)
         Refuse("no XML document");
     tree.source_ = xml;
     return tree;

@@ -34,6 +34,8 @@ struct TXmlNode {
     QString href, id;
     int firstChild = -1;
     int nextSibling = -1;
+    // Its place in the tree, in document order.
+    int index = 0;
 };
 
 class TXmlTree {
@@ -41,19 +43,19 @@ public:
     // ESOAPError with the reason for anything unsafe or not well formed.
     static TXmlTree Parse(const QByteArray& xml, const TXmlLimits& limits = {});
 
-    const TXmlNode& Root() const { return nodes_.front(); }
-    const TXmlNode& Node(int index) const { return nodes_[index]; }
-    std::size_t Size() const { return nodes_.size(); }
-    int IndexOf(const TXmlNode& node) const { return static_cast<int>(&node - nodes_.data()); }
+    const TXmlNode& Root() const { return Node(0); }
+    const TXmlNode& Node(int index) const { return chunks_[std::size_t(index) >> kChunkBits][std::size_t(index) & kChunkMask]; }
+    std::size_t Size() const { return size_; }
+    int IndexOf(const TXmlNode& node) const { return node.index; }
 
     // The first child element, the one after a child; null at the end.
     const TXmlNode* FirstChild(const TXmlNode& node) const
     {
-        return node.firstChild < 0 ? nullptr : &nodes_[node.firstChild];
+        return node.firstChild < 0 ? nullptr : &Node(node.firstChild);
     }
     const TXmlNode* Next(const TXmlNode& node) const
     {
-        return node.nextSibling < 0 ? nullptr : &nodes_[node.nextSibling];
+        return node.nextSibling < 0 ? nullptr : &Node(node.nextSibling);
     }
     // Every piece of text inside, in document order.
     QString AllText(const TXmlNode& node) const;
@@ -62,7 +64,15 @@ public:
     std::string Outer(const TXmlNode& node) const;
 
 private:
-    std::vector<TXmlNode> nodes_;
+    TXmlNode& Add();
+    TXmlNode& At(int index) { return chunks_[std::size_t(index) >> kChunkBits][std::size_t(index) & kChunkMask]; }
+
+    // Nodes in chunks that never move: a growing array would copy every
+    // node read so far each time it grew, a large reply's most of the cost.
+    static constexpr std::size_t kChunkBits = 9;
+    static constexpr std::size_t kChunkMask = (std::size_t(1) << kChunkBits) - 1;
+    std::vector<std::vector<TXmlNode>> chunks_;
+    std::size_t size_ = 0;
     QByteArray source_;
 };
 
