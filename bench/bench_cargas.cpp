@@ -1,9 +1,9 @@
 // Reading a BuscarCarga reply of 1,000 load integration messages, each with
 // every one of its 269 members: the engine's read into new records against
 // a bare QXmlStreamReader pass over the same bytes. Prints the time per
-// record of both, best of five alternating rounds, and their ratio (goal:
-// at most 4; a reader that looked through all member rows for each element
-// would be far slower).
+// record of both and their ratio, medians of paired rounds (goal: at most
+// 1.5; a reader that looked through all member rows for each element would
+// be far slower).
 #include "platform/soap/InvRegistry.h"
 #include "platform/soap/Registrations.h"
 #include "platform/soap/SoapCodec.h"
@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +77,12 @@ std::size_t Bare(const QByteArray& resposta)
     return elementos + texto;
 }
 
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 template <class F>
 double Segundos(F&& f)
 {
@@ -95,11 +102,14 @@ int main()
         return 1;
     }
     const QByteArray resposta = Resposta();
-    double engine = 1e9, bare = 1e9;
+    // Each round times both and takes its own ratio, so that a change of
+    // the machine's speed between rounds moves no ratio.
+    std::vector<double> engine, bare, razao;
     std::size_t lidos = 0, vistos = 0;
-    for (int rodada = 0; rodada < 5; ++rodada) {
-        engine = std::min(engine, Segundos([&] { lidos = Engine(*interface, resposta); }));
-        bare = std::min(bare, Segundos([&] { vistos = Bare(resposta); }));
+    for (int rodada = 0; rodada < 7; ++rodada) {
+        engine.push_back(Segundos([&] { lidos = Engine(*interface, resposta); }));
+        bare.push_back(Segundos([&] { vistos = Bare(resposta); }));
+        razao.push_back(engine.back() / bare.back());
     }
     if (lidos != std::size_t(kRegistros) || vistos == 0) {
         std::fprintf(stderr, "read %zu records of %d\n", lidos, kRegistros);
@@ -107,8 +117,8 @@ int main()
     }
     std::printf("BuscarCarga (one of the %zu ICargas operations), reply of %d records, %lld bytes\n",
                 Operacoes().size(), kRegistros, static_cast<long long>(resposta.size()));
-    std::printf("engine: %.1f us per record\n", engine * 1e6 / kRegistros);
-    std::printf("bare QXmlStreamReader: %.1f us per record\n", bare * 1e6 / kRegistros);
-    std::printf("ratio: %.2f (goal: at most 4)\n", engine / bare);
+    std::printf("engine: %.1f us per record\n", Mediana(engine) * 1e6 / kRegistros);
+    std::printf("bare QXmlStreamReader: %.1f us per record\n", Mediana(bare) * 1e6 / kRegistros);
+    std::printf("ratio: %.2f (goal <= 1.5)\n", Mediana(razao));
     return 0;
 }

@@ -2,8 +2,8 @@
 // items an invoice: the request written from the message objects and the
 // reply read back into new ones, against the same elements written with a
 // bare QXmlStreamWriter and read with a bare QXmlStreamReader by hand-made
-// code. Prints both times, best of seven alternating rounds, and the ratio of
-// the engine's write and read to the bare ones (goal: at most 1.5).
+// code. Prints both times and the ratios of the engine's write and read to
+// the bare ones, medians of paired rounds (goal for the read: at most 1.2).
 #include "platform/soap/Registrations.h"
 #include "platform/soap/SoapCodec.h"
 #include "services/SiviraFullWebService.h"
@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -388,6 +389,12 @@ std::unique_ptr<Viagem> BareRead(const QByteArray& reply)
     return v;
 }
 
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 double Seconds(const std::function<void()>& f)
 {
     const auto start = clock_type::now();
@@ -402,32 +409,39 @@ void Run(const soap::TInterfaceInfo& interface, int stops)
     reply.replace("<ImportarViagem ", "<ImportarViagemResponse ").replace("</ImportarViagem>", "</ImportarViagemResponse>");
     const QString ns = QString::fromStdString(sivira::Namespace().Full());
     constexpr int kRepeat = 5;
-    double engineWrite = 1e9, engineRead = 1e9, bareWrite = 1e9, bareRead = 1e9;
+    // Each round times the four in turn and takes its own ratios, so that a
+    // change of the machine's speed between rounds moves no ratio; the
+    // figures are the medians of the rounds.
+    constexpr int kRounds = 9;
+    std::vector<double> engineWrite, engineRead, bareWrite, bareRead, writeRatio, readRatio, bothRatio;
     std::size_t sink = 0;
-    for (int round = 0; round < 7; ++round) {
-        engineWrite = std::min(engineWrite, Seconds([&] {
+    for (int round = 0; round < kRounds; ++round) {
+        engineWrite.push_back(Seconds([&] {
             for (int i = 0; i < kRepeat; ++i)
                 sink += EngineWrite(interface, *viagem).size();
         }));
-        bareWrite = std::min(bareWrite, Seconds([&] {
+        bareWrite.push_back(Seconds([&] {
             for (int i = 0; i < kRepeat; ++i)
                 sink += BareWrite(ns, *viagem).size();
         }));
-        engineRead = std::min(engineRead, Seconds([&] {
+        engineRead.push_back(Seconds([&] {
             for (int i = 0; i < kRepeat; ++i)
                 sink += EngineRead(interface, reply)->Entregas->size();
         }));
-        bareRead = std::min(bareRead, Seconds([&] {
+        bareRead.push_back(Seconds([&] {
             for (int i = 0; i < kRepeat; ++i)
                 sink += BareRead(reply)->Entregas->size();
         }));
+        writeRatio.push_back(engineWrite.back() / bareWrite.back());
+        readRatio.push_back(engineRead.back() / bareRead.back());
+        bothRatio.push_back((engineWrite.back() + engineRead.back()) / (bareWrite.back() + bareRead.back()));
     }
-    const auto ms = [](double s) { return s * 1000 / kRepeat; };
-    std::printf("%d stops, %lld bytes: write %.2f ms (bare %.2f, %.2fx), read %.2f ms (bare %.2f, %.2fx); "
-                "write+read %.2fx (goal 1.5) [%zu]\n",
-                stops, static_cast<long long>(reply.size()), ms(engineWrite), ms(bareWrite), engineWrite / bareWrite,
-                ms(engineRead), ms(bareRead), engineRead / bareRead,
-                (engineWrite + engineRead) / (bareWrite + bareRead), sink);
+    const auto ms = [](const std::vector<double>& s) { return Median(s) * 1000 / kRepeat; };
+    std::printf("%d stops, %lld bytes: write %.2f ms (bare %.2f, %.2fx), read %.2f ms (bare %.2f), "
+                "write+read %.2fx [%zu]\n",
+                stops, static_cast<long long>(reply.size()), ms(engineWrite), ms(bareWrite), Median(writeRatio),
+                ms(engineRead), ms(bareRead), Median(bothRatio), sink);
+    std::printf("%d stops: read %.2fx (goal <= 1.2)\n", stops, Median(readRatio));
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 
 namespace soap::detail {
 
@@ -33,22 +32,60 @@ QString UriOf(const std::vector<TBinding>& bindings, QStringView prefix)
 }
 
 // Names and namespaces repeat all through a message: each distinct one is
-// kept once and shared by every node that has it.
+// kept once and shared by every node that has it. An open table with a
+// short hash: most names are a few characters, and a general-purpose hash
+// of them costs more than the rest of reading an element.
 class TNames {
 public:
-    QString Of(QStringView text)
+    TNames() : slots_(64) {}
+
+    const QString& Of(QStringView text)
     {
-        const std::u16string_view key(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
-        const auto it = names_.find(key);
-        if (it != names_.end())
-            return it->second;
-        QString name = text.toString();
-        const std::u16string_view stored(reinterpret_cast<const char16_t*>(name.utf16()), std::size_t(name.size()));
-        return names_.emplace(stored, std::move(name)).first->second;
+        const std::size_t hash = Hash(text);
+        std::size_t i = hash & (slots_.size() - 1);
+        for (; slots_[i].used; i = (i + 1) & (slots_.size() - 1))
+            if (slots_[i].hash == hash && QStringView(slots_[i].name) == text)
+                return slots_[i].name;
+        if (2 * (count_ + 1) > slots_.size()) {
+            Grow();
+            return Of(text);
+        }
+        ++count_;
+        slots_[i] = {true, hash, text.toString()};
+        return slots_[i].name;
     }
 
 private:
-    std::unordered_map<std::u16string_view, QString> names_;
+    struct TSlot {
+        bool used = false;
+        std::size_t hash = 0;
+        QString name;
+    };
+
+    static std::size_t Hash(QStringView text)
+    {
+        std::size_t h = 14695981039346656037ull;
+        for (const QChar c : text)
+            h = (h ^ c.unicode()) * 1099511628211ull;
+        return h ^ (h >> 29);
+    }
+
+    void Grow()
+    {
+        std::vector<TSlot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (TSlot& s : old) {
+            if (!s.used)
+                continue;
+            std::size_t i = s.hash & (slots_.size() - 1);
+            while (slots_[i].used)
+                i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = std::move(s);
+        }
+    }
+
+    std::vector<TSlot> slots_;
+    std::size_t count_ = 0;
 };
 
 } // namespace
@@ -86,13 +123,17 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
             if (tree.size_ >= limits.maxElements)
                 Refuse("more than " + std::to_string(limits.maxElements) + " elements");
             bindingMarks.push_back(bindings.size());
-            for (const auto& d : r.namespaceDeclarations())
+            // Held const: iterating the reader's own lists through a copy
+            // that is not would copy them for every element.
+            const QXmlStreamNamespaceDeclarations declarations = r.namespaceDeclarations();
+            for (const auto& d : declarations)
                 bindings.push_back({d.prefix().toString(), d.namespaceUri().toString()});
             TXmlNode& node = tree.Add();
             const int index = node.index;
             node.ns = names.Of(r.namespaceUri());
             node.name = names.Of(r.name());
-            for (const QXmlStreamAttribute& a : r.attributes()) {
+            const QXmlStreamAttributes attributes = r.attributes();
+            for (const QXmlStreamAttribute& a : attributes) {
                 if (a.namespaceUri() == kXsi) {
                     if (a.name() == QLatin1String("nil")) {
                         node.nil = a.value() == QLatin1String("true") || a.value() == QLatin1String("1");
@@ -135,7 +176,11 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
         case QXmlStreamReader::Characters:
             if (!open.empty()) {
                 TXmlNode& node = tree.At(open.back());
-                if (!node.hasChildren)
+                if (node.hasChildren)
+                    break;
+                if (node.text.isNull())
+                    node.text = r.text().toString();
+                else
                     node.text += r.text();
             }
             break;
