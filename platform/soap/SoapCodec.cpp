@@ -303,7 +303,7 @@ public:
             break;
         case TTypeKind::Simple:
             Leaf(node, path);
-            Convert(path, [&] { static_cast<const TSimpleInfo&>(type).FromText(node.text.toStdString(), slot); });
+            Convert(path, [&] { static_cast<const TSimpleInfo&>(type).FromText(Utf8(node.text), slot); });
             break;
         }
         active_.pop_back();
@@ -353,21 +353,20 @@ private:
 
     const TXmlNode& Resolve(const TXmlNode& node, const TPath& path)
     {
-        if (!encoded_ || node.href.isEmpty())
+        if (!encoded_ || node.refs < 0 || tree_.Refs(node).href.isEmpty())
             return node;
         const TXmlNode* n = &node;
-        for (std::size_t hops = 0; !n->href.isEmpty(); ++hops) {
-            if (!n->href.startsWith('#'))
+        for (std::size_t hops = 0; !tree_.Refs(*n).href.isEmpty(); ++hops) {
+            const QString& href = tree_.Refs(*n).href;
+            if (!href.startsWith('#'))
                 Refuse("a reference to outside the message", path);
             if (hops > tree_.Size())
                 Refuse("its references run in a circle", path);
             if (!ids_) {
                 ids_.emplace();
-                for (std::size_t i = 0; i < tree_.Size(); ++i)
-                    if (!tree_.Node(int(i)).id.isEmpty())
-                        ids_->insert(tree_.Node(int(i)).id, int(i));
+                tree_.ForEachId([&](const QString& id, int index) { ids_->insert(id, index); });
             }
-            const auto it = ids_->constFind(n->href.mid(1));
+            const auto it = ids_->constFind(href.mid(1));
             if (it == ids_->constEnd())
                 Refuse("a reference to an element that is not there", path);
             n = &tree_.Node(it.value());
@@ -377,15 +376,16 @@ private:
 
     void Variant(const TXmlNode& node, const TVariantInfo& type, void* slot, const TPath& path)
     {
-        const bool array = type.Structured() && node.hasType && node.typeNs == kSoapEncQ && node.typeName == "Array";
+        const detail::TXmlRefs& refs = tree_.Refs(node);
+        const bool array = type.Structured() && node.hasType && refs.typeNs == kSoapEncQ && refs.typeName == "Array";
         if (!array)
             Leaf(node, path);
         std::string xsdType;
         if (node.hasType) {
-            if (node.typeNs != kXsdQ && node.typeNs != kSoapEncQ)
-                throw ESOAPDomConvertError("A Variant cannot hold a value of type " + node.typeName.toStdString() +
+            if (refs.typeNs != kXsdQ && refs.typeNs != kSoapEncQ)
+                throw ESOAPDomConvertError("A Variant cannot hold a value of type " + refs.typeName.toStdString() +
                                            " (" + path.Text() + ")");
-            xsdType = node.typeName.toStdString();
+            xsdType = refs.typeName.toStdString();
         }
         if (array) {
             TVariant::TArray items;
@@ -394,14 +394,14 @@ private:
                 Element(*child, type, &items.emplace_back(), TPath{&path, {}, i++});
             return type.Set(slot, TVariant::Array(std::move(items)));
         }
-        if (type.Structured() && (xsdType == "base64Binary" || (xsdType == "base64" && node.typeNs == kSoapEncQ))) {
+        if (type.Structured() && (xsdType == "base64Binary" || (xsdType == "base64" && refs.typeNs == kSoapEncQ))) {
             // The lexical form may be broken into lines.
             auto bytes = Base64Bytes(node.text.toLatin1().toStdString());
             if (!bytes)
                 throw ESOAPDomConvertError("The text of " + path.Text() + " is no base64Binary");
             return type.Set(slot, TVariant::Bytes(std::move(*bytes)));
         }
-        Convert(path, [&] { type.Set(slot, TVariantInfo::FromText(xsdType, node.text.toStdString())); });
+        Convert(path, [&] { type.Set(slot, TVariantInfo::FromText(xsdType, Utf8(node.text))); });
     }
 
     static void Leaf(const TXmlNode& node, const TPath& path)
@@ -420,9 +420,28 @@ private:
         }
     }
 
+    // A leaf's text in UTF-8, in a buffer kept for the next one: most values
+    // are plain ASCII, copied over without a conversion of their own.
+    std::string_view Utf8(const QString& text)
+    {
+        const qsizetype n = text.size();
+        buffer_.resize(std::size_t(n));
+        const QChar* s = text.constData();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (s[i].unicode() >= 0x80) {
+                const QByteArray utf8 = text.toUtf8();
+                buffer_.assign(utf8.constData(), std::size_t(utf8.size()));
+                break;
+            }
+            buffer_[std::size_t(i)] = static_cast<char>(s[i].unicode());
+        }
+        return buffer_;
+    }
+
     const TXmlTree& tree_;
     bool encoded_;
     std::size_t budget_;
+    std::string buffer_;
     int depth_ = 0;
     std::vector<int> active_;
     std::optional<QHash<QString, int>> ids_;

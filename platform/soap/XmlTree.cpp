@@ -99,6 +99,15 @@ TXmlNode& TXmlTree::Add()
     return node;
 }
 
+TXmlRefs& TXmlTree::RefsOf(TXmlNode& node)
+{
+    if (node.refs < 0) {
+        node.refs = static_cast<int>(refs_.size());
+        refs_.emplace_back(node.index, TXmlRefs());
+    }
+    return refs_[std::size_t(node.refs)].second;
+}
+
 TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
 {
     if (xml.size() > limits.maxBytes)
@@ -141,14 +150,15 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
                         const QStringView value = a.value().trimmed();
                         const qsizetype colon = value.indexOf(':');
                         node.hasType = true;
-                        node.typeNs = UriOf(bindings, colon < 0 ? QStringView() : value.left(colon));
-                        node.typeName = (colon < 0 ? value : value.mid(colon + 1)).toString();
+                        TXmlRefs& refs = tree.RefsOf(node);
+                        refs.typeNs = UriOf(bindings, colon < 0 ? QStringView() : value.left(colon));
+                        refs.typeName = (colon < 0 ? value : value.mid(colon + 1)).toString();
                     }
                 } else if (a.namespaceUri().isEmpty()) {
                     if (a.name() == QLatin1String("href"))
-                        node.href = a.value().toString();
+                        tree.RefsOf(node).href = a.value().toString();
                     else if (a.name() == QLatin1String("id"))
-                        node.id = a.value().toString();
+                        tree.RefsOf(node).id = a.value().toString();
                 }
             }
             if (!open.empty()) {

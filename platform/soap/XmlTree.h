@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace soap::detail {
@@ -16,9 +17,17 @@ namespace soap::detail {
 struct TXmlLimits {
     qsizetype maxBytes = 64 * 1024 * 1024;
     int maxDepth = 100;
-    // Each element read costs a node of about 200 bytes: a million of them
-    // (far more than any reply of the services holds) stay near 200 MB.
+    // Each element read costs a node of about 100 bytes: a million of them
+    // (far more than any reply of the services holds) stay near 100 MB,
+    // beside their text, which is never more than the bytes read.
     std::size_t maxElements = 1000000;
+};
+
+// What few elements carry: xsi:type resolved to its namespace and local
+// name, and SOAP encoding's references, href="#id" and the id it points to.
+struct TXmlRefs {
+    QString typeNs, typeName;
+    QString href, id;
 };
 
 struct TXmlNode {
@@ -26,16 +35,15 @@ struct TXmlNode {
     // The character data of an element without child elements, as sent.
     QString text;
     bool hasChildren = false;
-    // xsi:nil="true"; xsi:type resolved to its namespace and local name.
+    // xsi:nil="true"; whether an xsi:type came (TXmlTree::Refs holds it).
     bool nil = false;
     bool hasType = false;
-    QString typeNs, typeName;
-    // SOAP encoding's references: href="#id" and the id it points to.
-    QString href, id;
     int firstChild = -1;
     int nextSibling = -1;
     // Its place in the tree, in document order.
     int index = 0;
+    // Its entry among the tree's refs; -1 for none.
+    int refs = -1;
 };
 
 class TXmlTree {
@@ -57,6 +65,20 @@ public:
     {
         return node.nextSibling < 0 ? nullptr : &Node(node.nextSibling);
     }
+    // The element's xsi:type and references; all empty where none came.
+    const TXmlRefs& Refs(const TXmlNode& node) const
+    {
+        static const TXmlRefs none;
+        return node.refs < 0 ? none : refs_[std::size_t(node.refs)].second;
+    }
+    // Each element that has an id, with it.
+    template <class F>
+    void ForEachId(F&& f) const
+    {
+        for (const auto& [index, refs] : refs_)
+            if (!refs.id.isEmpty())
+                f(refs.id, index);
+    }
     // Every piece of text inside, in document order.
     QString AllText(const TXmlNode& node) const;
     // The element and all inside it as it came, with the namespaces in scope
@@ -65,6 +87,7 @@ public:
 
 private:
     TXmlNode& Add();
+    TXmlRefs& RefsOf(TXmlNode& node);
     TXmlNode& At(int index) { return chunks_[std::size_t(index) >> kChunkBits][std::size_t(index) & kChunkMask]; }
 
     // Nodes in chunks that never move: a growing array would copy every
@@ -73,6 +96,8 @@ private:
     static constexpr std::size_t kChunkMask = (std::size_t(1) << kChunkBits) - 1;
     std::vector<std::vector<TXmlNode>> chunks_;
     std::size_t size_ = 0;
+    // Kept aside: a node holding them would be twice as large.
+    std::vector<std::pair<int, TXmlRefs>> refs_;
     QByteArray source_;
 };
 
