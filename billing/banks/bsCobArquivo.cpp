@@ -42,6 +42,21 @@ long long Numero(std::string_view digitos)
     return n;
 }
 
+// The value of a text of one to `maximo` digits (at most fifteen), checked
+// and read in one pass; -1 for any other text.
+long long Digitos(std::string_view s, std::size_t maximo)
+{
+    if (s.empty() || s.size() > maximo)
+        return -1;
+    long long n = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
 std::string Posicoes(int inicio, int fim)
 {
     return inicio == fim ? "posição " + std::to_string(inicio)
@@ -112,15 +127,21 @@ void Ler(TbsRegistroRetorno registro, const std::string& linha, TbsRetorno& onde
     const bool ascii = rtl::IsAscii(linha);
     const std::u32string u = ascii ? std::u32string() : rtl::Utf8Decode(linha);
     const std::size_t tamanho = ascii ? linha.size() : u.size();
+    // One text for every field of the record: a field's own copy would be
+    // made and freed for each field of each line.
+    std::string texto;
     for (const TbsCampoRetorno& c : registro) {
         onde.inicio = c.inicio;
         onde.fim = c.fim;
         const auto inicio = static_cast<std::size_t>(c.inicio - 1);
         const auto n = static_cast<std::size_t>(c.fim - c.inicio + 1);
         if (inicio >= tamanho)
-            c.ler(onde, std::string());
+            texto.clear();
+        else if (ascii)
+            texto.assign(linha, inicio, n);
         else
-            c.ler(onde, ascii ? linha.substr(inicio, n) : rtl::Utf8Encode(u.substr(inicio, n)));
+            texto = rtl::Utf8Encode(u.substr(inicio, n));
+        c.ler(onde, texto);
     }
 }
 
@@ -132,19 +153,19 @@ void Recusar(const TbsRetorno& onde, const std::string& texto, const char* oQueN
 
 rtl::Currency Valor(const TbsRetorno& onde, const std::string& texto)
 {
-    const std::string_view t = Aparado(texto);
     // Thirteen or fifteen digits of cents stay well inside the currency.
-    if (!SoDigitos(t) || t.size() > 15)
+    const long long n = Digitos(Aparado(texto), 15);
+    if (n < 0)
         Recusar(onde, texto, "não é um valor válido");
-    return rtl::Currency::FromRaw(Numero(t) * 100);
+    return rtl::Currency::FromRaw(n * 100);
 }
 
 int Inteiro(const TbsRetorno& onde, const std::string& texto)
 {
-    const std::string_view t = Aparado(texto);
-    if (!SoDigitos(t) || t.size() > 9)
+    const long long n = Digitos(Aparado(texto), 9);
+    if (n < 0)
         Recusar(onde, texto, "não é um número válido");
-    return static_cast<int>(Numero(t));
+    return static_cast<int>(n);
 }
 
 rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
