@@ -4,7 +4,9 @@
 // time against the first 100's (goal: at most 1.2) and the resident memory
 // after the first 100 calls and after the last (goal: at most 150 MB, flat).
 // The bare side's pages are prepared just before each painting, outside its
-// time, so the run holds one title's pages at a time as GerarPDF does.
+// time, so the run holds one title's pages at a time as GerarPDF does; that
+// preparation's own time is printed against the painting's (goal: under a
+// tenth).
 #include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -73,7 +75,7 @@ int main(int argc, char** argv)
                                    std::to_string(i) + "5204000053039865802BR6007GOIANIA63041D3F";
         }
     }
-    std::vector<double> componente(kTitulos), nu(kTitulos);
+    std::vector<double> componente(kTitulos), nu(kTitulos), preparo(kTitulos);
     long rss100 = 0;
     std::vector<std::string> mensagem;
     for (int i = 0; i < kTitulos; ++i) {
@@ -83,8 +85,10 @@ int main(int argc, char** argv)
         std::filesystem::remove(arquivo);
 
         const std::string bare = (pasta / "nu.pdf").string();
+        inicio = clock_type::now();
         const std::unique_ptr<TBoleto> layout = BoletoPreenchido(titulos[std::size_t(i)]);
         const std::vector<report::TPage> paginas = layout->Prepare();
+        preparo[std::size_t(i)] = Segundos(clock_type::now() - inicio);
         inicio = clock_type::now();
         PdfNu(*layout, paginas, bare);
         nu[std::size_t(i)] = Segundos(clock_type::now() - inicio);
@@ -107,6 +111,9 @@ int main(int argc, char** argv)
                 1000 * totalComponente / kTitulos);
     std::printf("prepared pages bare on PDF:  %8.3f s (%.2f ms a title)\n", totalNu, 1000 * totalNu / kTitulos);
     std::printf("ratio:                       %8.2f (goal <= 1.1)\n", totalComponente / totalNu);
+    std::printf("the slip's own preparation:  %8.3f s (%.2f ms a title, %.2f of the painting; goal < 0.1)\n",
+                soma(preparo, 0, kTitulos), 1000 * soma(preparo, 0, kTitulos) / kTitulos,
+                soma(preparo, 0, kTitulos) / totalNu);
     std::printf("last 100 / first 100 calls:  %8.2f (goal <= 1.2)\n", ultimos / primeiros);
     std::printf("resident memory:             %ld kB after 100 calls, %ld kB after %d (%+ld kB; goal <= 150 MB, flat)\n",
                 rss100, rssFim, kTitulos, rssFim - rss100);
