@@ -118,7 +118,9 @@ void HabilitaControles(QWidget* Container, bool Habilita)
     const std::vector<QWidget*> controles = Filhos(Container);
     for (QWidget* c : controles) {
         if (!Composto(c) && !Filhos(c).empty()) HabilitaControles(c, Habilita);
-        if (qobject_cast<ui::TEdit*>(c) || qobject_cast<ui::TDBEdit*>(c)) {
+        if (qobject_cast<ui::TDBText*>(c)) {
+            continue; // shown only, like a label
+        } else if (qobject_cast<ui::TEdit*>(c) || qobject_cast<ui::TDBEdit*>(c)) {
             static_cast<QLineEdit*>(c)->setReadOnly(!Habilita);
         } else if (qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c) || qobject_cast<QTextEdit*>(c)) {
             c->setEnabled(Habilita);

@@ -12,7 +12,8 @@
 // Edits (plain and data-aware) become read-only, memos, buttons, check
 // boxes, radio groups, date and amount edits, lookup combo boxes and
 // advanced grids are disabled or enabled; labels, panels, group boxes,
-// combo boxes and data grids stay as they are. Containers are walked first.
+// combo boxes, data grids and the edits that only show a value stay as
+// they are. Containers are walked first.
 void HabilitaControles(QWidget* Container, bool Habilita);
 
 // True when the current record has a change not yet saved: a large-object

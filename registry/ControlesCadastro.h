@@ -59,10 +59,9 @@ inline ui::TDBEdit* Edit(QWidget* pai, const char* nome, ui::TDataSource* ds, co
 // An edit shown only: a code's description, a stamp.
 inline ui::TDBEdit* Texto(QWidget* pai, const char* nome, ui::TDataSource* ds, const char* campo)
 {
-    auto* e = Edit(pai, nome, ds, campo, false);
-    e->setReadOnly(true);
-    e->setFrame(false);
-    e->setFocusPolicy(Qt::NoFocus);
+    auto* e = Nomeado(new ui::TDBText(pai), nome);
+    e->SetDataSource(ds);
+    e->SetDataField(campo);
     return e;
 }
 

@@ -223,6 +223,13 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDBControl(this)
     connect(this, &QLineEdit::returnPressed, this, [this] { Guard(this, [this] { UpdateRecord(); }); });
 }
 
+TDBText::TDBText(QWidget* parent) : TDBEdit(parent)
+{
+    setReadOnly(true);
+    setFrame(false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
 std::string QtInputMask(const std::string& editMask)
 {
     const rtl::TEditMask m(editMask);

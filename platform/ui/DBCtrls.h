@@ -148,6 +148,15 @@ private:
     std::string editMask_;
 };
 
+// A field's value shown only (a code's description, a stamp): an edit so
+// its text can still be selected and copied, but a label to whatever locks
+// or unlocks a form's controls, so it is never made writable.
+class TDBText : public TDBEdit {
+    Q_OBJECT
+public:
+    explicit TDBText(QWidget* parent = nullptr);
+};
+
 class TDBMemo : public TMemo, public TDBControl {
     Q_OBJECT
 public:

@@ -156,6 +156,7 @@ TEST_F(FormularioTest, HabilitaControles)
     auto* cb = new QCheckBox(grupo);
     auto* edit = new ui::TEdit(grupo);
     auto* dbedit = new ui::TDBEdit(&painel);
+    auto* mostra = new ui::TDBText(grupo);
     auto* memo = new ui::TMemo(&painel);
     auto* botao = new ui::TSpeedButton("&Novo", &painel);
     auto* radio = new ui::TRadioGroup(&painel);
@@ -172,6 +173,8 @@ TEST_F(FormularioTest, HabilitaControles)
     EXPECT_TRUE(edit->isReadOnly());
     EXPECT_TRUE(dbedit->isEnabled());
     EXPECT_TRUE(dbedit->isReadOnly());
+    EXPECT_TRUE(mostra->isEnabled());
+    EXPECT_TRUE(mostra->isReadOnly());
     EXPECT_TRUE(grupo->isEnabled());
     EXPECT_TRUE(painel.isEnabled());
     for (QWidget* w : std::vector<QWidget*>{memo, botao, radio, data, valor, cx}) {
@@ -187,6 +190,8 @@ TEST_F(FormularioTest, HabilitaControles)
     HabilitaControles(&painel, true);
     EXPECT_TRUE(cb->isEnabled());
     EXPECT_FALSE(edit->isReadOnly());
+    EXPECT_FALSE(dbedit->isReadOnly());
+    EXPECT_TRUE(mostra->isReadOnly()) << "a value shown only is never made writable";
     EXPECT_TRUE(memo->isEnabled());
     EXPECT_TRUE(cx->isEnabled());
 }

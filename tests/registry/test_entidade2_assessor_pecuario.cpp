@@ -68,6 +68,10 @@ TEST_F(Entidade2AssessorPecuario, ANewAdviserFromTheFirstShowToTheSave)
         EXPECT_EQ(q.FieldByName("ID_ASSESSOR_PECUARIO").AsString(),
                   NaTransacao("select last_value from zepra_pec.sq_assessor_pecuario"));
         EXPECT_EQ(a->DBText_Entidade->text().toStdString(), "700 - JOSÉ DA SILVA ARAÚJO");
+        // The header only shows the entity, after the form unlocked its controls too.
+        EXPECT_TRUE(a->DBText_Entidade->isReadOnly());
+        QTest::keyClicks(a->DBText_Entidade, "X");
+        EXPECT_EQ(a->DBText_Entidade->text().toStdString(), "700 - JOSÉ DA SILVA ARAÚJO");
         EXPECT_FALSE(a->B_Novo->isVisible());
         EXPECT_FALSE(a->B_Grava->isEnabled()) << "until something changes";
         // Typed codes and their descriptions; an unknown one shows none.
