@@ -282,7 +282,17 @@ void TDBEdit::Load(db::TField* field)
 void TDBEdit::Store(db::TField& field)
 {
     if (editMask_.empty()) {
-        field.AsString(text().toStdString());
+        const std::string texto = text().toStdString();
+        // A date typed into a plain edit is read as the field takes a text:
+        // one that is no date is refused here, not when the row is saved.
+        const db::TFieldType tipo = field.DataType();
+        if (tipo == db::ftDate || tipo == db::ftDateTime) {
+            if (rtl::Trim(texto).empty()) field.Clear();
+            else field.AsDateTime(tipo == db::ftDate ? rtl::StrToDate(rtl::Trim(texto))
+                                                     : rtl::StrToDateTime(rtl::Trim(texto)));
+            return;
+        }
+        field.AsString(texto);
         return;
     }
     const rtl::TEditMask m(editMask_);

@@ -257,6 +257,44 @@ TEST_F(DBControlsTest, TheCalendarOfABlankDateOpensAtTodayInPortuguese)
     q->Cancel();
 }
 
+// A plain edit over a date field: what is typed is read as a date when the
+// edit is left; a text that is no date is refused there, in the system's
+// words, and the field keeps its value (it used to reach the save as a
+// conversion error).
+TEST_F(DBControlsTest, APlainEditOverADateReadsTheTypedDateOnExit)
+{
+    auto* data = Bound<ui::TDBEdit>("data");
+    auto* outro = Bound<ui::TDBEdit>("nome");
+    EXPECT_EQ(data->text().toStdString(), "01/03/2026");
+    const struct {
+        const char* teclas;
+        const char* gravado; // the field's date after the exit; nullptr: refused
+    } casos[] = {{"10/05/2001", "10/05/2001"}, {"10052001", nullptr}, {"31/02/2001", nullptr}, {"", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        std::vector<std::string> erros;
+        ui::SetExceptionHandler([&](QObject*, const std::exception& e) { erros.push_back(e.what()); });
+        data->setFocus();
+        data->selectAll();
+        if (*c.teclas) QTest::keyClicks(data, c.teclas);
+        else QTest::keyClick(data, Qt::Key_Delete);
+        outro->setFocus();
+        if (c.gravado) {
+            EXPECT_TRUE(erros.empty()) << erros.front();
+            EXPECT_EQ(q->FieldByName("data").AsString(), c.gravado);
+            EXPECT_EQ(q->FieldByName("data").IsNull(), !*c.gravado);
+        } else {
+            ASSERT_EQ(erros.size(), 1u);
+            EXPECT_EQ(erros[0], std::string("'") + c.teclas + "' não é uma data e hora válida");
+            EXPECT_TRUE(data->hasFocus()) << "the focus stays on a refused entry";
+            EXPECT_EQ(q->FieldByName("data").AsString(), "10/05/2001");
+            QTest::keyClick(data, Qt::Key_Escape);
+        }
+        ui::SetExceptionHandler(nullptr);
+    }
+    q->Cancel();
+}
+
 // Number fields take only what a number is written with, at the keystroke.
 TEST_F(DBControlsTest, NumberFieldsRefuseLettersAtTheKeystroke)
 {
