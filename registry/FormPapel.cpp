@@ -18,7 +18,8 @@ void SemNovo(edicao::TComponentesEdicao& f)
 void GravarSegueLinha(QWidget& form, edicao::TComponentesEdicao& f, db::TQuery& linha, db::TQuery* origem)
 {
     (origem ? *origem : linha).AddObserver([&form, &f, &linha](const db::TDataEvent& e) {
-        if (e.kind != db::TDataEvent::FieldChanged) return;
+        // A row put into edit by the first key typed is a change too.
+        if (e.kind != db::TDataEvent::FieldChanged && e.kind != db::TDataEvent::StateChanged) return;
         ui::Guard(&form, [&f, &linha] { f.B_Grava->setEnabled(edicao::Editando(linha)); });
     });
 }

@@ -502,7 +502,7 @@ void TF_Entidade2_Terceiro::LigaEventos()
     qryTerceiro.OnUpdateError = [this](db::TQuery& q, db::EDatabaseError& e, db::TUpdateKind k,
                                        db::TUpdateAction& a) { qryTerceiroUpdateError(q, e, k, a); };
     qryTerceiro.AddObserver([this](const db::TDataEvent& e) {
-        if (e.kind != db::TDataEvent::FieldChanged) return;
+        if (e.kind != db::TDataEvent::FieldChanged && e.kind != db::TDataEvent::StateChanged) return;
         ui::Guard(this, [this] {
             if (qryTerceiro.Active() && qryTerceiro.FieldByName("DATA_DEMISSAO").IsNull())
                 B_Grava->setEnabled(Editando());

@@ -483,6 +483,33 @@ TEST_F(Entidade2Terceiro, TheCloseQuestionsAndTheReadOnlyRows)
     }
 }
 
+// A stored row changed by typing: the first key puts the row into edit and
+// "Grava" is enabled at once, so a click on it with the focus still in the
+// changed field saves and closes the form.
+TEST_F(Entidade2Terceiro, AStoredRowTypedIntoIsSavedByTheFirstClickOnGrava)
+{
+    Terceiro(700, 700, 1);
+    TTerceiro t = AbreTerceiro();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& tela) {
+        QApplication::setActiveWindow(&tela);
+        ui::TDBEdit* mae = t->Edits.at("NOME_MAE");
+        EXPECT_FALSE(t->B_Grava->isEnabled());
+        mae->setFocus();
+        QTest::keyClicks(mae, "Maria");
+        EXPECT_TRUE(t->B_Grava->isEnabled()) << "the row is in edit";
+        EXPECT_EQ(QApplication::focusWidget(), mae);
+        QTest::mouseClick(t->B_Grava, Qt::LeftButton);
+        if (tela.isVisible()) {
+            ADD_FAILURE() << "the form stayed open";
+            t->qryTerceiro.Cancel();
+            t->B_Sair->click();
+        }
+    });
+    ui::ShowModal(*t.form);
+    EXPECT_EQ(Coluna(700, "coalesce(nome_mae, '')"), "MARIA");
+}
+
 TEST_F(Entidade2Terceiro, AnInactiveEntitysThirdPartyIsReadOnly)
 {
     Exec("update zepra_ven.entidade set ativa = 0 where id_entidade = 700");
