@@ -304,6 +304,10 @@ void TDBEdit::Store(db::TField& field)
 void TDBEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
+    // A masked edit entered other than by the mouse (a form opening on it,
+    // Enter) would keep its cursor after the mask, where nothing can be
+    // typed: it is all selected, so typing fills it from its start.
+    if (!inputMask().isEmpty() && e->reason() != Qt::MouseFocusReason && !hasSelectedText()) selectAll();
     if (SoAtivacao(e->reason())) return;
     // A display format is shown only while the edit has no focus.
     if (!Modified() && Field() && !Field()->DisplayFormat.empty()) Reload();

@@ -475,6 +475,37 @@ TEST_F(DBControlsTest, ACheckColumnTogglesItsFieldAndRowsAreSelectedTogether)
 
 // Masked edits: what the keys typed into a mask show, what they store, and
 // which entries are refused.
+// A masked edit the focus reaches without the mouse (a form opening on it,
+// Tab, Enter) takes what is typed from its first position, blank or filled.
+TEST_F(DBControlsTest, AMaskedEditEnteredByTheKeysTakesTypingFromItsStart)
+{
+    quarion::test::Exec("create table if not exists public.placa (texto varchar(20));"
+                        "delete from public.placa; insert into public.placa values (null), ('XYZ 9999')");
+    db::TQuery m("Data_Base");
+    m.SQL.Add("select texto from public.placa order by texto nulls first");
+    m.CachedUpdates = true;
+    m.Open();
+    m.FieldByName("texto").EditMask = ">LLL 0A00;1;_";
+    ui::TDataSource fonte(nullptr, &m);
+    auto* edit = new ui::TDBEdit(&form);
+    form.layout()->addWidget(edit);
+    edit->SetDataSource(&fonte);
+    edit->SetDataField("texto");
+    edit->show();
+    for (const char* linha : {"blank", "filled"}) {
+        SCOPED_TRACE(linha);
+        for (Qt::FocusReason razao : {Qt::OtherFocusReason, Qt::ActiveWindowFocusReason}) {
+            edit->clearFocus();
+            edit->setFocus(razao);
+            QTest::keyClicks(edit, "abc1d23");
+            EXPECT_EQ(edit->displayText().toStdString(), "ABC 1D23");
+            QTest::keyClick(edit, Qt::Key_Escape);
+        }
+        m.Cancel();
+        m.Next();
+    }
+}
+
 TEST_F(DBControlsTest, MaskedEditsTypeIntoTheirMask)
 {
     quarion::test::Exec("create table if not exists public.mascarado (texto varchar(20));"
