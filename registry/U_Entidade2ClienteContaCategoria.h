@@ -2,15 +2,30 @@
 // TF_Entidade2ClienteContaCategoria: the customer's account for one order
 // category, in one company or (none) the current one, edited on the
 // customer form's Q_CategoriaSaida. Made with the customer form, freed with
-// it. The unit also holds the customer form's "Contabilidade" tab.
+// it.
 #include <string>
 
 #include "forms/C_DetailGrid5.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
+// The companies that own at least one account.
+inline constexpr const char* kEmpresaComPlano =
+    "EXISTS (SELECT 1 FROM ZEPRA_FIS.CONTA_CONTABIL PC WHERE PC.CODIGO_EMPRESA = E.CODIGO_EMPRESA)";
+
+namespace contas {
+// A number written into a statement: it comes from a double, never from
+// what was typed.
+std::string Numero(double v);
+// The current company's code.
+double Empresa();
+} // namespace contas
+
+// The number of customer accounts, of one company unless 0; the message
+// when there is none.
+void AvisaSemContas(double empresa, const char* mensagem);
 // The accounts a customer may be given: last level, released for customers
 // and active; alias is the chart's alias in the statement.
 std::string CondicaoContaCliente(const std::string& alias);
@@ -25,7 +40,7 @@ std::string NomeTipoClassificacao(const std::string& tipo);
 class TF_Entidade2ClienteContaCategoria : public TF_DetailGrid5 {
     Q_OBJECT
 public:
-    explicit TF_Entidade2ClienteContaCategoria(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2ClienteContaCategoria(TPaiContaCategoria& cliente);
     ~TF_Entidade2ClienteContaCategoria() override;
 
     ui::TDBEdit* DBEdit4; // company
@@ -65,5 +80,5 @@ protected:
 
 private:
     db::TQuery& Linha() const;
-    TF_Entidade2_Cliente& cliente_;
+    TPaiContaCategoria& cliente_;
 };

@@ -23,6 +23,8 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/GridViews.h"
 #include "platform/ui/StdCtrls.h"
+#include "registry/ClientePai.h"
+#include "registry/EnderecoCliente.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
 class TF_Entidade2_Cliente;
@@ -30,38 +32,9 @@ namespace ui {
 class TDBCheckGroup;
 }
 
-// The web map's search page when the installation names none.
-inline constexpr const char* kEnderecoMapa = "https://www.google.com/maps/search/?";
-// The map's address for a point: the page, "api=1&query=", the latitude,
-// "," and the longitude, each written from its number; none unless both
-// texts are numbers.
-std::optional<QUrl> EnderecoMapa(const std::string& base, const std::string& latitude, const std::string& longitude);
 class TF_Entidade2_Cliente_CND;
 struct TCodigoCliente;
-class TF_CEP;
-struct TDadosCEP;
 
-// Where an address the postcode service gives goes: the row's fields, the
-// street and district edits (open only for what the answer left empty) and
-// the edits the focus goes to.
-struct TCamposEndereco {
-    const char* cep;
-    const char* endereco;
-    const char* bairro;
-    const char* cidade;
-    const char* uf;
-    ui::TDBEdit* editCEP;
-    ui::TDBEdit* editEndereco;
-    ui::TDBEdit* editBairro;
-    ui::TDBEdit* editNumero;
-};
-// The answer into the row (the postcode too when comCEP); the focus goes to
-// the number.
-void PreencheDoServico(db::TQuery& q, const TDadosCEP& d, const TCamposEndereco& c, bool comCEP);
-// The service's search dialog: cancelled does nothing; otherwise the row is
-// put in edit and takes the address found, or the message ("CEP não
-// encontrado!" only when not abroad) and the focus on the postcode.
-void PesquisaNoServico(TF_CEP& servico, db::TQuery& q, const TCamposEndereco& c, bool exterior);
 class TF_Entidade2_Cliente_Local_Entrega;
 class TF_Entidade2_Cliente_Dependente;
 class TF_Entidade2_Cliente_Agente;
@@ -94,22 +67,22 @@ struct TPadraoCliente {
 // The defaults, in the order they are set.
 const std::vector<TPadraoCliente>& PadroesNovoCliente();
 
-// The name and edit mask of the document of a company or a person.
-struct TDocumentoEntidade {
-    std::string rotulo;
-    std::optional<std::string> mascara; // none: the mask stays as it is
-};
-
-// The postcodes with their street, city and state, for the lookup lists.
-inline constexpr const char* kListaCEPs =
-    "SELECT /*PRG#4370*/ CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\", C.DESCRICAO \"Cidade\", C.UF \"Estado\""
-    " FROM ZEPRA_FIN.CEP CEP, ZEPRA_FIN.CIDADE C WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE";
 // The condition of BuscaCampo for the rows of the current company.
 std::string CondicaoEmpresa();
-// "CEP Inválido!!" (no abort) when no city's code is the postcode's city.
-void AvisaCEPInvalido(const std::string& cep);
 
-class TF_Entidade2_Cliente : public TF_DetailGrid2 {
+class TF_Entidade2_Cliente : public TF_DetailGrid2,
+                             public TPaiCategoria,
+                             public TPaiLinha,
+                             public TPaiAgente,
+                             public TPaiCobranca,
+                             public TPaiCredito,
+                             public TPaiDependente,
+                             public TPaiOcorrencia,
+                             public TPaiInformacao,
+                             public TPaiLocalEntrega,
+                             public TPaiProprietario,
+                             public TPaiContaCategoria,
+                             public TPaiPropriedade {
     Q_OBJECT
 public:
     explicit TF_Entidade2_Cliente(QObject* owner);
@@ -535,17 +508,46 @@ public:
     void AcaoGrade(bool guardado, db::TQuery& tab, const std::function<void(db::TQuery&)>& acao);
 
     // By the installation's country: a company's (0) or a person's (1).
-    TDocumentoEntidade DocumentoDaForma(int forma) const;
+    TDocumentoEntidade DocumentoDaForma(int forma) const override;
 
     // What the form reads of the entity edit form.
-    db::TQuery& Entidade() const;
+    db::TQuery& Entidade() const override;
     // Whether the customer row is being edited or inserted.
     bool Editando() const;
     // A column of ZEPRA.CONFIG_ZEPRA, as a number (Null reads 0) or a text.
-    double Config(const char* coluna) const;
+    double Config(const char* coluna) const override;
     std::string ConfigTexto(const char* coluna) const;
     // A column of the company's sales parameters; Null reads 0.
     double ParametroVenda(const char* coluna);
+
+    // What the child dialogs read of the form.
+    db::TQuery& RegistroCliente() override { return qryCliente; }
+    ui::TDataSource* FonteCategorias() override { return DS_Categoria_Pedido_Cliente; }
+    ui::TDataSource* FonteLinhas() override { return DS_Cliente_Linha; }
+    db::TQuery& RestricoesSIF() override { return Q_RestricaoSIFCliente; }
+    ui::TDataSource* FonteRestricoesSIF() override { return dsRestricaoSIFCliente; }
+    db::TQuery& Agentes() override { return Q_ClienteRepresentante; }
+    ui::TDataSource* FonteAgentes() override { return dsClienteRepresentante; }
+    ui::TDataSource* FonteEspecies() override { return DS_Especie_Cobranca; }
+    ui::TDataSource* FonteInstrucoes() override { return DS_Instrucao_Cliente; }
+    db::TQuery& Limites() override { return Q_Limite; }
+    ui::TDataSource* FonteLimites() override { return DS_Limite; }
+    db::TQuery& Documentos() override { return Q_Documentacao; }
+    ui::TDataSource* FonteDocumentos() override { return DS_Documentacao; }
+    ui::TDataSource* FonteDependentes() override { return dsDependentes; }
+    TCheckCPF& VerificaCPF() override { return CheckCPF1; }
+    db::TQuery& Ocorrencias() override { return Q_Ocorrencia; }
+    ui::TDataSource* FonteOcorrencias() override { return dsOcorrencia; }
+    QObject* Dono() override { return this; }
+    db::TQuery& Informacoes() override { return Q_Entidade2_Informacao; }
+    ui::TDataSource* FonteInformacoes() override { return DS_Entidade2_Informacao; }
+    db::TQuery& LocaisEntrega() override { return qryLocalEntrega; }
+    ui::TDataSource* FonteLocaisEntrega() override { return dsLocalEntrega; }
+    ui::TDataSource* FonteProprietarios() override { return DS_Entidade2_Proprietario; }
+    db::TQuery& CategoriasSaida() override { return Q_CategoriaSaida; }
+    ui::TDataSource* FonteCategoriasSaida() override { return DS_CategoriaSaida; }
+    db::TQuery& Propriedades() override { return Q_Propriedade; }
+    ui::TDataSource* FontePropriedades() override { return DS_Propriedade; }
 
     // --- Handlers --------------------------------------------------------------
     void FormCreate(QObject* Sender) override;
@@ -617,9 +619,9 @@ public:
     void AbreOcorrencias();
     // Sections and contacts of the customer; its dependants.
     void AbreListas();
-    void AbreDependentes();
+    void AbreDependentes() override;
     // The customer's active sales agents.
-    void AbreAgentes();
+    void AbreAgentes() override;
     // "Exclui" of an agent: the row stamped with the server's time and
     // user and written at once.
     void ExcluiAgente();
@@ -673,7 +675,7 @@ public:
     void AbreInformacoes();
     // A value of a restricted type must be one of its listed values; else
     // the error and a silent abort.
-    void VerificaValorInformacao(const std::string& Valor);
+    void VerificaValorInformacao(const std::string& Valor) override;
     // "&Anexar Arquivo": the customer's attachments.
     virtual void SpeedButton20Click(QObject* Sender);
     // "Espécie Cobrança" and "Instrução Cobrança": the lists reopened on
@@ -754,7 +756,7 @@ public:
     // type's own; none clears it.
     void BuscaCanalVendas();
     // The SIF restrictions of one of the customer's product lines.
-    void AbreRestricoesSIF(double IdLinhaCliente);
+    void AbreRestricoesSIF(double IdLinhaCliente) override;
     // Leaving a column of the section grid; F3 in it.
     void DBGrid17ColExit(ui::TColumn& Column);
     void DBGrid17KeyDown(int Key);

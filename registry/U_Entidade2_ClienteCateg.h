@@ -4,12 +4,12 @@
 // one action of the categories page and freed after it; its save commits.
 #include "registry/DialogoCategoria.h"
 
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
 class TF_Entidade2_ClienteCateg : public TDialogoCategoria {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_ClienteCateg(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_ClienteCateg(TPaiCategoria& cliente);
     ~TF_Entidade2_ClienteCateg() override;
 
     ui::TDBEdit* dbLbDescricao;
@@ -19,5 +19,5 @@ protected:
     double CodigoDono() const override;
 
 private:
-    TF_Entidade2_Cliente& cliente_;
+    TPaiCategoria& cliente_;
 };

@@ -10,12 +10,12 @@
 #include "platform/ui/StdCtrls.h"
 
 class QGroupBox;
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
 class TF_Entidade2_ClienteLinha : public TF_DetailGrid5 {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_ClienteLinha(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_ClienteLinha(TPaiLinha& cliente);
     ~TF_Entidade2_ClienteLinha() override;
 
     ui::TDBEdit* dbCodigoLinha;
@@ -44,5 +44,5 @@ protected:
 
 private:
     void GravaLinhaAntes();
-    TF_Entidade2_Cliente& cliente_;
+    TPaiLinha& cliente_;
 };

@@ -7,7 +7,7 @@
 #include "forms/C_DetailGrid2.h"
 #include "platform/ui/DBCtrls.h"
 
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
 // The weekday's number of its name, 1 Sunday to 7 Saturday; 0 for any other text.
 int NumeroDiaSemana(const std::string& nome);
@@ -17,7 +17,7 @@ void LimpaDiasVisita(db::TQuery& q);
 class TF_Entidade2_Cliente_Agente : public TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_Cliente_Agente(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_Cliente_Agente(TPaiAgente& cliente);
     ~TF_Entidade2_Cliente_Agente() override;
 
     ui::TDBEdit* DBEdit1; // agent
@@ -52,5 +52,5 @@ protected:
 
 private:
     bool ReativaAgente();
-    TF_Entidade2_Cliente& cliente_;
+    TPaiAgente& cliente_;
 };

@@ -11,7 +11,6 @@
 #include "platform/ui/Dialogs.h"
 #include "registry/ArquivosCadastro.h"
 #include "registry/ControlesCadastro.h"
-#include "registry/U_Entidade2_Cliente.h"
 
 using namespace cadastro;
 
@@ -19,7 +18,7 @@ namespace {
 constexpr const char* kAlias = "Data_Base";
 }
 
-TF_Entidade2_Cliente_Anexo::TF_Entidade2_Cliente_Anexo(TF_Entidade2_Cliente& cliente) : cliente_(cliente)
+TF_Entidade2_Cliente_Anexo::TF_Entidade2_Cliente_Anexo(TClientePai& cliente) : cliente_(cliente)
 {
     setObjectName("F_Entidade2_Cliente_Anexo");
     setWindowTitle("Anexos");
@@ -33,7 +32,7 @@ TF_Entidade2_Cliente_Anexo::TF_Entidade2_Cliente_Anexo(TF_Entidade2_Cliente& cli
     MainTable->SetUpdateObject(UPD_MainTable);
     MainTable->AfterInsert = [this](db::TQuery& q) {
         q.FieldByName("ID_ANEXO").AsFloat(ProximoSequencial("ZEPRA_FIN.SQ_ANEXO_CLIENTE"));
-        q.FieldByName("CODIGO_CLIENTE").AsFloat(cliente_.qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
+        q.FieldByName("CODIGO_CLIENTE").AsFloat(cliente_.RegistroCliente().FieldByName("CODIGO_CLIENTE").AsFloat());
     };
     auto* l = new QVBoxLayout(Cliente);
     DBGrid1 = Nomeado(new ui::TDBGrid(Cliente), "DBGrid1");
@@ -58,7 +57,7 @@ TF_Entidade2_Cliente_Anexo::~TF_Entidade2_Cliente_Anexo() { DBGrid1->SetDataSour
 void TF_Entidade2_Cliente_Anexo::FormShow(QObject* Sender)
 {
     MainTable->Close();
-    MainTable->ParamByName("CODIGO_CLIENTE").AsFloat(cliente_.qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
+    MainTable->ParamByName("CODIGO_CLIENTE").AsFloat(cliente_.RegistroCliente().FieldByName("CODIGO_CLIENTE").AsFloat());
     TF_EntryGrid5::FormShow(Sender);
 }
 

@@ -6,12 +6,12 @@
 #include "forms/C_EntryGrid5.h"
 #include "platform/ui/DBCtrls.h"
 
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
 class TF_Entidade2_Cliente_Anexo : public TF_EntryGrid5 {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_Cliente_Anexo(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_Cliente_Anexo(TClientePai& cliente);
     ~TF_Entidade2_Cliente_Anexo() override;
 
     ui::TDBGrid* DBGrid1;
@@ -29,7 +29,7 @@ public:
 
 private:
     void Acao(QObject* Sender);
-    TF_Entidade2_Cliente& cliente_;
+    TClientePai& cliente_;
 };
 
 class TF_Entidade2_Cliente_Anexo_Detalhe : public TF_DetailGrid5 {

@@ -8,12 +8,12 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
 class TDialogoCobranca : public TF_DetailGrid2 {
     Q_OBJECT
 public:
-    TDialogoCobranca(TF_Entidade2_Cliente& cliente, ui::TDataSource* ds, const char* nome, const char* titulo,
+    TDialogoCobranca(TPaiCobranca& cliente, ui::TDataSource* ds, const char* nome, const char* titulo,
                      const char* campoCodigo, const char* rotuloCodigo, const char* campoDescricao);
     ~TDialogoCobranca() override;
 
@@ -34,14 +34,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    TF_Entidade2_Cliente& cliente_;
+    TPaiCobranca& cliente_;
     ui::TDataSource* ds_;
 };
 
 class TF_Entidade2_Cliente_Detalhe_Especie_Cobranca : public TDialogoCobranca {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_Cliente_Detalhe_Especie_Cobranca(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_Cliente_Detalhe_Especie_Cobranca(TPaiCobranca& cliente);
     ~TF_Entidade2_Cliente_Detalhe_Especie_Cobranca() override;
     ui::TSpeedButton* b_especie;
     ui::TDBCheckBox* DBCheckBox1; // "Padrão"
@@ -52,7 +52,7 @@ public:
 class TF_Entidade2_Cliente_Itens_Instrucao_Cobranca : public TDialogoCobranca {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_Cliente_Itens_Instrucao_Cobranca(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_Cliente_Itens_Instrucao_Cobranca(TPaiCobranca& cliente);
     ~TF_Entidade2_Cliente_Itens_Instrucao_Cobranca() override;
     ui::TSpeedButton* b_familia;
     ui::TDBEdit* DBEdit5; // "Complemento"

@@ -1,5 +1,5 @@
-// "Crédito" of the customer form: the credit requests with their dialog and
-// the crop-based simulator, and the credit documents with theirs.
+// The dialogs of the customer's credit: a credit request with the
+// crop-based simulator, and a credit document.
 #include "registry/U_Entidade2_Cliente_Credito.h"
 
 #include <QFocusEvent>
@@ -20,7 +20,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 #include "registry/ControlesCadastro.h"
-#include "registry/U_Entidade2_Cliente.h"
 #include "registry/U_Solicita_Alteracao_Limite_Credito.h"
 
 using namespace cadastro;
@@ -44,12 +43,12 @@ bool F3(QEvent* event)
 
 // --- The request dialog ----------------------------------------------------------------------
 
-TF_Entidade2_Cliente_Solicitacao_Credito::TF_Entidade2_Cliente_Solicitacao_Credito(TF_Entidade2_Cliente& cliente)
+TF_Entidade2_Cliente_Solicitacao_Credito::TF_Entidade2_Cliente_Solicitacao_Credito(TPaiCredito& cliente)
     : cliente_(cliente)
 {
     setObjectName("F_Entidade2_Cliente_Solicitacao_Credito");
     setWindowTitle("Solicitação de Crédito");
-    ui::TDataSource* ds = cliente.DS_Limite;
+    ui::TDataSource* ds = cliente.FonteLimites();
     auto* form = new QFormLayout(Cliente);
     DBText1 = Texto(Cliente, "DBText1", ds, "DATA");
     DBText2 = Texto(Cliente, "DBText2", ds, "USUARIO");
@@ -103,7 +102,7 @@ void TF_Entidade2_Cliente_Solicitacao_Credito::FormShow(QObject* Sender)
     FirstTabField = DBMemo1;
     TF_DetailGrid2::FormShow(Sender);
     // An existing request changes only in its observation.
-    const bool nova = cliente_.Q_Limite.State() == db::dsInsert;
+    const bool nova = cliente_.Limites().State() == db::dsInsert;
     for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit2),
                        static_cast<QWidget*>(sbPesquisaSituacao)})
         w->setEnabled(nova);
@@ -128,7 +127,7 @@ void TF_Entidade2_Cliente_Solicitacao_Credito::sbPesquisaSituacaoClick(QObject*)
         "SELECT /*PRG#4370*/ CODIGO_SITUACAO \"Código\", DESCRICAO \"Descrição\" FROM ZEPRA_FIN.SITUACAO_CLIENTE", 1, 2,
         1, pgWordSearch);
     if (codigo.IsNull()) return;
-    db::TQuery& q = cliente_.Q_Limite;
+    db::TQuery& q = cliente_.Limites();
     if (q.State() != db::dsEdit && q.State() != db::dsInsert) q.Edit();
     q.FieldByName("CODIGO_SITUACAO").AsVariant(codigo);
     DBEdit2Exit(DBEdit2);
@@ -137,7 +136,7 @@ void TF_Entidade2_Cliente_Solicitacao_Credito::sbPesquisaSituacaoClick(QObject*)
 void TF_Entidade2_Cliente_Solicitacao_Credito::b_simuladorClick(QObject*)
 {
     if (auto* controle = dynamic_cast<ui::TDBControl*>(ActiveControl())) controle->UpdateRecord();
-    db::TQuery& q = cliente_.Q_Limite;
+    db::TQuery& q = cliente_.Limites();
     const auto devolve = [&] {
         return (q.State() == db::dsInsert || q.State() == db::dsEdit) && DBEdit1->isEnabled();
     };
@@ -268,12 +267,12 @@ void TF_Simulador_Credito::CalculaConversao()
 
 // --- The document dialog -----------------------------------------------------------------------
 
-TF_Entidade2_Cliente_Documento_Credito::TF_Entidade2_Cliente_Documento_Credito(TF_Entidade2_Cliente& cliente)
+TF_Entidade2_Cliente_Documento_Credito::TF_Entidade2_Cliente_Documento_Credito(TPaiCredito& cliente)
     : cliente_(cliente)
 {
     setObjectName("F_Entidade2_Cliente_Documento_Credito");
     setWindowTitle("Cliente - Documento Crédito");
-    ui::TDataSource* ds = cliente.DS_Documentacao;
+    ui::TDataSource* ds = cliente.FonteDocumentos();
     auto* l = new QHBoxLayout(Cliente);
     l->addWidget(Rotulo(Cliente, "Documento"));
     DBEdit1 = Edit(Cliente, "DBEdit1", ds, "ID_TIPO_CADASTRO_DOCUMENTO");
@@ -314,12 +313,12 @@ void TF_Entidade2_Cliente_Documento_Credito::FormShow(QObject* Sender)
 
 void TF_Entidade2_Cliente_Documento_Credito::DBEdit1Exit(QObject*)
 {
-    db::TQuery& q = cliente_.Q_Documentacao;
+    db::TQuery& q = cliente_.Documentos();
     db::TQuery t(kAlias);
     t.SQL.Add("SELECT /*PRG#4370*/ DESCRICAO FROM ZEPRA_FIN.TIPO_CADASTRO_DOCUMENTO");
     t.SQL.Add(" WHERE ID_TIPO_CADASTRO_DOCUMENTO = :ID_TIPO_CADASTRO_DOCUMENTO AND ID_TIPO_CADASTRO = :ID_TIPO_CADASTRO");
     t.ParamByName("ID_TIPO_CADASTRO_DOCUMENTO").AsFloat(TextoParaNumero(DBEdit1->text().toStdString(), -1));
-    t.ParamByName("ID_TIPO_CADASTRO").AsFloat(cliente_.qryCliente.FieldByName("ID_TIPO_CADASTRO").AsFloat());
+    t.ParamByName("ID_TIPO_CADASTRO").AsFloat(cliente_.RegistroCliente().FieldByName("ID_TIPO_CADASTRO").AsFloat());
     t.Open();
     if (t.IsEmpty()) {
         ui::ShowMessage("Este documento não pertence ao tipo de cadastro informado no cliente !");
@@ -332,8 +331,8 @@ void TF_Entidade2_Cliente_Documento_Credito::DBEdit1Exit(QObject*)
 
 void TF_Entidade2_Cliente_Documento_Credito::b_documentoClick(QObject*)
 {
-    db::TQuery& q = cliente_.Q_Documentacao;
-    Pesquisa(cliente_.DS_Documentacao, DBEdit1,
+    db::TQuery& q = cliente_.Documentos();
+    Pesquisa(cliente_.FonteDocumentos(), DBEdit1,
              "SELECT /*PRG#4370*/ T.DESCRICAO \"Descrição\", T.ID_TIPO_CADASTRO_DOCUMENTO \"Código\""
              "  FROM ZEPRA_FIN.TIPO_CADASTRO_DOCUMENTO T"
              " WHERE T.ID_TIPO_CADASTRO = :ID_TIPO_CADASTRO"
@@ -342,14 +341,14 @@ void TF_Entidade2_Cliente_Documento_Credito::b_documentoClick(QObject*)
              "   AND UPPER(T.DESCRICAO) LIKE :wordsearch"
              " ORDER BY T.ID_TIPO_CADASTRO_DOCUMENTO",
              2, "", [this] { DBEdit1Exit(DBEdit1); }, true, [&](db::TQuery& p) {
-                 p.ParamByName("ID_TIPO_CADASTRO").AsFloat(cliente_.qryCliente.FieldByName("ID_TIPO_CADASTRO").AsFloat());
+                 p.ParamByName("ID_TIPO_CADASTRO").AsFloat(cliente_.RegistroCliente().FieldByName("ID_TIPO_CADASTRO").AsFloat());
                  p.ParamByName("CLIENTE").AsFloat(q.FieldByName("CODIGO_CLIENTE").AsFloat());
              });
 }
 
 void TF_Entidade2_Cliente_Documento_Credito::B_GravaClick(QObject* Sender)
 {
-    db::TQuery& q = cliente_.Q_Documentacao;
+    db::TQuery& q = cliente_.Documentos();
     if (q.State() == db::dsInsert) {
         const rtl::Variant prazo = BuscaCampo("ZEPRA_FIN.TIPO_CADASTRO_DOCUMENTO", "PRAZO_ENTREGA",
                                               "ID_TIPO_CADASTRO_DOCUMENTO", "",
@@ -358,226 +357,4 @@ void TF_Entidade2_Cliente_Documento_Credito::B_GravaClick(QObject* Sender)
         else q.FieldByName("DATA_VENCIMENTO").AsDateTime(DataHoraServidor() + prazo.AsFloat());
     }
     TF_DetailGrid2::B_GravaClick(Sender);
-}
-
-// --- The customer form's tab ---------------------------------------------------------------------
-
-void TF_Entidade2_Cliente::CriaCredito()
-{
-    Linhas(Q_Limite.SQL,
-           {"SELECT /*PRG#4370*/ L.*,",
-            "       (CASE L.SITUACAO WHEN 'P' THEN 'Pendente' WHEN 'E' THEN 'Em avaliação' WHEN 'A' THEN 'Aprovada'",
-            "                        WHEN 'C' THEN 'Recusada' END)::varchar(20) DESC_SITUACAO,",
-            "       S.CODIGO_SITUACAO, S.DESCRICAO",
-            "  FROM ZEPRA_FIN.LIMITE_SOLICITACAO L",
-            "  LEFT JOIN ZEPRA_FIN.SITUACAO_CLIENTE S ON S.SEQUENCIAL_SITUACAO_CLIENTE = L.SEQUENCIAL_SITUACAO_CLIENTE",
-            " WHERE L.CODIGO_CLIENTE = :CLIENTE", " ORDER BY L.ID_LIMITE_SOLICITACAO DESC"});
-    Q_Limite.CachedUpdates = true;
-    const char* const limite[] = {"ID_LIMITE_SOLICITACAO", "DATA", "USUARIO", "VALOR_SOLICITADO", "SITUACAO",
-                                  "DATA_SITUACAO", "VALOR_ANTERIOR", "MOTIVO", "CODIGO_CLIENTE", "OBSERVACAO",
-                                  "SEQUENCIAL_SITUACAO_CLIENTE"};
-    EscritaPorChave(Upd_Limite, "/*PRG#4370*/", "ZEPRA_FIN.LIMITE_SOLICITACAO", limite);
-    Q_Limite.SetUpdateObject(&Upd_Limite);
-    Q_Limite.AfterOpen = [](db::TQuery& q) {
-        for (const char* c : {"VALOR_SOLICITADO", "VALOR_APROVADO"}) q.FieldByName(c).DisplayFormat = "###,###,##0.00";
-    };
-    Q_Limite.AfterInsert = [this](db::TQuery& q) {
-        q.FieldByName("ID_LIMITE_SOLICITACAO").AsFloat(ProximoSequencial("ZEPRA_FIN.SQ_LIMITE_SOLICITACAO"));
-        q.FieldByName("CODIGO_CLIENTE").AsFloat(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
-        const rtl::TDateTime agora = DataHoraServidor();
-        q.FieldByName("DATA").AsDateTime(agora);
-        q.FieldByName("DATA_SITUACAO").AsDateTime(agora);
-        q.FieldByName("USUARIO").AsString(UsuarioAtual());
-        q.FieldByName("SITUACAO").AsString("P");
-    };
-    Q_Limite.BeforePost = [this](db::TQuery& q) { Q_LimiteBeforePost(q); };
-    DS_Limite = Nomeado(new ui::TDataSource(this, &Q_Limite), "DS_Limite");
-
-    Linhas(Q_Documentacao.SQL,
-           {"SELECT /*PRG#4370*/ D.*, T.DESCRICAO", "  FROM ZEPRA_FIN.CLIENTE_DOCUMENTOS D",
-            "  LEFT JOIN ZEPRA_FIN.TIPO_CADASTRO_DOCUMENTO T ON T.ID_TIPO_CADASTRO_DOCUMENTO = D.ID_TIPO_CADASTRO_DOCUMENTO",
-            " WHERE D.CODIGO_CLIENTE = :CLIENTE", " ORDER BY D.ID_CLIENTE_DOCUMENTO"});
-    Q_Documentacao.CachedUpdates = true;
-    Linhas(Upd_Documentacao.InsertSQL,
-           {"INSERT /*PRG#4370*/ INTO ZEPRA_FIN.CLIENTE_DOCUMENTOS",
-            "  (ID_CLIENTE_DOCUMENTO, CODIGO_CLIENTE, ID_TIPO_CADASTRO_DOCUMENTO, DATA_VENCIMENTO, DATA_ENTREGA, USUARIO)",
-            "VALUES (:ID_CLIENTE_DOCUMENTO, :CODIGO_CLIENTE, :ID_TIPO_CADASTRO_DOCUMENTO, :DATA_VENCIMENTO,",
-            "        :DATA_ENTREGA, :USUARIO)"});
-    Linhas(Upd_Documentacao.ModifySQL,
-           {"UPDATE /*PRG#4370*/ ZEPRA_FIN.CLIENTE_DOCUMENTOS",
-            "   SET DATA_VENCIMENTO = :DATA_VENCIMENTO, DATA_ENTREGA = :DATA_ENTREGA, USUARIO = :USUARIO",
-            " WHERE ID_CLIENTE_DOCUMENTO = :OLD_ID_CLIENTE_DOCUMENTO"});
-    Linhas(Upd_Documentacao.DeleteSQL, {"DELETE /*PRG#4370*/ FROM ZEPRA_FIN.CLIENTE_DOCUMENTOS",
-                                        " WHERE ID_CLIENTE_DOCUMENTO = :OLD_ID_CLIENTE_DOCUMENTO"});
-    Q_Documentacao.SetUpdateObject(&Upd_Documentacao);
-    Q_Documentacao.AfterInsert = [this](db::TQuery& q) {
-        q.FieldByName("ID_CLIENTE_DOCUMENTO").AsFloat(ProximoSequencial("ZEPRA_FIN.SQ_CLIENTE_DOCUMENTOS"));
-        q.FieldByName("CODIGO_CLIENTE").AsFloat(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
-    };
-    Q_Documentacao.AfterScroll = [this](db::TQuery&) { Q_DocumentacaoAfterScroll(); };
-    DS_Documentacao = Nomeado(new ui::TDataSource(this, &Q_Documentacao), "DS_Documentacao");
-
-    auto* raiz = new QVBoxLayout(TbSCredito);
-    auto* vigente = new QHBoxLayout;
-    vigente->addWidget(Rotulo(TbSCredito, "Limite Crédito"));
-    DBText1 = Texto(TbSCredito, "DBText1", dsCliente, "LIMITE_CREDITO");
-    vigente->addWidget(DBText1);
-    vigente->addWidget(Rotulo(TbSCredito, "(Em vigência)"));
-    vigente->addStretch(1);
-    raiz->addLayout(vigente);
-    auto lista = [&](QWidget* pai, ui::TDBGrid*& grade, const char* nome, ui::TDataSource* ds,
-                     std::initializer_list<std::tuple<const char*, const char*, int>> colunas,
-                     std::initializer_list<std::pair<ui::TSpeedButton**, std::pair<const char*, const char*>>> botoes) {
-        auto* l = new QHBoxLayout;
-        grade = Nomeado(new ui::TDBGrid(pai), nome);
-        grade->ReadOnly = true;
-        grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-        grade->SetDataSource(ds);
-        for (const auto& [campo, titulo, largura] : colunas) grade->AddColumn(campo, titulo, largura);
-        l->addWidget(grade, 1);
-        auto* coluna = new QVBoxLayout;
-        for (const auto& [botao, nomes] : botoes) {
-            *botao = Botao(pai, nomes.first, nomes.second);
-            coluna->addWidget(*botao);
-        }
-        coluna->addStretch(1);
-        l->addLayout(coluna);
-        return l;
-    };
-    raiz->addLayout(lista(TbSCredito, DBGrid4, "DBGrid4", DS_Limite,
-                          {{"DATA", "Data Solicitação", 120}, {"USUARIO", "Usuário", 80},
-                           {"DESCRICAO", "St Solicitada", 100}, {"VALOR_SOLICITADO", "Vlr Solicitado", 90},
-                           {"VALOR_APROVADO", "Vlr Aprovado", 90}, {"DATA_SITUACAO", "Data Situação", 120},
-                           {"DESC_SITUACAO", "Situação", 90}, {"MOTIVO", "Motivo", 160},
-                           {"OBSERVACAO", "Observação", 160}},
-                          {{&b_adiciona_solicitacao, {"b_adiciona_solicitacao", "Adiciona"}},
-                           {&b_exclui_solicitacao, {"b_exclui_solicitacao", "Exclui"}},
-                           {&b_modifica_solicitacao, {"b_modifica_solicitacao", "Modifica"}}}),
-                    1);
-    auto* documentacao = Nomeado(new QGroupBox("Documentação", TbSCredito), "gbDocumentacao");
-    documentacao->setLayout(lista(documentacao, DBGrid5, "DBGrid5", DS_Documentacao,
-                                  {{"ID_TIPO_CADASTRO_DOCUMENTO", "Código", 60}, {"DESCRICAO", "Documento", 220},
-                                   {"DATA_VENCIMENTO", "Vencimento", 120}, {"DATA_ENTREGA", "Data Entrega", 120},
-                                   {"USUARIO", "Usuário", 80}},
-                                  {{&b_Adiciona_Documento, {"b_Adiciona_Documento", "Adiciona"}},
-                                   {&b_Exclui_Documento, {"b_Exclui_Documento", "Exclui"}},
-                                   {&b_Registrar, {"b_Registrar", "Registrar"}}}));
-    raiz->addWidget(documentacao, 1);
-
-    const std::pair<ui::TSpeedButton*, void (TF_Entidade2_Cliente::*)(QObject*)> acoes[] = {
-        {b_adiciona_solicitacao, &TF_Entidade2_Cliente::b_adiciona_solicitacaoClick},
-        {b_modifica_solicitacao, &TF_Entidade2_Cliente::b_modifica_solicitacaoClick},
-        {b_exclui_solicitacao, &TF_Entidade2_Cliente::b_exclui_solicitacaoClick},
-        {b_Adiciona_Documento, &TF_Entidade2_Cliente::b_Adiciona_DocumentoClick},
-        {b_Exclui_Documento, &TF_Entidade2_Cliente::b_Exclui_DocumentoClick},
-        {b_Registrar, &TF_Entidade2_Cliente::b_RegistrarClick},
-        {B_SolicitarCredito, &TF_Entidade2_Cliente::B_SolicitarCreditoClick}};
-    for (const auto& [botao, acao] : acoes)
-        ui::Connect(botao, &QToolButton::clicked, this, [this, b = botao, a = acao] {
-            if (b->isEnabled()) (this->*a)(b);
-        });
-}
-
-void TF_Entidade2_Cliente::AbreCredito()
-{
-    const double codigo = qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat();
-    for (db::TQuery* q : {&Q_Limite, &Q_Documentacao}) {
-        q->Close();
-        q->ParamByName("CLIENTE").AsFloat(codigo);
-        q->Open();
-    }
-    const bool pendente = !Q_Limite.IsEmpty() && Q_Limite.FieldByName("SITUACAO").AsString() == "P";
-    b_adiciona_solicitacao->setEnabled(!pendente && ControlesHabilitados);
-    b_exclui_solicitacao->setEnabled(pendente && ControlesHabilitados);
-    Q_Documentacao.First();
-    Q_DocumentacaoAfterScroll();
-}
-
-void TF_Entidade2_Cliente::Q_DocumentacaoAfterScroll()
-{
-    const bool entregue = !Q_Documentacao.IsEmpty() && !Q_Documentacao.FieldByName("DATA_ENTREGA").IsNull();
-    b_Registrar->setEnabled(!entregue && ControlesHabilitados);
-    b_Exclui_Documento->setEnabled(!entregue && ControlesHabilitados);
-}
-
-void TF_Entidade2_Cliente::Q_LimiteBeforePost(db::TQuery& q)
-{
-    const std::string codigo = rtl::Trim(F_Entidade2_Cliente_Solicitacao_Credito->DBEdit2->text().toStdString());
-    if (codigo.empty()) return;
-    // An unknown code has no key to convert: the post is refused.
-    q.FieldByName("SEQUENCIAL_SITUACAO_CLIENTE")
-        .AsFloat(rtl::StrToFloat(BuscaCampo("ZEPRA_FIN.SITUACAO_CLIENTE", "SEQUENCIAL_SITUACAO_CLIENTE",
-                                            "CODIGO_SITUACAO", "", rtl::Variant(codigo))
-                                     .AsString()));
-}
-
-void TF_Entidade2_Cliente::b_adiciona_solicitacaoClick(QObject*)
-{
-    if (Editando() && !GravaCliente()) return;
-    if (Q_Limite.ParamByName("CLIENTE").AsFloat() != qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat()) AbreCredito();
-    F_Entidade2_Cliente_Solicitacao_Credito->NovoRegistro(Q_Limite);
-    AbreCredito();
-}
-
-void TF_Entidade2_Cliente::b_modifica_solicitacaoClick(QObject*)
-{
-    if (Q_Limite.IsEmpty()) return;
-    F_Entidade2_Cliente_Solicitacao_Credito->AlteraRegistro(Q_Limite);
-}
-
-void TF_Entidade2_Cliente::b_exclui_solicitacaoClick(QObject*)
-{
-    if (Q_Limite.IsEmpty()) return;
-    if (Q_Limite.FieldByName("SITUACAO").AsString() != "P") {
-        ui::ShowMessage("Solicitação não está pendente, não pode ser excluída!");
-        return;
-    }
-    F_Entidade2_Cliente_Solicitacao_Credito->ExcluiRegistro(Q_Limite);
-    AbreCredito();
-}
-
-void TF_Entidade2_Cliente::b_Adiciona_DocumentoClick(QObject*)
-{
-    // A new customer is stored first, so its document carries its code.
-    if (Editando() && !GravaCliente()) return;
-    if (Q_Documentacao.ParamByName("CLIENTE").AsFloat() != qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat())
-        AbreCredito();
-    F_Entidade2_Cliente_Documento_Credito->NovoRegistro(Q_Documentacao);
-    AbreCredito();
-}
-
-void TF_Entidade2_Cliente::b_Exclui_DocumentoClick(QObject*)
-{
-    if (Q_Documentacao.IsEmpty()) return;
-    if (!Q_Documentacao.FieldByName("DATA_ENTREGA").IsNull()) {
-        ui::ShowMessage("Documentação já foi entregue, não pode ser excluída!");
-        return;
-    }
-    F_Entidade2_Cliente_Documento_Credito->ExcluiRegistro(Q_Documentacao);
-    AbreCredito();
-}
-
-void TF_Entidade2_Cliente::b_RegistrarClick(QObject*)
-{
-    db::TQuery& q = Q_Documentacao;
-    if (q.IsEmpty()) return;
-    if (q.State() != db::dsEdit && q.State() != db::dsInsert) q.Edit();
-    q.FieldByName("DATA_ENTREGA").AsDateTime(DataHoraServidor());
-    q.FieldByName("USUARIO").AsString(UsuarioAtual());
-    q.Post();
-    // Written at once; the shared transaction commits it later.
-    q.ApplyUpdates();
-    q.CommitUpdates();
-    b_Registrar->setEnabled(false);
-    const double id = q.FieldByName("ID_CLIENTE_DOCUMENTO").AsFloat();
-    AbreCredito();
-    if (q.Locate("ID_CLIENTE_DOCUMENTO", {rtl::Variant(id)})) Q_DocumentacaoAfterScroll();
-}
-
-void TF_Entidade2_Cliente::B_SolicitarCreditoClick(QObject*)
-{
-    std::unique_ptr<TF_Solicita_Alteracao_Limite_Credito> holder(
-        ui::CreateForm<TF_Solicita_Alteracao_Limite_Credito>());
-    holder->F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente(
-        "ES", qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
 }

@@ -10,12 +10,12 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
 class TF_Entidade2_Cliente_Solicitacao_Credito : public TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_Cliente_Solicitacao_Credito(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_Cliente_Solicitacao_Credito(TPaiCredito& cliente);
     ~TF_Entidade2_Cliente_Solicitacao_Credito() override;
 
     ui::TDBEdit* DBText1; // date
@@ -36,7 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TF_Entidade2_Cliente& cliente_;
+    TPaiCredito& cliente_;
 };
 
 // Turns the value asked into a quantity of the crop offered as guarantee,
@@ -72,7 +72,7 @@ protected:
 class TF_Entidade2_Cliente_Documento_Credito : public TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_Cliente_Documento_Credito(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_Cliente_Documento_Credito(TPaiCredito& cliente);
     ~TF_Entidade2_Cliente_Documento_Credito() override;
 
     ui::TDBEdit* DBEdit1; // document type
@@ -88,5 +88,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TF_Entidade2_Cliente& cliente_;
+    TPaiCredito& cliente_;
 };

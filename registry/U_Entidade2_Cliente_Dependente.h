@@ -5,12 +5,12 @@
 #include "forms/C_DetailGrid2.h"
 #include "platform/ui/DBCtrls.h"
 
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
 class TF_Entidade2_Cliente_Dependente : public TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_Cliente_Dependente(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_Cliente_Dependente(TPaiDependente& cliente);
     ~TF_Entidade2_Cliente_Dependente() override;
 
     ui::TDBEdit* DBEdit1; // name
@@ -28,5 +28,5 @@ public:
     virtual void DBEdit3Exit(QObject* Sender);
 
 private:
-    TF_Entidade2_Cliente& cliente_;
+    TPaiDependente& cliente_;
 };

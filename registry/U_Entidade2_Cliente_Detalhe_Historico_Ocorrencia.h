@@ -11,16 +11,18 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
 // The file's bytes as text when they are valid UTF-8 without NUL; none
 // otherwise (a binary file has no text copy).
 std::optional<std::string> TextoDoArquivo(const std::string& bytes);
+// The name of a kind of consultation by its stored letter; none for any other.
+const char* NomeTipoConsulta(const std::string& tipo);
 
 class TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia : public TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia(TPaiOcorrencia& cliente);
     ~TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia() override;
 
     db::TQuery Qr_MotivoOcorrencia;
@@ -46,7 +48,7 @@ public:
 
 private:
     db::TQuery& Ocorrencia() const;
-    TF_Entidade2_Cliente& cliente_;
+    TPaiOcorrencia& cliente_;
     // The dialog's file name, kept between its uses as the dialog keeps it.
     std::string arquivo_;
 };

@@ -5,12 +5,12 @@
 #include "forms/C_DetailGrid2.h"
 #include "platform/ui/DBCtrls.h"
 
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
 class TF_Entidade2_Cliente_Informacao : public TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_Cliente_Informacao(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_Cliente_Informacao(TPaiInformacao& cliente);
     ~TF_Entidade2_Cliente_Informacao() override;
 
     ui::TDBEdit* DBEdit1; // supplier
@@ -34,5 +34,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TF_Entidade2_Cliente& cliente_;
+    TPaiInformacao& cliente_;
 };

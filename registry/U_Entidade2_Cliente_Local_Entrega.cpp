@@ -1,5 +1,4 @@
-// The customer's delivery places: the child form, and the customer form's
-// grid, query and buttons that drive it.
+// The dialog of one of the customer's delivery places.
 #include "registry/U_Entidade2_Cliente_Local_Entrega.h"
 
 #include <QGridLayout>
@@ -15,7 +14,8 @@
 #include "platform/rtl/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "registry/ControlesCadastro.h"
-#include "registry/U_Entidade2_Cliente.h"
+#include "registry/EnderecoCliente.h"
+#include "registry/U_Entidade2_Detalhe.h"
 
 TF_Entidade2_Cliente_Local_Entrega* F_Entidade2_Cliente_Local_Entrega = nullptr;
 
@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kAlias = "Data_Base";
 }
 
-TF_Entidade2_Cliente_Local_Entrega::TF_Entidade2_Cliente_Local_Entrega(TF_Entidade2_Cliente& cliente)
+TF_Entidade2_Cliente_Local_Entrega::TF_Entidade2_Cliente_Local_Entrega(TPaiLocalEntrega& cliente)
     : qryCEP(kAlias), qryCidade(kAlias), cliente_(cliente)
 {
     setObjectName("F_Entidade2_Cliente_Local_Entrega");
@@ -35,7 +35,7 @@ TF_Entidade2_Cliente_Local_Entrega::TF_Entidade2_Cliente_Local_Entrega(TF_Entida
                            "  FROM ZEPRA_FIN.CIDADE C, ZEPRA_FIN.CEP CEP", " WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE",
                            "   AND CEP.CEP = :CEP"});
 
-    ui::TDataSource* ds = cliente.dsLocalEntrega;
+    ui::TDataSource* ds = cliente.FonteLocaisEntrega();
     auto* g = new QGridLayout(Cliente);
     g->addWidget(Rotulo(Cliente, "CEP"), 0, 0);
     dbeCEP = Edit(Cliente, "dbeCEP", ds, "CEP");
@@ -95,7 +95,7 @@ TF_Entidade2_Cliente_Local_Entrega::~TF_Entidade2_Cliente_Local_Entrega()
     for (ui::TDBEdit* e : findChildren<ui::TDBEdit*>()) e->SetDataSource(nullptr);
 }
 
-db::TQuery& TF_Entidade2_Cliente_Local_Entrega::Local() const { return cliente_.qryLocalEntrega; }
+db::TQuery& TF_Entidade2_Cliente_Local_Entrega::Local() const { return cliente_.LocaisEntrega(); }
 
 bool TF_Entidade2_Cliente_Local_Entrega::Editando() const { return edicao::Editando(Local()); }
 
@@ -134,7 +134,7 @@ void TF_Entidade2_Cliente_Local_Entrega::FormShow(QObject* Sender)
     FirstTabField = dbeCEP;
     TF_DetailGrid2::FormShow(Sender);
     TF_Entidade2_Detalhe& d = *F_Entidade2_Detalhe;
-    HabilitaCamposEndereco(cliente_.qryCliente.FieldByName("TIPO_PESSOA").AsString() == "E" ||
+    HabilitaCamposEndereco(cliente_.RegistroCliente().FieldByName("TIPO_PESSOA").AsString() == "E" ||
                            d.Config("UTILIZA_WEBSERVICE_CEP") == 0);
     const int forma = d.FormaJuridica();
     std::optional<std::string> mascara;
@@ -222,152 +222,4 @@ void TF_Entidade2_Cliente_Local_Entrega::sbPesquisaCEPClick(QObject*)
     l.FieldByName("CEP").AsVariant(cep);
     dbeCEP->Reload();
     dbeCEPExit(dbeCEP);
-}
-
-// --- The customer form's grid ----------------------------------------------------------------
-
-void TF_Entidade2_Cliente::CriaLocalEntrega(QWidget* grupo)
-{
-    Linhas(qryLocalEntrega.SQL,
-           {"SELECT /*PRG#4370*/ L.*, '...'::varchar(3) MAPA FROM ZEPRA_FIN.LOCAL_ENTREGA L",
-            " WHERE L.CODIGO_CLIENTE = :CODIGO_CLIENTE", " ORDER BY L.SEQUENCIAL_LOCAL_ENTREGA"});
-    qryLocalEntrega.CachedUpdates = true;
-    const char* const colunas[] = {"SEQUENCIAL_LOCAL_ENTREGA", "CODIGO_CLIENTE", "CODIGO_LOCAL", "CODIGO_CIDADE",
-                                   "UF", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "CEP", "TELEFONE",
-                                   "CNPJ_COBRANCA", "INSCRICAO_ESTADUAL", "NUMERO_MATRICULA", "ITINERARIO",
-                                   "RAZAO_SOCIAL", "LATITUDE", "LONGITUDE", "PONTO_REFERENCIA"};
-    std::string sets, nomes, valores;
-    for (const char* c : colunas) {
-        sets += std::string(sets.empty() ? "" : ", ") + c + " = :" + c;
-        nomes += std::string(nomes.empty() ? "" : ", ") + c;
-        valores += std::string(valores.empty() ? ":" : ", :") + c;
-    }
-    Upd_LocalEntrega.ModifySQL.SetText("UPDATE /*PRG#4370*/ ZEPRA_FIN.LOCAL_ENTREGA SET " + sets +
-                                       " WHERE SEQUENCIAL_LOCAL_ENTREGA = :OLD_SEQUENCIAL_LOCAL_ENTREGA");
-    Upd_LocalEntrega.InsertSQL.SetText("INSERT /*PRG#4370*/ INTO ZEPRA_FIN.LOCAL_ENTREGA (" + nomes + ") VALUES (" +
-                                       valores + ")");
-    Upd_LocalEntrega.DeleteSQL.SetText(
-        "DELETE /*PRG#4370*/ FROM ZEPRA_FIN.LOCAL_ENTREGA WHERE SEQUENCIAL_LOCAL_ENTREGA = :OLD_SEQUENCIAL_LOCAL_ENTREGA");
-    qryLocalEntrega.SetUpdateObject(&Upd_LocalEntrega);
-    qryLocalEntrega.AfterInsert = [this](db::TQuery& q) { qryLocalEntregaAfterInsert(q); };
-    qryLocalEntrega.AfterOpen = [this](db::TQuery& q) { qryLocalEntregaAfterOpen(q); };
-    dsLocalEntrega = new ui::TDataSource(this, &qryLocalEntrega);
-    dsLocalEntrega->setObjectName("dsLocalEntrega");
-
-    auto* l = new QHBoxLayout(grupo);
-    view_LocalEntrega = Nomeado(new ui::TcxGridTableView(grupo), "view_LocalEntrega");
-    view_LocalEntrega->SetDataSource(dsLocalEntrega);
-    const std::tuple<const char*, const char*, const char*, int> grade[] = {
-        {"view_LocalEntregaCODIGO_LOCAL", "CODIGO_LOCAL", "Local", 50},
-        {"view_LocalEntregaUF", "UF", "UF", 30},
-        {"view_LocalEntregaENDERECO", "ENDERECO", "Endereço", 180},
-        {"view_LocalEntregaNUMERO", "NUMERO", "Número", 60},
-        {"view_LocalEntregaBAIRRO", "BAIRRO", "Bairro", 110},
-        {"view_LocalEntregaCIDADE", "CIDADE", "Cidade", 120},
-        {"view_LocalEntregaCEP", "CEP", "CEP", 75},
-        {"view_LocalEntregaTELEFONE", "TELEFONE", "Telefone", 90},
-        {"view_LocalEntregaCNPJ_COBRANCA", "CNPJ_COBRANCA", "CNPJ Cobrança", 120},
-        {"view_LocalEntregaLATITUDE", "LATITUDE", "Latitude", 80},
-        {"view_LocalEntregaLONGITUDE", "LONGITUDE", "Longitude", 80},
-        {"view_LocalEntregaMAPA", "MAPA", "", 30},
-    };
-    for (const auto& [nome, campo, titulo, largura] : grade) view_LocalEntrega->AddColumn(nome, campo, titulo, largura);
-    view_LocalEntrega->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_LocalEntrega->setToolTip(QString::fromUtf8("Visualizar Localização"));
-    l->addWidget(view_LocalEntrega, 1);
-    auto* botoes = new QVBoxLayout;
-    SpeedButton2 = Nomeado(new ui::TSpeedButton("&Adiciona", grupo), "SpeedButton2");
-    SpeedButton4 = Nomeado(new ui::TSpeedButton("&Modifica", grupo), "SpeedButton4");
-    SpeedButton5 = Nomeado(new ui::TSpeedButton("&Exclui", grupo), "SpeedButton5");
-    for (QWidget* b : {SpeedButton2, SpeedButton4, SpeedButton5}) botoes->addWidget(b);
-    botoes->addStretch(1);
-    l->addLayout(botoes);
-
-    ui::Connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
-    ui::Connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
-    ui::Connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(SpeedButton5); });
-    ui::Connect(view_LocalEntrega, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        const db::TField* mapa = qryLocalEntrega.FindField("MAPA");
-        if (mapa && i.column() == mapa->Index()) return;
-        if (SpeedButton4->isEnabled()) SpeedButton4Click(view_LocalEntrega);
-    });
-    // The button column shows the place on the map.
-    ui::Connect(view_LocalEntrega, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
-        const db::TField* mapa = qryLocalEntrega.FindField("MAPA");
-        if (!mapa || i.column() != mapa->Index() || qryLocalEntrega.IsEmpty()) return;
-        qryLocalEntrega.RecNo(i.row() + 1);
-        VisualizaMapa(qryLocalEntrega.FieldByName("LATITUDE").AsString(),
-                      qryLocalEntrega.FieldByName("LONGITUDE").AsString());
-    });
-}
-
-void TF_Entidade2_Cliente::qryLocalEntregaAfterOpen(db::TQuery& q)
-{
-    q.FieldByName("UF").EditMask = ">ll";
-    q.FieldByName("CEP").EditMask = kMascaraCEP;
-}
-
-void TF_Entidade2_Cliente::qryLocalEntregaAfterInsert(db::TQuery& q)
-{
-    const double sequencial = ProximoSequencial("ZEPRA_FIN.SQ_LOCAL_ENTREGA");
-    q.FieldByName("CODIGO_CLIENTE").AsFloat(qryCliente.FieldByName("CODIGO_CLIENTE").AsFloat());
-    q.FieldByName("SEQUENCIAL_LOCAL_ENTREGA").AsFloat(sequencial);
-    q.FieldByName("CODIGO_LOCAL").AsString(rtl::FloatToStr(sequencial));
-}
-
-void TF_Entidade2_Cliente::AtualizaGridLocalEntrega(int CodigoCliente, int CodigoLocal)
-{
-    db::TQuery& q = qryLocalEntrega;
-    q.Close();
-    q.ParamByName("CODIGO_CLIENTE").AsInteger(CodigoCliente);
-    q.Open();
-    if (!q.Locate("CODIGO_CLIENTE;CODIGO_LOCAL", {rtl::Variant(CodigoCliente), rtl::Variant(std::to_string(CodigoLocal))}))
-        q.Last();
-}
-
-void TF_Entidade2_Cliente::EditaLocalEntrega(bool novo)
-{
-    int local = 0;
-    AcaoGrade(false, qryLocalEntrega, [&](db::TQuery& q) {
-        // A customer stored just now has its code only from here on.
-        const int codigo = int(qryCliente.FieldByName("CODIGO_CLIENTE").AsInteger());
-        if (q.ParamByName("CODIGO_CLIENTE").AsInteger() != codigo) AtualizaGridLocalEntrega(codigo, 0);
-        std::unique_ptr<TF_Entidade2_Cliente_Local_Entrega> f(
-            ui::CreateForm<TF_Entidade2_Cliente_Local_Entrega>(*this));
-        F_Entidade2_Cliente_Local_Entrega = f.get();
-        // What the dialog's call raises ends here, unseen.
-        try {
-            if (novo) f->NovoRegistro(q);
-            else f->AlteraRegistro(q);
-        } catch (...) {
-        }
-        if (!q.IsEmpty()) local = int(rtl::StrToIntDef(q.FieldByName("CODIGO_LOCAL").AsString(), 0));
-    });
-    AtualizaGridLocalEntrega(int(qryCliente.FieldByName("CODIGO_CLIENTE").AsInteger()), local);
-}
-
-void TF_Entidade2_Cliente::SpeedButton2Click(QObject*)
-{
-    if (SpeedButton2->isEnabled()) EditaLocalEntrega(true);
-}
-
-void TF_Entidade2_Cliente::SpeedButton4Click(QObject*)
-{
-    if (SpeedButton4->isEnabled()) EditaLocalEntrega(false);
-}
-
-void TF_Entidade2_Cliente::SpeedButton5Click(QObject*)
-{
-    if (!SpeedButton5->isEnabled()) return;
-    if (qryLocalEntrega.IsEmpty()) {
-        ui::MessageBox("Não existe nenhum registro para ser excluído!", ".:: Advertência ::.",
-                       ui::MB_OK | ui::MB_ICONWARNING);
-        return;
-    }
-    std::unique_ptr<TF_Entidade2_Cliente_Local_Entrega> f(ui::CreateForm<TF_Entidade2_Cliente_Local_Entrega>(*this));
-    F_Entidade2_Cliente_Local_Entrega = f.get();
-    try {
-        f->ExcluiRegistro(qryLocalEntrega);
-    } catch (...) {
-    }
 }

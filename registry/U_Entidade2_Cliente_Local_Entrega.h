@@ -9,12 +9,12 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
 class TF_Entidade2_Cliente_Local_Entrega : public TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_Cliente_Local_Entrega(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_Cliente_Local_Entrega(TPaiLocalEntrega& cliente);
     ~TF_Entidade2_Cliente_Local_Entrega() override;
 
     db::TQuery qryCEP;
@@ -54,7 +54,7 @@ private:
     bool Editando() const;
     bool Exterior() const;
     bool Servico() const;
-    TF_Entidade2_Cliente& cliente_;
+    TPaiLocalEntrega& cliente_;
 };
 
 // The dialog while one is open.

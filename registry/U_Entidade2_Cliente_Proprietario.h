@@ -6,12 +6,12 @@
 #include "frame/CheckDoc.h"
 #include "platform/ui/DBCtrls.h"
 
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
 class TF_Entidade2_Cliente_Proprietario : public TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Entidade2_Cliente_Proprietario(TF_Entidade2_Cliente& cliente);
+    explicit TF_Entidade2_Cliente_Proprietario(TPaiProprietario& cliente);
     ~TF_Entidade2_Cliente_Proprietario() override;
 
     ui::TDBEdit* DBEdit3; // name

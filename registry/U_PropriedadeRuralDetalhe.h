@@ -3,7 +3,6 @@
 // edited on the customer form's Q_Propriedade list, with its crops,
 // plots, partners, tenancy contracts and land registrations, each edited in
 // a child form of its own. Made with the customer form and freed with it.
-// The unit also holds the customer form's "Propriedades Rurais" tab.
 #include <QTabWidget>
 
 #include <vector>
@@ -16,11 +15,16 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 
-class TF_Entidade2_Cliente;
+#include "registry/ClientePai.h"
 
 // A tenancy's due date: the day of the server's time plus 12 days for each
 // month of validity (as the system counts them, not calendar months).
 rtl::TDateTime VencimentoArrendamento(rtl::TDateTime servidor, double validade);
+
+namespace rural {
+// An alias as a statement's parameter.
+std::string Parametro(const char* alias);
+} // namespace rural
 
 // The codes a property's screens look up.
 enum class TPesquisaRural { Nenhuma, Estado, Unidade, CEP, PostoColeta, Cultura, Variedade };
@@ -113,7 +117,7 @@ public:
 class TF_PropriedadeRuralDetalhe : public TF_DetailGrid5 {
     Q_OBJECT
 public:
-    explicit TF_PropriedadeRuralDetalhe(TF_Entidade2_Cliente& cliente);
+    explicit TF_PropriedadeRuralDetalhe(TPaiPropriedade& cliente);
     ~TF_PropriedadeRuralDetalhe() override;
 
     db::TQuery Q_CulturaSafra, Q_Talhao, Q_Socios, Q_Arrendatario, Q_Matricula;
@@ -155,5 +159,5 @@ public:
 
 private:
     void CriaQueries();
-    TF_Entidade2_Cliente& cliente_;
+    TPaiPropriedade& cliente_;
 };
