@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
-#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -25,16 +24,15 @@
 #include "platform/ui/StdCtrls.h"
 #include "registry/ClientePai.h"
 #include "registry/EnderecoCliente.h"
+#include "registry/RegrasCliente.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
-class TF_Entidade2_Cliente;
 namespace ui {
 class TDBCheckGroup;
 }
 
 class TF_Entidade2_Cliente_CND;
 struct TCodigoCliente;
-
 class TF_Entidade2_Cliente_Local_Entrega;
 class TF_Entidade2_Cliente_Dependente;
 class TF_Entidade2_Cliente_Agente;
@@ -46,43 +44,13 @@ class TF_Entidade2_Cliente_Documento_Credito;
 class TF_Entidade2_Cliente_Informacao;
 class TDialogoCategoria;
 
-// A rule of the check run on every post of the customer row: its failure
-// names its message, focus, page and whether the post ends there.
-struct TFalhaCliente {
-    TFalhaEntidade falha;
-    std::string aba;
-};
-struct TRegraCliente {
-    const char* nome;
-    std::function<std::optional<TFalhaCliente>(TF_Entidade2_Cliente&)> verifica;
-};
-// The rules, in the order they run.
-const std::vector<TRegraCliente>& CadeiaGravacaoCliente();
-
-// A column of a new customer row and how it gets its first value.
-struct TPadraoCliente {
-    const char* coluna;
-    std::function<void(db::TField&, TF_Entidade2_Cliente&)> valor;
-};
-// The defaults, in the order they are set.
-const std::vector<TPadraoCliente>& PadroesNovoCliente();
-
 // The condition of BuscaCampo for the rows of the current company.
 std::string CondicaoEmpresa();
 
-class TF_Entidade2_Cliente : public TF_DetailGrid2,
-                             public TPaiCategoria,
-                             public TPaiLinha,
-                             public TPaiAgente,
-                             public TPaiCobranca,
-                             public TPaiCredito,
-                             public TPaiDependente,
-                             public TPaiOcorrencia,
-                             public TPaiInformacao,
-                             public TPaiLocalEntrega,
-                             public TPaiProprietario,
-                             public TPaiContaCategoria,
-                             public TPaiPropriedade {
+class TF_Entidade2_Cliente : public TF_DetailGrid2, public TPaiCategoria, public TPaiLinha, public TPaiAgente,
+                             public TPaiCobranca, public TPaiCredito, public TPaiDependente, public TPaiOcorrencia,
+                             public TPaiInformacao, public TPaiLocalEntrega, public TPaiProprietario,
+                             public TPaiContaCategoria, public TPaiPropriedade {
     Q_OBJECT
 public:
     explicit TF_Entidade2_Cliente(QObject* owner);

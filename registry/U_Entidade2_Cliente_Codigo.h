@@ -3,7 +3,10 @@
 // description BuscaCampo gives on leaving (table, column, key, condition),
 // what an empty code does, and the lookup dialog with its rows, result
 // column and search defaults.
-#include "registry/U_Entidade2_Cliente.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+class TF_Entidade2_Cliente;
 
 struct TCodigoCliente {
     ui::TDBEdit* TF_Entidade2_Cliente::*edit;
