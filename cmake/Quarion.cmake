@@ -19,10 +19,13 @@ set(QUARION_PCH_HEADERS
 set(QUARION_PCH_DEFINITIONS $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG> QT_NO_VERSION_TAGGING)
 # A file that takes the shared header takes Qt's headers, and with them a
 # reference to Qt's version tag, whether or not its target links Qt: the tag
-# is left out (QT_NO_VERSION_TAGGING). Off unless asked for: GCC's flow
-# warnings fire on the standard library's inlined code through the shared
-# header, so a fresh build with it does not build cleanly yet.
-option(QUARION_PCH "Precompiled system headers for a build without a compiler launcher" OFF)
+# is left out (QT_NO_VERSION_TAGGING). Through the shared header, GCC 12's
+# flow warnings fire on the standard library's inlined string code (array
+# bounds of a moved std::string): those are left to the builds without the
+# header (ccache's), which check the same code with every warning.
+set(QUARION_PCH_OPTIONS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict
+  -Wno-maybe-uninitialized)
+option(QUARION_PCH "Precompiled system headers for a build without a compiler launcher" ON)
 if(QUARION_PCH AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/quarion_pch.cpp CONTENT "// Owner of a precompiled header.\n")
   foreach(kind libs tests)
@@ -35,6 +38,7 @@ if(QUARION_PCH AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
       endif()
     endforeach()
     target_compile_definitions(quarion_pch_${kind} PRIVATE ${QUARION_PCH_DEFINITIONS})
+    target_compile_options(quarion_pch_${kind} PRIVATE ${QUARION_PCH_OPTIONS})
   endforeach()
   target_precompile_headers(quarion_pch_libs PRIVATE ${QUARION_PCH_HEADERS})
   target_link_libraries(quarion_pch_tests PRIVATE GTest::gtest)
@@ -48,7 +52,7 @@ function(quarion_use_pch target kind)
     target_precompile_headers(${target} REUSE_FROM quarion_pch_${kind})
     target_compile_definitions(${target} PRIVATE ${QUARION_PCH_DEFINITIONS})
     # As Qt's own targets ask; a test without Qt would otherwise be -fPIE.
-    target_compile_options(${target} PRIVATE -fPIC)
+    target_compile_options(${target} PRIVATE -fPIC ${QUARION_PCH_OPTIONS})
   endif()
 endfunction()
 
@@ -97,6 +101,55 @@ endfunction()
 # database server's socket folder and the built module at hand.
 function(quarion_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  quarion_test_executable(${name} GTest::gtest_main SOURCES ${T_SOURCES} LIBS ${T_LIBS})
+  # One process per binary: a binary clones its database once for all its cases.
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+endfunction()
+
+# The test files of a folder in one binary: one link and one moc step for all
+# of them. ctest still runs each file as a test of its own, named PREFIX and
+# the file's name, in a process of its own (its own database), in parallel
+# with the others. A file with a main of its own stays a binary of its own,
+# named as its test.
+function(quarion_test_files binary)
+  cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS" ${ARGN})
+  set(files "")
+  set(sources "")
+  foreach(src IN LISTS T_SOURCES)
+    get_filename_component(file ${src} NAME)
+    get_filename_component(name ${src} NAME_WE)
+    cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE path)
+    file(STRINGS ${path} mains REGEX "^int main\\(")
+    if(mains)
+      quarion_test(${T_PREFIX}${name} SOURCES ${src} LIBS ${T_LIBS})
+    else()
+      list(APPEND files ${file})
+      list(APPEND sources ${src})
+    endif()
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  set(T_SOURCES ${sources})
+  list(JOIN files "," joined)
+  add_library(${binary}_main OBJECT ${CMAKE_SOURCE_DIR}/tests/support/TestsByFile.cpp)
+  set_target_properties(${binary}_main PROPERTIES AUTOMOC OFF)
+  quarion_use_pch(${binary}_main tests)
+  target_link_libraries(${binary}_main PRIVATE GTest::gtest)
+  target_compile_definitions(${binary}_main PRIVATE QUARION_TEST_FILES="${joined}")
+  quarion_test_executable(${binary} ${binary}_main SOURCES ${T_SOURCES} LIBS ${T_LIBS})
+  foreach(src IN LISTS T_SOURCES)
+    get_filename_component(file ${src} NAME)
+    get_filename_component(name ${src} NAME_WE)
+    add_test(NAME ${T_PREFIX}${name} COMMAND ${binary} --gtest_color=no --file=${file})
+    set_tests_properties(${T_PREFIX}${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  endforeach()
+endfunction()
+
+# The executable of quarion_test and quarion_test_files, with MAIN as its main.
+function(quarion_test_executable name main)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   quarion_use_pch(${name} tests)
   # A test of the module's code links the one shared build of all its pieces
@@ -115,13 +168,10 @@ function(quarion_test name)
   if(needs_parts)
     list(PREPEND libs quarion_module_library)
   endif()
-  target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${libs} GTest::gtest ${main})
   target_compile_definitions(${name} PRIVATE
     QUARION_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     QUARION_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
-  # One process per binary: a binary clones its database once for all its cases.
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
 
 # The SOAP engine, where the hostile replies are parsed, built once under
