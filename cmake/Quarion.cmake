@@ -42,13 +42,25 @@ if(QUARION_PCH AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   endforeach()
   target_precompile_headers(quarion_pch_libs PRIVATE ${QUARION_PCH_HEADERS})
   target_link_libraries(quarion_pch_tests PRIVATE GTest::gtest)
+  target_compile_options(quarion_pch_tests PRIVATE -O0)
   target_precompile_headers(quarion_pch_tests PRIVATE ${QUARION_PCH_HEADERS} <fstream> <sstream>
     <filesystem> <gtest/gtest.h>)
 endif()
 
 # A target compiled with the libraries' (libs) or the tests' (tests) header.
+# With the headers (a fresh build) the tests' own files are compiled
+# unoptimised: they are most of the build's files and what they test is the
+# module, built as scripts/build says. A library of the tests takes the
+# libraries' header and is built as the module, as the benchmarks link it too.
 function(quarion_use_pch target kind)
+  get_target_property(type ${target} TYPE)
+  if(kind STREQUAL "tests" AND NOT type MATCHES "^(EXECUTABLE|OBJECT_LIBRARY)$")
+    set(kind libs)
+  endif()
   if(TARGET quarion_pch_${kind})
+    if(kind STREQUAL "tests")
+      target_compile_options(${target} PRIVATE -O0)
+    endif()
     target_precompile_headers(${target} REUSE_FROM quarion_pch_${kind})
     target_compile_definitions(${target} PRIVATE ${QUARION_PCH_DEFINITIONS})
     # As Qt's own targets ask; a test without Qt would otherwise be -fPIE.
