@@ -38,23 +38,32 @@ const char* const kSequenciaEmpresa =
     "   SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), CAST(:nota AS NUMERIC))\n"
     " WHERE CODIGO_EMPRESA = :empresa";
 
-// The tax-group observations of an invoice's products for the destination
-// region of a customer and the order's category, carriage returns removed.
-std::string SqlObservacaoGrupo(int tamanho, const char* cliente)
+// The tax groups of an invoice's products (:parametro) for the destination
+// region of a customer (cliente) and the order's category, the groups with
+// an observation: the FROM and WHERE every query of their observations uses.
+std::string GruposIcmsDaNota(const char* cliente, const char* parametro)
 {
-    return "SELECT DISTINCT SUBSTR(REPLACE(G.OBSERVACAO, CHR(13), ''), 1, " + std::to_string(tamanho) + ") OBSERVACAO\n"
-           "  FROM ZEPRA_VEN.ITEM_SAIDA_PRODUTO I\n"
-           "  JOIN ZEPRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-           "  JOIN ZEPRA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-           "  JOIN ZEPRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = " + std::string(cliente) + "\n"
+    return std::string("  FROM ZEPRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+                       "  JOIN ZEPRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+                       "  JOIN ZEPRA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                       "  JOIN ZEPRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = ")
+           + cliente + "\n"
            "  JOIN ZEPRA_MAT.ESTADO E ON E.UF = C.UF\n"
            "  JOIN ZEPRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
            "  JOIN ZEPRA_VEN.ITEM_GRUPO_ICMS G ON G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS\n"
            "                                  AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO\n"
            "                                  AND G.REGIAO = E.REGIAO\n"
-           " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-           "   AND NULLIF(TRIM(G.OBSERVACAO), '') IS NOT NULL\n"
-           " ORDER BY 1";
+           " WHERE I.SEQUENCIAL_NOTA_SAIDA = :"
+           + parametro + "\n"
+           "   AND NULLIF(TRIM(G.OBSERVACAO), '') IS NOT NULL";
+}
+
+// The tax-group observations of an invoice's products for the destination
+// region of a customer and the order's category, carriage returns removed.
+std::string SqlObservacaoGrupo(int tamanho, const char* cliente)
+{
+    return "SELECT DISTINCT SUBSTR(REPLACE(G.OBSERVACAO, CHR(13), ''), 1, " + std::to_string(tamanho) + ") OBSERVACAO\n"
+           + GruposIcmsDaNota(cliente, "sequencial_nota_saida") + "\n ORDER BY 1";
 }
 
 // The item rows of the frigorific forms: products, then the rows without
@@ -190,32 +199,23 @@ const char* const kColunasCliente =
 
 // The invoice's observation texts after the item rows (:SEQ_NOTA): the
 // tax-group observations, the invoice's own and a line per substitution base.
-const char* const kObservacoesPedido =
-    "SELECT DISTINCT G.OBSERVACAO\n"
-    "  FROM ZEPRA_VEN.ITEM_SAIDA_PRODUTO I\n"
-    "  JOIN ZEPRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-    "  JOIN ZEPRA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-    "  JOIN ZEPRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-    "  JOIN ZEPRA_MAT.ESTADO E ON E.UF = C.UF\n"
-    "  JOIN ZEPRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-    "  JOIN ZEPRA_VEN.ITEM_GRUPO_ICMS G ON G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS\n"
-    "                                  AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-    "                                  AND G.REGIAO = E.REGIAO\n"
-    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-    "   AND NULLIF(TRIM(G.OBSERVACAO), '') IS NOT NULL\n"
-    "UNION\n"
-    "SELECT N.OBSERVACOES\n"
-    "  FROM ZEPRA_MAT.NOTA_SAIDA N\n"
-    " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-    "   AND NULLIF(TRIM(N.OBSERVACOES), '') IS NOT NULL\n"
-    "UNION\n"
-    "SELECT 'Base de calculo do ICMS retido: ' || TO_CHAR(T.BASE_CALCULO, 'FM999G999G990D00')\n"
-    "       || ' - ICMS retido: ' || TO_CHAR(T.IMPOSTO_DEBITADO, 'FM999G999G990D00')\n"
-    "  FROM ZEPRA_FIS.TRIBUTACAO_SAIDA T\n"
-    " WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-    "   AND T.TIPO_IMPOSTO = 1\n"
-    "   AND T.TIPO_TRIBUTACAO = 2\n"
-    "   AND T.BASE_CALCULO > 0\n";
+std::string ObservacoesPedido()
+{
+    return "SELECT DISTINCT G.OBSERVACAO\n" + GruposIcmsDaNota("N.CODIGO_CLIENTE", "SEQ_NOTA") + "\n"
+        "UNION\n"
+        "SELECT N.OBSERVACOES\n"
+        "  FROM ZEPRA_MAT.NOTA_SAIDA N\n"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+        "   AND NULLIF(TRIM(N.OBSERVACOES), '') IS NOT NULL\n"
+        "UNION\n"
+        "SELECT 'Base de calculo do ICMS retido: ' || TO_CHAR(T.BASE_CALCULO, 'FM999G999G990D00')\n"
+        "       || ' - ICMS retido: ' || TO_CHAR(T.IMPOSTO_DEBITADO, 'FM999G999G990D00')\n"
+        "  FROM ZEPRA_FIS.TRIBUTACAO_SAIDA T\n"
+        " WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+        "   AND T.TIPO_IMPOSTO = 1\n"
+        "   AND T.TIPO_TRIBUTACAO = 2\n"
+        "   AND T.BASE_CALCULO > 0\n";
+}
 
 void Linhas(db::TStringList& sql, const std::string& texto)
 {
@@ -497,17 +497,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : ui::TForm(parent)
            "UNION ALL\n"
            "SELECT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, O.OBSERVACAO\n"
            "  FROM (SELECT DISTINCT G.OBSERVACAO\n"
-           "  FROM ZEPRA_VEN.ITEM_SAIDA_PRODUTO I\n"
-           "  JOIN ZEPRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-           "  JOIN ZEPRA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-           "  JOIN ZEPRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-           "  JOIN ZEPRA_MAT.ESTADO E ON E.UF = C.UF\n"
-           "  JOIN ZEPRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-           "  JOIN ZEPRA_VEN.ITEM_GRUPO_ICMS G ON G.CODIGO_GRUPO_ICMS = P.CODIGO_GRUPO_ICMS\n"
-           "                                  AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-           "                                  AND G.REGIAO = E.REGIAO\n"
-           " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-           "   AND NULLIF(TRIM(G.OBSERVACAO), '') IS NOT NULL) O\n"
+           + GruposIcmsDaNota("N.CODIGO_CLIENTE", "SEQ_NOTA") + ") O\n"
            ") X\n"
            " ORDER BY X.TIPO, X.CODIGO_PRODUTO, X.ID_ITEM_SAIDA_PRODUTO, X.OBSERVACAO");
 
@@ -546,11 +536,11 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : ui::TForm(parent)
                        "UNION ALL\n"
                        "SELECT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, O.OBSERVACAO\n"
                        "  FROM (")
-               + kObservacoesPedido
+               + ObservacoesPedido()
                + ") O\n"
                  ") X\n"
                  " ORDER BY X.TIPO, X.CODIGO_PRODUTO, X.ID_ITEM_SAIDA_PRODUTO, X.Observacao");
-    Linhas(Q_Obs_Pelwick.SQL, std::string(kObservacoesPedido) + " ORDER BY 1");
+    Linhas(Q_Obs_Pelwick.SQL, ObservacoesPedido() + " ORDER BY 1");
 
     // The titles whose number, less its last two characters, is the
     // invoice's; a category that collects on presentation says so instead

@@ -1,0 +1,262 @@
+// The transaction of one invoice and the journal of numbers handed to outputs.
+#include "print/outgoing/U_Impressao_Nota_Saida.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include "platform/db/Block.h"
+#include "platform/db/DBError.h"
+#include "platform/db/Database.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/SysUtils.h"
+#include "print/outgoing/U_Impressao_Nota_Saida_Interno.h"
+
+namespace nota_saida {
+namespace {
+
+// The advisory lock class of the journal's rows: a run holds the lock of
+// each row it wrote until its transaction ends.
+constexpr int kClasseDiario = 7272;
+constexpr const char* kDiario = "Quarion_Diario";
+
+// The host connection's parameters as a conninfo, for a connection of the
+// journal's own.
+std::string ParametrosDaConexao(PGconn* conexao)
+{
+    std::string conninfo;
+    PQconninfoOption* opcoes = PQconninfo(conexao);
+    for (PQconninfoOption* o = opcoes; o && o->keyword; ++o) {
+        if (!o->val || !*o->val)
+            continue;
+        std::string valor;
+        for (const char* c = o->val; *c; ++c) {
+            if (*c == '\\' || *c == '\'')
+                valor += '\\';
+            valor += *c;
+        }
+        conninfo += std::string(conninfo.empty() ? "" : " ") + o->keyword + "='" + valor + "'";
+    }
+    PQconninfoFree(opcoes);
+    return conninfo;
+}
+
+// The journal's connection, kept for the next document: opening one costs
+// more than printing an invoice. Opened again when asked (novo), when the
+// host's connection parameters changed or when the one kept broke (a
+// connection the server ended says so once its input is read).
+db::TDatabase& Diario(PGconn* host, bool novo)
+{
+    static std::unique_ptr<db::TDatabase> diario;
+    static std::string conninfo;
+    const std::string atual = ParametrosDaConexao(host);
+    if (diario && (novo || atual != conninfo || !diario->Connected() || !PQconsumeInput(diario->Handle())
+                   || PQstatus(diario->Handle()) != CONNECTION_OK
+                   || PQtransactionStatus(diario->Handle()) != PQTRANS_IDLE))
+        diario.reset();
+    if (!diario) {
+        auto novo = std::make_unique<db::TDatabase>(kDiario);
+        db::TStringList parametros;
+        parametros.Add("SERVER NAME=" + atual);
+        novo->SetParams(parametros);
+        novo->Open();
+        diario = std::move(novo);
+        conninfo = atual;
+    }
+    return *diario;
+}
+
+// A test's fault point: the process dies as under kill -9 once its pages are
+// out and before its record commits.
+void PontoDeFalha()
+{
+    if (const char* f = std::getenv("QUARION_TESTE_MORRE_ANTES_DO_REGISTRO"); f && *f == '1')
+        ::kill(::getpid(), SIGKILL);
+}
+
+} // namespace
+
+TransacaoNumeracao::TransacaoNumeracao() : banco_(Banco())
+{
+    if (!banco_.InTransaction()) {
+        banco_.StartTransaction();
+        propria_ = true;
+        // No workstation waits on another without limit; a shorter limit of
+        // the session stays.
+        db::TQuery q(kBanco);
+        q.SQL.Add("SELECT SET_CONFIG('lock_timeout', '10s', TRUE) FROM PG_SETTINGS");
+        q.SQL.Add(" WHERE NAME = 'lock_timeout' AND (CAST(SETTING AS BIGINT) = 0 OR CAST(SETTING AS BIGINT) > 10000)");
+        q.Open();
+        q.Close();
+    }
+}
+
+TransacaoNumeracao::~TransacaoNumeracao()
+{
+    // A failed invoice leaves neither its number nor its titles behind.
+    try {
+        Abandona();
+    } catch (...) {
+    }
+}
+
+void TransacaoNumeracao::Registra(double numero)
+{
+    registrada_ = true;
+    numero_ = numero;
+}
+
+void TransacaoNumeracao::Registra(const NumeroEntregue& numero)
+{
+    Registra(numero.numero);
+    numeros_.push_back(numero);
+}
+
+void TransacaoNumeracao::Descarta(std::size_t numeros)
+{
+    if (numeros < numeros_.size())
+        numeros_.resize(numeros);
+}
+
+void TransacaoNumeracao::Entrega()
+{
+    if (numeros_.empty() || !entregues_.empty() || !banco_.InTransaction())
+        return;
+    std::vector<double> ids;
+    for (std::size_t i = 0; i < numeros_.size(); ++i) {
+        const double id = double(banco_.NextVal("ZEPRA_MAT.SQ_DIARIO_NUMERACAO"));
+        // Held until this transaction ends: whoever looks for the rows of
+        // dead runs passes these by.
+        db::TQuery trava(kBanco);
+        trava.SQL.Add("SELECT COUNT(*) TRAVAS FROM (SELECT PG_ADVISORY_XACT_LOCK(CAST(:classe AS INTEGER),");
+        trava.SQL.Add("                                              CAST(:id AS INTEGER))) T");
+        trava.ParamByName("classe").AsFloat(kClasseDiario);
+        trava.ParamByName("id").AsFloat(id);
+        trava.Open();
+        trava.Close();
+        ids.push_back(id);
+    }
+    {
+        // Committed before the pages go, whatever becomes of this transaction.
+        std::size_t escritos = 0;
+        for (bool novo = false;; novo = true) {
+            db::TDatabase& diario = Diario(banco_.Handle(), novo);
+            try {
+                db::TQuery q(kDiario);
+                q.SQL.Add("INSERT INTO ZEPRA_MAT.DIARIO_NUMERACAO (ID_DIARIO_NUMERACAO, CONTADOR, CODIGO_EMPRESA, NUMERO,");
+                q.SQL.Add("       DOCUMENTO, CHAVE, SITUACAO, DATA_ENTREGA)");
+                q.SQL.Add("VALUES (:id, :contador, :empresa, :numero, :documento, :chave, 'A',");
+                q.SQL.Add("        CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)))");
+                for (; escritos < numeros_.size(); ++escritos) {
+                    const NumeroEntregue& n = numeros_[escritos];
+                    q.ParamByName("id").AsFloat(ids[escritos]);
+                    q.ParamByName("contador").AsString(n.contador);
+                    q.ParamByName("empresa").AsFloat(n.empresa);
+                    q.ParamByName("numero").AsFloat(n.numero);
+                    q.ParamByName("documento").AsString(n.documento);
+                    q.ParamByName("chave").AsFloat(n.chave);
+                    q.ExecSQL();
+                }
+                break;
+            } catch (const db::EDatabaseError&) {
+                // The connection kept from an earlier document was lost on
+                // the way: once more, on a new one.
+                if (novo || (diario.Connected() && PQstatus(diario.Handle()) == CONNECTION_OK))
+                    throw;
+            }
+        }
+    }
+    entregues_ = ids;
+    // Closed with the records: the COMMIT that stores them closes these too.
+    db::TQuery fecha(kBanco);
+    fecha.SQL.Add("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'R' WHERE ID_DIARIO_NUMERACAO = :id");
+    for (double id : ids) {
+        fecha.ParamByName("id").AsFloat(id);
+        fecha.ExecSQL();
+    }
+}
+
+void TransacaoNumeracao::Confirma()
+{
+    if (!entregues_.empty())
+        PontoDeFalha();
+    if (banco_.InTransaction())
+        banco_.Commit();
+    else if (registrada_)
+        // The connection is gone, and the record with it.
+        throw db::EDatabaseError("No transaction active");
+    propria_ = false;
+    numeros_.clear();
+    entregues_.clear();
+}
+
+void TransacaoNumeracao::Abandona()
+{
+    if (propria_ && banco_.InTransaction())
+        banco_.Rollback();
+    propria_ = false;
+    numeros_.clear();
+    std::vector<double> entregues;
+    entregues.swap(entregues_);
+    if (entregues.empty() || !banco_.Connected() || banco_.InTransaction())
+        return;
+    // The output may have taken part of the pages: the numbers stay taken,
+    // as gaps, and nobody needs to be told of them again.
+    db::TQuery q(kBanco);
+    q.SQL.Add("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'F'");
+    q.SQL.Add(" WHERE ID_DIARIO_NUMERACAO = :id AND SITUACAO = 'A'");
+    for (double id : entregues) {
+        q.ParamByName("id").AsFloat(id);
+        q.ExecSQL();
+    }
+}
+
+void AvisaNaoRegistrados()
+{
+    db::TDatabase& banco = Banco();
+    if (banco.InTransaction())
+        return;
+    // The rows of live runs are locked by them; the others' runs are gone.
+    std::vector<std::pair<double, double>> perdidos;
+    banco.StartTransaction();
+    try {
+        db::TQuery q(kBanco);
+        q.SQL.Add("SELECT ID_DIARIO_NUMERACAO, CHAVE, NUMERO FROM ZEPRA_MAT.DIARIO_NUMERACAO");
+        q.SQL.Add(" WHERE SITUACAO = 'A' AND PG_TRY_ADVISORY_XACT_LOCK(CAST(:classe AS INTEGER),");
+        q.SQL.Add("                                                 CAST(ID_DIARIO_NUMERACAO AS INTEGER))");
+        q.SQL.Add(" ORDER BY CHAVE, NUMERO FOR UPDATE SKIP LOCKED");
+        q.ParamByName("classe").AsFloat(kClasseDiario);
+        q.Open();
+        db::TQuery marca(kBanco);
+        marca.SQL.Add("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'V' WHERE ID_DIARIO_NUMERACAO = :id");
+        for (q.First(); !q.Eof(); q.Next()) {
+            perdidos.emplace_back(Numero(q, "CHAVE"), Numero(q, "NUMERO"));
+            marca.ParamByName("id").AsFloat(Numero(q, "ID_DIARIO_NUMERACAO"));
+            marca.ExecSQL();
+        }
+        q.Close();
+        banco.Commit();
+    } catch (...) {
+        if (banco.InTransaction())
+            banco.Rollback();
+        throw;
+    }
+    for (const auto& [chave, numero] : perdidos)
+        Mostra("A nota " + rtl::FloatToStr(chave) + " (número " + rtl::FloatToStr(numero)
+               + ") pode ter sido impressa sem registro.");
+}
+
+void ExecutaNaTransacao(db::TBlock& b)
+{
+    struct Restaura {
+        db::TBlock& b;
+        bool commit;
+        ~Restaura() { b.EndsWithCommit = commit; }
+    } restaura{b, b.EndsWithCommit};
+    b.EndsWithCommit = false;
+    b.Execute();
+}
+
+} // namespace nota_saida
