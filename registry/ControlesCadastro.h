@@ -33,6 +33,9 @@ class TDBGrid;
 
 namespace cadastro {
 
+// A field's text as the forms compare it: trimmed, empty when null.
+inline std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
+
 inline void Linhas(db::TStringList& sql, std::initializer_list<const char*> linhas)
 {
     sql.Clear();

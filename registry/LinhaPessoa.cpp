@@ -20,8 +20,6 @@ using namespace cadastro;
 
 constexpr const char* kAlias = "Data_Base";
 
-std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
-
 // Codes typed on the form turned into the row's ids.
 struct TCodigoId {
     const char* id;

@@ -55,8 +55,6 @@ const TCampo kCampos[] = {
     {T::Memo, "Observação", "OBSERVACAO"},
 };
 
-std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
-
 } // namespace
 
 TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QObject* owner) : QryCooperado(kAlias)

@@ -27,7 +27,6 @@ TF_Entidade2_Fornecedor* F_Entidade2_Fornecedor = nullptr;
 namespace {
 
 using namespace cadastro;
-using namespace fornecedor;
 
 constexpr const char* kAlias = "Data_Base";
 
@@ -74,12 +73,6 @@ void Foca(QWidget* form, const std::string& nome)
 }
 
 } // namespace
-
-namespace fornecedor {
-
-std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
-
-} // namespace fornecedor
 
 TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QObject* owner)
     : qryFornecedor(kAlias), Q_Orgao_Sanitario(kAlias), Qry_FormaRecepcao(kAlias), Q_NaturezaEstabelecimento(kAlias),

@@ -27,12 +27,6 @@
 
 class TF_Entidade2_Fornecedor;
 
-// What the form's own parts share.
-namespace fornecedor {
-// The field's text trimmed; empty when null.
-std::string Texto(const db::TField& f);
-} // namespace fornecedor
-
 // A rule of the check run on every post of the supplier row: its failure
 // names its message, focus and page.
 struct TFalhaFornecedor {

@@ -10,7 +10,6 @@
 #include "registry/ControlesCadastro.h"
 
 using namespace cadastro;
-using namespace fornecedor;
 
 // --- Registration, payment and reception fields -----------------------------------------
 

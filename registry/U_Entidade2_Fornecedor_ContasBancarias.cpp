@@ -18,8 +18,6 @@ namespace {
 
 using namespace cadastro;
 
-std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
-
 } // namespace
 
 TF_Entidade2_Fornecedor_ContasBancarias::TF_Entidade2_Fornecedor_ContasBancarias(QObject* owner)

@@ -9,7 +9,6 @@
 #include "registry/ControlesCadastro.h"
 
 using namespace cadastro;
-using namespace fornecedor;
 
 namespace {
 

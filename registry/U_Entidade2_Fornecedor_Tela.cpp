@@ -13,7 +13,6 @@
 #include "registry/ControlesCadastro.h"
 
 using namespace cadastro;
-using namespace fornecedor;
 
 // --- Components ------------------------------------------------------------------
 

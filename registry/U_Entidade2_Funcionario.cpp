@@ -30,8 +30,6 @@ TEntidade DadosEntidade;
 // The unit opens its form for the entity edit form's "&Detalhe".
 const bool kRegistrado = RegistraFormTipo<TF_Entidade2_Funcionario>(teFuncionario);
 
-std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
-
 // The database users that are system users: direct members of the role
 // zepra_user, by name in capitals.
 constexpr const char* kUsuariosSistema =

@@ -1,6 +1,7 @@
 // The check run before every post of the employee row, in its order: each
 // stop says its message, page and focus; the steps write the row.
 #include "registry/U_Entidade2_Funcionario.h"
+#include "registry/ControlesCadastro.h"
 #include "registry/LinhaPessoa.h"
 
 #include "frame/U_ZEPRA.h"
@@ -10,11 +11,11 @@
 
 namespace {
 
+using cadastro::Texto;
+
 constexpr const char* kAlias = "Data_Base";
 
 using R = std::optional<TFalhaFuncionario>;
-
-std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
 
 TFalhaFuncionario Falha(const char* regra, std::string mensagem, ui::TMsgDlgType icone, std::string foco = {},
                         std::string aba = {})

@@ -155,8 +155,6 @@ void Aviso(const std::string& texto)
 
 namespace representante {
 
-std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
-
 std::vector<std::pair<std::string, std::string>> Pares(const std::string& texto, char separador, char igual)
 {
     std::vector<std::pair<std::string, std::string>> r;

@@ -59,8 +59,6 @@ const TDefListaAgente& DefListaAgente(TListaAgente lista);
 
 // What the form's own parts share.
 namespace representante {
-// The field's text trimmed; empty when null.
-std::string Texto(const db::TField& f);
 // "A=1|B=2" as its pairs, split at separador and then at igual.
 std::vector<std::pair<std::string, std::string>> Pares(const std::string& texto, char separador, char igual);
 // The customer list by mode: the continuation of its condition swapped.

@@ -20,7 +20,6 @@ TF_Entidade2_Terceiro* F_Entidade2_Terceiro = nullptr;
 namespace {
 
 using namespace cadastro;
-using namespace terceiro;
 
 constexpr const char* kAlias = "Data_Base";
 
@@ -324,12 +323,6 @@ std::vector<std::string> Partes(const std::string& texto, char separador)
 }
 
 } // namespace
-
-namespace terceiro {
-
-std::string Texto(const db::TField& f) { return f.IsNull() ? std::string() : rtl::Trim(f.AsString()); }
-
-} // namespace terceiro
 
 std::span<const TColunaTerceiro> ColunasTerceiro()
 {

@@ -35,12 +35,6 @@ namespace pessoa {
 struct TFormLinha;
 }
 
-// What the form's own parts share.
-namespace terceiro {
-// The field's text trimmed; empty when null.
-std::string Texto(const db::TField& f);
-} // namespace terceiro
-
 // A rule of the check run before every post of the third party row: a stop
 // names its message, icon, page and focus; a step writes the row.
 struct TFalhaTerceiro {

@@ -8,7 +8,6 @@
 #include "registry/LinhaPessoa.h"
 
 using namespace cadastro;
-using namespace terceiro;
 
 namespace {
 
