@@ -139,4 +139,12 @@ std::string Linha(const std::string& dump, int pagina, int linha)
     return dump.substr(p + 5, fim - p - 5);
 }
 
+std::string NomeDeTeste(std::string nome)
+{
+    for (char& ch : nome)
+        if (ch == '.')
+            ch = '_';
+    return nome;
+}
+
 } // namespace golden

@@ -26,4 +26,16 @@ int PdfPages(const std::string& pdf);
 int Paginas(const std::string& dump);
 std::string Linha(const std::string& dump, int pagina, int linha);
 
+// A golden's name as a test name ("dunmere.duas_folhas" -> "dunmere_duas_folhas").
+std::string NomeDeTeste(std::string nome);
+// The name generator of a parameterised golden test whose cases carry their
+// golden's name in `golden`.
+struct NomeDoCaso {
+    template <class Caso>
+    std::string operator()(const ::testing::TestParamInfo<Caso>& info) const
+    {
+        return NomeDeTeste(info.param.golden);
+    }
+};
+
 } // namespace golden

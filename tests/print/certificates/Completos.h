@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Layouts.h"
+#include "tests/support/Golden.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/certificates/ImpressaoCertificadoSanitarioDunmereZanthe.h"
 #include "print/certificates/ImpressaoGuiaTransitoDunmereZanthe.h"
@@ -210,15 +211,6 @@ inline std::string Trecho(const std::string& dump, int pagina, int linha, int co
 inline ::testing::AssertionResult PaginaCompletaConfere(const std::string& dump, const std::string& nome)
 {
     return PaginaConfere(dump, "full/" + nome + ".txt");
-}
-
-// A golden case's name as a test name.
-inline std::string NomeDeTeste(std::string nome)
-{
-    for (char& ch : nome)
-        if (ch == '.')
-            ch = '_';
-    return nome;
 }
 
 } // namespace certtest

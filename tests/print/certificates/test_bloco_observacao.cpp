@@ -82,7 +82,7 @@ TEST_P(BlocoGolden, PrintsItsGoldenPages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocos, BlocoGolden, ::testing::ValuesIn(Casos()),
-                         [](const ::testing::TestParamInfo<Caso>& info) { return NomeDeTeste(info.param.golden); });
+                         golden::NomeDoCaso());
 
 using BlocoTest = CompletoTest;
 

@@ -82,7 +82,7 @@ TEST_P(FormularioGolden, PrintsItsGoldenPages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formularios, FormularioGolden, ::testing::ValuesIn(Casos()),
-                         [](const ::testing::TestParamInfo<Caso>& info) { return NomeDeTeste(info.param.golden); });
+                         golden::NomeDoCaso());
 
 using FormularioTest = CompletoTest;
 

@@ -120,7 +120,7 @@ TEST_P(MultiplasGolden, PrintsItsGoldenPages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Multiplas, MultiplasGolden, ::testing::ValuesIn(Casos()),
-                         [](const ::testing::TestParamInfo<Caso>& info) { return NomeDeTeste(info.param.golden); });
+                         golden::NomeDoCaso());
 
 using MultiplasTest = CompletoTest;
 
