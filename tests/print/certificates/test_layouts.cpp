@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Layouts.h"
+#include "tests/support/Golden.h"
 
 namespace certtest {
 namespace {
@@ -100,13 +101,7 @@ TEST_P(LayoutGolden, PrintsItsGoldenPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutGolden, ::testing::ValuesIn(Casos()),
-                         [](const ::testing::TestParamInfo<Caso>& info) {
-                             std::string nome = info.param.golden;
-                             for (char& ch : nome)
-                                 if (ch == '.')
-                                     ch = '_';
-                             return nome;
-                         });
+                         golden::NomeDoCaso());
 
 // Corbyn's two footer routines print the same block.
 TEST_F(CertificadoTest, CorbynGuideLooksTheSameForEitherLayoutType)

@@ -20,6 +20,7 @@
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Kelbrin.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Dunmere_Vornhem.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Tessaly.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 
 namespace saidatest {
@@ -82,13 +83,7 @@ const std::vector<Caso> kCasos = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DunmereGolden, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<Caso>& i) {
-                             std::string nome = i.param.golden;
-                             for (char& ch : nome)
-                                 if (ch == '.')
-                                     ch = '_';
-                             return nome;
-                         });
+                         golden::NomeDoCaso());
 
 TEST_F(DunmereLayout, TaxNumbersInTheMaskOfTheCustomersKind)
 {

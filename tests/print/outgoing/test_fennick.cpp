@@ -15,6 +15,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "print/outgoing/U_ImpressaoNotaSaidaFennickNovo.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Fennick.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 
 namespace saidatest {
@@ -131,13 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Pagina{"fennick_novo.vinte_e_cinco", ImpressaoNotaSaidaFennickNovo, kFennickVinteCinco},
                       Pagina{"fennick_novo.quarenta", ImpressaoNotaSaidaFennickNovo, kFennickQuarenta},
                       Pagina{"fennick_novo.desconto_e_observacao", ImpressaoNotaSaidaFennickNovo, kFennickDezenove}),
-    [](const ::testing::TestParamInfo<Pagina>& i) {
-        std::string nome = i.param.golden;
-        for (char& ch : nome)
-            if (ch == '.')
-                ch = '_';
-        return nome;
-    });
+    golden::NomeDoCaso());
 
 TEST_F(FennickTest, TheCarryLinesAndThePagesTheyTake)
 {

@@ -23,6 +23,7 @@
 #include "print/outgoing/U_Impressao_Nota_Saida_Tamberly.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Bexlon.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Colvane.h"
+#include "tests/support/Golden.h"
 
 namespace saidatest {
 namespace {
@@ -73,13 +74,7 @@ const std::vector<Caso> kCasos = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutGolden, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<Caso>& i) {
-                             std::string nome = i.param.golden;
-                             for (char& ch : nome)
-                                 if (ch == '.')
-                                     ch = '_';
-                             return nome;
-                         });
+                         golden::NomeDoCaso());
 
 // Every placement of every table fits the columns its layout writes.
 TEST(LayoutLarguras, NoPlacementRunsPastThePage)

@@ -13,6 +13,7 @@
 #include "NotaSaidaTeste.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Pelwick.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 
 namespace saidatest {
@@ -191,13 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Pelwick, PelwickGolden,
                                            Caso{"pelwick.dezessete_linhas", {kDezessete}},
                                            Caso{"pelwick.propriedade", {kPropriedade}},
                                            Caso{"pelwick.sem_indice", {kSemIndice}}),
-                         [](const ::testing::TestParamInfo<Caso>& i) {
-                             std::string nome = i.param.golden;
-                             for (char& ch : nome)
-                                 if (ch == '.')
-                                     ch = '_';
-                             return nome;
-                         });
+                         golden::NomeDoCaso());
 
 TEST_F(PelwickTest, SheetsTakeSixteenLinesThenFifteenBelowTheBroughtForwardLine)
 {

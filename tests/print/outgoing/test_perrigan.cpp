@@ -12,6 +12,7 @@
 #include "NotaSaidaTeste.h"
 #include "platform/rtl/SysUtils.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Perrigan.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 
 namespace saidatest {
@@ -155,13 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Perrigan, PerriganGolden,
                                            Caso{"perrigan.dezoito_linhas", {kDezoito}},
                                            Caso{"perrigan.observacao", {kObservacao}},
                                            Caso{"perrigan.sem_transportadora", {kDoisItens}}),
-                         [](const ::testing::TestParamInfo<Caso>& i) {
-                             std::string nome = i.param.golden;
-                             for (char& ch : nome)
-                                 if (ch == '.')
-                                     ch = '_';
-                             return nome;
-                         });
+                         golden::NomeDoCaso());
 
 TEST_F(PerriganTest, SheetsTakeEighteenRowsThenSeventeenBelowTheBroughtForwardLine)
 {

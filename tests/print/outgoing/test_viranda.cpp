@@ -13,6 +13,7 @@
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Orlanth.h"
 #include "print/outgoing/U_Impressao_Nota_Saida_Viranda.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestDatabase.h"
 
 namespace saidatest {
@@ -197,13 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Viranda, VirandaGolden,
                                            Caso{"orlanth.vinte_uma_linhas", {kVinteUma}, impressao_nota_saida_orlanth},
                                            Caso{"orlanth.exterior", {kExteriorV}, impressao_nota_saida_orlanth},
                                            Caso{"orlanth.quarenta_linhas", {kQuarenta}, impressao_nota_saida_orlanth}),
-                         [](const ::testing::TestParamInfo<Caso>& i) {
-                             std::string nome = i.param.golden;
-                             for (char& ch : nome)
-                                 if (ch == '.')
-                                     ch = '_';
-                             return nome;
-                         });
+                         golden::NomeDoCaso());
 
 TEST_F(VirandaTest, SheetsCarryElevenRowsThenTenBelowTheBroughtForwardLine)
 {
