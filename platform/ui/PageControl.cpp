@@ -1,17 +1,45 @@
 #include "platform/ui/PageControl.h"
 
-#include <QTabBar>
 #include <QTabWidget>
+#include <QVariant>
 
 namespace ui {
 
+namespace {
+
+// A page's place among its siblings and the caption of its tab, kept on the
+// page while its tab is out of the strip.
+constexpr const char* kOrdem = "quarion_ordem_aba";
+constexpr const char* kTitulo = "quarion_titulo_aba";
+constexpr const char* kDica = "quarion_dica_aba";
+
+} // namespace
+
+// Qt's own hidden tab (QTabWidget::setTabVisible) is not enough: the tab bar
+// still counts it when it scrolls, and a hidden last tab stops the strip's
+// arrows short of the shown tabs before it and shifts the strip after a
+// click. So a hidden page's tab is taken out and put back.
 void TabVisible(QTabWidget& paginas, QWidget* pagina, bool visivel)
 {
+    if (!pagina) return;
+    // Every page is numbered by its place the first time it is seen here,
+    // before any of its siblings left the strip.
+    for (int i = 0; i < paginas.count(); ++i)
+        if (QWidget* p = paginas.widget(i); !p->property(kOrdem).isValid()) p->setProperty(kOrdem, i);
     const int i = paginas.indexOf(pagina);
-    if (i < 0) return;
-    paginas.setTabVisible(i, visivel);
-    // The bar's own flag only: the page's controls stay as they are.
-    paginas.tabBar()->setTabEnabled(i, visivel);
+    if (!visivel) {
+        if (i < 0) return;
+        pagina->setProperty(kTitulo, paginas.tabText(i));
+        pagina->setProperty(kDica, paginas.tabToolTip(i));
+        paginas.removeTab(i);
+        return;
+    }
+    if (i >= 0 || !pagina->property(kTitulo).isValid()) return;
+    const int ordem = pagina->property(kOrdem).toInt();
+    int lugar = 0;
+    while (lugar < paginas.count() && paginas.widget(lugar)->property(kOrdem).toInt() < ordem) ++lugar;
+    const int nova = paginas.insertTab(lugar, pagina, pagina->property(kTitulo).toString());
+    paginas.setTabToolTip(nova, pagina->property(kDica).toString());
 }
 
 } // namespace ui

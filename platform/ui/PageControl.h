@@ -5,9 +5,12 @@ class QWidget;
 
 namespace ui {
 
-// Shows or hides the tab of a page (the system's TabVisible). A hidden tab
-// is also closed to the keys (Ctrl+Tab, the arrows, the wheel), which Qt
-// would otherwise still move onto; its page's controls keep their state.
+// Shows or hides the tab of a page (the system's TabVisible). A hidden page
+// leaves the tab strip, as it does in the system's page control, so no key
+// (Ctrl+Tab, the arrows, the wheel) reaches it and the strip scrolls over
+// the shown tabs only; shown again, it takes back its place among its
+// siblings. Its controls keep their state meanwhile. While hidden the page
+// has no index (indexOf answers -1).
 void TabVisible(QTabWidget& paginas, QWidget* pagina, bool visivel);
 
 } // namespace ui

@@ -174,8 +174,10 @@ TEST_F(Entidade2Fornecedor, ANewSupplierFromTheListToTheCommit)
 }
 
 // Ctrl+Tab, Ctrl+Shift+Tab and the arrows of the focused tab strip walk
-// the shown tabs only; the scroll arrows bring every shown tab into reach
-// of the mouse, the last one too.
+// the shown tabs only. With the mouse, a click on a tab in view leaves the
+// strip where it is, and the strip's scroll arrows bring every shown tab
+// into the strip's visible part, the last one too, where a click opens it.
+// The hidden pages here are one in the middle and the last one.
 TEST_F(Entidade2Fornecedor, HiddenTabsAreOutOfReachOfTheKeysAndShownOnesOfTheMouse)
 {
     FornecedorExistente();
@@ -189,6 +191,7 @@ TEST_F(Entidade2Fornecedor, HiddenTabsAreOutOfReachOfTheKeysAndShownOnesOfTheMou
         ASSERT_FALSE(paginas.isTabVisible(paginas.indexOf(f->tabNotificacoes))) << "no notifications";
         int mostradas = 0;
         for (int i = 0; i < paginas.count(); ++i) mostradas += paginas.isTabVisible(i);
+        ASSERT_GE(mostradas, 9);
         const struct {
             const char* nome;
             QWidget* alvo;
@@ -206,23 +209,51 @@ TEST_F(Entidade2Fornecedor, HiddenTabsAreOutOfReachOfTheKeysAndShownOnesOfTheMou
                 QTest::keyClick(t.alvo, t.tecla, t.modificadores);
                 EXPECT_TRUE(paginas.isTabVisible(paginas.currentIndex()))
                     << paginas.tabText(paginas.currentIndex()).toStdString();
+                EXPECT_NE(paginas.currentWidget(), f->tsArmazem);
+                EXPECT_NE(paginas.currentWidget(), f->tabNotificacoes);
             }
         }
-        // Every shown tab clicked with the mouse, scrolling with the strip's
-        // arrows until it is in view.
+
+        // The strip's part the clerk sees: up to its scroll arrows, if shown.
+        const auto vista = [&] {
+            int fim = barra->width();
+            for (QToolButton* seta : barra->findChildren<QToolButton*>())
+                if (seta->isVisible()) fim = std::min(fim, seta->x());
+            return fim;
+        };
+        const auto emVista = [&](int i) {
+            const QRect r = barra->tabRect(i);
+            return r.left() >= 0 && r.right() < vista();
+        };
+        const auto clica = [&](int i) {
+            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
+        };
+        paginas.setCurrentIndex(0);
+        ASSERT_LT(vista(), barra->width()) << "the tabs fit: the strip has no arrows to test";
+        const int fiscal = paginas.indexOf(f->TabFiscal);
+        ASSERT_TRUE(emVista(fiscal));
+        clica(fiscal);
+        EXPECT_EQ(paginas.currentIndex(), fiscal);
+        EXPECT_EQ(barra->tabRect(0).left(), 0) << "the strip moved on a click on a tab in view";
+        // Every shown tab, scrolling with the strip's arrows until it is in view.
         int clicadas = 0;
         for (int i = 0; i < paginas.count(); ++i) {
             if (!paginas.isTabVisible(i)) continue;
-            for (int passo = 0; passo < paginas.count(); ++passo) {
-                const QRect r = barra->tabRect(i);
-                if (r.left() >= 0 && r.right() < barra->width() - 2 * barra->height()) break;
-                for (QToolButton* seta : barra->findChildren<QToolButton*>())
-                    if (seta->isVisible() && seta->isEnabled() &&
-                        seta->arrowType() == (r.left() < 0 ? Qt::LeftArrow : Qt::RightArrow))
-                        QTest::mouseClick(seta, Qt::LeftButton);
+            const std::string nome = paginas.tabText(i).toStdString();
+            for (int passo = 0; passo < paginas.count() && !emVista(i); ++passo) {
+                const Qt::ArrowType lado = barra->tabRect(i).left() < 0 ? Qt::LeftArrow : Qt::RightArrow;
+                QToolButton* seta = nullptr;
+                for (QToolButton* b : barra->findChildren<QToolButton*>())
+                    if (b->isVisible() && b->isEnabled() && b->arrowType() == lado) seta = b;
+                if (!seta) break;
+                QTest::mouseClick(seta, Qt::LeftButton);
             }
-            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
-            EXPECT_EQ(paginas.currentIndex(), i) << paginas.tabText(i).toStdString();
+            if (!emVista(i)) {
+                ADD_FAILURE() << "the arrows do not bring \"" << nome << "\" into view";
+                continue;
+            }
+            clica(i);
+            EXPECT_EQ(paginas.currentIndex(), i) << nome;
             clicadas += paginas.currentIndex() == i;
         }
         EXPECT_EQ(clicadas, mostradas);
