@@ -97,9 +97,12 @@ QImage DesenharZint(int Simbologia, const std::string& Dados, int Altura, int Zo
         return {};
     QImage imagem(s->bitmap_width, s->bitmap_height, QImage::Format_RGB32);
     const unsigned char* rgb = s->bitmap;
-    for (int y = 0; y < s->bitmap_height; ++y)
+    for (int y = 0; y < s->bitmap_height; ++y) {
+        // A whole row at a time: setPixel checks and detaches per pixel.
+        auto* linha = reinterpret_cast<QRgb*>(imagem.scanLine(y));
         for (int x = 0; x < s->bitmap_width; ++x, rgb += 3)
-            imagem.setPixel(x, y, qRgb(rgb[0], rgb[1], rgb[2]));
+            linha[x] = qRgb(rgb[0], rgb[1], rgb[2]);
+    }
     return imagem;
 }
 

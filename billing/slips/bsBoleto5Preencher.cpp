@@ -392,7 +392,10 @@ void TPreenchimentoBoleto::QrCode(TParteBoleto p)
     TReportItem& memo = E("txtInstrucoes", p);
     const std::string& qr = t_.QRCodePix().QrCode;
     if (t_.EmissaoQrCode().Gerar == 1 && !qr.empty()) {
-        img.Picture = ImagemQrCode(qr);
+        // One drawing serves every part: the code is the same.
+        if (qrCode_.isNull())
+            qrCode_ = ImagemQrCode(qr);
+        img.Picture = qrCode_;
         img.Enabled = true;
         memo.Width = 368;
         memo.SetFont(report::ReportFont("Arial", 6));

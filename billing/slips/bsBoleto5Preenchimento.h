@@ -71,4 +71,5 @@ private:
 
     Textos textos_;
     std::vector<std::string> instrucoes_;
+    QImage qrCode_;
 };
