@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <tuple>
 
 #include "platform/db/Query.h"
 #include "platform/rtl/DateUtils.h"
@@ -52,11 +54,18 @@ std::string RectText(const QRect& r)
 
 QFont ReportFont(const QString& family, int points, bool bold)
 {
-    QFont f(family);
-    // Page units are pixels at 96 per inch, whatever the device.
-    f.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
-    f.setBold(bold);
-    return f;
+    // A layout asks for the same few fonts hundreds of times: copies of one
+    // font share it, where each new one is built and freed again.
+    thread_local std::map<std::tuple<QString, int, bool>, QFont> made;
+    const auto [it, fresh] = made.try_emplace({family, points, bold});
+    if (fresh) {
+        QFont f(family);
+        // Page units are pixels at 96 per inch, whatever the device.
+        f.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
+        f.setBold(bold);
+        it->second = f;
+    }
+    return it->second;
 }
 
 // --- bands -----------------------------------------------------------------------
