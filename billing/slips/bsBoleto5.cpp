@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <cstring>
 #include <span>
 
 #include "billing/slips/bsBoleto5Tabelas.h"
@@ -124,7 +125,7 @@ constexpr NomeProprio kNomesProprios[] = {
 std::string Nome(const char* base, Parte parte)
 {
     for (const NomeProprio& n : kNomesProprios)
-        if (n.parte == parte && std::string(n.base) == base)
+        if (n.parte == parte && std::strcmp(n.base, base) == 0)
             return n.nome;
     return std::string(base) + kSufixos[parte];
 }
@@ -391,7 +392,7 @@ Caixa Aplicar(Caixa c, const Diferenca& d)
 const Diferenca* DiferencaDe(Parte parte, const char* base)
 {
     for (const Diferenca& d : kDiferencas)
-        if (d.parte == parte && std::string(d.base) == base)
+        if (d.parte == parte && std::strcmp(d.base, base) == 0)
             return &d;
     return nullptr;
 }
