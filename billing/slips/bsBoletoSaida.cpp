@@ -134,28 +134,44 @@ void GravarPDF(TBoleto& ALayout, const std::string& Arquivo, const std::string& 
     const std::vector<report::TPage> paginas = ALayout.Prepare();
     // The payer's data: a file its owner alone reads (a temporary file is
     // made so), written whole or not at all: painted into a file beside it
-    // and renamed over the name when complete. A document for the moment,
-    // not synced to disk.
+    // and given the name when complete. A document for the moment, not
+    // synced to disk.
     const auto falha = [&](const QString& motivo) {
         return rtl::Exception("Não foi possível gravar o arquivo " + Arquivo + ": " + motivo.toStdString());
     };
-    QTemporaryFile arquivo(QString::fromStdString(Arquivo) + QStringLiteral(".XXXXXX"));
-    if (!arquivo.open())
-        throw falha(arquivo.errorString());
-    {
-        QPdfWriter pdf(&arquivo);
-        pdf.setResolution(300);
-        pdf.setCreator(QStringLiteral("Quarion"));
-        pdf.setTitle(QString::fromStdString(ALayout.Title));
-        report::PaintPages(pdf, ALayout, paginas);
+    const QString nome = QString::fromStdString(Arquivo);
+    const auto pintar = [&](QTemporaryFile& arquivo) {
+        if (!arquivo.open())
+            throw falha(arquivo.errorString());
+        {
+            QPdfWriter pdf(&arquivo);
+            pdf.setResolution(300);
+            pdf.setCreator(QStringLiteral("Quarion"));
+            pdf.setTitle(QString::fromStdString(ALayout.Title));
+            report::PaintPages(pdf, ALayout, paginas);
+        }
+        if (!arquivo.flush() || arquivo.error() != QFileDevice::NoError)
+            throw falha(arquivo.errorString());
+    };
+    QTemporaryFile arquivo(nome + QStringLiteral(".XXXXXX"));
+    pintar(arquivo);
+    // A free name goes to the file itself in one step; that step never
+    // replaces a file and gives the file up when it fails.
+    if (arquivo.rename(nome)) {
+        arquivo.setAutoRemove(false);
+        return;
     }
-    if (!arquivo.flush() || arquivo.error() != QFileDevice::NoError)
-        throw falha(arquivo.errorString());
     std::error_code erro;
-    std::filesystem::rename(arquivo.fileName().toStdString(), Arquivo, erro);
+    if (!std::filesystem::exists(Arquivo, erro))
+        throw falha(arquivo.errorString());
+    // A file of that name already (the same title a moment ago) is replaced:
+    // the pages painted again beside it and renamed over it.
+    QTemporaryFile outro(nome + QStringLiteral(".XXXXXX"));
+    pintar(outro);
+    std::filesystem::rename(outro.fileName().toStdString(), Arquivo, erro);
     if (erro)
         throw falha(QString::fromStdString(erro.message()));
-    arquivo.setAutoRemove(false);
+    outro.setAutoRemove(false);
 }
 
 std::string GerarPDF(TbsTitulo& ATitulo, const std::string& Operacao, const std::string& OrigemGeracao,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +110,40 @@ TEST_F(Saida, PdfDeUmaEDuasPaginas)
         EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
                   std::filesystem::perms::none);
     }
+}
+
+// The file gets its name whole, whether the name is free or a file of the
+// same title already holds it (two PDFs of it in one second), and nothing
+// else is left in the folder.
+TEST_F(Saida, PdfNoNomeLivreOuTomado)
+{
+    const std::filesystem::path pasta =
+        std::filesystem::temp_directory_path() / ("boleto_saida_" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    const std::string nome = (pasta / "boleto.pdf").string();
+    for (const bool tomado : {false, true}) {
+        if (tomado) {
+            std::filesystem::remove(nome);
+            std::ofstream(nome) << "antigo";
+        }
+        for (const bool ambas : {false, true}) {
+            TbsTitulo t;
+            Preencher(t, "341");
+            t.ImprimeComprovanteEntrega = ambas ? aSim : aNao;
+            t.ImprimeFichaRegistro = ambas ? tSim : tNao;
+            TBoleto b;
+            PreencherBoleto(t, b);
+            GravarPDF(b, nome, "A");
+            EXPECT_EQ(golden::PdfPages(golden::ReadFile(nome)), ambas ? 2 : 1) << tomado;
+            const auto perms = std::filesystem::status(nome).permissions();
+            EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+                      std::filesystem::perms::none);
+            const auto entradas = std::distance(std::filesystem::directory_iterator(pasta), {});
+            EXPECT_EQ(entradas, 1) << tomado << ambas;
+        }
+    }
+    std::filesystem::remove_all(pasta);
 }
 
 TEST_F(Saida, PreviewDepoisDoArquivo)
