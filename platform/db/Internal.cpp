@@ -292,6 +292,22 @@ ParsedSql ParseSql(const std::string& sql)
     return out;
 }
 
+bool InertTail(const std::string& sql, std::size_t from)
+{
+    if (from > 0 && sql[from - 1] != '\n')
+        return false;
+    for (std::size_t i = from; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"' || c == '$' || c == ':')
+            return false;
+        // "--" and "/*" open comments, "*/" closes one the first part left open.
+        if (i + 1 < sql.size() && ((c == '-' && sql[i + 1] == '-') || (c == '/' && sql[i + 1] == '*') ||
+                                   (c == '*' && sql[i + 1] == '/')))
+            return false;
+    }
+    return true;
+}
+
 void SyncParams(TParams& params, const std::vector<std::string>& names)
 {
     TParams fresh;

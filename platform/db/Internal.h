@@ -49,6 +49,11 @@ struct ParsedSql {
     std::vector<std::string> names;
 };
 ParsedSql ParseSql(const std::string& sql);
+// True when sql from `from` on holds nothing the parse treats apart (no
+// placeholder, quote, comment or dollar sign), so that the parse of sql is
+// the parse of its first `from` characters followed by the rest as it is.
+// The first part, when there is one, must end with a line break.
+bool InertTail(const std::string& sql, std::size_t from);
 // Brings params in line with names: same-named parameters keep their values.
 void SyncParams(TParams& params, const std::vector<std::string>& names);
 

@@ -166,9 +166,22 @@ void TQuery::SqlChanged()
 {
     Close();
     detail::Release(statement_);
+    std::string text = SQL.Text();
+    // A line added without parameters, quotes, comments or dollar signs (most
+    // lines of a statement built line by line) leaves the parameters as they
+    // are and goes into the statement as it is.
+    const std::size_t before = pgText_.empty() ? 0 : parsedFrom_.size();
+    if (text.size() > before && Params.Count() == int(paramNames_.size()) &&
+        text.compare(0, before, parsedFrom_, 0, before) == 0 && detail::InertTail(text, before)) {
+        pgText_.append(text, before, std::string::npos);
+        parsedFrom_ = std::move(text);
+        parsedText_ = pgText_;
+        if (before == 0)
+            parsedNames_.clear();   // none: the text parsed so far was empty
+        return;
+    }
     // A query whose text is cleared and set again to the same text (once per
     // document) parses it once.
-    std::string text = SQL.Text();
     if (text.empty()) {
         pgText_.clear();
         paramNames_.clear();

@@ -51,7 +51,16 @@ db::TDatabase& Diario(PGconn* host, bool novo)
 {
     static std::unique_ptr<db::TDatabase> diario;
     static std::string conninfo;
-    const std::string atual = ParametrosDaConexao(host);
+    // The parameters of one connection never change: read again only for
+    // another one (another handle, or another server process behind it).
+    static PGconn* lido = nullptr;
+    static int processoLido = 0;
+    static std::string atual;
+    if (host != lido || PQbackendPID(host) != processoLido) {
+        atual = ParametrosDaConexao(host);
+        lido = host;
+        processoLido = PQbackendPID(host);
+    }
     if (diario && (novo || atual != conninfo || !diario->Connected() || !PQconsumeInput(diario->Handle())
                    || PQstatus(diario->Handle()) != CONNECTION_OK
                    || PQtransactionStatus(diario->Handle()) != PQTRANS_IDLE))

@@ -58,6 +58,50 @@ TEST_P(ParseSql, PlaceholdersAndNames)
 INSTANTIATE_TEST_SUITE_P(Cases, ParseSql, ::testing::ValuesIn(kParseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A query built line by line takes a line that holds nothing the parse treats
+// apart as it is: at every line break where InertTail says so, the parse of
+// the whole is the parse of what comes before followed by the rest unchanged.
+TEST(ParseSqlByLines, AnInertTailParsesAsItIs)
+{
+    const char* const texts[] = {
+        "select :a,\n  b * c - d / e\n  from t\n",
+        "select 'open\n  still text\n' || :a\n",
+        "select E'a\\\n  b' || :a\n  , 1\n",
+        "select /* open\n  * still comment\n  */ :a\n  , 2\n",
+        "select /* one /* two */\n  still one\n */ :a\n",
+        "select \"quoted\n  name\" from t where x = :x\n",
+        "select $q$ open\n  dollar\n $q$ || :a\n",
+        "select :\"open alias\n  go on\n  \" , :b\n",
+        "select 1 -- a comment\n  , :a\n  - 3\n",
+        "where a = :a\n  and b = :b\n  and c = 1\n",
+    };
+    int splits = 0;
+    for (const std::string text : texts) {
+        const detail::ParsedSql whole = detail::ParseSql(text);
+        for (std::size_t at = text.find('\n'); at != std::string::npos && at + 1 < text.size();
+             at = text.find('\n', at + 1)) {
+            if (!detail::InertTail(text, at + 1))
+                continue;
+            ++splits;
+            const detail::ParsedSql head = detail::ParseSql(text.substr(0, at + 1));
+            EXPECT_EQ(head.text + text.substr(at + 1), whole.text) << text << " split after " << at;
+            EXPECT_EQ(head.names, whole.names) << text;
+        }
+    }
+    EXPECT_GT(splits, 5);
+}
+
+TEST(ParseSqlByLines, WhatTheParseTreatsApartIsNeverInert)
+{
+    const std::string head = "select 1\n";
+    for (const char* tail : {"  , :a\n", "  , 'x'\n", "  , \"x\"\n", "  , $$x$$\n", "  -- c\n", "  /* c\n",
+                             "  */\n", "  , x::int\n"})
+        EXPECT_FALSE(detail::InertTail(head + tail, head.size())) << tail;
+    EXPECT_TRUE(detail::InertTail(head + "  , a * b - c / d\n", head.size()));
+    // Only at a line break.
+    EXPECT_FALSE(detail::InertTail("select 1, 2\n", 7));
+}
+
 } // namespace
 
 namespace quarion::test {
@@ -86,6 +130,32 @@ TEST_F(QueryParams, ParamsFollowTheTextAndKeepValuesOfTheSameName)
     } catch (const EDatabaseError& e) {
         EXPECT_STREQ(e.what(), "Parameter 'a' not found");
     }
+}
+
+TEST_F(QueryParams, AStatementBuiltLineByLineRunsAsWrittenAndKeepsItsValues)
+{
+    TQuery q("Data_Base");
+    q.SQL.Add("select :a::int as a, 'x");
+    q.ParamByName("a").AsInteger(1);
+    q.SQL.Add("  y");                        // inside the quote
+    q.SQL.Add("' as texto, /* a comment");
+    q.SQL.Add("  still the comment :no");
+    q.SQL.Add("*/ :b::int as b");
+    q.ParamByName("b").AsInteger(2);
+    q.SQL.Add("  , 3 * 2 - 1 as c");
+    ASSERT_EQ(q.Params.Count(), 2);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("a").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("texto").AsString(), "x\n  y\n");
+    EXPECT_EQ(q.FieldByName("b").AsInteger(), 2);
+    EXPECT_EQ(q.FieldByName("c").AsInteger(), 5);
+    // Cleared and built again without parameters: none is left.
+    q.SQL.Clear();
+    q.SQL.Add("select 7 as v");
+    q.SQL.Add("  , 8 as w");
+    EXPECT_EQ(q.Params.Count(), 0);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("w").AsInteger(), 8);
 }
 
 TEST_F(QueryParams, AParameterWithoutValueIsRefused)
