@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,9 +22,42 @@ db::TField* TColumn::Field() const
 }
 
 // The headings the columns give, over the dataset model's field labels.
+// A dataset closed and opened again with the same fields (a list refreshed)
+// keeps its columns in between, so the header keeps its sections as they
+// were laid out instead of clearing and building them again. Left closed,
+// the columns go on the next turn of the event loop, as they would have at
+// once.
 class TDataGridView::HeaderModel : public QIdentityProxyModel {
 public:
-    explicit HeaderModel(TDataGridView* grid) : grid_(grid) {}
+    explicit HeaderModel(TDataGridView* grid) : grid_(grid)
+    {
+        collapse_.setSingleShot(true);
+        collapse_.setInterval(0);
+        QObject::connect(&collapse_, &QTimer::timeout, this, [this] { Collapse(); });
+    }
+    // Connected before and after the proxy's own handling of a reset.
+    void Follow(db::TDataSetModel& source)
+    {
+        QObject::connect(&source, &QAbstractItemModel::modelReset, this, [this] { BeforeReset(); });
+        setSourceModel(&source);
+        QObject::connect(&source, &QAbstractItemModel::modelReset, this, [this] { AfterReset(); });
+    }
+    // The columns held for a closed dataset go now.
+    void Release()
+    {
+        if (held_ == 0) return;
+        beginResetModel();
+        held_ = 0;
+        endResetModel();
+        shown_ = 0;
+    }
+    // Whether the reset being handled kept the sections of a closed dataset.
+    bool Kept() const { return kept_; }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        if (parent.isValid() || empty_) return 0;
+        return std::max(QIdentityProxyModel::columnCount(parent), held_);
+    }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal && !grid_->defaultColumns_) {
@@ -80,12 +114,64 @@ public:
     }
 
 private:
+    // The source has already taken its new state; this proxy is between its
+    // begin and end of the reset.
+    void BeforeReset()
+    {
+        db::TQuery* ds = grid_->model_.DataSet();
+        if (ds && !ds->Active()) {
+            held_ = shown_;
+        } else if (held_ > 0) {
+            held_ = 0;
+            // Other fields, or another dataset: the header starts again from
+            // no sections, as after a close.
+            empty_ = !SameFields(ds);
+            kept_ = !empty_;
+        }
+    }
+    void AfterReset()
+    {
+        kept_ = false;
+        if (empty_) {
+            empty_ = false;
+            beginResetModel();
+            endResetModel();
+        }
+        shown_ = columnCount();
+        db::TQuery* ds = grid_->model_.DataSet();
+        if (ds && ds->Active()) {
+            fieldsOf_ = ds;
+            fields_.clear();
+            for (int i = 0; i < ds->FieldCount(); ++i)
+                fields_.push_back(ds->Fields[i].FieldName());
+        }
+        if (held_ > 0) collapse_.start();
+    }
+    bool SameFields(db::TQuery* ds) const
+    {
+        if (!ds || ds != fieldsOf_ || ds->FieldCount() != int(fields_.size())) return false;
+        for (int i = 0; i < ds->FieldCount(); ++i)
+            if (ds->Fields[i].FieldName() != fields_[std::size_t(i)]) return false;
+        return true;
+    }
+    void Collapse()
+    {
+        db::TQuery* ds = grid_->model_.DataSet();
+        if (held_ > 0 && (!ds || !ds->Active())) Release();
+    }
     TDataGridView* grid_;
+    QTimer collapse_;
+    int held_ = 0;  // columns kept while the dataset is closed
+    int shown_ = 0; // columns the header was last given
+    bool empty_ = false;
+    bool kept_ = false;
+    const db::TQuery* fieldsOf_ = nullptr;
+    std::vector<std::string> fields_;
 };
 
 TDataGridView::TDataGridView(QWidget* parent) : QTableView(parent), header_(std::make_unique<HeaderModel>(this))
 {
-    header_->setSourceModel(&model_);
+    header_->Follow(model_);
     setModel(header_.get());
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -207,25 +293,50 @@ TColumn* TDataGridView::ColumnAt(int index)
     return index >= 0 && index < int(columns_.size()) ? &columns_[std::size_t(index)] : nullptr;
 }
 
+// The header is brought to what a new one laid out by the columns would be,
+// touching only the sections that differ: a header kept over a reopen with
+// the same fields has nothing left to change.
 void TDataGridView::ApplyColumns()
 {
     QHeaderView* h = horizontalHeader();
     const int sections = model_.columnCount();
-    if (defaultColumns_) {
-        DefaultColumns();
-        for (int i = 0; i < sections; ++i)
-            setColumnHidden(i, false);
-    } else {
-        for (int i = 0; i < sections; ++i)
-            setColumnHidden(i, true);
+    if (defaultColumns_) DefaultColumns();
+    std::vector<char> shown(std::size_t(sections), defaultColumns_ ? 1 : 0);
+    std::vector<int> widths(std::size_t(sections), -1);
+    if (!defaultColumns_)
+        for (const TColumn& c : columns_) {
+            db::TField* f = c.Field();
+            if (!f || f->Index() >= sections) continue;
+            shown[std::size_t(f->Index())] = 1;
+            if (c.Width >= 0) widths[std::size_t(f->Index())] = c.Width;
+        }
+    for (int i = 0; i < sections; ++i) {
+        if (isColumnHidden(i) == !shown[std::size_t(i)]) continue;
+        setColumnHidden(i, !shown[std::size_t(i)]);
+    }
+    if (!defaultColumns_) {
         int position = 0;
         for (const TColumn& c : columns_) {
             db::TField* f = c.Field();
             if (!f || f->Index() >= sections) continue;
-            setColumnHidden(f->Index(), false);
-            h->moveSection(h->visualIndex(f->Index()), position++);
-            if (c.Width >= 0) setColumnWidth(f->Index(), c.Width);
+            const int at = h->visualIndex(f->Index());
+            if (at != position) h->moveSection(at, position);
+            ++position;
         }
+    }
+    // Over a kept header, a column without a width of its own goes back to
+    // the default a new section has (the header computes it itself in the
+    // modes that size by contents).
+    for (int i = 0; i < sections; ++i) {
+        if (!shown[std::size_t(i)]) continue;
+        int width = widths[std::size_t(i)];
+        if (width < 0) {
+            if (!header_->Kept()) continue;
+            const QHeaderView::ResizeMode mode = h->sectionResizeMode(i);
+            if (mode != QHeaderView::Interactive && mode != QHeaderView::Fixed) continue;
+            width = h->defaultSectionSize();
+        }
+        if (columnWidth(i) != width) setColumnWidth(i, width);
     }
     const int row = model_.CurrentRow();
     if (row >= 0) {
