@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -22,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -356,6 +358,63 @@ TEST_F(DBControlsTest, GridFollowsTheDatasetBothWaysAndReportsTitleClicks)
     EXPECT_EQ(grade->horizontalHeader()->visualIndex(1), 0);
     EXPECT_EQ(grade->model()->rowCount(), 2);
     grade->SetDataSource(nullptr);
+}
+
+// Per section of a grid's header: hidden, place, width.
+std::vector<std::tuple<bool, int, int>> Disposicao(const ui::TDBGrid& g)
+{
+    std::vector<std::tuple<bool, int, int>> d;
+    const QHeaderView* h = g.horizontalHeader();
+    for (int i = 0; i < h->count(); ++i)
+        d.emplace_back(h->isSectionHidden(i), h->visualIndex(i), h->isSectionHidden(i) ? 0 : h->sectionSize(i));
+    return d;
+}
+
+TEST_F(DBControlsTest, AReopenedGridLaysItsColumnsOutAsANewOne)
+{
+    ui::TDBGrid* grade = nullptr;
+    auto monta = [&] {
+        auto* g = new ui::TDBGrid(&form);
+        form.layout()->addWidget(g);
+        g->show();
+        g->SetDataSource(ds.get());
+        g->AddColumn("nome", "Nome");
+        g->AddColumn("codigo", "Código", 90);
+        g->AddColumn("valor");
+        return g;
+    };
+    auto comoNova = [&](const char* momento) {
+        std::unique_ptr<ui::TDBGrid> nova(monta());
+        EXPECT_EQ(Disposicao(*grade), Disposicao(*nova)) << momento;
+        EXPECT_EQ(grade->currentIndex().row(), 0) << momento;
+        EXPECT_EQ(grade->currentIndex().column(), grade->horizontalHeader()->logicalIndex(0)) << momento;
+    };
+    grade = monta();
+    QSignalSpy secoes(grade->horizontalHeader(), &QHeaderView::sectionCountChanged);
+    // The clerk widened a column that has no width of its own, and moved on.
+    grade->setColumnWidth(q->FieldByName("valor").Index(), 300);
+    q->Next();
+    q->Close();
+    q->Open();
+    EXPECT_EQ(secoes.count(), 0) << "the same fields keep the sections";
+    EXPECT_EQ(grade->model()->rowCount(), 2);
+    comoNova("reopened with the same fields");
+
+    q->Close();
+    q->SQL.Clear();
+    q->SQL.Add("select valor, nome, codigo from public.cadastro order by codigo");
+    q->Open();
+    EXPECT_EQ(grade->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Nome");
+    comoNova("reopened with other fields");
+
+    q->Close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grade->model()->columnCount(), 0) << "a dataset left closed shows no columns";
+    EXPECT_EQ(grade->horizontalHeader()->count(), 0);
+    q->Open();
+    comoNova("opened after being left closed");
+    grade->SetDataSource(nullptr);
+    EXPECT_EQ(grade->model()->columnCount(), 0);
 }
 
 TEST_F(DBControlsTest, AnEditableGridTakesTypedCellsAndTellsTheColumnLeft)
