@@ -25,6 +25,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace {
@@ -34,7 +35,8 @@ bool Composto(QWidget* w)
 {
     // A base's client area scrolls the form's controls: it holds them, it
     // is none of them.
-    if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && area->widget()->objectName() == "Cliente")
+    if (auto* area = qobject_cast<QScrollArea*>(w);
+        area && area->widget() && (area->widget()->objectName() == "Cliente" || area->property(ui::kAreaDeControles).toBool()))
         return false;
     return qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
            qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w);

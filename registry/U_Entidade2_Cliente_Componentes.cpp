@@ -78,7 +78,8 @@ void TF_Entidade2_Cliente::CriaComponentes()
     CriaDadosPessoais();
     // --- "Endereços" ---
     {
-        QWidget* e = tsEnderecoCobranca;
+        // The two tallest pages scroll on their own, so the others keep the window's height.
+        QWidget* e = ui::PaginaRolante(*tsEnderecoCobranca);
         auto* raizEnderecos = new QVBoxLayout(e);
         // A group's bound edits: where each goes and what it may do.
         struct TLinhaEndereco {
@@ -168,7 +169,7 @@ void TF_Entidade2_Cliente::CriaComponentes()
     }
     // --- "Preferências" ---
     {
-        QWidget* p = tsPreferencias;
+        QWidget* p = ui::PaginaRolante(*tsPreferencias);
         auto* g = new QGridLayout(p);
         g->addWidget(Rotulo(p, "Horário Recebimento"), 0, 0);
         cxDBCB_HorarioRecebimento = Nomeado(new ui::TDBComboBox(p), "cxDBCB_HorarioRecebimento");

@@ -112,8 +112,11 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QObject* owner) : QryCooperado(kA
         ui::TDBEdit* e = Texto(Cliente, nome, dsEntidade, campo);
         e->setEnabled(false);
         Edits[campo] = e;
-        cabecalho->addWidget(e, l, caption ? c + 1 : c);
+        // The name, without a caption, takes the rest of its line.
+        cabecalho->addWidget(e, l, caption ? c + 1 : c, 1, caption ? 1 : 2);
     }
+    cabecalho->setColumnStretch(1, 1);
+    cabecalho->setColumnStretch(3, 1);
     raiz->addLayout(cabecalho);
 
     PageControl1 = Nomeado(new QTabWidget(Cliente), "PageControl1");

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "forms/CharCase.h"
 #include "forms/U_CEP.h"
 #include "forms/U_SEFAZ.h"
@@ -452,7 +454,8 @@ void TF_Entidade2_Detalhe::FormDestroy(QObject*)
 
 void TF_Entidade2_Detalhe::FormShow(QObject*)
 {
-    resize(745, height());
+    // As tall as its controls ask, up to the screen: the data page scrolls only what cannot fit.
+    resize(745, std::max(height(), sizeHint().height()));
     sbCadastroCep->setVisible(Config("UTILIZA_WEBSERVICE_CEP") == 0);
     PageControl1->setCurrentWidget(TabSheet1);
     {

@@ -73,7 +73,8 @@ void TF_Entidade2_Detalhe::CriaComponentes()
     PageControl1->addTab(TabSheet3, "&Telefones");
 
     // --- "Dados" ---
-    QWidget* d = TabSheet1;
+    // Its controls scroll on their page, so the other pages keep the window's height.
+    QWidget* d = ui::PaginaRolante(*TabSheet1);
     auto* g = new QGridLayout(d);
     g->setContentsMargins(6, 6, 6, 6);
     int linha = 0;

@@ -1,6 +1,9 @@
 #include "platform/ui/PageControl.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QVariant>
 
 namespace ui {
@@ -13,7 +16,43 @@ constexpr const char* kOrdem = "quarion_ordem_aba";
 constexpr const char* kTitulo = "quarion_titulo_aba";
 constexpr const char* kDica = "quarion_dica_aba";
 
+class TRolagemPagina : public QScrollArea {
+public:
+    explicit TRolagemPagina(QWidget* pagina) : QScrollArea(pagina)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+        setProperty(kAreaDeControles, true);
+    }
+    // The whole of the controls, and the room of the bar when they scroll.
+    QSize sizeHint() const override
+    {
+        if (!widget()) return QScrollArea::sizeHint();
+        return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+    // As wide as the controls need, as low as a few lines.
+    QSize minimumSizeHint() const override
+    {
+        const QSize m = QScrollArea::minimumSizeHint();
+        if (!widget()) return m;
+        return {widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width(), m.height()};
+    }
+};
+
 } // namespace
+
+QWidget* PaginaRolante(QWidget& pagina)
+{
+    auto* l = new QVBoxLayout(&pagina);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* area = new TRolagemPagina(&pagina);
+    l->addWidget(area);
+    auto* controles = new QWidget(area);
+    controles->setObjectName(pagina.objectName() + "_controles");
+    area->setWidget(controles);
+    return controles;
+}
 
 // Qt's own hidden tab (QTabWidget::setTabVisible) is not enough: the tab bar
 // still counts it when it scrolls, and a hidden last tab stops the strip's

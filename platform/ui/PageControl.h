@@ -13,4 +13,14 @@ namespace ui {
 // has no index (indexOf answers -1).
 void TabVisible(QTabWidget& paginas, QWidget* pagina, bool visivel);
 
+// Lets a page's controls scroll inside the page: the page asks for its
+// controls' whole size yet shrinks to what the window has, so a tall page
+// no longer stretches its sibling pages past the window's visible part
+// (their buttons below it). Answers the widget the controls are laid on.
+QWidget* PaginaRolante(QWidget& pagina);
+
+// Marks a scroll area that only holds a screen's controls (not a control of
+// its own, as a grid or a memo is).
+inline constexpr const char* kAreaDeControles = "quarion_area_controles";
+
 } // namespace ui

@@ -6,11 +6,17 @@
 // registry's message boxes, the platform's own among them, are Portuguese.
 #include "tests/registry/EntidadeTeste.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTextDocument>
@@ -78,9 +84,80 @@ QSize Tamanho(QWidget& w)
     return s.expandedTo(w.minimumSizeHint()).expandedTo(w.minimumSize());
 }
 
+// Whether a button is a part of another control (a tab strip's arrows, a
+// grid's corner, a date edit's drop-down), which that control shows.
+bool ParteDeOutro(QWidget* b, QWidget& janela)
+{
+    for (QWidget* p = b->parentWidget(); p && p != &janela; p = p->parentWidget())
+        if (qobject_cast<QTabBar*>(p) || qobject_cast<QAbstractItemView*>(p) || qobject_cast<QAbstractSpinBox*>(p) ||
+            qobject_cast<QComboBox*>(p))
+            return true;
+    return false;
+}
+
+// A button a scrolling client shows only when scrolled: allowed where the
+// controls' own page (or the client, outside page controls) cannot shrink
+// into the view, never where a taller sibling page stretched its page.
+bool SoRolando(QWidget* b, QWidget& conteudo, QWidget& vista, const QRect& r)
+{
+    const int excesso = conteudo.height() - vista.height();
+    if (!conteudo.geometry().contains(r)) return false;
+    for (QWidget* p = b; p && p != &conteudo; p = p->parentWidget()) {
+        QWidget* pilha = p->parentWidget();
+        if (!pilha || !qobject_cast<QTabWidget*>(pilha->parentWidget())) continue;
+        return p->minimumSizeHint().height() > p->height() - excesso;
+    }
+    return true;
+}
+
+// Every push button and speed button the window shows lies whole inside
+// what the clerk sees of it: no control around it (a page, a scrolling
+// client's viewport, the window itself) cuts it off.
+void BotoesVisiveis(QWidget& janela, const std::string& onde)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
+        if (b->window() != &janela || !b->isVisible() || ParteDeOutro(b, janela)) continue;
+        if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QToolButton*>(b)) continue;
+        QRect r = b->rect();
+        QWidget* filho = b;
+        for (QWidget* p = b->parentWidget(); p; filho = p, p = p->parentWidget()) {
+            r.translate(filho->pos());
+            auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
+            if (area && area->viewport() == p && !p->rect().contains(r) && SoRolando(b, *filho, *p, r)) break;
+            if (!p->rect().contains(r)) {
+                ADD_FAILURE() << onde << ": the button \"" << b->text().toStdString() << "\" ("
+                              << b->objectName().toStdString() << ") lies outside "
+                              << p->objectName().toStdString() << "'s visible part";
+                break;
+            }
+            if (p == &janela) break;
+        }
+    }
+}
+
+// The same on every page of every page control the window shows, each page
+// opened in turn as the clerk opens it.
+void BotoesDasPaginas(QWidget& janela, const std::string& nome)
+{
+    BotoesVisiveis(janela, nome);
+    for (QTabWidget* paginas : janela.findChildren<QTabWidget*>()) {
+        if (paginas->window() != &janela || !paginas->isVisible()) continue;
+        const int atual = paginas->currentIndex();
+        for (int i = 0; i < paginas->count(); ++i) {
+            if (!paginas->isTabVisible(i) || !paginas->isTabEnabled(i)) continue;
+            paginas->setCurrentIndex(i);
+            BotoesVisiveis(janela, nome + " / " + paginas->tabText(i).toStdString());
+        }
+        paginas->setCurrentIndex(atual);
+    }
+}
+
 // What the walk saw: every window by its name.
 struct Telas {
     std::set<std::string> vistas;
+    // The entity's own fields, which the role forms show in their headers.
+    ui::TDataSource* entidade = nullptr;
 
     void Olha(QWidget& w)
     {
@@ -101,6 +178,16 @@ struct Telas {
             if (e->window() != &w || !e->isReadOnly() || e->hasFocus() || !e->inputMask().isEmpty()) continue;
             EXPECT_EQ(e->cursorPosition(), 0) << nome << ": " << e->objectName().toStdString() << " shows \""
                                               << e->text().toStdString() << "\" from its end";
+        }
+        if (!w.isVisible()) return;
+        BotoesDasPaginas(w, nome);
+        // A role's header shows the entity's code and name whole.
+        if (!entidade || nome == "F_Entidade2_Detalhe") return;
+        for (ui::TDBEdit* e : w.findChildren<ui::TDBEdit*>()) {
+            if (e->window() != &w || !e->isVisible() || e->DataSource() != entidade) continue;
+            const int texto = e->fontMetrics().horizontalAdvance(e->text());
+            EXPECT_GE(e->width(), texto + 8) << nome << ": the header's " << e->objectName().toStdString()
+                                             << " cuts \"" << e->text().toStdString() << "\"";
         }
     }
     // The window and every dialog it already holds.
@@ -257,6 +344,7 @@ TEST_F(Entidade2Telas, EveryFormAndDialogFitsTheScreenAndShowsNoLiteralAmpersand
     for (const Papel& p : papeis) {
         SCOPED_TRACE(p.nome);
         TDetalhe d = AbreDetalhe(p.entidade);
+        telas.entidade = d->dsEntidade;
         ScriptedAnswers answers;
         bool abriu = false;
         answers.Act([&](QDialog& detalhe) {
@@ -288,6 +376,7 @@ TEST_F(Entidade2Telas, EveryFormAndDialogFitsTheScreenAndShowsNoLiteralAmpersand
         mensagens.insert(mensagens.end(), answers.Shown().begin(), answers.Shown().end());
     }
 
+    telas.entidade = nullptr;
     // The screens the registry opens on their own.
     telas.Cria("lista", [] { return ui::CreateForm<TF_Entidade2>(quarion::Application()); });
     telas.Cria("cep", [] { return new TF_CepCadastro(); });
