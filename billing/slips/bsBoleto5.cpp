@@ -497,6 +497,37 @@ void Mudar(TReportItem& i, const Mudanca& m)
         i.Alignment = Alinhar(static_cast<Alinhamento>(m.alinhamento));
 }
 
+// The common layout's elements and logos by part.
+struct Modelo {
+    std::vector<TReportItem> itens[4];
+    std::vector<TLogoBoleto> logos[4];
+};
+
+// Built from the tables once: every layout starts from copies of its
+// elements, which share their fonts and pictures.
+const Modelo& ModeloComum()
+{
+    static const Modelo modelo = [] {
+        Modelo m;
+        report::TReport r;
+        for (int p = Entrega; p <= Compensacao; ++p) {
+            const Parte parte = static_cast<Parte>(p);
+            report::TReportBand& banda = r.AddBand(kSufixos[p], report::rbSubDetail, 0);
+            FazerLogos(banda, parte, m.logos[p]);
+            Regrar(banda, kRegras[parte], kSufixos[parte]);
+            if (parte != Entrega)
+                Celulas(banda, parte);
+            for (const ElementoParte& e : kElementos)
+                if (e.parte == parte)
+                    banda.Add(ItemDe(e));
+            for (const auto& i : banda.Items())
+                m.itens[p].push_back(*i);
+        }
+        return m;
+    }();
+    return modelo;
+}
+
 } // namespace
 
 std::string NomeNaParte(const char* base, TParteBoleto parte)
@@ -560,16 +591,12 @@ void TBoleto::Montar()
     QRSubDetail1 = &AddBand("QRSubDetail1", report::rbSubDetail, 367);
     QRFichaRegistro = &AddBand("QRFichaRegistro", report::rbSubDetail, 339);
     bandDetalhe = &AddBand("bandDetalhe", report::rbSummary, 378);
+    const Modelo& modelo = ModeloComum();
     for (int p = Entrega; p <= Compensacao; ++p) {
-        const Parte parte = static_cast<Parte>(p);
-        report::TReportBand& banda = Banda(parte);
-        FazerLogos(banda, parte, logos_[parte]);
-        Regrar(banda, kRegras[parte], kSufixos[parte]);
-        if (parte != Entrega)
-            Celulas(banda, parte);
-        for (const ElementoParte& e : kElementos)
-            if (e.parte == parte)
-                banda.Add(ItemDe(e));
+        report::TReportBand& banda = Banda(static_cast<Parte>(p));
+        for (const TReportItem& i : modelo.itens[p])
+            banda.Add(i);
+        logos_[p] = modelo.logos[p];
     }
     bandDetalhe->BeforePrint = [this](report::TReportBand& b) { bandDetalheBeforePrint(b); };
 }
