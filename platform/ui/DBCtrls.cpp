@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
 
 #include <cctype>
 
@@ -325,6 +326,27 @@ void TDBEdit::focusOutEvent(QFocusEvent* e)
     if (!Modified() && !hasFocus() && Field() && !Field()->DisplayFormat.empty()) Reload();
 }
 
+void TDBEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    // Typed from a click past what was typed, a mask would keep blanks before
+    // the typing and push its last characters out without a word: the
+    // cursor goes back to the first free position after the typed text.
+    if (editMask_.empty() || e->button() != Qt::LeftButton || hasSelectedText()) return;
+    const rtl::TEditMask m(editMask_);
+    const std::vector<rtl::TMaskPosition>& p = m.Positions();
+    const QString mostrado = displayText();
+    const QChar branco(uint(m.Blank()));
+    const int clicado = cursorPosition();
+    if (clicado > int(p.size()) || clicado > mostrado.size()) return;
+    int livre = clicado;
+    while (livre > 0 && (p[std::size_t(livre - 1)].kind == rtl::TMaskPosition::Literal || mostrado[livre - 1] == branco))
+        --livre;
+    while (livre < int(p.size()) && p[std::size_t(livre)].kind == rtl::TMaskPosition::Literal)
+        ++livre;
+    if (livre < clicado) setCursorPosition(livre);
+}
+
 bool TDBEdit::QuerTecla(const QKeyEvent& e) const
 {
     return e.key() == Qt::Key_Escape && !editMask_.empty() && Modified();
@@ -583,7 +605,11 @@ TcxDBDateEdit::TcxDBDateEdit(QWidget* parent) : QDateEdit(parent), TDBControl(th
     setCalendarPopup(true);
     calendarWidget()->setLocale(portugues);
     calendarWidget()->installEventFilter(this);
-    connect(this, &QDateEdit::dateChanged, this, [this] { Guard(this, [this] { BeginChange(); }); });
+    connect(this, &QDateEdit::dateChanged, this, [this] {
+        // A date that came whole (the calendar) has nothing left to type.
+        if (!teclando_) faltam_ = NoSection;
+        Guard(this, [this] { BeginChange(); });
+    });
 }
 
 void TcxDBDateEdit::keyPressEvent(QKeyEvent* e)
@@ -592,19 +618,44 @@ void TcxDBDateEdit::keyPressEvent(QKeyEvent* e)
     const bool digito = t.size() == 1 && t[0].isDigit();
     if (t == "/" && avancou_) {
         avancou_ = false;
+        digitado_ += t;
         e->accept();
         return;
     }
-    if (digito && IsNull() && !isReadOnly()) {
+    const bool editavel = !isReadOnly();
+    // A date is typed with digits and its slashes; a letter would go into a
+    // blank date's text.
+    if (editavel && !digito && t != "/" && RecusaTecla(*e, true)) {
+        QApplication::beep();
+        e->accept();
+        return;
+    }
+    teclando_ = true;
+    if (digito && IsNull() && editavel) {
         // A blank date has no parts to type into: it starts from today's,
         // the day selected, as a filled one does.
         setDate(QDate::currentDate());
         setSelectedSection(DaySection);
+        faltam_ = DaySection | MonthSection | YearSection;
+        digitado_.clear();
     }
     const Section antes = currentSection();
+    const QString textoAntes = text();
     QDateEdit::keyPressEvent(e);
+    teclando_ = false;
+    if (editavel) {
+        if (digito || e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) faltam_ &= ~Sections(antes);
+        else if ((e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) && faltam_ != NoSection)
+            faltam_ |= antes;
+        if (digito || t == "/") digitado_ += t;
+        else if (e->key() == Qt::Key_Backspace) digitado_.chop(1);
+        // A part typed only in part changes no date yet, but it is an entry.
+        if (text() != textoAntes && !Modified()) Guard(this, [this] { BeginChange(); });
+    }
     avancou_ = digito && currentSection() != antes;
 }
+
+bool TcxDBDateEdit::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
 bool TcxDBDateEdit::eventFilter(QObject* watched, QEvent* e)
 {
@@ -617,6 +668,22 @@ bool TcxDBDateEdit::eventFilter(QObject* watched, QEvent* e)
 
 bool TcxDBDateEdit::IsNull() const { return date() == kNullDate; }
 
+bool TcxDBDateEdit::Legivel() const
+{
+    QString texto = text();
+    int pos = 0;
+    return validate(texto, pos) == QValidator::Acceptable;
+}
+
+void TcxDBDateEdit::SelecionaFalta()
+{
+    for (Section s : {DaySection, MonthSection, YearSection})
+        if (faltam_ & s) {
+            setSelectedSection(s);
+            return;
+        }
+}
+
 void TcxDBDateEdit::Clear()
 {
     setDate(kNullDate);
@@ -624,6 +691,9 @@ void TcxDBDateEdit::Clear()
 
 void TcxDBDateEdit::Load(db::TField* field)
 {
+    faltam_ = NoSection;
+    meiaParte_ = false;
+    digitado_.clear();
     if (!field || field->IsNull()) {
         setDate(kNullDate);
         return;
@@ -634,6 +704,17 @@ void TcxDBDateEdit::Load(db::TField* field)
 
 void TcxDBDateEdit::Store(db::TField& field)
 {
+    // The parts not typed, or the one half typed, would be stored as
+    // today's or as the last date's. Gone back to blank, it has no part
+    // left to type.
+    const bool meiaParte = meiaParte_ || !Legivel();
+    meiaParte_ = false;
+    if (meiaParte && !IsNull()) faltam_ |= currentSection();
+    if (meiaParte || faltam_ != NoSection) {
+        const QString mostrado = digitado_.isEmpty() ? text() : digitado_;
+        SelecionaFalta();
+        throw rtl::EConvertError("'" + mostrado.toStdString() + "' não é uma data e hora válida");
+    }
     if (IsNull()) {
         field.Clear();
         return;
@@ -645,13 +726,21 @@ void TcxDBDateEdit::Store(db::TField& field)
 void TcxDBDateEdit::focusInEvent(QFocusEvent* e)
 {
     QDateEdit::focusInEvent(e);
-    // Entered by Tab from either side, a date is typed from its day on.
-    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) setSelectedSection(DaySection);
+    // Entered by Tab from either side, a date is typed from its day on;
+    // given back after a refusal, from the part still to type.
+    if (faltam_ != NoSection) SelecionaFalta();
+    else if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) setSelectedSection(DaySection);
     if (!SoAtivacao(e->reason())) FocusIn();
 }
 
 void TcxDBDateEdit::focusOutEvent(QFocusEvent* e)
 {
+    // Leaving, the edit goes back to its last date from a part typed only in
+    // part; the refusal must see it first.
+    if (!SoAtivacao(e->reason()) && !isReadOnly() && Modified() && !Legivel()) {
+        meiaParte_ = true;
+        if (digitado_.isEmpty()) digitado_ = text();
+    }
     QDateEdit::focusOutEvent(e);
     if (!SoAtivacao(e->reason())) FocusOut();
 }

@@ -115,7 +115,8 @@ inline constexpr const char* kEntradaMascaraInvalida = "Valor de entrada inváli
 // fractional) the decimal separator and an exponent.
 // A field with an edit mask is typed into the mask: an entry that fills it
 // only in part is refused (the focus stays), an untouched one stores empty,
-// Esc gives the field's value back. A number field with a display format
+// Esc gives the field's value back; a click past what was typed puts the
+// cursor at the first free position. A number field with a display format
 // shows it while the edit has no focus.
 // The window lost or regained the activation, or a popup took the focus for
 // a moment: the control was neither entered nor left. An exit check run
@@ -138,6 +139,7 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     bool event(QEvent* e) override;
 
 public:
@@ -244,7 +246,9 @@ private:
 // A date edit for a date field; a Null date shows blank. A date is typed
 // as "dd/mm/yyyy", digit by digit with or without its slashes, into a blank
 // edit as into a filled one; the calendar speaks Portuguese and opens at
-// today for a blank date.
+// today for a blank date. A date left incomplete (a blank one with a part
+// not typed, a part typed only in part) is refused where it is written into
+// the field, and the part to type is selected.
 class TcxDBDateEdit : public QDateEdit, public TDBControl {
     Q_OBJECT
 public:
@@ -258,12 +262,25 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Tab leaves the date from any of its parts, as from any other control.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Whether the text shown is a whole date the edit can take.
+    bool Legivel() const;
+    void SelecionaFalta();
     // The last digit filled its part and moved to the next one, so a slash
     // typed now is the one already passed.
     bool avancou_ = false;
+    // Parts still to be typed: a blank date typed into holds today's parts
+    // until its own are typed.
+    Sections faltam_ = NoSection;
+    // A part typed only in part when the edit was left.
+    bool meiaParte_ = false;
+    // What was typed since the field's value was shown, for the refusal.
+    QString digitado_;
+    bool teclando_ = false;
 };
 
 // An amount edit: shows the value in DisplayFormat while it has no focus,

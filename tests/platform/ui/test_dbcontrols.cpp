@@ -233,6 +233,67 @@ TEST_F(DBControlsTest, ADateIsTypedIntoABlankEditAsIntoAFilledOne)
     }
 }
 
+// A date left incomplete is refused when the edit is left, in the
+// system's words, with the focus kept and the part to type selected: a
+// blank date would have taken today's parts for those not typed, a part
+// typed only in part the date the edit held before. Typing that part then
+// gives the whole date.
+TEST_F(DBControlsTest, AnIncompleteDateIsRefusedAndItsMissingPartTypedNext)
+{
+    auto* data = Bound<ui::TcxDBDateEdit>("data");
+    auto* outro = Bound<ui::TDBEdit>("codigo");
+    struct Caso {
+        const char* nome;
+        int registro; // 1: 01/03/2026, 2: Null
+        const char* teclas;
+        const char* resto; // typed after the refusal; nullptr: taken at once
+        QDate gravada;
+    };
+    const Caso casos[] = {
+        {"blank, day and a month digit", 2, "123", "1985", QDate(1985, 3, 12)},
+        {"blank, day and month", 2, "15/03", "1985", QDate(1985, 3, 15)},
+        {"blank, a two-digit year", 2, "15/03/85", "1985", QDate(1985, 3, 15)},
+        {"filled, a two-digit year", 1, "12/04/85", "1985", QDate(1985, 4, 12)},
+        {"filled, the day alone", 1, "15", nullptr, QDate(2026, 3, 15)},
+        {"blank, whole", 2, "15/03/1985", nullptr, QDate(1985, 3, 15)},
+        {"blank, letters among the digits", 2, "a15/b03/1985x", nullptr, QDate(1985, 3, 15)},
+    };
+    std::vector<std::string> erros;
+    ui::SetExceptionHandler([&](QObject*, const std::exception& e) { erros.push_back(e.what()); });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        erros.clear();
+        q->RecNo(c.registro);
+        outro->setFocus();
+        QTest::keyClick(outro, Qt::Key_Backtab);
+        ASSERT_TRUE(data->hasFocus());
+        QTest::keyClicks(data, c.teclas);
+        QTest::keyClick(data, Qt::Key_Tab);
+        if (c.resto) {
+            ASSERT_EQ(erros.size(), 1u);
+            EXPECT_EQ(erros[0], std::string("'") + c.teclas + "' não é uma data e hora válida");
+            EXPECT_TRUE(data->hasFocus()) << "the focus stays on a refused date";
+            EXPECT_EQ(q->FieldByName("data").IsNull(), c.registro == 2) << "the field keeps its value";
+            if (c.registro == 1) {
+                EXPECT_EQ(q->FieldByName("data").AsDateTime(), rtl::EncodeDate(2026, 3, 1));
+            }
+            EXPECT_EQ(data->currentSection(), QDateTimeEdit::YearSection);
+            QTest::keyClick(data, Qt::Key_Tab);
+            EXPECT_TRUE(data->hasFocus()) << "leaving again without typing it is refused again";
+            EXPECT_EQ(erros.size(), 2u);
+            QTest::keyClicks(data, c.resto);
+            QTest::keyClick(data, Qt::Key_Tab);
+        }
+        EXPECT_EQ(erros.size(), c.resto ? 2u : 0u);
+        EXPECT_TRUE(outro->hasFocus());
+        EXPECT_EQ(data->text().toStdString(), c.gravada.toString("dd/MM/yyyy").toStdString());
+        EXPECT_EQ(q->FieldByName("data").AsDateTime(),
+                  rtl::EncodeDate(c.gravada.year(), c.gravada.month(), c.gravada.day()));
+        q->Cancel();
+    }
+    ui::SetExceptionHandler(nullptr);
+}
+
 TEST_F(DBControlsTest, TheCalendarOfABlankDateOpensAtTodayInPortuguese)
 {
     auto* data = Bound<ui::TcxDBDateEdit>("data");
@@ -563,6 +624,70 @@ TEST_F(DBControlsTest, AMaskedEditEnteredByTheKeysTakesTypingFromItsStart)
         m.Cancel();
         m.Next();
     }
+}
+
+// A click into a blank masked edit, or past what a partly typed one holds,
+// types from the first free position; typed from the click on, the last
+// characters fell out of the mask without a word.
+TEST_F(DBControlsTest, AClickPastTheTypedTextOfAMaskTypesFromItsFirstFreePosition)
+{
+    quarion::test::Exec("create table if not exists public.clicado (texto varchar(20));"
+                        "delete from public.clicado; insert into public.clicado values (null)");
+    struct Caso {
+        const char* nome;
+        const char* mascara;
+        const char* antes; // typed before the click (the edit entered by Tab)
+        double onde;       // the click's place, a fraction of the edit's width
+        const char* teclas;
+        const char* gravado;
+    };
+    const char* const cpf = "000\\.000\\.000\\-00;1;_";
+    const Caso casos[] = {
+        {"blank CPF clicked in its middle", cpf, "", 0.5, "12345678901", "123.456.789-01"},
+        {"blank CPF clicked near its end", cpf, "", 0.9, "12345678901", "123.456.789-01"},
+        {"blank plate clicked in its middle", "LLL 0A00", "", 0.5, "ABC1D23", "ABC 1D23"},
+        {"half typed CPF clicked past its text", cpf, "1234", 0.9, "5678901", "123.456.789-01"},
+        {"blank optional digits clicked in their middle", "9999-99;0;_", "", 0.5, "123456", "123456"},
+    };
+    std::vector<std::string> erros;
+    ui::SetExceptionHandler([&](QObject*, const std::exception& e) { erros.push_back(e.what()); });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        erros.clear();
+        db::TQuery m("Data_Base");
+        m.SQL.Add("select texto from public.clicado");
+        m.CachedUpdates = true;
+        m.Open();
+        m.FieldByName("texto").EditMask = c.mascara;
+        ui::TDataSource fonte(nullptr, &m);
+        auto* outro = new ui::TDBEdit(&form);
+        auto* edit = new ui::TDBEdit(&form);
+        form.layout()->addWidget(outro);
+        form.layout()->addWidget(edit);
+        edit->SetDataSource(&fonte);
+        edit->SetDataField("texto");
+        outro->show();
+        edit->show();
+        edit->resize(240, edit->height());
+        if (*c.antes) {
+            outro->setFocus();
+            QTest::keyClick(outro, Qt::Key_Tab);
+            ASSERT_TRUE(edit->hasFocus());
+            QTest::keyClicks(edit, c.antes);
+        }
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(edit->width() * c.onde), edit->height() / 2));
+        ASSERT_TRUE(edit->hasFocus());
+        QTest::keyClicks(edit, c.teclas);
+        outro->setFocus();
+        EXPECT_TRUE(erros.empty()) << erros.front();
+        EXPECT_TRUE(outro->hasFocus());
+        EXPECT_EQ(m.FieldByName("texto").AsString(), c.gravado);
+        m.Cancel();
+        delete edit;
+        delete outro;
+    }
+    ui::SetExceptionHandler(nullptr);
 }
 
 TEST_F(DBControlsTest, MaskedEditsTypeIntoTheirMask)
