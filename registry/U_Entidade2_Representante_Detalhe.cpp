@@ -83,7 +83,6 @@ TDetalheAgente::TDetalheAgente(QObject* owner, const char* nome, const char* cap
             auto* d = Nomeado(new ui::TcxDBDateEdit(Cliente), c.nome);
             d->SetDataSource(ds);
             d->SetDataField(c.campo);
-            d->installEventFilter(this);
             g->addWidget(d, linha++, 1);
             continue;
         }
@@ -113,17 +112,6 @@ double TDetalheAgente::Agente() const { return AgenteAberto->CodigoRepresentante
 
 bool TDetalheAgente::eventFilter(QObject* watched, QEvent* event)
 {
-    // A blank period date has no sections to type into: the first digit
-    // starts from the first of January of this year, on the day, so the
-    // date is typed through its mask as day, month and year.
-    if (auto* data = qobject_cast<ui::TcxDBDateEdit*>(watched); data && event->type() == QEvent::KeyPress) {
-        const QString tecla = static_cast<QKeyEvent*>(event)->text();
-        if (data->IsNull() && !tecla.isEmpty() && tecla[0].isDigit() && !data->isReadOnly()) {
-            data->setDate(QDate(QDate::currentDate().year(), 1, 1));
-            data->setCurrentSection(QDateTimeEdit::DaySection);
-            data->setSelectedSection(QDateTimeEdit::DaySection);
-        }
-    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3)
         for (const auto& [campo, e] : Edits)
             if (e == watched) {
