@@ -137,6 +137,38 @@ TEST_F(Entidade2Cooperado, WhatIsTypedIsSavedByGravaWithTheFocusStillInTheField)
         if (s.kind == ui::ShownDialog::Message) ADD_FAILURE() << "shown: " << s.text;
 }
 
+// "123" typed into the blank leaving date is no date: leaving it, or
+// "Grava" with the focus still in it, is refused in the system's words
+// instead of saving the 12th of March of this year; the year typed next
+// makes it whole and it is saved.
+TEST_F(Entidade2Cooperado, ALeavingDateLeftIncompleteIsRefusedNotGuessed)
+{
+    TCooperado c = AbreCooperado();
+    ScriptedAnswers answers;
+    answers.Act([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        auto* saida = c->findChild<ui::TcxDBDateEdit*>("DBEdit_DATA_DESLIGAMENTO");
+        ASSERT_TRUE(saida && saida->IsNull());
+        saida->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(saida, "123");
+        QTest::keyClick(saida, Qt::Key_Tab);
+        EXPECT_TRUE(saida->hasFocus()) << "the focus stays on the refused date";
+        ASSERT_TRUE(c->B_Grava->isEnabled());
+        QTest::mouseClick(c->B_Grava, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible()) << "nothing saved";
+        QTest::keyClicks(saida, "2026");
+        QTest::mouseClick(c->B_Grava, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible()) << "saved and closed";
+    });
+    ui::ShowModal(*c.form);
+    Commit();
+    ASSERT_EQ(erros.size(), 2u);
+    for (const std::string& e : erros) EXPECT_EQ(e, "'123' não é uma data e hora válida");
+    erros.clear();
+    EXPECT_EQ(Scalar("select to_char(data_desligamento, 'dd/mm/yyyy') from zepra_coop.cooperado where id_entidade = 700"),
+              "12/03/2026");
+}
+
 TEST_F(Entidade2Cooperado, ChequeOrCashClearTheBankDepositOrNPRShowIt)
 {
     Exec("insert into zepra_coop.cooperado (id_cooperado, id_entidade, forma_pagamento, codigo_banco, agencia,"
