@@ -51,6 +51,11 @@ std::string OneLine(const std::string& text);
 // anything ("stopped"); a failure is 2 (Fail) or 1 (an exception).
 constexpr int kStopped = 3;
 
+// The event loop of a non-modal run, until the last screen it shows is
+// closed; 0 at once when none is shown any more: an unattended close can
+// come while the entry is still loading, before the loop runs to see it.
+int RunWhileShown();
+
 // One clear line on standard error and exit code 2.
 [[noreturn]] void Fail(const std::string& line);
 

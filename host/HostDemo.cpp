@@ -16,7 +16,7 @@ const bool registered = host::RegisterEntryKind({
     [](const std::string& entry) { return entry == "ex_demo_unidade" || entry == "ex_demo_unidade5"; },
     [](host::Call& call) {
         reinterpret_cast<ex_demo_unidade_t>(call.symbol)(nullptr, call.options.modal);
-        return call.options.modal ? 0 : QApplication::exec();
+        return call.options.modal ? 0 : host::RunWhileShown();
     },
 });
 

@@ -51,6 +51,13 @@ std::string OneLine(const std::string& text)
     return one;
 }
 
+int RunWhileShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) return QApplication::exec();
+    return 0;
+}
+
 void Fail(const std::string& line)
 {
     std::fprintf(stderr, "zepra-host: %s\n", OneLine(line).c_str());
@@ -256,7 +263,7 @@ int main(int argc, char** argv)
             // The role forms read the session's company (the carrier's its tax number).
             host::SetCompany(conn.get(), o.company);
             reinterpret_cast<ex_entidade2_t>(entry)(nullptr, o.modal);
-            if (!o.modal) rc = app.exec();
+            if (!o.modal) rc = host::RunWhileShown();
         } else if (entry) {
             const host::EntryKind* kind = nullptr;
             for (const auto& k : host::Kinds())

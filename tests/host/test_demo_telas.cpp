@@ -58,6 +58,11 @@ TEST(DemoTelasHost, EveryEntryOpensAndClosesUnattended)
         {"list, non-modal", {"--non-modal", "--auto-close", "300", "ex_demo_unidade"}, "ex_demo_unidade"},
         {"grid-view list, modal", {"--auto-close", "300", "ex_demo_unidade5"}, "ex_demo_unidade5"},
         {"grid-view list, non-modal", {"--non-modal", "--auto-close", "300", "ex_demo_unidade5"}, "ex_demo_unidade5"},
+        // Closed while the entry is still loading, before the host's loop runs.
+        {"list, non-modal, closed at once", {"--non-modal", "--auto-close", "0", "ex_demo_unidade"}, "ex_demo_unidade"},
+        {"grid-view list, non-modal, closed at once",
+         {"--non-modal", "--auto-close", "0", "ex_demo_unidade5"},
+         "ex_demo_unidade5"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.label);
