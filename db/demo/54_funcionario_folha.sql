@@ -32,6 +32,11 @@ INSERT INTO zepra_rh.funcionario (codigo_funcionario, id_entidade, codigo_empres
 VALUES (50103, 50003, 2, 'PR', 'JOÃO DE SOUZA ARAÚJO', '1975-06-14', '2015-08-03', '2019-11-29', 'D', 2, 1,
         '2019-10-30', 2, 'M')
 ON CONFLICT (codigo_funcionario) DO NOTHING;
+-- A further employment's code and a new entity's id come from the same
+-- sequence: it goes past every code in use, or the entity created after
+-- the demo's 50102 could not take an employee or third party role.
+SELECT setval('zepra_ven.sq_entidade', greatest((SELECT last_value FROM zepra_ven.sq_entidade),
+                                                (SELECT max(codigo_funcionario) FROM zepra_rh.funcionario))::bigint);
 
 INSERT INTO zepra_ger.objeto_custo (codigo_objeto_custo, descricao, classificacao, ativo)
 VALUES (1, 'INDUSTRIAL', '1', 1), (2, 'ABATE', '1.01', 1), (3, 'DESOSSA', '1.02', 1)

@@ -89,6 +89,17 @@ TEST_F(Entidade2Demo, EveryDemoEntityHasItsCodeAndSavesAsItStands)
     }
 }
 
+// A further employment's code comes from the entities' sequence, as a new
+// entity's id: after the demo's rows that sequence is past every code in
+// use (the demo's older employment of João took the id of the third entity
+// a clerk created, whose third party role then failed on a duplicate code).
+TEST_F(Entidade2Demo, TheNextEntityIdIsNoEmployeeCodeInUse)
+{
+    EXPECT_EQ(Scalar("select count(*) from zepra_rh.funcionario"
+                     " where codigo_funcionario > (select last_value from zepra_ven.sq_entidade)"),
+              "0");
+}
+
 TEST_F(Entidade2Demo, TheEditFormShowsEveryValueWholeAndTheCodeLegible)
 {
     for (int id : {50001, 50003, 30801}) {
