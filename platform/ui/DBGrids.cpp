@@ -1,6 +1,8 @@
 #include "platform/ui/DBGrids.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
@@ -13,6 +15,52 @@
 #include "platform/ui/EventGuard.h"
 
 namespace ui {
+
+namespace {
+
+// The grid's titles. The header forgets what its titles measure at every
+// reset of the model (each opening of the dataset); the measure of a title
+// depends only on its text and font, so each is measured once per font.
+class TGridHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logical) const override
+    {
+        const QAbstractItemModel* m = model();
+        if (!m || m->headerData(logical, orientation(), Qt::SizeHintRole).isValid() ||
+            m->headerData(logical, orientation(), Qt::DecorationRole).isValid())
+            return QHeaderView::sectionSizeFromContents(logical);
+        const QVariant papel = m->headerData(logical, orientation(), Qt::FontRole);
+        const QFont fonte = papel.canConvert<QFont>() ? qvariant_cast<QFont>(papel) : font();
+        if (fonte != fonteMedidas_ || isSortIndicatorShown() != indicadorMedidas_) {
+            medidas_.clear();
+            fonteMedidas_ = fonte;
+            indicadorMedidas_ = isSortIndicatorShown();
+        }
+        const QString texto = m->headerData(logical, orientation(), Qt::DisplayRole).toString();
+        if (const auto it = medidas_.constFind(texto); it != medidas_.cend()) return *it;
+        const QSize medida = QHeaderView::sectionSizeFromContents(logical);
+        medidas_.insert(texto, medida);
+        return medida;
+    }
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange ||
+            e->type() == QEvent::LayoutDirectionChange)
+            medidas_.clear();
+        QHeaderView::changeEvent(e);
+    }
+
+private:
+    // The measures hold for one font and sort indicator.
+    mutable QHash<QString, QSize> medidas_;
+    mutable QFont fonteMedidas_;
+    mutable bool indicadorMedidas_ = false;
+};
+
+} // namespace
 
 db::TField* TColumn::Field() const
 {
@@ -171,6 +219,7 @@ private:
 
 TDataGridView::TDataGridView(QWidget* parent) : QTableView(parent), header_(std::make_unique<HeaderModel>(this))
 {
+    setHorizontalHeader(new TGridHeader(Qt::Horizontal, this));
     header_->Follow(model_);
     setModel(header_.get());
     setSelectionBehavior(QAbstractItemView::SelectItems);
