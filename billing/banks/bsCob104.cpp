@@ -604,6 +604,7 @@ private:
         };
         const TbsTitulo& primeiro = ACobranca.Titulos()[0];
         ConferirBanco(primeiro, naoPertence(primeiro));
+        Remessa.reserve(2 * static_cast<std::size_t>(n) + 4);
         Remessa.push_back(Montar(kHeaderArquivo240, {ACobranca, primeiro, 0, 0}, 240));
         Remessa.push_back(Montar(kHeaderLote240, {ACobranca, primeiro, 0, 1}, 240));
         for (int i = 0; i < n; ++i) {
@@ -687,6 +688,7 @@ private:
         Remessa.clear();
         const int n = ACobranca.Titulos().Count();
         const TbsTitulo& primeiro = ACobranca.Titulos()[0];
+        Remessa.reserve(static_cast<std::size_t>(n) + 2);
         Remessa.push_back(Montar(kHeader400, {ACobranca, primeiro, 0, 0}, 400));
         for (int i = 0; i < n; ++i) {
             const TbsTitulo& t = ACobranca.Titulos()[i];
@@ -720,6 +722,7 @@ private:
         TbsRetorno h{ACobranca, cabecalho, 1};
         Ler(kHeaderLido400, header, h);
         const std::string nome = rtl::Trim(rtl::Copy(header, 47, 30));
+        ACobranca.Titulos().Reservar(static_cast<int>(Retorno.size()) - 2);
         for (std::size_t i = 1; i + 1 < Retorno.size(); ++i) {
             if (Retorno[i].compare(0, 1, "1") != 0)
                 continue;

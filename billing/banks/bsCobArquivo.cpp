@@ -65,52 +65,68 @@ std::string Posicoes(int inicio, int fim)
 
 // A number too wide for its digits or below zero would shift or corrupt the
 // record: the title is refused.
-std::string NumeroCabido(const std::string& valor, const TbsCampoRemessa& c, const TbsTitulo& t)
+void AcrescentarNumero(std::string& r, const std::string& valor, const TbsCampoRemessa& c, const TbsTitulo& t)
 {
     const int largura = c.fim - c.inicio + 1;
     if (!SoDigitos(valor) || rtl::Length(valor) > largura)
         throw rtl::Exception("Valor inválido (" + valor + ") nas " + Posicoes(c.inicio, c.fim) +
                              " em remessa - Nosso número: " + t.NossoNumero + " / Seu número: " + t.SeuNumero);
-    return std::string(static_cast<std::size_t>(largura - rtl::Length(valor)), '0') + valor;
+    r.append(static_cast<std::size_t>(largura - rtl::Length(valor)), '0');
+    r += valor;
+}
+
+// The text's first characters, then blanks.
+void AcrescentarConstante(std::string& r, const std::string& valor, int largura)
+{
+    if (rtl::IsAscii(valor))
+        r.append(valor, 0, static_cast<std::size_t>(largura));
+    else
+        r += rtl::Copy(valor, 1, largura);
+    r.append(static_cast<std::size_t>(std::max(0, largura - rtl::Length(valor))), ' ');
 }
 
 } // namespace
 
 std::string Montar(TbsRegistroRemessa registro, const TbsRemessa& dados, int Tamanho)
 {
+    // Each field is appended to the record in place: no text of its own is
+    // made and dropped for it.
     std::string r;
     r.reserve(static_cast<std::size_t>(std::max(Tamanho, 0)));
+    std::string valor;
     int posicao = 1;
     for (const TbsCampoRemessa& c : registro) {
         const int largura = c.fim - c.inicio + 1;
         if (c.inicio != posicao || largura <= 0)
             throw std::logic_error("record table out of order at " + std::to_string(c.inicio));
-        const std::string valor = c.fonte ? c.fonte(dados) : std::string(c.constante);
+        if (c.fonte)
+            valor = c.fonte(dados);
+        else if (c.formato != TFormato::Brancos && c.formato != TFormato::Zeros)
+            valor.assign(c.constante);
         switch (c.formato) {
         case TFormato::Constante:
-            r += rtl::Copy(valor, 1, largura) + std::string(static_cast<std::size_t>(
-                                                    std::max(0, largura - rtl::Length(valor))), ' ');
+            AcrescentarConstante(r, valor, largura);
             break;
         case TFormato::Brancos:
-            r += std::string(static_cast<std::size_t>(largura), ' ');
+            r.append(static_cast<std::size_t>(largura), ' ');
             break;
         case TFormato::Zeros:
-            r += std::string(static_cast<std::size_t>(largura), '0');
+            r.append(static_cast<std::size_t>(largura), '0');
             break;
         case TFormato::Z:
-            r += AjustarTexto(valor, largura, false, U'0');
+            AcrescentarTextoAjustado(r, valor, largura, false, U'0');
             break;
         case TFormato::L:
-            r += AjustarTexto(valor, largura, true, U' ');
+            AcrescentarTextoAjustado(r, valor, largura, true, U' ');
             break;
         case TFormato::B:
-            r += AjustarTexto(valor, largura, false, U' ');
+            AcrescentarTextoAjustado(r, valor, largura, false, U' ');
             break;
         case TFormato::LZeros:
-            r += AjustarTexto(valor, largura, true, U'0');
+            AcrescentarTextoAjustado(r, valor, largura, true, U'0');
             break;
         case TFormato::Numero:
-            r += NumeroCabido(valor, c, dados.titulo);
+            AcrescentarNumero(r, valor, c, dados.titulo);
             break;
         }
         posicao = c.fim + 1;
@@ -127,9 +143,10 @@ void Ler(TbsRegistroRetorno registro, const std::string& linha, TbsRetorno& onde
     const bool ascii = rtl::IsAscii(linha);
     const std::u32string u = ascii ? std::u32string() : rtl::Utf8Decode(linha);
     const std::size_t tamanho = ascii ? linha.size() : u.size();
-    // One text for every field of the record: a field's own copy would be
-    // made and freed for each field of each line.
-    std::string texto;
+    // One text for every field of every record, its room kept from line to
+    // line: a field's own copy would be made and freed for each field of
+    // each line.
+    static thread_local std::string texto;
     for (const TbsCampoRetorno& c : registro) {
         onde.inicio = c.inicio;
         onde.fim = c.fim;

@@ -204,6 +204,7 @@ bool TbsBancoCNAB400::GerarRemessa(TbsCobranca& ACobranca, std::vector<std::stri
 {
     Remessa.clear();
     const int n = ACobranca.Titulos().Count();
+    Remessa.reserve(static_cast<std::size_t>(n) + 2);
     Remessa.push_back(Montar(kHeader, {ACobranca, ACobranca.Titulos()[0], 0, 0}, 400));
     for (int i = 0; i < n; ++i) {
         const TbsTitulo& t = ACobranca.Titulos()[i];
@@ -237,6 +238,7 @@ bool TbsBancoCNAB400::LerRetorno(TbsCobranca& ACobranca, const std::vector<std::
     Ler(kHeaderLido, header, h);
     const std::string nome = rtl::Trim(rtl::Copy(header, 47, 30));
 
+    ACobranca.Titulos().Reservar(static_cast<int>(Retorno.size()) - 2);
     for (std::size_t i = 1; i + 1 < Retorno.size(); ++i) {
         if (Retorno[i].compare(0, 1, "1") != 0)
             continue;

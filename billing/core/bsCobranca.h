@@ -409,6 +409,9 @@ public:
     int Remove(const TbsTitulo* ATitulo);
     void Delete(int Index);
     void Clear();
+    // Room for Count titles in all, for a reader that knows how many come:
+    // the list then grows without moving.
+    void Reservar(int Count);
 
     // The first index from AStartAt on whose title is of class T (AExact) or
     // of T or a class derived from it; -1 when none is.

@@ -70,6 +70,12 @@ void TbsTituloList::Clear()
     itens_.clear();
 }
 
+void TbsTituloList::Reservar(int Count)
+{
+    if (Count > 0)
+        itens_.reserve(static_cast<std::size_t>(Count));
+}
+
 // --- Batch ----------------------------------------------------------------------------
 
 namespace {

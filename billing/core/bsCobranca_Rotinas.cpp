@@ -121,51 +121,57 @@ namespace {
 
 char MaiusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
-// What the general path gives for a plain text, a byte for each character.
-std::string AjustarAscii(const std::string& Texto, int Tamanho, bool AlinharEsquerda, char preenchimento)
+// Appends t[de, ate), each character folded to an allowed one, fitted with
+// the fill.
+template <class Texto>
+void AcrescentarAjustado(std::string& Destino, const Texto& t, std::size_t de, std::size_t ate, int Tamanho,
+                         bool AlinharEsquerda, char preenchimento)
 {
-    std::size_t de = 0, ate = Texto.size();
-    while (ate > de && static_cast<unsigned char>(Texto[ate - 1]) <= ' ')
-        --ate;
-    while (de < ate && static_cast<unsigned char>(Texto[de]) <= ' ')
-        ++de;
     const std::size_t n = ate - de;
     const std::size_t largura = static_cast<std::size_t>(std::max(Tamanho, 0));
     const std::size_t fill = largura > n ? largura - n : 0;
     const std::size_t mantidos = std::min(n, largura);
     // Left-aligned keeps the first characters, right-aligned the last.
     const std::size_t primeiro = AlinharEsquerda ? de : ate - mantidos;
-    std::string r;
-    r.reserve(mantidos + fill);
+    Destino.reserve(Destino.size() + mantidos + fill);
     if (!AlinharEsquerda)
-        r.append(fill, MaiusculaAscii(preenchimento));
+        Destino.append(fill, MaiusculaAscii(preenchimento));
     for (std::size_t i = primeiro; i < primeiro + mantidos; ++i)
-        r += static_cast<char>(Permitido(static_cast<char32_t>(MaiusculaAscii(Texto[i]))));
+        Destino += MaiusculaAscii(static_cast<char>(Permitido(static_cast<char32_t>(t[i]))));
     if (AlinharEsquerda)
-        r.append(fill, MaiusculaAscii(preenchimento));
-    return r;
+        Destino.append(fill, MaiusculaAscii(preenchimento));
 }
 
 } // namespace
 
+void AcrescentarTextoAjustado(std::string& Destino, const std::string& Texto, int Tamanho, bool AlinharEsquerda,
+                              char32_t Caractere)
+{
+    const char preenchimento =
+        static_cast<char>(Digito(Caractere) || LetraAscii(Caractere) ? Caractere : U' ');
+    if (rtl::IsAscii(Texto)) {
+        // A byte for each character: upper-cased and trimmed in place.
+        std::size_t de = 0, ate = Texto.size();
+        while (ate > de && static_cast<unsigned char>(Texto[ate - 1]) <= ' ')
+            --ate;
+        while (de < ate && static_cast<unsigned char>(Texto[de]) <= ' ')
+            ++de;
+        struct Maiusculas {
+            std::string_view t;
+            char operator[](std::size_t i) const { return MaiusculaAscii(t[i]); }
+        };
+        AcrescentarAjustado(Destino, Maiusculas{Texto}, de, ate, Tamanho, AlinharEsquerda, preenchimento);
+        return;
+    }
+    const std::u32string t = rtl::Utf8Decode(rtl::Trim(rtl::AnsiUpperCase(Texto)));
+    AcrescentarAjustado(Destino, t, 0, t.size(), Tamanho, AlinharEsquerda, preenchimento);
+}
+
 std::string AjustarTexto(const std::string& Texto, int Tamanho, bool AlinharEsquerda, char32_t Caractere)
 {
-    const char32_t preenchimento = Digito(Caractere) || LetraAscii(Caractere) ? Caractere : U' ';
-    if (rtl::IsAscii(Texto))
-        return AjustarAscii(Texto, Tamanho, AlinharEsquerda, static_cast<char>(preenchimento));
-    std::u32string t = rtl::Utf8Decode(rtl::Trim(rtl::AnsiUpperCase(Texto)));
-    for (char32_t& c : t)
-        c = Permitido(c);
-
-    const int n = static_cast<int>(t.size());
-    const std::size_t largura = static_cast<std::size_t>(std::max(Tamanho, 0));
-    const std::u32string fill(static_cast<std::size_t>(std::max(Tamanho - n, 0)), preenchimento);
-    std::u32string r;
-    if (AlinharEsquerda)
-        r = t.substr(0, largura) + fill;
-    else
-        r = fill + (t.size() > largura ? t.substr(t.size() - largura) : t);
-    return rtl::AnsiUpperCase(rtl::Utf8Encode(r));
+    std::string r;
+    AcrescentarTextoAjustado(r, Texto, Tamanho, AlinharEsquerda, Caractere);
+    return r;
 }
 
 std::string AplicarMascara(const std::string& Mascara, const std::string& Texto)

@@ -14,6 +14,9 @@
 // left-aligned keeps the first ones and fills on the right. A fill that is
 // no digit or ASCII letter becomes a blank.
 std::string AjustarTexto(const std::string& Texto, int Tamanho, bool AlinharEsquerda, char32_t Caractere);
+// The same, appended to Destino: a record is written without a text per field.
+void AcrescentarTextoAjustado(std::string& Destino, const std::string& Texto, int Tamanho, bool AlinharEsquerda,
+                              char32_t Caractere);
 
 // The edit-mask formatting of the slips and the report: "0" "9" "#" "L" "l"
 // "A" "a" "C" "c" are positions, "\" takes the next character literally,
