@@ -239,6 +239,9 @@ bool TbsBancoCNAB400::LerRetorno(TbsCobranca& ACobranca, const std::vector<std::
     const std::string nome = rtl::Trim(rtl::Copy(header, 47, 30));
 
     ACobranca.Titulos().Reservar(static_cast<int>(Retorno.size()) - 2);
+    // Every title's bank is this one, fitted once.
+    TbsBanco banco;
+    banco.SetCodigo(Dados().codigo);
     for (std::size_t i = 1; i + 1 < Retorno.size(); ++i) {
         if (Retorno[i].compare(0, 1, "1") != 0)
             continue;
@@ -247,7 +250,7 @@ bool TbsBancoCNAB400::LerRetorno(TbsCobranca& ACobranca, const std::vector<std::
         TbsTitulo& t = ACobranca.Titulos()[ACobranca.Titulos().Count() - 1];
         TbsRetorno onde{ACobranca, t, static_cast<int>(i + 1)};
         Ler(kDetalheLido, Retorno[i], onde);
-        t.Cedente().ContaBancaria().Banco().SetCodigo(Dados().codigo);
+        t.Cedente().ContaBancaria().Banco() = banco;
         t.Cedente().Nome = nome;
         t.Sacado().TipoInscricao = tiOutro;
     }

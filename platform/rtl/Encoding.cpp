@@ -68,6 +68,7 @@ bool StartsWith(const std::string& bytes, std::string_view mark)
 std::string Utf8ToWindows1252(const std::string& utf8)
 {
     std::string out;
+    out.reserve(utf8.size());
     for (char32_t c : Utf8Decode(utf8))
         out += static_cast<char>(ToByte(c));
     return out;

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/rtl/Encoding.h"
+#include "platform/rtl/Utf8.h"
 
 namespace rtl {
 
@@ -107,7 +109,10 @@ bool FileExists(const std::string& fileName)
 std::vector<std::string> LoadLinesFromFile(const std::string& fileName, std::size_t maxBytes)
 {
     const std::string text = DecodeText(ReadAll(fileName, maxBytes));
+    // Room for every line at once (one a line feed, as most files end
+    // theirs): the list of a large file is not moved again and again.
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find_first_of("\r\n", start);
@@ -125,9 +130,19 @@ std::vector<std::string> LoadLinesFromFile(const std::string& fileName, std::siz
 
 void SaveLinesToFile(const std::vector<std::string>& lines, const std::string& fileName)
 {
+    // The file's bytes in one block of their size: a converted line is no
+    // longer than its UTF-8 text.
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + 2;
     std::string bytes;
+    bytes.reserve(size);
     for (const std::string& line : lines) {
-        bytes += Utf8ToWindows1252(line);
+        // Plain ASCII is the same bytes in Windows-1252.
+        if (IsAscii(line))
+            bytes += line;
+        else
+            bytes += Utf8ToWindows1252(line);
         bytes += "\r\n";
     }
     std::string tempName;

@@ -48,6 +48,8 @@ const Caso kCasos[] = {
     {"ajustar_zeros_a_esquerda", [] { return AjustarTexto("12", 4, false, '0'); }, "0012"},
     {"ajustar_longo_guarda_o_fim", [] { return AjustarTexto("123456", 4, false, '0'); }, "3456"},
     {"ajustar_esquerda_acentos_e_fill_invalido", [] { return AjustarTexto("ação", 6, true, '*'); }, "ACAO  "},
+    {"ajustar_direita_acentos_guarda_o_fim_e_fill_letra",
+     [] { return AjustarTexto(" São João ", 4, false, 'x') + AjustarTexto("é", 3, false, 'x'); }, "JOAOXXE"},
     {"ajustar_esquerda_longo_guarda_o_inicio", [] { return AjustarTexto("abcdef", 3, true, ' '); }, "ABC"},
     {"ajustar_fill_letra_fica", [] { return AjustarTexto("7", 3, false, 'x'); }, "XX7"},
     {"ajustar_fill_nulo_vira_branco", [] { return AjustarTexto("7", 3, false, U'\0'); }, "  7"},
