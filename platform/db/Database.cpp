@@ -31,6 +31,9 @@ TDatabase::TDatabase(std::string alias)
     Registry().push_back(this);
 }
 
+// The list connection is nobody's alias.
+TDatabase::TDatabase(ForLists) : statements_(std::make_unique<detail::StatementCache>(*this)) {}
+
 TDatabase::~TDatabase()
 {
     try {
@@ -89,10 +92,9 @@ void TDatabase::LeaveConnection()
         for (TQuery* q : open)
             if (!q->AllFetched())
                 q->Close();
-        try {
-            detail::Settle(*this);
-        } catch (...) {
-        }
+        lists_.reset();
+        cursors_ = 0;
+        session_.clear();
         statements_->Clear(!owned_);
     }
     if (owned_ && conn_)
@@ -149,6 +151,49 @@ void TDatabase::Open()
         AfterConnect(*this);
 }
 
+namespace detail {
+
+TDatabase& Access::Lists(TDatabase& db)
+{
+    db.CheckConnected();
+    if (db.lists_ && (db.cursors_ > 0 || PQstatus(db.lists_->conn_) == CONNECTION_OK))
+        return *db.lists_;
+    db.lists_.reset();
+    db.session_.clear();
+    db.cursors_ = 0;
+    // The parameters this connection was made with, whoever made it.
+    std::vector<std::string> keys, values;
+    PQconninfoOption* options = PQconninfo(db.conn_);
+    for (PQconninfoOption* o = options; o && o->keyword; ++o)
+        if (o->val && *o->val) {
+            keys.push_back(o->keyword);
+            values.push_back(o->val);
+        }
+    PQconninfoFree(options);
+    std::vector<const char*> k, v;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        k.push_back(keys[i].c_str());
+        v.push_back(values[i].c_str());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    PGconn* c = PQconnectdbParams(k.data(), v.data(), 0);
+    if (!c || PQstatus(c) != CONNECTION_OK) {
+        std::string message = c ? PQerrorMessage(c) : "out of memory";
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+            message.pop_back();
+        PQfinish(c);
+        throw EDatabaseError(message, "08001");
+    }
+    PQsetNoticeProcessor(c, IgnoreNotice, nullptr);
+    db.lists_.reset(new TDatabase(TDatabase::ForLists{}));
+    db.lists_->conn_ = c;
+    db.lists_->owned_ = true;
+    return *db.lists_;
+}
+
+} // namespace detail
+
 void TDatabase::Close()
 {
     CloseDataSets();
@@ -165,9 +210,6 @@ bool TDatabase::InTransaction() const
 {
     if (!conn_)
         return false;
-    // The layer's own cursor transaction is nobody's transaction.
-    if (cursorTransaction_)
-        return false;
     PGTransactionStatusType s = PQtransactionStatus(conn_);
     return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
 }
@@ -177,7 +219,6 @@ void TDatabase::StartTransaction()
     CheckConnected();
     if (InTransaction())
         throw EDatabaseError("A transaction is already active");
-    detail::Settle(*this);
     detail::Simple(conn_, "BEGIN");
 }
 

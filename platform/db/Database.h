@@ -119,10 +119,17 @@ private:
     std::map<unsigned, unsigned> baseTypes_;  // type oid -> the oid its values are read as
     std::map<std::string, bool> callIsProc_;  // function name -> a procedure (CALL)
     std::unique_ptr<detail::StatementCache> statements_; // prepared on conn_
-    // The transaction the layer opened for its cursors (0: none) and how
-    // many of them are open in it.
-    std::uint64_t cursorTransaction_ = 0;
-    int cursorsInTransaction_ = 0;
+    // The connection the lists' cursors live on, opened with this one's
+    // parameters at the first list and shared by all of them: a cursor
+    // there stays inside a read-only transaction of its own, so this
+    // connection's commits never copy a list, and it stays free for other
+    // statements. cursors_: open there (the transaction is open while any
+    // is); session_: the settings last copied to it from this session.
+    struct ForLists {};
+    explicit TDatabase(ForLists);
+    std::unique_ptr<TDatabase> lists_;
+    int cursors_ = 0;
+    std::map<std::string, std::string> session_;
 };
 
 } // namespace db

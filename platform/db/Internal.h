@@ -138,24 +138,26 @@ Result Exec(TDatabase& db, const std::string& text, const Bind& bind, StatementR
 // statement touched.
 void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& runs, bool inTransaction,
               bool commit, std::vector<int>& rows);
-// Rows read a page at a time from a cursor on the server (held, so it lives
-// on past the transaction it was declared in). Outside a transaction the
-// layer opens one of its own for its cursors; it stays open while they do,
-// and commits before anything that has to take effect at once (the held
-// cursors then keep their remaining rows on the server). Inside a
-// transaction each step runs under a savepoint, so a failure undoes only
-// itself. OpenCursor declares and reads the first page in one round trip.
+// Rows read a page at a time from a cursor on the server. Cursors live on
+// the database's list connection (opened at the first with its parameters,
+// the session's settings copied), inside a read-only transaction open while
+// any of them is: what the host's connection commits never makes the server
+// copy a list, and it stays free for other statements. Each step runs under
+// a savepoint, so a failure undoes only itself. OpenCursor declares and
+// reads the first page in one round trip; with skip, it first reads that
+// many rows into skipped (a list whose first rows came another way).
 struct Cursor {
-    std::string name;
-    std::uint64_t transaction = 0; // the layer's own transaction it is in, 0 none
+    std::string name; // empty until declared
+    // What it is declared for, when it is declared after the list opened.
+    std::string text;
+    Bind bind;
 };
-Result OpenCursor(TDatabase& db, Cursor& cursor, const std::string& text, const Bind& bind, int rows);
+Result OpenCursor(TDatabase& db, Cursor& cursor, const std::string& text, const Bind& bind, int rows,
+                  int skip = 0, Result* skipped = nullptr);
 Result FetchCursor(TDatabase& db, Cursor& cursor, int rows);
 // Never raises: a cursor that cannot be closed goes with its transaction
 // or its session.
 void CloseCursor(TDatabase& db, Cursor& cursor);
-// Commits the layer's own cursor transaction, when one is open.
-void Settle(TDatabase& db);
 // Prepares the statement now (Exec without running it).
 void Prepare(TDatabase& db, const std::string& text, const Bind& bind, StatementRef& held);
 // The key a statement is found by.
@@ -202,8 +204,12 @@ struct Access {
     static std::map<std::string, bool>& CallIsProc(TDatabase& db) { return db.callIsProc_; }
     static StatementCache& Statements(TDatabase& db) { return *db.statements_; }
     static void CheckConnected(const TDatabase& db) { db.CheckConnected(); }
-    static std::uint64_t& CursorTransaction(TDatabase& db) { return db.cursorTransaction_; }
-    static int& CursorsInTransaction(TDatabase& db) { return db.cursorsInTransaction_; }
+    // The list connection, opened when there is none (or it broke while no
+    // cursor was open on it); nullptr from ListsIfOpen when there is none.
+    static TDatabase& Lists(TDatabase& db);
+    static TDatabase* ListsIfOpen(const TDatabase& db) { return db.lists_.get(); }
+    static int& Cursors(TDatabase& db) { return db.cursors_; }
+    static std::map<std::string, std::string>& Session(TDatabase& db) { return db.session_; }
 };
 
 } // namespace db::detail

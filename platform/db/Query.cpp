@@ -247,7 +247,19 @@ void TQuery::Open()
     detail::Result r;
     if (FetchOnDemand) {
         cursor = std::make_unique<detail::Cursor>();
-        r = detail::OpenCursor(db, *cursor, pgText_, b, kFirstPageRows);
+        // The first screenful comes from the statement prepared once, as
+        // any query's, on this connection; the cursor is declared only when
+        // the list is scrolled past it. A text that limits itself reads from
+        // the cursor at once.
+        try {
+            r = detail::Exec(db, pgText_ + "\nLIMIT " + std::to_string(kFirstPageRows), b, &statement_);
+            cursor->text = pgText_;
+            cursor->bind = b;
+        } catch (const EDatabaseError& e) {
+            if (e.SqlState() != "42601")
+                throw;
+            r = detail::OpenCursor(db, *cursor, pgText_, b, kFirstPageRows);
+        }
     } else {
         r = detail::Exec(db, pgText_, b, &statement_);
     }
@@ -268,7 +280,8 @@ void TQuery::Open()
     // Fields: kept when the columns are the same, so references, labels and
     // handlers survive a reopen.
     const int nf = PQnfields(r.get());
-    const int encoding = detail::TextEncoding(db.Handle());
+    const int encoding =
+        detail::TextEncoding(cursor && !cursor->name.empty() ? detail::Access::Lists(db).Handle() : db.Handle());
     auto name = [&](int i) {
         const char* n = PQfname(r.get(), i);
         return detail::FromClient(encoding, n, std::strlen(n));
@@ -392,23 +405,75 @@ pg_result* TQuery::PageOf(int& row) const
 
 bool TQuery::AllFetched() const { return !cursor_; }
 
+namespace {
+
+bool SameRows(const PGresult* a, const PGresult* b)
+{
+    const int rows = PQntuples(a), fields = PQnfields(a);
+    if (PQntuples(b) != rows || PQnfields(b) != fields)
+        return false;
+    for (int i = 0; i < rows; ++i)
+        for (int f = 0; f < fields; ++f) {
+            const int len = PQgetlength(a, i, f);
+            if (PQgetisnull(a, i, f) != PQgetisnull(b, i, f) || PQgetlength(b, i, f) != len ||
+                std::memcmp(PQgetvalue(a, i, f), PQgetvalue(b, i, f), std::size_t(len)) != 0)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
 bool TQuery::FetchMore()
 {
     if (!cursor_ || !openOn_)
         return false;
-    detail::Result r;
+    detail::Result r, first;
     try {
-        r = detail::FetchCursor(*openOn_, *cursor_, pageRows_);
+        if (cursor_->name.empty())
+            r = detail::OpenCursor(*openOn_, *cursor_, cursor_->text, cursor_->bind, pageRows_, fetchedRows_,
+                                   &first);
+        else
+            r = detail::FetchCursor(*openOn_, *cursor_, pageRows_);
     } catch (...) {
         detail::CloseCursor(*openOn_, *cursor_);
         cursor_.reset();
         throw;
     }
-    const int first = FetchedCount();
+    // The cursor reads the rows as they are now: when the first screenful
+    // changed meanwhile (another clerk saved), the list takes the cursor's
+    // rows, so none shows twice or goes missing, unless records here are
+    // changed (they keep the rows they were read from) or the first rows
+    // came from this connection's own transaction.
+    if (first && !SameRows(pages_.front(), first.get()) && exts_.empty() && deleted_.empty() &&
+        !openOn_->InTransaction()) {
+        if (PQntuples(first.get()) == PQntuples(pages_.front())) {
+            PQclear(pages_.front());
+            pages_.front() = first.release();
+            for (int i = 0; i < fetchedRows_; ++i)
+                Notify(TDataEvent::RowChanged, i);
+        } else {
+            // Fewer rows than were shown: the list starts again from them.
+            for (pg_result* page : pages_)
+                PQclear(page);
+            pages_.clear();
+            recs_.clear();
+            fetchedRows_ = 0;
+            pageRows_ = kFirstPageRows;
+            TakePage(first.release());
+            if (cursor_)
+                TakePage(r.release());
+            cur_ = std::clamp(cur_, 0, std::max(0, FetchedCount() - 1));
+            eof_ = eof_ || recs_.empty();
+            Notify(TDataEvent::Reset);
+            return true;
+        }
+    }
+    const int before = FetchedCount();
     TakePage(r.release());
-    const int n = FetchedCount() - first;
+    const int n = FetchedCount() - before;
     if (n > 0)
-        Notify(TDataEvent::RowsFetched, first, -1, n);
+        Notify(TDataEvent::RowsFetched, before, -1, n);
     return n > 0;
 }
 

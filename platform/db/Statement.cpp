@@ -172,7 +172,6 @@ Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRe
     if (IsTransactionControl(text)) {
         if (!execute)
             return nullptr;
-        Settle(db);
         Result r(PQexecParams(c, ToClient(encoding, text).c_str(), bind.Count(), bind.Types(), values.data(),
                               nullptr, nullptr, 0));
         if (!Succeeded(r.get()))
@@ -189,10 +188,6 @@ Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRe
     // statement and release go in one round trip.
     const bool guard = PQtransactionStatus(c) == PQTRANS_INTRANS;
     const char* open = guard ? "SAVEPOINT quarion_statement" : nullptr;
-    // In the layer's own cursor transaction a statement that wrote must take
-    // effect at once, as it would have outside: the server says whether the
-    // transaction wrote, in the same round trip.
-    const bool settle = guard && execute && Access::CursorTransaction(db) != 0;
     int names = 0;
     bool replanned = false;
     while (true) {
@@ -202,8 +197,6 @@ Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRe
         const int executed = execute ? p.Execute(*s, values) : -1;
         if (guard)
             p.Plain("RELEASE SAVEPOINT quarion_statement");
-        const int wrote =
-            settle ? p.Plain("SELECT pg_catalog.pg_current_xact_id_if_assigned() IS NOT NULL") : -1;
         std::vector<Result> r = p.Sync();
 
         const PGresult* failed = nullptr;
@@ -222,13 +215,8 @@ Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRe
                 s->ready = true;
             if (executed < 0)
                 return nullptr;
-            if (Succeeded(r[std::size_t(executed)].get())) {
-                const PGresult* w = wrote >= 0 ? r[std::size_t(wrote)].get() : nullptr;
-                if (w && PQresultStatus(w) == PGRES_TUPLES_OK && PQntuples(w) == 1 &&
-                    std::strcmp(PQgetvalue(w, 0, 0), "t") == 0)
-                    Settle(db);
+            if (Succeeded(r[std::size_t(executed)].get()))
                 return std::move(r[std::size_t(executed)]);
-            }
             failed = r[std::size_t(executed)].get();
             if (!replanned && IsStale(failed)) {
                 replanned = true;
@@ -254,8 +242,6 @@ void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& ru
               bool commit, std::vector<int>& rows)
 {
     Access::CheckConnected(db);
-    // A unit takes effect as one, on its own: not inside the cursors' transaction.
-    Settle(db);
     PGconn* c = db.Handle();
     StatementCache& cache = Access::Statements(db);
     const int encoding = TextEncoding(c);
@@ -363,79 +349,109 @@ std::string FetchText(const Cursor& cursor, int rows)
     throw e;
 }
 
+// The list connection takes this session's settings (the role, formats,
+// search path) before a list reads there: only those that changed since the
+// last copy are sent, with the transaction's start.
+void CopySession(TDatabase& db, std::vector<std::pair<std::string, std::string>>& changed)
+{
+    // The encoding first, so the texts after it arrive as sent; the role
+    // last, as it may narrow what can be set.
+    Result r = Exec(db,
+                    "SELECT name, setting FROM (SELECT name, setting FROM pg_catalog.pg_settings"
+                    " WHERE source IN ('client', 'session') AND context = 'user'"
+                    " AND name NOT IN ('jit', 'application_name') AND name NOT LIKE 'transaction%'"
+                    " UNION ALL SELECT 'role', pg_catalog.current_setting('role')) s"
+                    " ORDER BY name <> 'client_encoding', name = 'role'",
+                    Bind());
+    std::map<std::string, std::string>& copied = Access::Session(db);
+    for (int i = 0; i < PQntuples(r.get()); ++i) {
+        const std::string name = PQgetvalue(r.get(), i, 0), value = PQgetvalue(r.get(), i, 1);
+        auto it = copied.find(name);
+        if (it == copied.end() || it->second != value)
+            changed.emplace_back(name, value);
+    }
+}
+
 } // namespace
 
-Result OpenCursor(TDatabase& db, Cursor& cursor, const std::string& text, const Bind& bind, int rows)
+Result OpenCursor(TDatabase& db, Cursor& cursor, const std::string& text, const Bind& bind, int rows, int skip,
+                  Result* skipped)
 {
     Access::CheckConnected(db);
-    PGconn* c = db.Handle();
-    const int encoding = TextEncoding(c);
+    const bool begin = Access::Cursors(db) == 0;
+    std::vector<std::pair<std::string, std::string>> settings;
+    if (begin)
+        CopySession(db, settings);
+    // Texts go in this connection's encoding, which the copy makes the lists'.
+    const int encoding = TextEncoding(db.Handle());
     std::vector<std::string> converted;
     const std::vector<const char*> values = ClientValues(bind, encoding, converted);
+    TDatabase& lists = Access::Lists(db);
+    PGconn* c = lists.Handle();
     static unsigned long long names = 0;
-    static std::uint64_t transactions = 0;
     cursor.name = "quarion_cursor_" + NameTag() + "_" + std::to_string(++names);
-    cursor.transaction = 0;
-    const bool begin = PQtransactionStatus(c) == PQTRANS_IDLE;
-    const std::string declare = "DECLARE \"" + cursor.name + "\" NO SCROLL CURSOR WITH HOLD FOR " + text;
-    std::uint64_t& own = Access::CursorTransaction(db);
+    const std::string declare = "DECLARE \"" + cursor.name + "\" NO SCROLL CURSOR FOR " + text;
     std::vector<Result> r;
+    int first = 0;
     {
         Pipeline p(c);
-        p.Plain(begin ? "BEGIN" : "SAVEPOINT quarion_statement");
+        std::vector<Bind> binds(settings.size());
+        std::vector<std::vector<const char*>> settingValues;
+        for (std::size_t i = 0; i < settings.size(); ++i) {
+            binds[i].AddUntyped(rtl::Variant(settings[i].first));
+            binds[i].AddUntyped(rtl::Variant(settings[i].second));
+            settingValues.push_back({settings[i].first.c_str(), settings[i].second.c_str()});
+            p.Unnamed("SELECT pg_catalog.set_config($1, $2, false)", binds[i], settingValues.back());
+        }
         // A plan read a page at a time never gains from being compiled, and
         // a list of a whole table costs enough to be: compiling it would
-        // take longer than reading the first pages. Off for the declaration
-        // only; the setting it had is put back when the transaction is not
-        // the layer's own.
-        p.Plain("SELECT pg_catalog.current_setting('jit'), pg_catalog.set_config('jit', 'off', true)");
+        // take longer than reading the first pages.
+        if (begin)
+            p.Plain("SET jit = off");
+        // Each list reads the rows as they were when it opened, whatever
+        // the session's default.
+        first = p.Plain(begin ? "BEGIN ISOLATION LEVEL READ COMMITTED READ ONLY" : "SAVEPOINT quarion_statement");
         p.Unnamed(ToClient(encoding, declare), bind, values);
+        if (skip > 0)
+            p.Plain(FetchText(cursor, skip).c_str());
         p.Plain(FetchText(cursor, rows).c_str());
         if (!begin)
             p.Plain("RELEASE SAVEPOINT quarion_statement");
         r = p.Sync();
     }
-    if (!Succeeded(r[0].get()))
-        throw ErrorOf(r[0].get(), c);
-    for (std::size_t i = 1; i < r.size(); ++i)
+    std::map<std::string, std::string>& copied = Access::Session(db);
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        if (Succeeded(r[i].get()))
+            copied[settings[i].first] = settings[i].second;
+    for (std::size_t i = 0; i < r.size(); ++i)
         if (!Succeeded(r[i].get())) {
             cursor.name.clear();
+            if (int(i) <= first)
+                throw ErrorOf(r[i].get(), c);
             Undo(c, r[i].get(), begin);
         }
-    const char* jit = PQntuples(r[1].get()) == 1 ? PQgetvalue(r[1].get(), 0, 0) : "off";
-    if (!begin && !own && std::strcmp(jit, "off") != 0) {
-        const char* value[] = {jit};
-        Result(PQexecParams(c, "SELECT pg_catalog.set_config('jit', $1, true)", 1, nullptr, value, nullptr,
-                            nullptr, 0));
-    }
-    if (begin)
-        own = ++transactions;
-    if (own) {
-        cursor.transaction = own;
-        ++Access::CursorsInTransaction(db);
-    }
-    return std::move(r[3]);
+    ++Access::Cursors(db);
+    if (skip > 0 && skipped)
+        *skipped = std::move(r[std::size_t(first) + 2]);
+    return std::move(r[std::size_t(first) + (skip > 0 ? 3 : 2)]);
 }
 
 Result FetchCursor(TDatabase& db, Cursor& cursor, int rows)
 {
     Access::CheckConnected(db);
-    PGconn* c = db.Handle();
-    const bool guard = PQtransactionStatus(c) == PQTRANS_INTRANS;
+    PGconn* c = Access::Lists(db).Handle();
     std::vector<Result> r;
     {
         Pipeline p(c);
-        if (guard)
-            p.Plain("SAVEPOINT quarion_statement");
+        p.Plain("SAVEPOINT quarion_statement");
         p.Plain(FetchText(cursor, rows).c_str());
-        if (guard)
-            p.Plain("RELEASE SAVEPOINT quarion_statement");
+        p.Plain("RELEASE SAVEPOINT quarion_statement");
         r = p.Sync();
     }
     for (auto& one : r)
         if (!Succeeded(one.get()))
             Undo(c, one.get(), false);
-    return std::move(r[guard ? 1 : 0]);
+    return std::move(r[1]);
 }
 
 void CloseCursor(TDatabase& db, Cursor& cursor)
@@ -444,28 +460,21 @@ void CloseCursor(TDatabase& db, Cursor& cursor)
         return;
     const std::string close = "CLOSE \"" + cursor.name + "\"";
     cursor.name.clear();
-    std::uint64_t& own = Access::CursorTransaction(db);
-    const bool mine = cursor.transaction != 0 && cursor.transaction == own;
-    cursor.transaction = 0;
-    if (!db.Connected())
+    TDatabase* lists = Access::ListsIfOpen(db);
+    int& open = Access::Cursors(db);
+    if (open > 0)
+        --open;
+    if (!lists || !lists->Connected())
         return;
     try {
-        PGconn* c = db.Handle();
-        if (mine && --Access::CursorsInTransaction(db) == 0) {
-            // The last cursor of the layer's own transaction ends it; nothing
-            // else ran in it that had to stay.
-            Result(PQexec(c, (close + "; COMMIT").c_str()));
-            own = 0;
-            if (PQtransactionStatus(c) != PQTRANS_IDLE)
-                Simple(c, "ROLLBACK");
-            return;
-        }
+        PGconn* c = lists->Handle();
         const PGTransactionStatusType st = PQtransactionStatus(c);
-        if (st == PQTRANS_IDLE) {
-            Result(PQexec(c, close.c_str()));
+        if (open == 0) {
+            // The last cursor ends the transaction; nothing else ran in it.
+            if (st != PQTRANS_IDLE)
+                Result(PQexec(c, "ROLLBACK"));
         } else if (st == PQTRANS_INTRANS) {
-            // A cursor already gone with a rolled back transaction must not
-            // break the one open now.
+            // A cursor already gone with its failure must not break the others.
             Result r(PQexec(c, ("SAVEPOINT quarion_statement; " + close +
                                 "; RELEASE SAVEPOINT quarion_statement").c_str()));
             if (PQtransactionStatus(c) == PQTRANS_INERROR)
@@ -473,23 +482,6 @@ void CloseCursor(TDatabase& db, Cursor& cursor)
         }
     } catch (...) {
     }
-}
-
-void Settle(TDatabase& db)
-{
-    std::uint64_t& own = Access::CursorTransaction(db);
-    if (!own)
-        return;
-    own = 0;
-    Access::CursorsInTransaction(db) = 0;
-    if (!db.Connected())
-        return;
-    PGconn* c = db.Handle();
-    const PGTransactionStatusType st = PQtransactionStatus(c);
-    if (st == PQTRANS_INTRANS)
-        Simple(c, "COMMIT");
-    else if (st == PQTRANS_INERROR)
-        Simple(c, "ROLLBACK");
 }
 
 StatementCache::~StatementCache()

@@ -5,7 +5,11 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/db/DataSetModel.h"
+#include "platform/db/Internal.h"
 #include "tests/platform/db/DbFixture.h"
 
 using namespace db;
@@ -32,8 +36,21 @@ protected:
         q.Open();
     }
 
-    // The module's cursors still open in the host's session.
-    int Cursors() { return std::stoi(Scalar(host, "SELECT count(*) FROM pg_cursors WHERE name LIKE 'quarion%'")); }
+    // The module's cursors open on the lists' connection, and in the host's
+    // session (where none may ever be).
+    int Cursors()
+    {
+        EXPECT_EQ(Scalar(host, "SELECT count(*) FROM pg_cursors"), "0");
+        PGconn* lists = Lists();
+        return lists ? std::stoi(Scalar(lists, "SELECT count(*) FROM pg_cursors WHERE name LIKE 'quarion%'")) : 0;
+    }
+    PGconn* Lists()
+    {
+        TDatabase* lists = detail::Access::ListsIfOpen(database);
+        return lists && lists->Connected() ? lists->Handle() : nullptr;
+    }
+    // The lists' connection has no transaction left open (none when it is gone).
+    bool ListsIdle() { return !Lists() || PQtransactionStatus(Lists()) == PQTRANS_IDLE; }
     PGTransactionStatusType Status() { return PQtransactionStatus(host); }
 };
 
@@ -45,7 +62,6 @@ TEST_F(FetchOnDemandTest, OpenReadsOnePageAndWalkingReadsTheRestInOrder)
     EXPECT_GT(page, 0);
     EXPECT_LT(page, kRows);
     EXPECT_FALSE(q.AllFetched());
-    EXPECT_EQ(Cursors(), 1);
     int expected = 1;
     for (; !q.Eof(); q.Next(), ++expected) {
         ASSERT_EQ(q.FieldByName("id").AsInteger(), expected);
@@ -58,6 +74,7 @@ TEST_F(FetchOnDemandTest, OpenReadsOnePageAndWalkingReadsTheRestInOrder)
     EXPECT_TRUE(q.AllFetched());
     // The last page closed the cursor and ended the transaction it needed.
     EXPECT_EQ(Cursors(), 0);
+    EXPECT_TRUE(ListsIdle());
     EXPECT_EQ(Status(), PQTRANS_IDLE);
 }
 
@@ -126,6 +143,117 @@ TEST_F(FetchOnDemandTest, TheConnectionServesOtherStatementsWhileAListIsOpen)
     EXPECT_EQ(n, kRows);
     EXPECT_EQ(Cursors(), 0);
     EXPECT_EQ(Status(), PQTRANS_IDLE);
+}
+
+TEST_F(FetchOnDemandTest, CommitsOnTheHostNeverCopyAnOpenListAndARefreshSeesThem)
+{
+    TQuery lista("Data_Base"), outra("Data_Base");
+    OpenList(lista);
+    OpenList(outra, "WHERE id > 10");
+    lista.RecNo(50);
+    outra.RecNo(50);
+    const std::string cursores = "SELECT count(*) FROM pg_cursors WHERE NOT is_holdable AND name LIKE 'quarion%'";
+    ASSERT_NE(Lists(), nullptr);
+    EXPECT_EQ(Scalar(Lists(), cursores), "2");
+
+    // A clerk saves while the lists are open: the cursors stay as they were,
+    // on the server, still read a page at a time.
+    database.StartTransaction();
+    Exec(host, "UPDATE t_lista SET nome = 'GRAVADO' WHERE id = 900; INSERT INTO t_lista VALUES (1001, 'NOVO', 0)");
+    database.Commit();
+    EXPECT_EQ(Scalar(Lists(), cursores), "2");
+    EXPECT_EQ(Scalar(host, "SELECT count(*) FROM pg_cursors"), "0");
+    const int page = lista.FetchedCount();
+    lista.Next();
+    EXPECT_EQ(lista.FetchedCount(), page);
+    EXPECT_FALSE(lista.AllFetched());
+    // Each list reads the rows as they were when it opened...
+    ASSERT_TRUE(lista.Locate("id", {rtl::Variant(900)}));
+    EXPECT_EQ(lista.FieldByName("nome").AsString(), "NOME 900");
+    EXPECT_EQ(lista.RecordCount(), kRows);
+
+    // ... and opened again it shows what was saved, the other list still open.
+    lista.Close();
+    lista.Open();
+    ASSERT_TRUE(lista.Locate("id", {rtl::Variant(900)}));
+    EXPECT_EQ(lista.FieldByName("nome").AsString(), "GRAVADO");
+    EXPECT_EQ(lista.RecordCount(), kRows + 1);
+    EXPECT_EQ(outra.RecordCount(), kRows - 10);
+    EXPECT_EQ(Cursors(), 0);
+    EXPECT_TRUE(ListsIdle());
+}
+
+TEST_F(FetchOnDemandTest, RowsSavedBeforeTheListIsScrolledShowOnceEach)
+{
+    struct Caso {
+        const char* nome;
+        const char* gravacao;   // committed on the host between the opening and the scroll
+        bool editada;           // a record of the list changed in the cache before
+        std::vector<std::int64_t> primeiros; // the ids then in the first rows
+        const char* segundo;    // the name the second row shows then
+        int total;
+    };
+    const Caso casos[] = {
+        {"changed", "UPDATE t_lista SET nome = 'GRAVADO' WHERE id = 2", false, {1, 2, 3}, "GRAVADO", kRows},
+        {"inserted first", "INSERT INTO t_lista VALUES (0, 'ZERO', 0)", false, {0, 1, 2}, "NOME 1", kRows + 1},
+        {"deleted first", "DELETE FROM t_lista WHERE id = 1", false, {2, 3, 4}, "NOME 3", kRows - 1},
+        {"most deleted", "DELETE FROM t_lista WHERE id BETWEEN 3 AND 990", false, {1, 2, 991}, "NOME 2", 12},
+        // An edited record keeps the row it was read from.
+        {"edited here", "UPDATE t_lista SET nome = 'GRAVADO' WHERE id = 2", true, {1, 2, 3}, "NOME 2", kRows},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM t_lista; INSERT INTO t_lista SELECT n, 'NOME ' || n, n / 100.0 FROM generate_series(1, 1000) n");
+        TQuery q("Data_Base");
+        q.CachedUpdates = true;
+        OpenList(q);
+        ASSERT_FALSE(q.AllFetched());
+        if (c.editada) {
+            q.RecNo(40);
+            q.Edit();
+            q.FieldByName("valor").AsFloat(1);
+            q.Post();
+        }
+        Exec(c.gravacao);
+        // The clerk scrolls down, then back to the top.
+        q.MoveBy(60);
+        std::vector<std::int64_t> ids;
+        for (q.First(); !q.Eof(); q.Next())
+            ids.push_back(q.FieldByName("id").AsInteger());
+        ASSERT_GE(ids.size(), 3u);
+        EXPECT_EQ(std::vector<std::int64_t>(ids.begin(), ids.begin() + 3), c.primeiros);
+        q.RecNo(2);
+        EXPECT_EQ(q.FieldByName("nome").AsString(), c.segundo);
+        if (!c.editada) {
+            EXPECT_EQ(int(ids.size()), c.total);
+            EXPECT_TRUE(std::adjacent_find(ids.begin(), ids.end(), std::greater_equal<>()) == ids.end());
+        }
+    }
+}
+
+TEST_F(FetchOnDemandTest, AListReadsWithTheSessionsSettings)
+{
+    // The settings a session's module sets (formats, the role) are the lists' too,
+    // as they stand when a list opens.
+    Exec(host, "SET DateStyle = 'SQL, DMY'; SET search_path = public, pg_catalog");
+    TQuery q("Data_Base");
+    q.FetchOnDemand = true;
+    q.SQL.Add("SELECT current_setting('DateStyle') AS estilo, current_setting('search_path') AS caminho,"
+              " current_user AS papel, id FROM t_lista ORDER BY id");
+    // Rows past the first screenful come from the lists' connection.
+    q.Open();
+    q.RecNo(500);
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 500);
+    EXPECT_EQ(q.FieldByName("estilo").AsString(), "SQL, DMY");
+    EXPECT_EQ(q.FieldByName("caminho").AsString(), "public, pg_catalog");
+    EXPECT_EQ(q.FieldByName("papel").AsString(), Scalar(host, "SELECT current_user"));
+    q.Close();
+    Exec(host, "SET DateStyle = 'ISO, DMY'");
+    q.Open();
+    q.RecNo(500);
+    EXPECT_EQ(q.FieldByName("estilo").AsString(), "ISO, DMY");
+    q.Close();
+    Exec(host, "RESET DateStyle; RESET search_path");
 }
 
 TEST_F(FetchOnDemandTest, AListOpenedInATransactionOutlivesItsCommit)
@@ -207,15 +335,25 @@ TEST_F(FetchOnDemandTest, TwoListsAtOnceAndADetachLeaveTheHostsConnectionAsItWas
     TQuery a("Data_Base"), b("Data_Base");
     OpenList(a);
     OpenList(b, "WHERE id > 500");
-    EXPECT_EQ(Cursors(), 2);
     a.Next();
     b.Next();
     EXPECT_EQ(a.FieldByName("id").AsInteger(), 2);
     EXPECT_EQ(b.FieldByName("id").AsInteger(), 502);
+    // Both scrolled past their first screenful.
+    a.RecNo(100);
+    b.RecNo(100);
+    EXPECT_EQ(a.FieldByName("id").AsInteger(), 100);
+    EXPECT_EQ(b.FieldByName("id").AsInteger(), 600);
+    EXPECT_EQ(Cursors(), 2);
     a.Close();
     EXPECT_EQ(Cursors(), 1);
     database.DetachHandle();
     EXPECT_FALSE(b.Active());
+    // The lists' connection went with the host's.
+    EXPECT_EQ(Lists(), nullptr);
+    EXPECT_EQ(Scalar(host, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
+                           " AND pid <> pg_backend_pid() AND state LIKE 'idle in transaction%'"),
+              "0");
     EXPECT_EQ(Cursors(), 0);
     EXPECT_EQ(Status(), PQTRANS_IDLE);
 }
