@@ -231,6 +231,36 @@ TEST_F(FetchOnDemandTest, RowsSavedBeforeTheListIsScrolledShowOnceEach)
     }
 }
 
+TEST_F(FetchOnDemandTest, ATextThatLimitsItselfOrEndsInACommentListsAsWritten)
+{
+    struct Caso {
+        const char* texto;
+        bool transacao;
+        int total;
+    };
+    const Caso casos[] = {
+        {"SELECT id FROM t_lista ORDER BY id LIMIT 500", false, 500},
+        {"SELECT id FROM t_lista ORDER BY id LIMIT 500", true, 500},
+        {"SELECT id FROM t_lista ORDER BY id OFFSET 900", false, 100},
+        {"SELECT id FROM t_lista ORDER BY id -- fim", false, kRows},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        if (c.transacao)
+            database.StartTransaction();
+        TQuery q("Data_Base");
+        q.FetchOnDemand = true;
+        q.SQL.Add(c.texto);
+        q.Open();
+        EXPECT_EQ(q.RecordCount(), c.total);
+        if (c.transacao) {
+            EXPECT_EQ(Status(), PQTRANS_INTRANS);
+            database.Commit();
+        }
+        EXPECT_EQ(Status(), PQTRANS_IDLE);
+    }
+}
+
 TEST_F(FetchOnDemandTest, AListReadsWithTheSessionsSettings)
 {
     // The settings a session's module sets (formats, the role) are the lists' too,
