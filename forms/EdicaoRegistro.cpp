@@ -49,7 +49,7 @@ void VerificaObrigatorios(QWidget& form, const std::vector<TCampoObrigatorio>& c
 {
     // A save from a speed button leaves the focus where it was: the text
     // being typed has not reached its field yet.
-    if (auto* ativo = dynamic_cast<ui::TDBControl*>(form.focusWidget())) ativo->UpdateRecord();
+    ui::UpdateActiveRecord(form.focusWidget());
     for (const TCampoObrigatorio& campo : campos) {
         if (!CampoVazio(*campo.controle)) continue;
         AvisaCampoVazio(campo);

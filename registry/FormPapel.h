@@ -9,6 +9,7 @@
 #include "forms/EdicaoRegistro.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "registry/U_Entidade2_Detalhe.h"
 
 namespace papel {
@@ -42,7 +43,7 @@ bool Grava(db::TQuery& linha, TTipoEntidade tipo, const char* marca);
 template <class F>
 bool Salva(F& f, db::TQuery& linha, const std::function<bool()>& grava)
 {
-    if (auto* controle = dynamic_cast<ui::TDBControl*>(f.ActiveControl())) controle->UpdateRecord();
+    ui::UpdateActiveRecord(f.ActiveControl());
     if (!edicao::Editando(linha)) return false;
     if (!grava()) return false;
     f.SetModalResult(ui::mrOk);

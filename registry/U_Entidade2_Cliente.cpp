@@ -30,6 +30,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Shell.h"
@@ -390,7 +391,7 @@ void TF_Entidade2_Cliente::B_GravaClick(QObject*)
         return;
     }
     // What is being typed goes into its field first.
-    if (auto* controle = dynamic_cast<ui::TDBControl*>(ActiveControl())) controle->UpdateRecord();
+    ui::UpdateActiveRecord(ActiveControl());
     if (ValidaCNPJMatriz() && GravaCliente()) {
         if (FSolicitouAlteracaoCredito) InsereLimiteCredito(qryCliente);
         SetModalResult(ui::mrOk);

@@ -17,6 +17,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 #include "registry/ControlesCadastro.h"
@@ -135,7 +136,7 @@ void TF_Entidade2_Cliente_Solicitacao_Credito::sbPesquisaSituacaoClick(QObject*)
 
 void TF_Entidade2_Cliente_Solicitacao_Credito::b_simuladorClick(QObject*)
 {
-    if (auto* controle = dynamic_cast<ui::TDBControl*>(ActiveControl())) controle->UpdateRecord();
+    ui::UpdateActiveRecord(ActiveControl());
     db::TQuery& q = cliente_.Limites();
     const auto devolve = [&] {
         return (q.State() == db::dsInsert || q.State() == db::dsEdit) && DBEdit1->isEnabled();

@@ -17,6 +17,7 @@
 #include "frame/U_ZEPRA.h"
 #include "platform/db/Database.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/EventGuard.h"
@@ -571,7 +572,7 @@ void TF_Entidade2_Detalhe::B_GravaClick(QObject*)
         }
     } postaEmail{this};
     // What is being typed goes into its field before the document is compared.
-    if (auto* controle = dynamic_cast<ui::TDBControl*>(ActiveControl())) controle->UpdateRecord();
+    ui::UpdateActiveRecord(ActiveControl());
     VerificaDocumentoDuplicado();
     if (Config("UTILIZA_WEBSERVICE_CEP") == 1) {
         const bool exterior = FormaJuridica() == 2;

@@ -10,6 +10,7 @@
 #include "platform/db/Block.h"
 #include "platform/db/Database.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ bool TF_Entidade2_Detalhe::GravaEntidade()
 {
     // What is being typed goes into its field first, as a post does; a
     // must-fill field left empty stops the save before anything is posted.
-    if (auto* controle = dynamic_cast<ui::TDBControl*>(ActiveControl())) controle->UpdateRecord();
+    ui::UpdateActiveRecord(ActiveControl());
     if (Editando()) edicao::VerificaObrigatorios(*this, CamposObrigatorios);
     const bool exterior = qryEntidade.FieldByName("TIPO_ENTIDADE").AsString() == "E";
     const std::string cep = qryEntidade.FieldByName("CEP").AsString();

@@ -16,6 +16,7 @@
 #include "platform/db/DBError.h"
 #include "platform/db/Database.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/EventGuard.h"
@@ -525,7 +526,7 @@ bool TF_Entidade2_Fornecedor::GaranteFornecedor(QWidget* botao)
 void TF_Entidade2_Fornecedor::B_GravaClick(QObject*)
 {
     if (!Editando()) return;
-    if (auto* controle = dynamic_cast<ui::TDBControl*>(ActiveControl())) controle->UpdateRecord();
+    ui::UpdateActiveRecord(ActiveControl());
     MemoChavePixExit(MemoChavePix);
     if (GravaFornecedor()) SetModalResult(ui::mrOk);
 }

@@ -14,6 +14,7 @@
 #include "frame/U_ZEPRA_Formulario.h"
 #include "platform/db/Database.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 
@@ -602,7 +603,7 @@ bool TF_Entidade2_Transportadora::GravaTransportadora()
 
 void TF_Entidade2_Transportadora::B_GravaClick(QObject*)
 {
-    if (auto* controle = dynamic_cast<ui::TDBControl*>(ActiveControl())) controle->UpdateRecord();
+    ui::UpdateActiveRecord(ActiveControl());
     if (Q_SerieEmpresa.Active())
         AplicaLinha(Q_SerieEmpresa, [this] {
             if (edicao::Editando(Q_SerieEmpresa)) Q_SerieEmpresa.Post();

@@ -64,6 +64,7 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
         if (texto.empty()) f.Clear();
         else f.AsString(texto);
     } catch (const std::exception&) {
+        refused_ = std::current_exception();
         return false;
     }
     return true;

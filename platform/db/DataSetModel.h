@@ -5,6 +5,9 @@
 // and currentRowChanged.
 #include <QAbstractTableModel>
 
+#include <exception>
+#include <utility>
+
 #include "platform/db/Query.h"
 
 namespace db {
@@ -23,10 +26,13 @@ public:
     void SetCurrentRow(int row);
 
     // Cells take what is typed into the record's field, the row made
-    // current and put in edit first; a value the field refuses is dropped.
+    // current and put in edit first; a value the field refuses is not
+    // taken, and its error waits in TakeRefusal for the view to tell.
     bool Editable = false;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The error of the last value refused, once; null when none.
+    std::exception_ptr TakeRefusal() { return std::exchange(refused_, nullptr); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -46,6 +52,7 @@ private:
     int observer_ = 0;
     int rows_ = 0;
     int columns_ = 0;
+    std::exception_ptr refused_;
 };
 
 } // namespace db

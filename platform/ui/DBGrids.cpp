@@ -261,7 +261,49 @@ void TDataGridView::SetDataSource(TDataSource* source)
     if (source)
         connect(source, &TDataSource::dataChanged, this, [this](int kind, int, int) {
             if (kind == -1 && source_) model_.SetDataSet(source_->DataSet());
+            // A post takes the cell still being typed, as it takes a bound
+            // edit's text: a save from a button that leaves the focus in the
+            // cell would lose it. A refused text stops the post.
+            if (kind == db::TDataEvent::UpdateRecord) CommitEditor();
         });
+}
+
+void TDataGridView::CommitEditor()
+{
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor || committing_) return;
+    committing_ = true;
+    QAbstractItemView::commitData(editor);
+    committing_ = false;
+    if (std::exception_ptr refused = model_.TakeRefusal()) std::rethrow_exception(refused);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void UpdateActiveRecord(QWidget* active)
+{
+    if (auto* controle = dynamic_cast<TDBControl*>(active)) {
+        controle->UpdateRecord();
+        return;
+    }
+    for (QWidget* w = active; w; w = w->parentWidget())
+        if (auto* grade = qobject_cast<TDataGridView*>(w)) {
+            grade->CommitEditor();
+            return;
+        }
+}
+
+void TDataGridView::commitData(QWidget* editor)
+{
+    committing_ = true;
+    QAbstractItemView::commitData(editor);
+    committing_ = false;
+    if (std::exception_ptr refused = model_.TakeRefusal()) {
+        try {
+            std::rethrow_exception(refused);
+        } catch (...) {
+            HandleCurrentException(this);
+        }
+    }
 }
 
 TColumn& TDataGridView::AddColumn(const std::string& fieldName, const std::string& title, int width,

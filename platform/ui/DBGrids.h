@@ -83,11 +83,18 @@ public:
     // The column the current cell leaves for another of the same grid.
     std::function<void(TColumn& Column)> OnColExit;
 
+    // The text of the cell being typed goes into its field, the row put in
+    // edit first; a text the field refuses throws its error and the cell
+    // stays open.
+    void CommitEditor();
+
 signals:
     void titleClick(ui::TColumn* column);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // A cell's text the field refuses is told, not dropped without a word.
+    void commitData(QWidget* editor) override;
 
 private:
     class HeaderModel;
@@ -104,6 +111,7 @@ private:
     bool defaultColumns_ = true;
     bool following_ = false;
     bool leavingColumn_ = false;
+    bool committing_ = false;
 };
 
 class TDBGrid : public TDataGridView {
@@ -146,5 +154,10 @@ private:
     std::vector<Summary> summaries_;
     std::vector<QLabel*> footerLabels_;
 };
+
+// What is being typed where the focus is goes into its field: a bound
+// control's text, or the open cell of the grid it lies in. A save from a
+// button that takes no focus calls it first.
+void UpdateActiveRecord(QWidget* active);
 
 } // namespace ui

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -511,6 +512,62 @@ TEST_F(DBControlsTest, AnEditableGridTakesTypedCellsAndTellsTheColumnLeft)
     grade->setCurrentIndex(m.index(0, 3));
     EXPECT_EQ(saidas, std::vector<std::string>{"nome"}) << "a new row in the same column leaves none";
     EXPECT_EQ(q->State(), db::dsBrowse) << "moving to another row posted";
+    q->CancelUpdates();
+    grade->SetDataSource(nullptr);
+}
+
+// A cell still being typed goes into its row when the row is posted (a save
+// from a button that leaves the focus in the cell), and a text its field
+// refuses is told, whether the cell is left or the row posted.
+TEST_F(DBControlsTest, AnOpenCellIsPartOfThePostAndARefusedOneIsTold)
+{
+    auto* grade = new ui::TDBGrid(&form);
+    form.layout()->addWidget(grade);
+    grade->show();
+    grade->SetDataSource(ds.get());
+    grade->AddColumn("nome", "Nome");
+    grade->AddColumn("valor", "Valor");
+    grade->SetEditable(true);
+    QAbstractItemModel& m = *grade->model();
+    auto digita = [&](int linha, int coluna, const char* texto) {
+        grade->setFocus();
+        grade->setCurrentIndex(m.index(linha, coluna));
+        QTest::keyClick(grade, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "the cell's editor has the focus";
+        editor->selectAll();
+        QTest::keyClicks(editor, texto);
+    };
+
+    q->Edit();
+    digita(0, 1, "Casa de Carnes Nova");
+    q->Post();
+    EXPECT_EQ(q->FieldByName("nome").AsString(), "Casa de Carnes Nova");
+
+    // A save button first takes what is typed where the focus is, a row
+    // still being browsed put in edit by its cell.
+    digita(1, 1, "Frigorifico Sul");
+    ASSERT_EQ(q->State(), db::dsBrowse);
+    ui::UpdateActiveRecord(QApplication::focusWidget());
+    EXPECT_EQ(q->State(), db::dsEdit);
+    EXPECT_EQ(q->RecordText(1, 1), "Frigorifico Sul");
+    q->Cancel();
+
+    ui::testing::ScriptedAnswers a;
+    q->RecNo(2);
+    q->Edit();
+    digita(1, 3, "doze");
+    EXPECT_THROW(q->Post(), std::exception) << "a refused cell stops the post";
+    EXPECT_EQ(q->State(), db::dsEdit);
+    EXPECT_TRUE(q->FieldByName("valor").IsNull()) << "nothing half-taken";
+    q->Cancel();
+
+    digita(1, 3, "treze");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(a.Shown().size(), 1u) << "leaving a refused cell says why";
+    EXPECT_EQ(a.Shown()[0].icon, ui::mtError) << a.Shown()[0].text;
+    EXPECT_EQ(q->RecordText(1, 3), "") << "the refused text is not taken";
+    q->Cancel();
     q->CancelUpdates();
     grade->SetDataSource(nullptr);
 }
