@@ -381,7 +381,9 @@ void TQuery::TakePage(pg_result* page)
         pages_.push_back(page);
     else
         PQclear(page);
-    recs_.reserve(recs_.size() + std::size_t(n));
+    // Pages after the first grow the records as push_back does: a reserve of
+    // each page's exact size would copy every record read so far each page.
+    if (recs_.empty()) recs_.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
         recs_.push_back(Rec{fetchedRows_ + i, -1});
     fetchedRows_ += n;
