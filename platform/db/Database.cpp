@@ -18,6 +18,22 @@ std::vector<TDatabase*>& Registry()
 // Notices are the server's chatter; the system's server had none.
 void IgnoreNotice(void*, const char*) {}
 
+// A new connection with those parameters; libpq's refusal, on one line, as
+// the error of a failed connection.
+PGconn* Conecta(const char* const* keys, const char* const* values, int expandDbname)
+{
+    PGconn* c = PQconnectdbParams(keys, values, expandDbname);
+    if (!c || PQstatus(c) != CONNECTION_OK) {
+        std::string message = c ? PQerrorMessage(c) : "out of memory";
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+            message.pop_back();
+        PQfinish(c);
+        throw EDatabaseError(message, "08001");
+    }
+    PQsetNoticeProcessor(c, IgnoreNotice, nullptr);
+    return c;
+}
+
 } // namespace
 
 TDatabase::TDatabase() : statements_(std::make_unique<detail::StatementCache>(*this))
@@ -134,15 +150,7 @@ void TDatabase::Open()
     values.push_back("quarion");
     keys.push_back(nullptr);
     values.push_back(nullptr);
-    PGconn* c = PQconnectdbParams(keys.data(), values.data(), conninfo ? 1 : 0);
-    if (!c || PQstatus(c) != CONNECTION_OK) {
-        std::string message = c ? PQerrorMessage(c) : "out of memory";
-        while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
-            message.pop_back();
-        PQfinish(c);
-        throw EDatabaseError(message, "08001");
-    }
-    PQsetNoticeProcessor(c, IgnoreNotice, nullptr);
+    PGconn* c = Conecta(keys.data(), values.data(), conninfo ? 1 : 0);
     conn_ = c;
     owned_ = true;
     baseTypes_.clear();
@@ -177,15 +185,7 @@ TDatabase& Access::Lists(TDatabase& db)
     }
     k.push_back(nullptr);
     v.push_back(nullptr);
-    PGconn* c = PQconnectdbParams(k.data(), v.data(), 0);
-    if (!c || PQstatus(c) != CONNECTION_OK) {
-        std::string message = c ? PQerrorMessage(c) : "out of memory";
-        while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
-            message.pop_back();
-        PQfinish(c);
-        throw EDatabaseError(message, "08001");
-    }
-    PQsetNoticeProcessor(c, IgnoreNotice, nullptr);
+    PGconn* c = Conecta(k.data(), v.data(), 0);
     db.lists_.reset(new TDatabase(TDatabase::ForLists{}));
     db.lists_->conn_ = c;
     db.lists_->owned_ = true;
