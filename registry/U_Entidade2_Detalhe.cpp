@@ -108,9 +108,10 @@ void TF_Entidade2_Detalhe::LigaEventos()
     Q_Email.BeforePost = [this](db::TQuery& q) { Q_EmailBeforePost(q); };
     Q_Email.AfterPost = [this](db::TQuery& q) { Q_EmailAfterChange(q); };
     Q_Email.AfterDelete = [this](db::TQuery& q) { Q_EmailAfterChange(q); };
+    // An e-mail line done with (posted, dropped, the list reopened) leaves
+    // "Grava" to the entity row: a change typed on "Dados" is still saved.
     Q_Email.AddObserver([this](const db::TDataEvent& e) {
-        if (e.kind == db::TDataEvent::StateChanged)
-            B_Grava->setEnabled(Q_Email.State() == db::dsEdit || Q_Email.State() == db::dsInsert);
+        if (e.kind == db::TDataEvent::StateChanged) B_Grava->setEnabled(Editando() || edicao::Editando(Q_Email));
     });
     Q_Telefones.OnNewRecord = [this](db::TQuery& q) { Q_TelefonesNewRecord(q); };
     Q_Telefones.BeforePost = [this](db::TQuery& q) { Q_TelefonesBeforePost(q); };

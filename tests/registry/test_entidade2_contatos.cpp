@@ -131,6 +131,35 @@ TEST_F(Entidade2Contatos, DeletingTheBlankLineKeepsTheSavedAddress)
     EXPECT_EQ(perguntas, (std::vector<std::string>{"Deseja excluir o registro ?", "Deseja excluir o registro ?"}));
 }
 
+// A change typed on "Dados", then a blank e-mail line added and dropped:
+// the entity is still being edited, so "Grava" still saves it.
+TEST_F(Entidade2Contatos, GravaSavesTheEntityAfterTheEmailListIsDoneWith)
+{
+    TDetalhe f = AbreDetalhe(750);
+    ScriptedAnswers answers;
+    bool fechou = false;
+    answers.Act([&](QDialog& janela) {
+        QApplication::setActiveWindow(&janela);
+        f->dbeObservacoes->setFocus();
+        QTest::keyClicks(f->dbeObservacoes, "ENTREGA PELA MANHA");
+        ClicaAba(*f->PageControl1, "E&mail");
+        QTest::mouseClick(f->SpeedButton24, Qt::LeftButton);
+        answers.Answer(ui::mrYes);
+        QTest::mouseClick(f->SpeedButton25, Qt::LeftButton);
+        ASSERT_EQ(f->Q_Email.State(), db::dsBrowse);
+        ASSERT_EQ(f->qryEntidade.State(), db::dsEdit) << "the change is still to be saved";
+        EXPECT_TRUE(f->B_Grava->isEnabled());
+        QTest::mouseClick(f->B_Grava, Qt::LeftButton);
+        fechou = !janela.isVisible() || f->ModalResult() == ui::mrOk;
+        if (fechou) return;
+        answers.Answer(ui::mrNo);
+        f->B_Sair->click();
+    });
+    ui::ShowModal(*f);
+    EXPECT_TRUE(fechou) << "the form closes after the save";
+    EXPECT_EQ(NaTransacao("select observacao from zepra_ven.entidade where id_entidade = 750"), "ENTREGA PELA MANHA");
+}
+
 TEST_F(Entidade2Contatos, BillingEmailRule)
 {
     struct Caso {
