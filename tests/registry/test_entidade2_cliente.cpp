@@ -1104,6 +1104,30 @@ TEST_F(Entidade2Cliente, TheECFDiscountsFormatAndTheNewContactTakesWhatIsTyped)
     f->hide();
 }
 
+// On a new customer the first "Adiciona" of the contacts stores the
+// customer and starts the contact at once.
+TEST_F(Entidade2Cliente, TheFirstContactOfANewCustomer)
+{
+    Exec("delete from zepra_fin.cliente_contato");
+    TFormularios f = Abre();
+    f->FormShow(f.cliente.get());
+    ASSERT_EQ(f->qryCliente.State(), db::dsInsert);
+    Valor(*f.cliente, "CODIGO_SITUACAO", 1);
+    Valor(*f.cliente, "CODIGO_TIPO_CADASTRO", "4");
+    f->show();
+    QApplication::setActiveWindow(f.cliente.get());
+    MostraPagina(f->TabContatoCliente);
+    ScriptedAnswers answers;
+    QTest::mouseClick(f->SpeedButton27, Qt::LeftButton);
+    EXPECT_TRUE(answers.Shown().empty()) << (answers.Shown().empty() ? "" : answers.Shown()[0].text);
+    EXPECT_EQ(NaTransacao("select count(*) from zepra_fin.cliente where id_entidade = 600"), "1");
+    EXPECT_EQ(f->qryContatoCliente.State(), db::dsInsert) << "the first click starts the contact";
+    EXPECT_EQ(f->qryContatoCliente.FieldByName("CODIGO_CLIENTE").AsInteger(), 600);
+    EXPECT_EQ(QApplication::focusWidget(), f->DBGrid16);
+    if (edicao::Editando(f->qryContatoCliente)) f->qryContatoCliente.Cancel();
+    f->hide();
+}
+
 TEST_F(Entidade2Cliente, TheBillingPostcodeChosenFromTheList)
 {
     ClienteExistente(", cidade_cobranca, uf_cobranca", ", 'VELHA', 'RJ'");
