@@ -686,6 +686,37 @@ TEST_F(DBControlsTest, AMaskedEditEnteredByTheKeysTakesTypingFromItsStart)
 // A click into a blank masked edit, or past what a partly typed one holds,
 // types from the first free position; typed from the click on, the last
 // characters fell out of the mask without a word.
+// An edit bound under a mask to the text of a one-row table, after another
+// edit to leave it for (Tab from that one enters it).
+struct Mascarado {
+    Mascarado(QWidget& form, const char* tabela, const char* mascara)
+        : q("Data_Base"), fonte(nullptr, &q)
+    {
+        q.SQL.Add(std::string("select texto from ") + tabela);
+        q.CachedUpdates = true;
+        q.Open();
+        q.FieldByName("texto").EditMask = mascara;
+        outro = new ui::TDBEdit(&form);
+        edit = new ui::TDBEdit(&form);
+        form.layout()->addWidget(outro);
+        form.layout()->addWidget(edit);
+        edit->SetDataSource(&fonte);
+        edit->SetDataField("texto");
+        outro->show();
+        edit->show();
+    }
+    ~Mascarado()
+    {
+        q.Cancel();
+        delete edit;
+        delete outro;
+    }
+    db::TQuery q;
+    ui::TDataSource fonte;
+    ui::TDBEdit* outro;
+    ui::TDBEdit* edit;
+};
+
 TEST_F(DBControlsTest, AClickPastTheTypedTextOfAMaskTypesFromItsFirstFreePosition)
 {
     quarion::test::Exec("create table if not exists public.clicado (texto varchar(20));"
@@ -711,20 +742,10 @@ TEST_F(DBControlsTest, AClickPastTheTypedTextOfAMaskTypesFromItsFirstFreePositio
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         erros.clear();
-        db::TQuery m("Data_Base");
-        m.SQL.Add("select texto from public.clicado");
-        m.CachedUpdates = true;
-        m.Open();
-        m.FieldByName("texto").EditMask = c.mascara;
-        ui::TDataSource fonte(nullptr, &m);
-        auto* outro = new ui::TDBEdit(&form);
-        auto* edit = new ui::TDBEdit(&form);
-        form.layout()->addWidget(outro);
-        form.layout()->addWidget(edit);
-        edit->SetDataSource(&fonte);
-        edit->SetDataField("texto");
-        outro->show();
-        edit->show();
+        Mascarado x(form, "public.clicado", c.mascara);
+        db::TQuery& m = x.q;
+        ui::TDBEdit* edit = x.edit;
+        ui::TDBEdit* outro = x.outro;
         edit->resize(240, edit->height());
         if (*c.antes) {
             outro->setFocus();
@@ -740,9 +761,6 @@ TEST_F(DBControlsTest, AClickPastTheTypedTextOfAMaskTypesFromItsFirstFreePositio
         EXPECT_TRUE(erros.empty()) << erros.front();
         EXPECT_TRUE(outro->hasFocus());
         EXPECT_EQ(m.FieldByName("texto").AsString(), c.gravado);
-        m.Cancel();
-        delete edit;
-        delete outro;
     }
     ui::SetExceptionHandler(nullptr);
 }
@@ -774,20 +792,10 @@ TEST_F(DBControlsTest, MaskedEditsTypeIntoTheirMask)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         erros.clear();
-        db::TQuery m("Data_Base");
-        m.SQL.Add("select texto from public.mascarado");
-        m.CachedUpdates = true;
-        m.Open();
-        m.FieldByName("texto").EditMask = c.mascara;
-        ui::TDataSource fonte(nullptr, &m);
-        auto* edit = new ui::TDBEdit(&form);
-        auto* outro = new ui::TDBEdit(&form);
-        form.layout()->addWidget(edit);
-        form.layout()->addWidget(outro);
-        edit->SetDataSource(&fonte);
-        edit->SetDataField("texto");
-        edit->show();
-        outro->show();
+        Mascarado x(form, "public.mascarado", c.mascara);
+        db::TQuery& m = x.q;
+        ui::TDBEdit* edit = x.edit;
+        ui::TDBEdit* outro = x.outro;
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, c.teclas);
@@ -808,9 +816,6 @@ TEST_F(DBControlsTest, MaskedEditsTypeIntoTheirMask)
             outro->setFocus();
             EXPECT_TRUE(outro->hasFocus());
         }
-        m.Cancel();
-        delete edit;
-        delete outro;
     }
     {
         SCOPED_TRACE("an untouched mask stores empty");
