@@ -1,6 +1,8 @@
 // The transaction of one invoice and the journal of numbers handed to outputs.
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -21,6 +23,9 @@ namespace {
 // each row it wrote until its transaction ends.
 constexpr int kClasseDiario = 7272;
 constexpr const char* kDiario = "Quarion_Diario";
+// Journal rows per statement: their parameters stay well inside the
+// protocol's limit.
+constexpr std::size_t kLinhasPorComando = 1000;
 
 // The host connection's parameters as a conninfo, for a connection of the
 // journal's own.
@@ -133,40 +138,59 @@ void TransacaoNumeracao::Entrega()
 {
     if (numeros_.empty() || !entregues_.empty() || !banco_.InTransaction())
         return;
+    // The rows' keys, each locked until this transaction ends: whoever looks
+    // for the rows of dead runs passes these by. One statement for all of a
+    // job's numbers.
     std::vector<double> ids;
-    for (std::size_t i = 0; i < numeros_.size(); ++i) {
-        const double id = double(banco_.NextVal("ZEPRA_MAT.SQ_DIARIO_NUMERACAO"));
-        // Held until this transaction ends: whoever looks for the rows of
-        // dead runs passes these by.
+    {
         db::TQuery trava(kBanco);
-        trava.SQL.Add("SELECT COUNT(*) TRAVAS FROM (SELECT PG_ADVISORY_XACT_LOCK(CAST(:classe AS INTEGER),");
-        trava.SQL.Add("                                              CAST(:id AS INTEGER))) T");
+        trava.SQL.Add("SELECT ID FROM (SELECT NEXTVAL('ZEPRA_MAT.SQ_DIARIO_NUMERACAO') ID");
+        trava.SQL.Add("                  FROM GENERATE_SERIES(1, CAST(:numeros AS INTEGER))) T");
+        trava.SQL.Add(" CROSS JOIN LATERAL (SELECT PG_ADVISORY_XACT_LOCK(CAST(:classe AS INTEGER),");
+        trava.SQL.Add("                                              CAST(T.ID AS INTEGER))) L");
+        trava.SQL.Add(" ORDER BY ID");
+        trava.ParamByName("numeros").AsInteger(std::int64_t(numeros_.size()));
         trava.ParamByName("classe").AsFloat(kClasseDiario);
-        trava.ParamByName("id").AsFloat(id);
         trava.Open();
+        for (trava.First(); !trava.Eof(); trava.Next())
+            ids.push_back(nota_saida::Numero(trava, "ID"));
         trava.Close();
-        ids.push_back(id);
+        if (ids.size() != numeros_.size())
+            throw db::EDatabaseError("The journal's keys were not given");
     }
     {
-        // Committed before the pages go, whatever becomes of this transaction.
+        // Committed before the pages go, whatever becomes of this transaction:
+        // the rows of a job in as few statements as their parameters allow.
         std::size_t escritos = 0;
         for (bool novo = false;; novo = true) {
             db::TDatabase& diario = Diario(banco_.Handle(), novo);
             try {
-                db::TQuery q(kDiario);
-                q.SQL.Add("INSERT INTO ZEPRA_MAT.DIARIO_NUMERACAO (ID_DIARIO_NUMERACAO, CONTADOR, CODIGO_EMPRESA, NUMERO,");
-                q.SQL.Add("       DOCUMENTO, CHAVE, SITUACAO, DATA_ENTREGA)");
-                q.SQL.Add("VALUES (:id, :contador, :empresa, :numero, :documento, :chave, 'A',");
-                q.SQL.Add("        CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)))");
-                for (; escritos < numeros_.size(); ++escritos) {
-                    const NumeroEntregue& n = numeros_[escritos];
-                    q.ParamByName("id").AsFloat(ids[escritos]);
-                    q.ParamByName("contador").AsString(n.contador);
-                    q.ParamByName("empresa").AsFloat(n.empresa);
-                    q.ParamByName("numero").AsFloat(n.numero);
-                    q.ParamByName("documento").AsString(n.documento);
-                    q.ParamByName("chave").AsFloat(n.chave);
+                while (escritos < numeros_.size()) {
+                    const std::size_t n = std::min(numeros_.size() - escritos, kLinhasPorComando);
+                    // One text, its parameters set in order: a job of
+                    // hundreds of rows must not look each one up by name.
+                    std::string texto = "INSERT INTO ZEPRA_MAT.DIARIO_NUMERACAO (ID_DIARIO_NUMERACAO, CONTADOR, CODIGO_EMPRESA,\n"
+                                        "       NUMERO, DOCUMENTO, CHAVE, SITUACAO, DATA_ENTREGA)\n";
+                    for (std::size_t i = 1; i <= n; ++i) {
+                        const std::string k = std::to_string(i);
+                        texto += (i == 1 ? "VALUES " : "     , ") + ("(:id_" + k + ", :contador_" + k + ", :empresa_" + k
+                                 + ", :numero_" + k + ", :documento_" + k + ", :chave_" + k)
+                                 + ", 'A', CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)))\n";
+                    }
+                    db::TQuery q(kDiario);
+                    q.SQL.SetText(texto);
+                    for (std::size_t i = 0; i < n; ++i) {
+                        const NumeroEntregue& e = numeros_[escritos + i];
+                        const int p = int(6 * i);
+                        q.Params[p].AsFloat(ids[escritos + i]);
+                        q.Params[p + 1].AsString(e.contador);
+                        q.Params[p + 2].AsFloat(e.empresa);
+                        q.Params[p + 3].AsFloat(e.numero);
+                        q.Params[p + 4].AsString(e.documento);
+                        q.Params[p + 5].AsFloat(e.chave);
+                    }
                     q.ExecSQL();
+                    escritos += n;
                 }
                 break;
             } catch (const db::EDatabaseError&) {
@@ -179,10 +203,15 @@ void TransacaoNumeracao::Entrega()
     }
     entregues_ = ids;
     // Closed with the records: the COMMIT that stores them closes these too.
-    db::TQuery fecha(kBanco);
-    fecha.SQL.Add("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'R' WHERE ID_DIARIO_NUMERACAO = :id");
-    for (double id : ids) {
-        fecha.ParamByName("id").AsFloat(id);
+    for (std::size_t de = 0; de < ids.size(); de += kLinhasPorComando) {
+        const std::size_t n = std::min(ids.size() - de, kLinhasPorComando);
+        std::string lista;
+        for (std::size_t i = 1; i <= n; ++i)
+            lista += (i > 1 ? ", :id_" : ":id_") + std::to_string(i);
+        db::TQuery fecha(kBanco);
+        fecha.SQL.SetText("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'R' WHERE ID_DIARIO_NUMERACAO IN (" + lista + ")");
+        for (std::size_t i = 0; i < n; ++i)
+            fecha.Params[int(i)].AsFloat(ids[de + i]);
         fecha.ExecSQL();
     }
 }

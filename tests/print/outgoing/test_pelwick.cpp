@@ -300,6 +300,10 @@ TEST_F(PelwickTest, NumbersComeFromTheCounterUnderItsLockAndSkipSixZeros)
               "4701-1,4701-2,4701-3,4701-4");
     EXPECT_EQ(Documentos(kDezesseis), "4701,4701");
     EXPECT_EQ(RegistroDe(kDezesseis).serie, "1");
+    // Each number of the job journaled once, with its invoice, and closed with the records.
+    EXPECT_EQ(Scalar("select string_agg(numero::bigint || situacao || ':' || chave::bigint, ',' order by numero)"
+                     "  from zepra_mat.diario_numeracao"),
+              "4701R:37001,4702R:37002");
 
     Exec("update zepra_mat.nota_saida_sequencia set sequencia_nota = 999999 where codigo_empresa = 1");
     ImprimeSo({kTotalZero});
@@ -367,6 +371,7 @@ TEST_F(PelwickTest, AFailureAtTheSecondInvoiceLeavesNothingOfIt)
     EXPECT_EQ(Documentos(kDezessete), "-,-");
     EXPECT_EQ(RegistroDe(kTotalZero).situacao, "");
     EXPECT_EQ(Paginas(Impresso()), 1) << "the first invoice's page printed";
+    EXPECT_EQ(Scalar("select string_agg(numero::bigint || situacao, ',') from zepra_mat.diario_numeracao"), "4701R");
 
     // The job was closed: the next run prints.
     Exec("delete from public.nota_recusada_pelwick");
