@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 
 #include <memory>
@@ -55,6 +56,8 @@ TF_Erro::TF_Erro(QObject* owner)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     ui::SetOwner(this, owner);
+    // Enter and Esc close the form wherever its focus is.
+    KeyPreview = true;
 
     Image1 = new ui::TImage(this);
     Image1->setObjectName("Image1");
@@ -111,6 +114,14 @@ TF_Erro::~TF_Erro()
 
 void TF_Erro::FormShow(QObject*) { Memo1->setFocus(Qt::OtherFocusReason); }
 
+void TF_Erro::FormKeyPress(QObject*, char16_t& Key)
+{
+    if (Key == 13) SpeedButton1Click(this);
+    else if (Key == 27) Close();
+    else return;
+    Key = 0;
+}
+
 void TF_Erro::Translate(QObject*, const std::exception& E)
 {
     const std::string mensagem = E.what();
@@ -124,6 +135,10 @@ void TF_Erro::Translate(QObject*, const std::exception& E)
     db::TDatabase* banco = db::TDatabase::FindByAlias("Data_Base");
     if (!banco) throw db::EDatabaseError("Database 'Data_Base' not found");
     Memo1->SetText(banco->CallFunc("zepra.pkg_erro.mensagem_erro", {rtl::Variant(mensagem)}).AsString());
+    // Centred on the screen of the window that raised the error.
+    const QWidget* origem = ui::AskingWindow();
+    const QScreen* tela = origem ? origem->screen() : QGuiApplication::primaryScreen();
+    move(tela->availableGeometry().center() - rect().center());
     ui::ShowModal(*this);
 }
 

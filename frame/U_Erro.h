@@ -34,6 +34,7 @@ public:
 
 protected:
     void FormShow(QObject* Sender) override;
+    void FormKeyPress(QObject* Sender, char16_t& Key) override;
 
 private:
     void ProcessaInconsistencias();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -120,6 +121,11 @@ void TForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    // A form that was closed gets a new native window at its next show, and
+    // that one may carry where the window system had put the old one (under
+    // a window manager, the screen's corner): it goes where the form is.
+    if (QWindow* janela = windowHandle(); janela && isWindow() && janela->position() != geometry().topLeft())
+        janela->setPosition(geometry().topLeft());
     modalResult_ = mrNone;
     if (!filtering_) {
         qApp->installEventFilter(this);

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +197,66 @@ TEST_F(ErroTest, TheServersTechnicalMessagesReachTheClerkInPortuguese)
     F_Erro->Translate(nullptr, rtl::Exception(perdida));
     EXPECT_EQ(F_Erro->Memo1->Text(), "A conexão com o banco de dados foi perdida.");
     EXPECT_EQ(F_Erro->MensagemTecnica(), perdida);
+}
+
+struct TeclaCase {
+    const char* label;
+    int key;
+    const char* text;
+    bool semFoco;     // the clerk's click left no control focused
+    bool janelaMovida; // while closed, the window system moved its window away
+    int result;
+};
+
+// Every show puts the form at the centre of the screen of the window that
+// raised the error, even after the window system moved its closed window,
+// with the focus on the text; Enter and Esc close it wherever the focus is.
+TEST_F(ErroTest, OpensCentredWithTheFocusOnItsTextAndClosesWithEnterOrEsc)
+{
+    const std::vector<TeclaCase> cases = {
+        {"Enter on the text", Qt::Key_Return, "\r", false, false, ui::mrOk},
+        {"Enter of the keypad", Qt::Key_Enter, "\r", false, false, ui::mrOk},
+        {"Esc", Qt::Key_Escape, "\x1b", false, false, ui::mrCancel},
+        {"Enter with no control focused", Qt::Key_Return, "\r", true, false, ui::mrOk},
+        {"Esc with no control focused", Qt::Key_Escape, "\x1b", true, false, ui::mrCancel},
+        {"Enter after the window was moved while closed", Qt::Key_Return, "\r", false, true, ui::mrOk},
+    };
+    ui::TForm tela;
+    tela.setGeometry(20, 30, 300, 200);
+    tela.show();
+    tela.activateWindow();
+    QApplication::processEvents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.janelaMovida) {
+            ASSERT_NE(F_Erro->windowHandle(), nullptr) << "shown before";
+            F_Erro->windowHandle()->setPosition(0, 0);
+        }
+        ScriptedAnswers answers;
+        QRect onde;
+        QWidget* foco = nullptr;
+        bool aberto = true;
+        answers.Act([&](QDialog&) {
+            onde = F_Erro->windowHandle()->geometry();
+            foco = QApplication::focusWidget();
+            if (c.semFoco) F_Erro->SetActiveControl(nullptr);
+            Tecla(QApplication::focusWidget() ? QApplication::focusWidget() : F_Erro, c.key, c.text);
+            aberto = F_Erro->isVisible();
+        });
+        ui::Guard(&tela, [] {
+            db::TQuery q("Data_Base");
+            q.SQL.Add("select 1 / 0");
+            q.ExecSQL();
+        });
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        const QPoint centro = tela.screen()->availableGeometry().center();
+        EXPECT_EQ(onde.size(), F_Erro->size());
+        EXPECT_LE((onde.center() - centro).manhattanLength(), 2)
+            << onde.x() << "," << onde.y() << " is not centred on " << centro.x() << "," << centro.y();
+        EXPECT_EQ(foco, F_Erro->Memo1);
+        EXPECT_FALSE(aberto) << "the key closed the form";
+        EXPECT_EQ(answers.Shown()[0].result, c.result);
+    }
 }
 
 TEST_F(ErroTest, MessageWithoutTranslationIsShownAsItIs)
