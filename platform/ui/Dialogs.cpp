@@ -125,16 +125,6 @@ struct Button {
     int result;
 };
 
-// The window the box stands over: the modal one in front, else the active
-// one, provided it is still shown; a form that is hiding would leave the box
-// transient for a window that is going away.
-QWidget* OwnerOfBox()
-{
-    for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
-        if (w && w->isVisible()) return w;
-    return nullptr;
-}
-
 // What a window's title bar takes beside its caption: the icon, the
 // buttons and their margins.
 constexpr int kBotoesTitulo = 140;
@@ -163,7 +153,7 @@ int RunMessage(ShownDialog shown, const std::vector<Button>& buttons, std::size_
     }
 
     QMessageBox box(IconOf(shown.icon), QString::fromStdString(shown.caption), QString::fromStdString(shown.text),
-                    QMessageBox::NoButton, OwnerOfBox());
+                    QMessageBox::NoButton, AskingWindow());
     std::map<QAbstractButton*, int> results;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const TMsgDlgBtn k = buttons[i].kind;
@@ -222,6 +212,15 @@ int AskingLanguage()
     if (!screen) screen = QApplication::activeModalWidget();
     if (!screen) screen = QApplication::activeWindow();
     return LanguageOf(screen);
+}
+
+QWidget* AskingWindow()
+{
+    QWidget* tela = nullptr;
+    if (auto* w = qobject_cast<QWidget*>(TAskingScreen::Current())) tela = w->window();
+    for (QWidget* w : {tela, QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (w && w->isVisible()) return w;
+    return nullptr;
 }
 
 std::string ApplicationTitle()

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QDialog;
+class QWidget;
 
 namespace ui {
 
@@ -56,6 +57,12 @@ std::string DialogTitle(TMsgDlgType type, int language);
 // it up to its window, when that translator carries the dialogs' captions;
 // Portuguese otherwise.
 int AskingLanguage();
+// The window a dialog opens over: that of the screen that asks, else the
+// modal one in front, else the active one, provided it is still shown (a
+// form that is hiding would leave the dialog over a window going away; the
+// window system may not yet have given the focus back to the form under a
+// box just closed).
+QWidget* AskingWindow();
 // The caption of ShowMessage and of mtCustom dialogs.
 std::string ApplicationTitle();
 

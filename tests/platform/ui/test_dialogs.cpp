@@ -202,6 +202,56 @@ TEST(MessageBox, AnActionDrivesTheRealBox)
     EXPECT_EQ(answers.Unanswered(), 0);
 }
 
+// The real box, over the window that asks: it opens centred over it with
+// the focus on its default button; Enter takes that button, Esc the one
+// that cancels.
+TEST(MessageBox, OpensOverTheAskingWindowAndAnswersEnterAndEsc)
+{
+    struct Case {
+        const char* label;
+        unsigned flags;
+        int key;
+        const char* text;
+        const char* focused; // the default button's caption
+        int result;
+    };
+    const std::vector<Case> cases = {
+        {"Enter on OK", ui::MB_OK, Qt::Key_Return, "\r", "OK", ui::IDOK},
+        {"Esc on a lone OK", ui::MB_ICONWARNING, Qt::Key_Escape, "\x1b", "OK", ui::IDOK},
+        {"Enter on Yes", ui::MB_YESNO, Qt::Key_Return, "\r", "&Sim", ui::IDYES},
+        {"Enter on the second, the default", ui::MB_YESNOCANCEL | ui::MB_DEFBUTTON2, Qt::Key_Return, "\r", "&Não",
+         ui::IDNO},
+        {"Esc cancels", ui::MB_YESNOCANCEL, Qt::Key_Escape, "\x1b", "&Sim", ui::IDCANCEL},
+    };
+    ui::TForm tela;
+    tela.setGeometry(40, 50, 500, 400);
+    tela.show();
+    tela.activateWindow();
+    QApplication::processEvents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ScriptedAnswers answers;
+        QString foco;
+        QPoint centro;
+        bool aberta = true;
+        answers.Act([&](QDialog& d) {
+            centro = d.frameGeometry().center();
+            if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget())) foco = b->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(c.key));
+            aberta = d.isVisible();
+        });
+        // One handler of the window after another: the window system may
+        // not have given the focus back to it since the last box closed.
+        int result = -1;
+        ui::Guard(&tela, [&] { result = ui::MessageBox("Confirma?", "Atenção", c.flags); });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(foco.toStdString(), c.focused);
+        EXPECT_FALSE(aberta);
+        EXPECT_LE((centro - tela.frameGeometry().center()).manhattanLength(), 4)
+            << centro.x() << "," << centro.y() << " is not over the window that asks";
+    }
+}
+
 // A box of a word or two still has room for its whole caption in the
 // title bar, beside the bar's own buttons.
 TEST(MessageDlg, AShortBoxKeepsItsCaptionWhole)
