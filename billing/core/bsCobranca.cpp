@@ -60,16 +60,30 @@ void TbsEndereco::SetCEP(const std::string& Valor)
     cep_ = rtl::Copy(Valor, 1, 8);
 }
 
+template <class Eu, class F>
+void TbsEndereco::Membros(Eu& eu, const TbsEndereco& o, F& f)
+{
+    f(eu.Rua, o.Rua);
+    f(eu.Numero, o.Numero);
+    f(eu.Complemento, o.Complemento);
+    f(eu.Bairro, o.Bairro);
+    f(eu.Cidade, o.Cidade);
+    f(eu.EMail, o.EMail);
+    f(eu.estado_, o.estado_);
+    f(eu.cep_, o.cep_);
+}
+
 void TbsEndereco::Assign(const TbsEndereco& Source)
 {
-    Rua = Source.Rua;
-    Numero = Source.Numero;
-    Complemento = Source.Complemento;
-    Bairro = Source.Bairro;
-    Cidade = Source.Cidade;
-    EMail = Source.EMail;
-    estado_ = Source.estado_;
-    cep_ = Source.cep_;
+    bsMembros::Copiar copiar;
+    Membros(*this, Source, copiar);
+}
+
+bool TbsEndereco::IgualA(const TbsEndereco& Outro) const
+{
+    bsMembros::Comparar comparar;
+    Membros(*this, Outro, comparar);
+    return comparar.igual;
 }
 
 namespace {
@@ -120,45 +134,87 @@ void TbsBanco::Assign(const TbsBanco& Source)
 
 TbsContaBancaria::TbsContaBancaria() = default;
 
+template <class Eu, class F>
+void TbsContaBancaria::Membros(Eu& eu, const TbsContaBancaria& o, F& f)
+{
+    f(eu.banco_, o.banco_);
+    f(eu.CodigoAgencia, o.CodigoAgencia);
+    f(eu.DigitoAgencia, o.DigitoAgencia);
+    f(eu.PostoAgencia, o.PostoAgencia);
+    f(eu.NumeroConta, o.NumeroConta);
+    f(eu.DigitoConta, o.DigitoConta);
+    f(eu.NomeCliente, o.NomeCliente);
+    f(eu.TipoConta, o.TipoConta);
+    f(eu.UsoBanco, o.UsoBanco);
+    f(eu.TipoContrato, o.TipoContrato);
+    f(eu.NumeroContrato, o.NumeroContrato);
+    f(eu.DigitoContrato, o.DigitoContrato);
+}
+
 void TbsContaBancaria::Assign(const TbsContaBancaria& Source)
 {
-    banco_.Assign(Source.banco_);
-    CodigoAgencia = Source.CodigoAgencia;
-    DigitoAgencia = Source.DigitoAgencia;
-    PostoAgencia = Source.PostoAgencia;
-    NumeroConta = Source.NumeroConta;
-    DigitoConta = Source.DigitoConta;
-    NomeCliente = Source.NomeCliente;
-    TipoConta = Source.TipoConta;
-    UsoBanco = Source.UsoBanco;
-    TipoContrato = Source.TipoContrato;
-    NumeroContrato = Source.NumeroContrato;
-    DigitoContrato = Source.DigitoContrato;
+    bsMembros::Copiar copiar;
+    Membros(*this, Source, copiar);
+}
+
+bool TbsContaBancaria::IgualA(const TbsContaBancaria& Outra) const
+{
+    bsMembros::Comparar comparar;
+    Membros(*this, Outra, comparar);
+    return comparar.igual;
 }
 
 TbsPessoa::TbsPessoa() = default;
 
 TbsPessoa::~TbsPessoa() = default;
 
+template <class Eu, class F>
+void TbsPessoa::Membros(Eu& eu, const TbsPessoa& o, F& f)
+{
+    f(eu.TipoInscricao, o.TipoInscricao);
+    f(eu.NumeroCPFCGC, o.NumeroCPFCGC);
+    f(eu.Nome, o.Nome);
+    f(eu.EnderecoCedente, o.EnderecoCedente);
+    f(eu.RazaoSocial, o.RazaoSocial);
+    f(eu.endereco_, o.endereco_);
+    f(eu.conta_, o.conta_);
+}
+
 void TbsPessoa::Assign(const TbsPessoa& Source)
 {
-    TipoInscricao = Source.TipoInscricao;
-    NumeroCPFCGC = Source.NumeroCPFCGC;
-    Nome = Source.Nome;
-    EnderecoCedente = Source.EnderecoCedente;
-    RazaoSocial = Source.RazaoSocial;
-    endereco_.Assign(Source.endereco_);
-    conta_.Assign(Source.conta_);
+    bsMembros::Copiar copiar;
+    Membros(*this, Source, copiar);
+}
+
+bool TbsPessoa::IgualA(const TbsPessoa& Outra) const
+{
+    bsMembros::Comparar comparar;
+    Membros(*this, Outra, comparar);
+    return comparar.igual;
+}
+
+template <class Eu, class F>
+void TbsCedente::Membros(Eu& eu, const TbsCedente& o, F& f)
+{
+    f(eu.CodigoConvenio, o.CodigoConvenio);
+    f(eu.CodigoCedente, o.CodigoCedente);
+    f(eu.DigitoCodigoCedente, o.DigitoCodigoCedente);
+    f(eu.LinhaDigitavelRecibPagador, o.LinhaDigitavelRecibPagador);
+    f(eu.Cedente7posicoes, o.Cedente7posicoes);
 }
 
 void TbsCedente::Assign(const TbsCedente& Source)
 {
     TbsPessoa::Assign(Source);
-    CodigoConvenio = Source.CodigoConvenio;
-    CodigoCedente = Source.CodigoCedente;
-    DigitoCodigoCedente = Source.DigitoCodigoCedente;
-    LinhaDigitavelRecibPagador = Source.LinhaDigitavelRecibPagador;
-    Cedente7posicoes = Source.Cedente7posicoes;
+    bsMembros::Copiar copiar;
+    Membros(*this, Source, copiar);
+}
+
+bool TbsCedente::IgualA(const TbsCedente& Outro) const
+{
+    bsMembros::Comparar comparar;
+    Membros(*this, Outro, comparar);
+    return comparar.igual && TbsPessoa::IgualA(Outro);
 }
 
 // --- Title ----------------------------------------------------------------------

@@ -108,10 +108,99 @@ public:
         if (Source.parte_ || parte_)
             (*this)().Assign(Source());
     }
+    bool IgualA(const TbsSobDemanda& Outra) const { return (!parte_ && !Outra.parte_) || (*this)().IgualA(Outra()); }
 
 private:
     std::unique_ptr<T> parte_;
 };
+
+// A part that the titles of a batch mostly hold alike (the beneficiary and
+// its account): the titles assigned from one source share one unchangeable
+// copy of it instead of a copy each, so that a file of thousands of titles
+// holds one. Changing it through the non-const accessor first gives the
+// title a copy of its own, which stays its own: a reference taken from it
+// never reaches another title. T's IgualA compares what T's Assign copies.
+template <class T>
+class TbsPartilhada {
+public:
+    T& operator()()
+    {
+        if (!propria_) {
+            auto p = std::make_unique<T>();
+            if (comum_)
+                p->Assign(*comum_);
+            // What was shared is still what this part's copies may share,
+            // and stays alive for any const reference taken from it.
+            copia_ = std::move(comum_);
+            propria_ = std::move(p);
+        }
+        return *propria_;
+    }
+    const T& operator()() const
+    {
+        static const T nenhum;
+        return propria_ ? *propria_ : comum_ ? *comum_ : nenhum;
+    }
+    // As T's Assign. A part of its own takes Source's values; any other
+    // shares Source's copy, its members that Assign keeps being blank.
+    void Assign(const TbsPartilhada& Source)
+    {
+        if (&Source == this)
+            return;
+        if (propria_)
+            propria_->Assign(Source());
+        else
+            comum_ = Source.Comum();
+    }
+    bool IgualA(const TbsPartilhada& Outra) const { return (*this)().IgualA(Outra()); }
+
+private:
+    // What Assign takes from this part, as an unchangeable copy: the last
+    // one made while it still holds the same values, otherwise a new one.
+    // Not for two threads at once.
+    std::shared_ptr<const T> Comum() const
+    {
+        if (!propria_)
+            return comum_;
+        if (!copia_ || !copia_->IgualA(*propria_)) {
+            auto c = std::make_shared<T>();
+            c->Assign(*propria_);
+            copia_ = std::move(c);
+        }
+        return copia_;
+    }
+
+    std::unique_ptr<T> propria_;
+    std::shared_ptr<const T> comum_;
+    mutable std::shared_ptr<const T> copia_;
+};
+
+// The members that a class's Assign copies, walked in pairs: copied, or
+// compared for its IgualA. A member with an Assign of its own is copied and
+// compared through its Assign and IgualA.
+namespace bsMembros {
+struct Copiar {
+    template <class M>
+    void operator()(M& a, const M& b) const
+    {
+        if constexpr (requires { a.Assign(b); })
+            a.Assign(b);
+        else
+            a = b;
+    }
+};
+struct Comparar {
+    bool igual = true;
+    template <class M>
+    void operator()(const M& a, const M& b)
+    {
+        if constexpr (requires { a.IgualA(b); })
+            igual = igual && a.IgualA(b);
+        else
+            igual = igual && a == b;
+    }
+};
+} // namespace bsMembros
 
 class TbsEndereco {
 public:
@@ -130,8 +219,12 @@ public:
     void SetCEP(const std::string& Valor);
 
     void Assign(const TbsEndereco& Source);
+    bool IgualA(const TbsEndereco& Outro) const;
 
 private:
+    template <class Eu, class F>
+    static void Membros(Eu& eu, const TbsEndereco& o, F& f);
+
     std::string estado_;
     std::string cep_;
 };
@@ -147,6 +240,7 @@ public:
     std::string Nome() const;
 
     void Assign(const TbsBanco& Source);
+    bool IgualA(const TbsBanco& Outro) const { return codigo_ == Outro.codigo_; }
 
 private:
     std::string codigo_;
@@ -187,8 +281,12 @@ public:
     // correspondent's fields, CIP, BoletoResponsabilidade,
     // ImprimirDigitoBoleto and NossoNumeroRegraPadrao keep their values.
     void Assign(const TbsContaBancaria& Source);
+    bool IgualA(const TbsContaBancaria& Outra) const;
 
 private:
+    template <class Eu, class F>
+    static void Membros(Eu& eu, const TbsContaBancaria& o, F& f);
+
     TbsBanco banco_;
 };
 
@@ -213,8 +311,12 @@ public:
     const TbsContaBancaria& ContaBancaria() const { return conta_(); }
 
     void Assign(const TbsPessoa& Source);
+    bool IgualA(const TbsPessoa& Outra) const;
 
 private:
+    template <class Eu, class F>
+    static void Membros(Eu& eu, const TbsPessoa& o, F& f);
+
     TbsEndereco endereco_;
     TbsSobDemanda<TbsContaBancaria> conta_;
 };
@@ -232,6 +334,11 @@ public:
     // The person, then the agreement and beneficiary codes;
     // IdentificacaoEmpresa and CodigoEmpresaBanco keep their values.
     void Assign(const TbsCedente& Source);
+    bool IgualA(const TbsCedente& Outro) const;
+
+private:
+    template <class Eu, class F>
+    static void Membros(Eu& eu, const TbsCedente& o, F& f);
 };
 
 // The PIX settings and charge data of a title. The credentials are the
@@ -286,13 +393,16 @@ public:
     explicit TbsTitulo(QObject* AOwner = nullptr);
     ~TbsTitulo() override;
 
+
     TTipoOcorrencia TipoOcorrencia = toRemessaRegistrar;
     std::string OcorrenciaOriginal;
     std::string MotivoRejeicaoComando;
     std::string LocalPagamento = "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO";
 
-    TbsCedente& Cedente() { return cedente_; }
-    const TbsCedente& Cedente() const { return cedente_; }
+    // Shared with the titles assigned from this one until one of them
+    // changes it (TbsPartilhada).
+    TbsCedente& Cedente() { return cedente_(); }
+    const TbsCedente& Cedente() const { return cedente_(); }
     TbsPessoa& Sacado() { return sacado_; }
     const TbsPessoa& Sacado() const { return sacado_; }
     // Few titles name a guarantor.
@@ -373,7 +483,7 @@ public:
     void Assign(const TbsTitulo& Source);
 
 private:
-    TbsCedente cedente_;
+    TbsPartilhada<TbsCedente> cedente_;
     TbsPessoa sacado_;
     TbsSobDemanda<TbsPessoa> avalista_;
     std::vector<std::string> instrucoes_;

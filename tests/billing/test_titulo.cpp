@@ -470,6 +470,76 @@ TEST(Assign, CopiaIndependenteDaOrigem)
     EXPECT_EQ(copia.NossoNumero, "12345678");
 }
 
+// Titles assigned from one source share its beneficiary until one of them
+// changes it: no change reaches another title, through whichever title and
+// whichever reference it is made.
+TEST(Assign, OCedenteDasCopiasNaoMudaComOutroTitulo)
+{
+    TbsTitulo modelo;
+    PreencherTitulo(modelo);
+    TbsContaBancaria& contaDoModelo = modelo.Cedente().ContaBancaria();
+    const std::string conta = contaDoModelo.NumeroConta, nome = modelo.Cedente().Nome,
+                      rua = modelo.Cedente().Endereco().Rua;
+    TbsTitulo a, b;
+    a.Assign(modelo);
+    b.Assign(modelo);
+    const TbsCedente& cedenteDeB = std::as_const(b).Cedente();
+
+    // The model changed through a reference taken before it was copied.
+    contaDoModelo.NumeroConta = "11111";
+    modelo.Cedente().Nome = "Outro";
+    EXPECT_EQ(Conta(a).NumeroConta, conta);
+    EXPECT_EQ(b.Cedente().Nome, nome);
+
+    // One copy changed: the model and the other copy keep theirs, and a
+    // reference taken before the change still reads.
+    a.Cedente().ContaBancaria().NumeroConta = "22222";
+    a.Cedente().Endereco().Rua = "Rua Nova";
+    EXPECT_EQ(Conta(b).NumeroConta, conta);
+    EXPECT_EQ(b.Cedente().Endereco().Rua, rua);
+    EXPECT_EQ(cedenteDeB.ContaBancaria().NumeroConta, conta);
+    EXPECT_EQ(contaDoModelo.NumeroConta, "11111");
+
+    // A copy of a copy, and a copy of the changed model, take what their
+    // sources hold now.
+    TbsTitulo c, d;
+    c.Assign(a);
+    d.Assign(modelo);
+    EXPECT_EQ(Conta(c).NumeroConta, "22222");
+    EXPECT_EQ(c.Cedente().Endereco().Rua, "Rua Nova");
+    EXPECT_EQ(Conta(d).NumeroConta, "11111");
+    EXPECT_EQ(d.Cedente().Nome, "Outro");
+    EXPECT_EQ(Conta(b).NumeroConta, conta);
+
+    // A copy changed by reference after a copy was taken from it.
+    TbsCedente& cedenteDeD = d.Cedente();
+    TbsTitulo e;
+    e.Assign(d);
+    cedenteDeD.CodigoCedente = "999";
+    EXPECT_EQ(e.Cedente().CodigoCedente, modelo.Cedente().CodigoCedente);
+    TbsTitulo f;
+    f.Assign(d);
+    EXPECT_EQ(f.Cedente().CodigoCedente, "999");
+}
+
+// A new title takes none of the members Assign leaves alone from its
+// source, shared beneficiary or not.
+TEST(Assign, UmTituloNovoNaoRecebeOsMembrosQueNaoSeCopiam)
+{
+    TbsTitulo origem;
+    PreencherTitulo(origem);
+    for (const Guardado& g : kGuardados)
+        g.marcar(origem);
+    TbsTitulo copia, copiaDaCopia;
+    copia.Assign(origem);
+    copiaDaCopia.Assign(copia);
+    for (const TbsTitulo* t : {&copia, &copiaDaCopia})
+        for (const Guardado& g : kGuardados)
+            EXPECT_FALSE(g.marcado(*t)) << g.nome;
+    for (const Membro& m : kCopiados)
+        EXPECT_EQ(m.ler(copiaDaCopia), m.ler(origem)) << m.nome;
+}
+
 TEST(Componente, ODonoLiberaOTitulo)
 {
     int vivos = 0;
