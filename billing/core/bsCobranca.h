@@ -393,6 +393,12 @@ public:
     explicit TbsTitulo(QObject* AOwner = nullptr);
     ~TbsTitulo() override;
 
+    // A title's memory is kept, when it is freed, for the thread's next
+    // titles (up to a bound): files of thousands of titles read and written
+    // one after another reuse it instead of fresh pages of the system, whose
+    // first touch costs more than filling the title.
+    static void* operator new(std::size_t Tamanho);
+    static void operator delete(void* Bloco, std::size_t Tamanho) noexcept;
 
     TTipoOcorrencia TipoOcorrencia = toRemessaRegistrar;
     std::string OcorrenciaOriginal;
