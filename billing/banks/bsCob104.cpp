@@ -76,7 +76,7 @@ constexpr TbsLinha kLinha{{Modulo11Peso9, kDigitoCampos}, kCampoLivre, Modulo11P
 using F = TFormato;
 using R = const TbsRemessa&;
 using Lido = TbsRetorno&;
-using Txt = const std::string&;
+using Txt = std::string_view;
 
 const TbsContaBancaria& Conta(R d) { return d.titulo.Cedente().ContaBancaria(); }
 TbsContaBancaria& Conta(Lido o) { return o.titulo.Cedente().ContaBancaria(); }
@@ -118,7 +118,7 @@ std::string Inscricao1(TTipoInscricao tipo, const char* outro)
     return tipo == tiPessoaFisica ? "1" : tipo == tiPessoaJuridica ? "2" : outro;
 }
 
-TTipoInscricao LerInscricao1(const std::string& t)
+TTipoInscricao LerInscricao1(std::string_view t)
 {
     return t == "1" ? tiPessoaFisica : t == "2" ? tiPessoaJuridica : tiOutro;
 }
@@ -388,7 +388,7 @@ constexpr TbsCampoRetorno kHeaderArquivoLido240[] = {
     {58, 58, [](Lido o, Txt t) { Conta(o).DigitoAgencia = t; }},
     {59, 70, [](Lido o, Txt t) { Conta(o).NumeroConta = t; }},
     {71, 71, [](Lido o, Txt t) { Conta(o).DigitoConta = t; }},
-    {73, 102, [](Lido o, Txt t) { o.titulo.Cedente().Nome = rtl::Trim(t); }},
+    {73, 102, [](Lido o, Txt t) { o.titulo.Cedente().Nome = rtl::Trim(std::string(t)); }},
 };
 
 constexpr TbsCampoRetorno kHeaderLoteLido240[] = {
@@ -404,7 +404,7 @@ constexpr TbsCampoRetorno kSegmentoTLido[] = {
     {82, 96, [](Lido o, Txt t) { o.titulo.ValorDocumento = Valor(o, t); }},
     {133, 133, [](Lido o, Txt t) { o.titulo.Sacado().TipoInscricao = LerInscricao1(t); }},
     {134, 148, [](Lido o, Txt t) { o.titulo.Sacado().NumeroCPFCGC = t; }},
-    {149, 188, [](Lido o, Txt t) { o.titulo.Sacado().Nome = rtl::Trim(t); }},
+    {149, 188, [](Lido o, Txt t) { o.titulo.Sacado().Nome = rtl::Trim(std::string(t)); }},
     {199, 213, [](Lido o, Txt t) { o.titulo.ValorDespesaCobranca = Valor(o, t); }},
     {214, 223, [](Lido o, Txt t) { o.titulo.MotivoRejeicaoComando = t; }},
 };

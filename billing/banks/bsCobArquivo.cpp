@@ -23,9 +23,8 @@ bool SoDigitos(std::string_view s)
 
 // The text without what trimming takes from both ends (control characters
 // and blanks), as a view of it.
-std::string_view Aparado(const std::string& s)
+std::string_view Aparado(std::string_view v)
 {
-    std::string_view v = s;
     while (!v.empty() && static_cast<unsigned char>(v.back()) <= ' ')
         v.remove_suffix(1);
     while (!v.empty() && static_cast<unsigned char>(v.front()) <= ' ')
@@ -139,36 +138,36 @@ std::string Montar(TbsRegistroRemessa registro, const TbsRemessa& dados, int Tam
 void Ler(TbsRegistroRetorno registro, const std::string& linha, TbsRetorno& onde)
 {
     // Positions count characters; in a line of plain ASCII they are bytes,
-    // any other is decoded once for all its fields.
+    // and each field is read where it stands in the line. Any other line is
+    // decoded once for all its fields, and each field encoded into one text
+    // kept from line to line.
     const bool ascii = rtl::IsAscii(linha);
     const std::u32string u = ascii ? std::u32string() : rtl::Utf8Decode(linha);
     const std::size_t tamanho = ascii ? linha.size() : u.size();
-    // One text for every field of every record, its room kept from line to
-    // line: a field's own copy would be made and freed for each field of
-    // each line.
-    static thread_local std::string texto;
     for (const TbsCampoRetorno& c : registro) {
         onde.inicio = c.inicio;
         onde.fim = c.fim;
         const auto inicio = static_cast<std::size_t>(c.inicio - 1);
         const auto n = static_cast<std::size_t>(c.fim - c.inicio + 1);
-        if (inicio >= tamanho)
-            texto.clear();
-        else if (ascii)
-            texto.assign(linha, inicio, n);
-        else
+        if (inicio >= tamanho) {
+            c.ler(onde, std::string_view());
+        } else if (ascii) {
+            c.ler(onde, std::string_view(linha).substr(inicio, n));
+        } else {
+            static thread_local std::string texto;
             texto = rtl::Utf8Encode(u.substr(inicio, n));
-        c.ler(onde, texto);
+            c.ler(onde, texto);
+        }
     }
 }
 
-void Recusar(const TbsRetorno& onde, const std::string& texto, const char* oQueNaoE)
+void Recusar(const TbsRetorno& onde, std::string_view texto, const char* oQueNaoE)
 {
     throw rtl::EConvertError("Linha " + std::to_string(onde.linha) + ", " + Posicoes(onde.inicio, onde.fim) + ": '" +
-                             texto + "' " + oQueNaoE);
+                             std::string(texto) + "' " + oQueNaoE);
 }
 
-rtl::Currency Valor(const TbsRetorno& onde, const std::string& texto)
+rtl::Currency Valor(const TbsRetorno& onde, std::string_view texto)
 {
     // Thirteen or fifteen digits of cents stay well inside the currency.
     const long long n = Digitos(Aparado(texto), 15);
@@ -177,7 +176,7 @@ rtl::Currency Valor(const TbsRetorno& onde, const std::string& texto)
     return rtl::Currency::FromRaw(n * 100);
 }
 
-int Inteiro(const TbsRetorno& onde, const std::string& texto)
+int Inteiro(const TbsRetorno& onde, std::string_view texto)
 {
     const long long n = Digitos(Aparado(texto), 9);
     if (n < 0)
@@ -185,7 +184,7 @@ int Inteiro(const TbsRetorno& onde, const std::string& texto)
     return static_cast<int>(n);
 }
 
-rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
+rtl::TDateTime Data(const TbsRetorno& onde, std::string_view texto)
 {
     if (!SoDigitos(texto) || (texto.size() != 6 && texto.size() != 8))
         Recusar(onde, texto, "não é uma data válida");
@@ -202,7 +201,7 @@ rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto)
     }
 }
 
-rtl::TDateTime DataCredito(const TbsRetorno& onde, const std::string& texto)
+rtl::TDateTime DataCredito(const TbsRetorno& onde, std::string_view texto)
 {
     if (texto.size() >= 6 && texto.find_first_not_of('0') == std::string::npos)
         return 0;
@@ -238,7 +237,7 @@ std::string Inscricao2(TTipoInscricao tipo)
     return "03";
 }
 
-TTipoInscricao LerInscricao2(const std::string& texto)
+TTipoInscricao LerInscricao2(std::string_view texto)
 {
     if (texto == "01")
         return tiPessoaFisica;

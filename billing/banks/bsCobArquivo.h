@@ -4,6 +4,7 @@
 // table, one reads a record through its table. Positions count from 1.
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "billing/core/bsCobranca.h"
@@ -58,7 +59,7 @@ struct TbsRetorno {
     int fim = 0;
 };
 
-using TLer = void (*)(TbsRetorno&, const std::string& texto);
+using TLer = void (*)(TbsRetorno&, std::string_view texto);
 
 struct TbsCampoRetorno {
     int inicio;
@@ -73,14 +74,14 @@ void Ler(TbsRegistroRetorno registro, const std::string& linha, TbsRetorno& onde
 // The conversions of the fields read. A text that is not what the field
 // holds refuses the file with a message naming line, positions and text.
 // An amount: digits, the last two the cents.
-rtl::Currency Valor(const TbsRetorno& onde, const std::string& texto);
-int Inteiro(const TbsRetorno& onde, const std::string& texto);
+rtl::Currency Valor(const TbsRetorno& onde, std::string_view texto);
+int Inteiro(const TbsRetorno& onde, std::string_view texto);
 // ddmmyy (a year above 69 is 19yy) or ddmmyyyy; all zeros is no valid date.
-rtl::TDateTime Data(const TbsRetorno& onde, const std::string& texto);
+rtl::TDateTime Data(const TbsRetorno& onde, std::string_view texto);
 // The same, but all zeros is no date (0): banks send zeros as the credit
 // date of every record that settles nothing.
-rtl::TDateTime DataCredito(const TbsRetorno& onde, const std::string& texto);
-[[noreturn]] void Recusar(const TbsRetorno& onde, const std::string& texto, const char* oQueNaoE);
+rtl::TDateTime DataCredito(const TbsRetorno& onde, std::string_view texto);
+[[noreturn]] void Recusar(const TbsRetorno& onde, std::string_view texto, const char* oQueNaoE);
 
 // Every line at the layout's length, and the last one a trailer (its first
 // characters Trailer at position PosicaoTrailer).
@@ -91,7 +92,7 @@ void ConferirLinhas(const std::vector<std::string>& linhas, int Tamanho, int Pos
 // "01", "02", "03" by the inscription type.
 std::string Inscricao2(TTipoInscricao tipo);
 // "01" and "02" read as their types, anything else as tiOutro.
-TTipoInscricao LerInscricao2(const std::string& texto);
+TTipoInscricao LerInscricao2(std::string_view texto);
 // The amount in cents as digits, negative with its sign.
 std::string Centavos(rtl::Currency valor);
 std::string DataDDMMAA(rtl::TDateTime data);

@@ -132,7 +132,7 @@ constexpr TbsCampoRemessa kTrailer[] = {
 // --- Return ----------------------------------------------------------------------------
 
 using Lido = TbsRetorno&;
-using Txt = const std::string&;
+using Txt = std::string_view;
 
 struct OcorrenciaLida {
     int de;
@@ -187,7 +187,9 @@ constexpr TbsCampoRetorno kDetalheLido[] = {
     {109, 110, [](Lido o, Txt t) { o.titulo.TipoOcorrencia = OcorrenciaDoRetorno(Inteiro(o, t)); }},
     {153, 165, [](Lido o, Txt t) { o.titulo.ValorDocumento = Valor(o, t); }},
     {174, 175,
-     [](Lido o, Txt t) { o.titulo.EspecieDocumento = rtl::Trim(t).empty() ? edOutros : EspecieLida(Inteiro(o, t)); }},
+     [](Lido o, Txt t) {
+         o.titulo.EspecieDocumento = rtl::Trim(std::string(t)).empty() ? edOutros : EspecieLida(Inteiro(o, t));
+     }},
     {176, 188, [](Lido o, Txt t) { o.titulo.ValorDespesaCobranca = Valor(o, t); }},
     {215, 227, [](Lido o, Txt t) { o.titulo.ValorIOF = Valor(o, t); }},
     {228, 240, [](Lido o, Txt t) { o.titulo.ValorAbatimento = Valor(o, t); }},
@@ -239,20 +241,19 @@ bool TbsBancoCNAB400::LerRetorno(TbsCobranca& ACobranca, const std::vector<std::
     const std::string nome = rtl::Trim(rtl::Copy(header, 47, 30));
 
     ACobranca.Titulos().Reservar(static_cast<int>(Retorno.size()) - 2);
-    // Every title's bank is this one, fitted once.
-    TbsBanco banco;
-    banco.SetCodigo(Dados().codigo);
+    // Each record is read into one title, which every record fills alike,
+    // and copied into the list: the titles share their beneficiary while the
+    // records name the same one.
+    TbsTitulo lido;
+    lido.Cedente().ContaBancaria().Banco().SetCodigo(Dados().codigo);
+    lido.Cedente().Nome = nome;
+    lido.Sacado().TipoInscricao = tiOutro;
     for (std::size_t i = 1; i + 1 < Retorno.size(); ++i) {
         if (Retorno[i].compare(0, 1, "1") != 0)
             continue;
-        // Filled where the list keeps it, rather than filled and copied.
-        ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::make_unique<TbsTitulo>());
-        TbsTitulo& t = ACobranca.Titulos()[ACobranca.Titulos().Count() - 1];
-        TbsRetorno onde{ACobranca, t, static_cast<int>(i + 1)};
+        TbsRetorno onde{ACobranca, lido, static_cast<int>(i + 1)};
         Ler(kDetalheLido, Retorno[i], onde);
-        t.Cedente().ContaBancaria().Banco() = banco;
-        t.Cedente().Nome = nome;
-        t.Sacado().TipoInscricao = tiOutro;
+        ACobranca.Titulos().Add(lido);
     }
     return true;
 }
