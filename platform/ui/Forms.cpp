@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QWindow>
 
 #include "platform/rtl/SysUtils.h"
@@ -165,6 +166,16 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
 bool TForm::PreviewKey(QWidget* receiver, QKeyEvent* event)
 {
     if (auto* controle = dynamic_cast<TDBControl*>(receiver); controle && controle->QuerTecla(*event)) return false;
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the page control around
+    // the focused control, whatever that control is (a list box would take
+    // the key for a search of its own).
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        if (auto* paginas = FindAncestor<QTabWidget>(receiver, this); paginas && paginas != receiver) {
+            QCoreApplication::sendEvent(paginas, event);
+            return true;
+        }
+    }
     const QKeySequence seq = SequenceOf(*event);
     for (QWidget* w = receiver; w; w = w->parentWidget()) {
         if (QMenu* menu = PopupMenuOf(w)) {

@@ -5,9 +5,12 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -439,6 +442,40 @@ TEST(EventGuard, WithoutAHandlerOrWhenItFailsTheMessageIsShown)
 }
 
 // --- key preview and menu shortcuts --------------------------------------
+
+// Ctrl+Tab turns the pages from whatever control has the focus, a list box
+// too (which would take the key for its own search), over the shown pages.
+TEST(KeyPreview, CtrlTabTurnsThePagesFromAnyControl)
+{
+    ui::TForm f;
+    auto* l = new QVBoxLayout(&f);
+    auto* paginas = new QTabWidget(&f);
+    l->addWidget(paginas);
+    auto* primeira = new QWidget;
+    auto* lista = new QComboBox(primeira);
+    lista->addItems({"Caminhão", "Carreta"});
+    auto* oculta = new QWidget;
+    auto* ultima = new QWidget;
+    auto* edit = new ui::TEdit(ultima);
+    paginas->addTab(primeira, "Dados");
+    paginas->addTab(oculta, "Armazém");
+    paginas->addTab(ultima, "Financeiro");
+    ui::TabVisible(*paginas, oculta, false);
+    ScriptedAnswers answers;
+    std::vector<QWidget*> vistas;
+    answers.Act([&](QDialog&) {
+        lista->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        vistas.push_back(paginas->currentWidget());
+        edit->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        vistas.push_back(paginas->currentWidget());
+    });
+    ui::ShowModal(f);
+    EXPECT_EQ(vistas, (std::vector<QWidget*>{ultima, primeira}));
+    EXPECT_EQ(lista->currentIndex(), 0) << "the list box did not search with the key";
+}
+
 
 class Teclas : public ui::TForm {
 public:
