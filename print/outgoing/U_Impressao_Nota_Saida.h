@@ -11,6 +11,8 @@
 // break, the two text-slicing routines, the shared header rules, the field
 // readers of the placement tables, the blocks the Harvel family prints at
 // its own positions, and the numbered print road the Dunmere layouts follow.
+#include <libpq-fe.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -608,6 +610,11 @@ public:
     // document that failed takes its numbers back with its record).
     std::size_t Numeros() const { return numeros_.size(); }
     void Descarta(std::size_t numeros);
+    // The numbers taken so far start for the journal without waiting, while
+    // the document's last records are written; Entrega takes the answer. A
+    // document given up before Entrega takes its rows out again: its pages
+    // never went.
+    void Envia();
     // The numbers go to the journal, just before the pages go out.
     void Entrega();
     // COMMIT; raises when a record was written and the connection lost it.
@@ -623,6 +630,11 @@ private:
     double numero_ = 0;
     std::vector<NumeroEntregue> numeros_;
     std::vector<double> entregues_;   // journal rows written by Entrega
+    std::vector<double> chaves_;      // the rows' keys, taken and locked by Envia
+    PGconn* pendente_ = nullptr;      // the journal's connection while Envia's answer is due
+    std::vector<double> Chaves();
+    bool TomaResposta(std::string& erro);
+    void Retira();
 };
 
 // The open journal rows of runs that died between their output and their

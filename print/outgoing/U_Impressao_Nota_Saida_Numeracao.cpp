@@ -222,8 +222,10 @@ void ImprimeNotaNumerada(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro,
     }
 
     if (!preview && !reimpressao) {
-        RegistraMarcas(Form);
+        // The journal's row goes while the marks are written.
         transacao.Registra(NumeroEntregue{.empresa = empresa, .numero = Form.NumeroNotaImpressa, .chave = sequencial});
+        transacao.Envia();
+        RegistraMarcas(Form);
         if (informado)
             Form.NumeroNotaImpressa += 1;
     } else if (reimpressao && informado) {

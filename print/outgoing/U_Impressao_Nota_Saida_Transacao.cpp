@@ -2,6 +2,7 @@
 #include "print/outgoing/U_Impressao_Nota_Saida.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -82,6 +83,14 @@ db::TDatabase& Diario(PGconn* host, bool novo)
     return *diario;
 }
 
+// A whole number as the server reads a numeric value.
+std::string Decimal(double v)
+{
+    char texto[64];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed).ptr;
+    return std::string(texto, fim);
+}
+
 // A test's fault point: the process dies as under kill -9 once its pages are
 // out and before its record commits.
 void PontoDeFalha()
@@ -134,35 +143,126 @@ void TransacaoNumeracao::Descarta(std::size_t numeros)
         numeros_.resize(numeros);
 }
 
-void TransacaoNumeracao::Entrega()
+std::vector<double> TransacaoNumeracao::Chaves()
 {
-    if (numeros_.empty() || !entregues_.empty() || !banco_.InTransaction())
-        return;
     // The rows' keys, each locked until this transaction ends: whoever looks
     // for the rows of dead runs passes these by. One statement for all of a
     // job's numbers.
     std::vector<double> ids;
-    {
-        db::TQuery trava(kBanco);
-        trava.SQL.Add("SELECT ID FROM (SELECT NEXTVAL('ZEPRA_MAT.SQ_DIARIO_NUMERACAO') ID");
-        trava.SQL.Add("                  FROM GENERATE_SERIES(1, CAST(:numeros AS INTEGER))) T");
-        trava.SQL.Add(" CROSS JOIN LATERAL (SELECT PG_ADVISORY_XACT_LOCK(CAST(:classe AS INTEGER),");
-        trava.SQL.Add("                                              CAST(T.ID AS INTEGER))) L");
-        trava.SQL.Add(" ORDER BY ID");
-        trava.ParamByName("numeros").AsInteger(std::int64_t(numeros_.size()));
-        trava.ParamByName("classe").AsFloat(kClasseDiario);
-        trava.Open();
-        for (trava.First(); !trava.Eof(); trava.Next())
-            ids.push_back(nota_saida::Numero(trava, "ID"));
-        trava.Close();
-        if (ids.size() != numeros_.size())
-            throw db::EDatabaseError("The journal's keys were not given");
+    db::TQuery trava(kBanco);
+    trava.SQL.Add("SELECT ID FROM (SELECT NEXTVAL('ZEPRA_MAT.SQ_DIARIO_NUMERACAO') ID");
+    trava.SQL.Add("                  FROM GENERATE_SERIES(1, CAST(:numeros AS INTEGER))) T");
+    trava.SQL.Add(" CROSS JOIN LATERAL (SELECT PG_ADVISORY_XACT_LOCK(CAST(:classe AS INTEGER),");
+    trava.SQL.Add("                                              CAST(T.ID AS INTEGER))) L");
+    trava.SQL.Add(" ORDER BY ID");
+    trava.ParamByName("numeros").AsInteger(std::int64_t(numeros_.size()));
+    trava.ParamByName("classe").AsFloat(kClasseDiario);
+    trava.Open();
+    for (trava.First(); !trava.Eof(); trava.Next())
+        ids.push_back(nota_saida::Numero(trava, "ID"));
+    trava.Close();
+    if (ids.size() != numeros_.size())
+        throw db::EDatabaseError("The journal's keys were not given");
+    return ids;
+}
+
+void TransacaoNumeracao::Envia()
+{
+    if (numeros_.empty() || numeros_.size() > kLinhasPorComando || !chaves_.empty() || !entregues_.empty()
+        || !banco_.InTransaction())
+        return;
+    chaves_ = Chaves();
+    db::TDatabase& diario = Diario(banco_.Handle(), false);
+    std::string texto = "INSERT INTO ZEPRA_MAT.DIARIO_NUMERACAO (ID_DIARIO_NUMERACAO, CONTADOR, CODIGO_EMPRESA,\n"
+                        "       NUMERO, DOCUMENTO, CHAVE, SITUACAO, DATA_ENTREGA)\n";
+    std::vector<std::string> valores;
+    for (std::size_t i = 0; i < numeros_.size(); ++i) {
+        const NumeroEntregue& e = numeros_[i];
+        std::string linha = i == 0 ? "VALUES (" : "     , (";
+        for (int c = 1; c <= 6; ++c)
+            linha += "$" + std::to_string(valores.size() + std::size_t(c)) + "::" + (c == 2 || c == 5 ? "VARCHAR" : "NUMERIC")
+                     + ", ";
+        texto += linha + "'A', CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)))\n";
+        valores.insert(valores.end(), {Decimal(chaves_[i]), e.contador, Decimal(e.empresa), Decimal(e.numero),
+                                       e.documento, Decimal(e.chave)});
+    }
+    std::vector<const char*> ponteiros;
+    for (const std::string& v : valores)
+        ponteiros.push_back(v.c_str());
+    // Not sent: Entrega writes them as it writes those of a whole job.
+    if (PQsendQueryParams(diario.Handle(), texto.c_str(), int(ponteiros.size()), nullptr, ponteiros.data(), nullptr,
+                          nullptr, 0))
+        pendente_ = diario.Handle();
+}
+
+// The answer to Envia's rows; erro holds the server's message when they
+// were not written.
+bool TransacaoNumeracao::TomaResposta(std::string& erro)
+{
+    PGconn* c = pendente_;
+    pendente_ = nullptr;
+    bool escrito = false;
+    erro = "The journal's connection gave no answer";
+    while (PGresult* r = PQgetResult(c)) {
+        if (PQresultStatus(r) == PGRES_COMMAND_OK) {
+            escrito = true;
+        } else {
+            escrito = false;
+            erro = PQresultErrorMessage(r);
+        }
+        PQclear(r);
+    }
+    if (escrito)
+        erro.clear();
+    else if (erro.empty())
+        erro = PQerrorMessage(c);
+    return escrito;
+}
+
+// Rows Envia wrote for a document given up before Entrega: its pages never
+// went, so its numbers are not taken.
+void TransacaoNumeracao::Retira()
+{
+    std::vector<double> ids;
+    ids.swap(chaves_);
+    if (!pendente_)
+        return;
+    std::string erro;
+    if (!TomaResposta(erro))
+        return;
+    Diario(banco_.Handle(), false);
+    std::string lista;
+    for (std::size_t i = 1; i <= ids.size(); ++i)
+        lista += (i > 1 ? ", :id_" : ":id_") + std::to_string(i);
+    db::TQuery q(kDiario);
+    q.SQL.SetText("DELETE FROM ZEPRA_MAT.DIARIO_NUMERACAO WHERE SITUACAO = 'A' AND ID_DIARIO_NUMERACAO IN (" + lista + ")");
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        q.Params[int(i)].AsFloat(ids[i]);
+    q.ExecSQL();
+}
+
+void TransacaoNumeracao::Entrega()
+{
+    if (numeros_.empty() || !entregues_.empty() || !banco_.InTransaction())
+        return;
+    std::vector<double> ids;
+    ids.swap(chaves_);
+    std::size_t escritos = 0;
+    if (ids.empty()) {
+        ids = Chaves();
+    } else if (pendente_) {
+        PGconn* c = pendente_;
+        std::string erro;
+        if (TomaResposta(erro))
+            escritos = numeros_.size();
+        else if (PQstatus(c) == CONNECTION_OK)
+            throw db::EDatabaseError(erro);
+        // else: lost on the way; written below on a new connection.
     }
     {
         // Committed before the pages go, whatever becomes of this transaction:
         // the rows of a job in as few statements as their parameters allow.
-        std::size_t escritos = 0;
-        for (bool novo = false;; novo = true) {
+        for (bool novo = false; escritos < numeros_.size(); novo = true) {
             db::TDatabase& diario = Diario(banco_.Handle(), novo);
             try {
                 while (escritos < numeros_.size()) {
@@ -192,7 +292,6 @@ void TransacaoNumeracao::Entrega()
                     q.ExecSQL();
                     escritos += n;
                 }
-                break;
             } catch (const db::EDatabaseError&) {
                 // The connection kept from an earlier document was lost on
                 // the way: once more, on a new one.
@@ -218,6 +317,7 @@ void TransacaoNumeracao::Entrega()
 
 void TransacaoNumeracao::Confirma()
 {
+    Retira();
     if (!entregues_.empty())
         PontoDeFalha();
     if (banco_.InTransaction())
@@ -232,6 +332,11 @@ void TransacaoNumeracao::Confirma()
 
 void TransacaoNumeracao::Abandona()
 {
+    try {
+        Retira();
+    } catch (const db::EDatabaseError&) {
+        // Left open: the next run names them.
+    }
     if (propria_ && banco_.InTransaction())
         banco_.Rollback();
     propria_ = false;

@@ -382,6 +382,8 @@ TEST_F(FalhaNasMarcasTest, AFailedMarksBlockTakesTheNumberAndTheTitlesBack)
         EXPECT_EQ(segunda.titulos, "000000-1");
         EXPECT_EQ(NumeracaoDe(kNumeracao3).titulos, "000000-1");
         EXPECT_EQ(Contador(2), "1000");
+        EXPECT_EQ(Scalar("select string_agg(numero::bigint || situacao, ',') from zepra_mat.diario_numeracao"), "1000R")
+            << "the failed invoice's number is not taken";
         EXPECT_EQ(NumerosImpressos(Impresso(), c.coluna), std::vector<std::string>{"001000"})
             << "nothing of the failed invoice";
         ASSERT_FALSE(respostas->Shown().empty());
