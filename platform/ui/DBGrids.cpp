@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -415,17 +416,15 @@ void TDataGridView::ApplyColumns()
             ++position;
         }
     }
-    // Over a kept header, a column without a width of its own goes back to
-    // the default a new section has (the header computes it itself in the
-    // modes that size by contents).
+    // A column without a width of its own takes its field's (the header
+    // computes it itself in the modes that size by contents).
     for (int i = 0; i < sections; ++i) {
         if (!shown[std::size_t(i)]) continue;
         int width = widths[std::size_t(i)];
         if (width < 0) {
-            if (!header_->Kept()) continue;
             const QHeaderView::ResizeMode mode = h->sectionResizeMode(i);
             if (mode != QHeaderView::Interactive && mode != QHeaderView::Fixed) continue;
-            width = h->defaultSectionSize();
+            width = DefaultWidth(i);
         }
         if (columnWidth(i) != width) setColumnWidth(i, width);
     }
@@ -435,6 +434,32 @@ void TDataGridView::ApplyColumns()
         setCurrentIndex(header_->index(row, h->logicalIndex(0)));
         following_ = false;
     }
+}
+
+// As wide as the field's longest text and its title, as the platform's
+// grids lay a column out, instead of one width for all that cuts names and
+// titles; bounded, so one long text does not push the rest out of sight.
+int TDataGridView::DefaultWidth(int field) const
+{
+    constexpr int kMaxWidth = 400;
+    QHeaderView* h = horizontalHeader();
+    int width = h->defaultSectionSize();
+    const db::TQuery* ds = model_.DataSet();
+    if (ds && field < ds->FieldCount()) {
+        const db::TField& f = ds->Fields[field];
+        int chars = 0;
+        switch (f.DataType()) {
+        case db::ftString: chars = f.Size(); break;
+        case db::ftDate: chars = 10; break;
+        case db::ftDateTime: chars = 19; break;
+        default: break;
+        }
+        if (chars > 0) {
+            const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+            width = chars * fontMetrics().horizontalAdvance(QLatin1Char('0')) + margin;
+        }
+    }
+    return std::min(std::max(width, h->sectionSizeHint(field)), kMaxWidth);
 }
 
 int TDataGridView::SelectedIndex() const

@@ -104,6 +104,8 @@ private:
     bool ColumnReadOnly(int field) const;
     void ApplyColumns();
     void DefaultColumns();
+    // The width of a column that has none of its own.
+    int DefaultWidth(int field) const;
     QPointer<TDataSource> source_;
     db::TDataSetModel model_;
     std::unique_ptr<HeaderModel> header_;

@@ -422,6 +422,37 @@ TEST_F(DBControlsTest, GridFollowsTheDatasetBothWaysAndReportsTitleClicks)
     grade->SetDataSource(nullptr);
 }
 
+// A column given no width shows its field's whole text and its whole
+// title, however short the field; one given a width keeps it.
+TEST_F(DBControlsTest, AColumnWithoutAWidthShowsItsTextAndTitleWhole)
+{
+    auto* grade = new ui::TDBGrid(&form);
+    form.layout()->addWidget(grade);
+    grade->show();
+    grade->SetDataSource(ds.get());
+    grade->AddColumn("nome", "Nome");
+    grade->AddColumn("ativo", "Situação do cadastro");
+    grade->AddColumn("data", "Data");
+    grade->AddColumn("codigo", "Código", 40);
+    q->Edit();
+    q->FieldByName("nome").AsString("Frigorífico Dunmere Carnes MMM");
+    q->Post();
+    const QFontMetrics texto = grade->fontMetrics();
+    const QFontMetrics titulo = grade->horizontalHeader()->fontMetrics();
+    struct Caso { const char* campo; QString visto; QFontMetrics medida; };
+    for (int vez = 0; vez < 2; ++vez) {
+        for (const Caso& c : {Caso{"nome", QString::fromStdString(q->FieldByName("nome").AsString()), texto},
+                              Caso{"ativo", "Situação do cadastro", titulo},
+                              Caso{"data", QString::fromStdString(q->FieldByName("data").DisplayText()), texto}})
+            EXPECT_GT(grade->columnWidth(q->FieldByName(c.campo).Index()), c.medida.horizontalAdvance(c.visto))
+                << c.campo << (vez ? ", reopened" : "");
+        EXPECT_EQ(grade->columnWidth(q->FieldByName("codigo").Index()), 40);
+        q->Close();
+        q->Open();
+    }
+    grade->SetDataSource(nullptr);
+}
+
 // Per section of a grid's header: hidden, place, width.
 std::vector<std::tuple<bool, int, int>> Disposicao(const ui::TDBGrid& g)
 {
