@@ -269,14 +269,19 @@ void TDataGridView::SetDataSource(TDataSource* source)
         });
 }
 
+std::exception_ptr TDataGridView::CommitText(QWidget* editor)
+{
+    committing_ = true;
+    QAbstractItemView::commitData(editor);
+    committing_ = false;
+    return model_.TakeRefusal();
+}
+
 void TDataGridView::CommitEditor()
 {
     QWidget* editor = indexWidget(currentIndex());
     if (!editor || committing_) return;
-    committing_ = true;
-    QAbstractItemView::commitData(editor);
-    committing_ = false;
-    if (std::exception_ptr refused = model_.TakeRefusal()) std::rethrow_exception(refused);
+    if (std::exception_ptr refused = CommitText(editor)) std::rethrow_exception(refused);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
@@ -295,10 +300,7 @@ void UpdateActiveRecord(QWidget* active)
 
 void TDataGridView::commitData(QWidget* editor)
 {
-    committing_ = true;
-    QAbstractItemView::commitData(editor);
-    committing_ = false;
-    if (std::exception_ptr refused = model_.TakeRefusal()) {
+    if (std::exception_ptr refused = CommitText(editor)) {
         try {
             std::rethrow_exception(refused);
         } catch (...) {

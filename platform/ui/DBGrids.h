@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QTableView>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,6 +99,8 @@ protected:
 
 private:
     class HeaderModel;
+    // The editor's text into its field; what the field refused comes back.
+    std::exception_ptr CommitText(QWidget* editor);
     // The check-box column showing the dataset's field, nullptr when none.
     const TColumn* CheckColumn(int field) const;
     // Whether the column showing the dataset's field is shown only.
