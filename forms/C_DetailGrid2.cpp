@@ -53,6 +53,7 @@ void TF_DetailGrid2::Novo() { MainTable->Insert(); }
 void TF_DetailGrid2::Grava()
 {
     ExecutaOnExit();
+    ui::PostTypedRows(this);
     if (edicao::Editando(*MainTable)) edicao::VerificaObrigatorios(*this, CamposObrigatorios);
     // On failure the row goes back to edit so the user can correct it; the
     // cache keeps its changes and the next save applies them again.
@@ -95,7 +96,7 @@ void TF_DetailGrid2::FormActivate(QObject*) { edicao::FormActivate(*this); }
 void TF_DetailGrid2::FormClose(QObject*, ui::TCloseAction& Action)
 {
     if (!MainTable || NO_Update || !MainTable->CachedUpdates) return;
-    if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
+    if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable) && !ui::RowsTyped(this)) return;
     edicao::PerguntaAoFechar(*this, "Dados alterados. Deseja gravar o registro?", Action);
 }
 

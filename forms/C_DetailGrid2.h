@@ -51,6 +51,8 @@ public:
     void ConsultaRegistro(db::TQuery& MTable);
 
     virtual void Novo();
+    // Saves MainTable, what the active control holds and a line typed in a
+    // grid of the form first.
     virtual void Grava();
     void Altera();
     void Cancela();

@@ -86,6 +86,7 @@ void TF_DetailGrid5::Novo() { MainTable->Insert(); }
 
 void TF_DetailGrid5::Grava()
 {
+    ui::PostTypedRows(this);
     if (edicao::Editando(*MainTable)) edicao::VerificaObrigatorios(*this, CamposObrigatorios);
     // On failure the row goes back to edit so the user can correct it; the
     // cache keeps its changes and the next save applies them again.
@@ -137,7 +138,7 @@ void TF_DetailGrid5::FormClose(QObject*, ui::TCloseAction& Action)
     // The text still in the focused edit counts as a change.
     if (edicao::Editando(*MainTable)) ExecutaOnExit();
     if (!MainTable->CachedUpdates) return;
-    if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
+    if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable) && !ui::RowsTyped(this)) return;
     edicao::PerguntaAoFechar(*this, siLang_F_DetailGrid5->Text(IDS_1).toStdString(), Action);
 }
 

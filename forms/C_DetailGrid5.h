@@ -59,8 +59,8 @@ public:
     void CliqueTitulo(ui::TColumn& Column);
 
     void Novo();
-    // Saves MainTable; the pending edit of the active control is the
-    // caller's to complete (ExecutaOnExit).
+    // Saves MainTable, a line typed in a grid of the form first; the pending
+    // edit of the active control is the caller's to complete (ExecutaOnExit).
     void Grava();
     void Altera();
     void Cancela();

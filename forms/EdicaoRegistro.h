@@ -21,6 +21,7 @@
 #include "platform/db/Query.h"
 #include "platform/i18n/TsiLang.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 #include "platform/ui/Forms.h"
@@ -158,7 +159,8 @@ void MontaEdicao(Form& f, const TAparencia& a, i18n::TsiLang*& tradutor)
 }
 
 // The close question's answers: Yes saves (a failure keeps the form open),
-// No drops the changes, anything else keeps the form open.
+// No drops the changes, a line typed in a grid with them, anything else
+// keeps the form open.
 template <class Form>
 void PerguntaAoFechar(Form& f, const std::string& pergunta, ui::TCloseAction& Action)
 {
@@ -167,6 +169,7 @@ void PerguntaAoFechar(Form& f, const std::string& pergunta, ui::TCloseAction& Ac
         f.Grava();
         break;
     case ui::mrNo:
+        ui::CancelTypedRows(&f);
         f.Cancela();
         break;
     default:

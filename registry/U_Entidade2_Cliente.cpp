@@ -390,8 +390,10 @@ void TF_Entidade2_Cliente::B_GravaClick(QObject*)
         if (dbeCEP->isEnabled() && dbeCEP->isVisible()) dbeCEP->setFocus();
         return;
     }
-    // What is being typed goes into its field first.
+    // What is being typed goes into its field first, a line typed in a
+    // tab's grid with it.
     ui::UpdateActiveRecord(ActiveControl());
+    ui::PostTypedRows(this);
     if (ValidaCNPJMatriz() && GravaCliente()) {
         if (FSolicitouAlteracaoCredito) InsereLimiteCredito(qryCliente);
         SetModalResult(ui::mrOk);
@@ -402,11 +404,16 @@ void TF_Entidade2_Cliente::B_SairClick(QObject*) { SetModalResult(ui::mrCancel);
 
 void TF_Entidade2_Cliente::FormClose(QObject*, ui::TCloseAction&)
 {
-    if (Editando()) {
+    // A line typed in a tab's grid is asked about with the customer row.
+    if (Editando() || ui::RowsTyped(this)) {
         const int r = ui::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
         if (r == ui::IDCANCEL) rtl::Abort();
-        if (r == ui::IDYES && !GravaCliente()) rtl::Abort();
+        if (r == ui::IDYES) {
+            ui::PostTypedRows(this);
+            if (Editando() && !GravaCliente()) rtl::Abort();
+        }
         if (r == ui::IDNO) {
+            ui::CancelTypedRows(this);
             qryCliente.Cancel();
             qryCliente.CancelUpdates();
         }

@@ -527,6 +527,7 @@ void TF_Entidade2_Fornecedor::B_GravaClick(QObject*)
 {
     if (!Editando()) return;
     ui::UpdateActiveRecord(ActiveControl());
+    ui::PostTypedRows(this);
     MemoChavePixExit(MemoChavePix);
     if (GravaFornecedor()) SetModalResult(ui::mrOk);
 }
@@ -535,11 +536,16 @@ void TF_Entidade2_Fornecedor::B_SairClick(QObject*) { SetModalResult(ui::mrCance
 
 void TF_Entidade2_Fornecedor::FormClose(QObject*, ui::TCloseAction&)
 {
-    if (Editando()) {
+    // A line typed in the accounts' grid is asked about with the supplier row.
+    if (Editando() || ui::RowsTyped(this)) {
         const int r = ui::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
         if (r == ui::IDCANCEL) rtl::Abort();
-        if (r == ui::IDYES && !GravaFornecedor()) rtl::Abort();
+        if (r == ui::IDYES) {
+            ui::PostTypedRows(this);
+            if (Editando() && !GravaFornecedor()) rtl::Abort();
+        }
         if (r == ui::IDNO) {
+            ui::CancelTypedRows(this);
             qryFornecedor.Cancel();
             qryFornecedor.CancelUpdates();
         }

@@ -714,6 +714,7 @@ void TF_Entidade2_Representante::B_GravaClick(QObject*)
 {
     if (!B_Grava->isEnabled()) return;
     ExecutaOnExit();
+    ui::PostTypedRows(this);
     if (GravaRepresentante()) SetModalResult(ui::mrOk);
 }
 
@@ -726,15 +727,18 @@ void TF_Entidade2_Representante::FormClose(QObject*, ui::TCloseAction& Action)
     // Whether the agent was changed in this visit, as the save button says
     // before the question saves it.
     const bool mudou = B_Grava->isEnabled();
-    if (Editando()) {
+    // A line typed in the numbering grid is asked about with the agent row.
+    if (Editando() || ui::RowsTyped(this)) {
         const int r = ui::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
         if (r == ui::IDCANCEL) {
             Action = ui::caNone;
             return;
         }
         if (r == ui::IDYES) {
-            GravaRepresentante();
+            ui::PostTypedRows(this);
+            if (Editando()) GravaRepresentante();
         } else {
+            ui::CancelTypedRows(this);
             qryRepresentante.Cancel();
             qryRepresentante.CancelUpdates();
         }

@@ -615,6 +615,9 @@ void TF_Entidade2_Transportadora::B_SairClick(QObject*) { SetModalResult(ui::mrC
 
 void TF_Entidade2_Transportadora::FormClose(QObject*, ui::TCloseAction&)
 {
+    // A freight grid's open cell belongs to the row the close writes.
+    grdRateio->CommitEditor();
+    grdFreteVenda->CommitEditor();
     if (Editando()) {
         const int r = ui::MessageBox("Deseja gravar os dados?", "Mensagem", ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
         if (r == ui::IDCANCEL) rtl::Abort();

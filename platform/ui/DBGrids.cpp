@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
+#include <QMetaProperty>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -13,6 +14,8 @@
 #include <algorithm>
 
 #include "platform/rtl/Format.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EventGuard.h"
 
 namespace ui {
@@ -283,6 +286,86 @@ void TDataGridView::CommitEditor()
     if (!editor || committing_) return;
     if (std::exception_ptr refused = CommitText(editor)) std::rethrow_exception(refused);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool TDataGridView::RowTyped() const
+{
+    db::TQuery* ds = source_ ? source_->DataSet() : nullptr;
+    if (!ds || !ds->Active() || !model_.Editable) return false;
+    const QModelIndex at = currentIndex();
+    if (QWidget* editor = at.isValid() ? indexWidget(at) : nullptr) {
+        const QVariant digitado = editor->property(editor->metaObject()->userProperty().name());
+        if (digitado.toString() != at.data(Qt::EditRole).toString()) return true;
+    }
+    if (ds->State() != db::dsInsert && ds->State() != db::dsEdit) return false;
+    const bool novo = ds->State() == db::dsInsert;
+    auto mudou = [novo](const db::TField& f) { return novo ? !f.IsNull() : f.AsVariant() != f.OldValue(); };
+    if (defaultColumns_) {
+        for (int i = 0; i < ds->FieldCount(); ++i)
+            if (mudou(ds->Fields[i])) return true;
+        return false;
+    }
+    for (const TColumn& c : columns_)
+        if (const db::TField* f = c.Field(); f && mudou(*f)) return true;
+    return false;
+}
+
+void TDataGridView::PostRow()
+{
+    db::TQuery* ds = source_ ? source_->DataSet() : nullptr;
+    if (!ds || !ds->Active()) return;
+    CommitEditor();
+    if (ds->State() != db::dsInsert && ds->State() != db::dsEdit) return;
+    if (!RowTyped()) {
+        ds->Cancel();
+        return;
+    }
+    const int antes = MessagesShown();
+    try {
+        ds->Post();
+    } catch (const rtl::EAbort&) {
+        if (MessagesShown() == antes) MessageDlg(kLinhaIncompleta, mtWarning, {mbOK});
+        if (isVisible() && isEnabled()) setFocus();
+        throw;
+    }
+}
+
+void TDataGridView::CancelRow()
+{
+    const QModelIndex at = currentIndex();
+    if (QWidget* editor = at.isValid() ? indexWidget(at) : nullptr)
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    db::TQuery* ds = source_ ? source_->DataSet() : nullptr;
+    if (ds && (ds->State() == db::dsInsert || ds->State() == db::dsEdit)) ds->Cancel();
+}
+
+namespace {
+
+std::vector<TDataGridView*> GradesEditaveis(QWidget* form)
+{
+    std::vector<TDataGridView*> grades;
+    if (!form) return grades;
+    for (TDataGridView* g : form->findChildren<TDataGridView*>())
+        if (g->Editable() && g->window() == form->window()) grades.push_back(g);
+    return grades;
+}
+
+} // namespace
+
+bool RowsTyped(QWidget* form)
+{
+    const std::vector<TDataGridView*> grades = GradesEditaveis(form);
+    return std::any_of(grades.begin(), grades.end(), [](const TDataGridView* g) { return g->RowTyped(); });
+}
+
+void PostTypedRows(QWidget* form)
+{
+    for (TDataGridView* g : GradesEditaveis(form)) g->PostRow();
+}
+
+void CancelTypedRows(QWidget* form)
+{
+    for (TDataGridView* g : GradesEditaveis(form)) g->CancelRow();
 }
 
 void UpdateActiveRecord(QWidget* active)

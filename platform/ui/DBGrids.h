@@ -89,6 +89,17 @@ public:
     // stays open.
     void CommitEditor();
 
+    // A row being typed: a cell's editor holding a change, or the dataset's
+    // row in insert or edit with a shown cell changed (a new row once one of
+    // its shown cells holds something).
+    bool RowTyped() const;
+    // The open cell goes into its field and the row in insert or edit is
+    // posted; one with nothing typed is given back instead. A refusal passes
+    // on; one that said nothing is told first, with the focus on the grid.
+    void PostRow();
+    // The open cell closed unread and the row in insert or edit cancelled.
+    void CancelRow();
+
 signals:
     void titleClick(ui::TColumn* column);
 
@@ -164,5 +175,18 @@ private:
 // control's text, or the open cell of the grid it lies in. A save from a
 // button that takes no focus calls it first.
 void UpdateActiveRecord(QWidget* active);
+
+// A row the clerk left half-typed in a grid and the grid refused without a
+// word.
+inline constexpr const char* kLinhaIncompleta =
+    "Atenção! A linha em digitação está incompleta e não pode ser gravada. Por favor, verifique!";
+
+// The rows typed in the editable grids of a form (its own window, not the
+// dialogs it opens), for the question the form asks before it closes or
+// saves: whether there is one; "Yes" posts each (the first refusal passes
+// on and the form stays); "No" drops each.
+bool RowsTyped(QWidget* form);
+void PostTypedRows(QWidget* form);
+void CancelTypedRows(QWidget* form);
 
 } // namespace ui

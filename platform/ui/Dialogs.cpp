@@ -129,10 +129,13 @@ struct Button {
 // buttons and their margins.
 constexpr int kBotoesTitulo = 140;
 
+int gMessagesShown = 0;
+
 // One message box through the seam.
 int RunMessage(ShownDialog shown, const std::vector<Button>& buttons, std::size_t defaultIndex,
                int escapeResult, int language)
 {
+    ++gMessagesShown;
     for (const auto& b : buttons)
         shown.buttons.push_back(ButtonCaption(b.kind, language));
     const int defaultResult = buttons.empty() ? mrNone : buttons[defaultIndex].result;
@@ -293,6 +296,8 @@ void ShowException(const std::string& message)
     shown.icon = mtError;
     RunMessage(shown, {{mbOK, mrOk}}, 0, mrOk, AskingLanguage());
 }
+
+int MessagesShown() { return gMessagesShown; }
 
 int ShowModal(QDialog& form)
 {

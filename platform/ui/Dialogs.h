@@ -77,6 +77,9 @@ void ShowMessage(const std::string& text);
 // error box captioned with the application's title.
 void ShowException(const std::string& message);
 
+// How many message boxes were shown so far: a step that was refused can
+// tell whether the refusal said why.
+int MessagesShown();
 // Shows a form modally and gives its modal result (mrNone when it was closed
 // without one).
 int ShowModal(QDialog& form);

@@ -3,6 +3,8 @@
 // situations, parameters, registration types and entity 600), the forms
 // opened as "&Detalhe" opens them, a stored customer row of entity 600 and
 // typing into a bound edit.
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,15 @@ protected:
         if (depois) depois->setFocus();
     }
 };
+
+// The tab of a page brought to the front, and those of the tabs it sits in.
+inline void MostraPagina(QWidget* pagina)
+{
+    for (QWidget* w = pagina; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
+            abas && qobject_cast<QStackedWidget*>(w->parentWidget()))
+            abas->setCurrentWidget(w);
+}
 
 // A field of the customer row.
 inline void Valor(TF_Entidade2_Cliente& f, const char* campo, const rtl::Variant& v)

@@ -1072,15 +1072,6 @@ TEST_F(Entidade2Cliente, ThePointOfSaleFlagOfAnIntegratedCustomerStays)
     }
 }
 
-// The tab of a page brought to the front, and those of the tabs it sits in.
-void MostraPagina(QWidget* pagina)
-{
-    for (QWidget* w = pagina; w && w->parentWidget(); w = w->parentWidget())
-        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
-            abas && qobject_cast<QStackedWidget*>(w->parentWidget()))
-            abas->setCurrentWidget(w);
-}
-
 // The ECF discount in its display format; "Adiciona" of the contacts puts
 // the focus on the new row, so what the clerk types goes into it.
 TEST_F(Entidade2Cliente, TheECFDiscountsFormatAndTheNewContactTakesWhatIsTyped)

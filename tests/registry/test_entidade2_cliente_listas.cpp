@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 
 #include "platform/rtl/DateUtils.h"
@@ -158,6 +159,82 @@ TEST_F(Entidade2ClienteListas, AContactNeedsNameBirthdayAndTelephone)
     EXPECT_EQ(g.SelectedIndex(), 0);
     q.Cancel();
     Banco().Rollback();
+}
+
+// Esc on a contact being typed, as a clerk meets it: the form's question
+// covers the line, whose open cell counts. "Sim" stores the line with the
+// customer, or says why it cannot and keeps the form; "Não" drops it;
+// "Cancelar" leaves it being typed. Ctrl+S ("&Grava") stores it as "Sim".
+TEST_F(Entidade2ClienteListas, EscOnAContactBeingTyped)
+{
+    const std::string pergunta = "Deseja gravar os dados?";
+    struct Caso {
+        const char* nome;
+        bool completa; // name, birthday and telephone typed; otherwise the name only
+        int resposta;  // to the question Esc brings; 0: Ctrl+S instead
+        bool fica;     // the form stays open
+        std::vector<std::string> mensagens;
+        std::string gravado;
+    } casos[] = {
+        {"Sim", true, ui::IDYES, false, {pergunta}, "MARIA|17/05/1980|(17) 99999-0000|600"},
+        {"Nao", true, ui::IDNO, false, {pergunta}, ""},
+        {"Cancelar", true, ui::IDCANCEL, true, {pergunta}, ""},
+        {"Sim on a half-typed line", false, ui::IDYES, true, {pergunta, ui::kLinhaIncompleta}, ""},
+        {"Grava", true, 0, false, {}, "MARIA|17/05/1980|(17) 99999-0000|600"},
+    };
+    ClienteExistente();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("delete from zepra_fin.cliente_contato");
+        TFormularios f = Abre();
+        db::TQuery& q = f->qryContatoCliente;
+        // Into the current cell: the first key opens its editor.
+        auto digita = [](const char* texto) {
+            QTest::keyClick(QApplication::focusWidget(), texto[0]);
+            QTest::keyClicks(QApplication::focusWidget(), texto + 1);
+        };
+        ScriptedAnswers answers;
+        bool aberta = false;
+        std::string editando;
+        answers.Act([&](QDialog&) {
+            MostraPagina(f->TabContatoCliente);
+            QTest::mouseClick(f->SpeedButton27, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), f->DBGrid16);
+            digita("MARIA");
+            if (c.completa) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                digita("17/05/1980");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                digita("(17) 99999-0000");
+            }
+            if (c.resposta) {
+                answers.Answer(c.resposta);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            }
+            aberta = f->isVisible();
+            if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) editando = e->text().toStdString();
+            if (!aberta) return;
+            EXPECT_EQ(q.State(), db::dsInsert);
+            EXPECT_EQ(q.FieldByName("NOME").AsString(), "MARIA");
+            q.Cancel();
+            f->qryCliente.Cancel();
+        });
+        ui::ShowModal(*f.cliente);
+        std::vector<std::string> mostradas;
+        for (const ui::ShownDialog& s : answers.Shown())
+            if (s.kind == ui::ShownDialog::Message) mostradas.push_back(s.text);
+        EXPECT_EQ(mostradas, c.mensagens);
+        EXPECT_EQ(aberta, c.fica);
+        if (c.resposta == ui::IDCANCEL) {
+            EXPECT_EQ(editando, "(17) 99999-0000") << "the cell is still being typed";
+        }
+        EXPECT_EQ(NaTransacao("select nome || '|' || to_char(data_aniversario, 'DD/MM/YYYY') || '|' || telefone ||"
+                              " '|' || codigo_cliente from zepra_fin.cliente_contato"),
+                  c.gravado);
+        if (Banco().InTransaction()) Banco().Rollback();
+    }
 }
 
 TEST_F(Entidade2ClienteListas, ADependantOfANewCustomerStoresTheCustomerFirst)

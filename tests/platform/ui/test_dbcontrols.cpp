@@ -2,6 +2,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
@@ -600,6 +601,84 @@ TEST_F(DBControlsTest, AnOpenCellIsPartOfThePostAndARefusedOneIsTold)
     EXPECT_EQ(q->RecordText(1, 3), "") << "the refused text is not taken";
     q->Cancel();
     q->CancelUpdates();
+    grade->SetDataSource(nullptr);
+}
+
+// The rows a form's editable grids hold half-typed, as the form's close
+// question and save see them: a new row with nothing typed is given back;
+// "Yes" posts the rest, a refusal that said nothing told once; "No" drops
+// them with the open cell.
+TEST_F(DBControlsTest, RowsTypedInAFormsGridsArePostedOrDropped)
+{
+    auto* grade = new ui::TDBGrid(&form);
+    form.layout()->addWidget(grade);
+    grade->show();
+    grade->SetDataSource(ds.get());
+    grade->AddColumn("nome", "Nome");
+    grade->AddColumn("valor", "Valor");
+    grade->SetEditable(true);
+    // The first key opens the cell's editor, the rest go into it.
+    auto digita = [&](const char* texto) {
+        grade->setFocus();
+        grade->setCurrentIndex(grade->model()->index(q->RecNo() - 1, 1));
+        QTest::keyClick(grade, texto[0]);
+        QTest::keyClicks(QApplication::focusWidget(), texto + 1);
+    };
+    enum Recusa { Nenhuma, Calada, ComMensagem };
+    struct Caso {
+        const char* nome;
+        const char* texto; // typed into the new row's name, nullptr: nothing
+        Recusa recusa;
+        bool sim;          // "Yes" (PostTypedRows), else "No" (CancelTypedRows)
+        bool digitada;     // what RowsTyped says
+        int linhas;        // records afterwards
+        std::vector<std::string> mensagens;
+    } casos[] = {
+        {"nothing typed", nullptr, Nenhuma, true, false, 2, {}},
+        {"typed, Yes", "Charqueada", Nenhuma, true, true, 3, {}},
+        {"typed, No", "Charqueada", Nenhuma, false, true, 2, {}},
+        {"refused without a word", "Charqueada", Calada, true, true, 3, {ui::kLinhaIncompleta}},
+        {"refused with its message", "Charqueada", ComMensagem, true, true, 3, {"Informe o valor."}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        q->BeforePost = [&c](db::TQuery& r) {
+            if (c.recusa == Nenhuma || !r.FieldByName("valor").IsNull()) return;
+            if (c.recusa == ComMensagem) ui::MessageDlg("Informe o valor.", ui::mtWarning, {ui::mbOK});
+            rtl::Abort();
+        };
+        ui::testing::ScriptedAnswers a;
+        q->Append();
+        if (c.texto) digita(c.texto);
+        EXPECT_EQ(ui::RowsTyped(&form), c.digitada);
+        if (c.sim) {
+            if (c.recusa == Nenhuma) {
+                ui::PostTypedRows(&form);
+            } else {
+                EXPECT_THROW(ui::PostTypedRows(&form), rtl::EAbort);
+                EXPECT_EQ(q->State(), db::dsInsert) << "the row stays being typed";
+                EXPECT_EQ(QApplication::focusWidget(), grade);
+            }
+        } else {
+            ui::CancelTypedRows(&form);
+            EXPECT_EQ(grade->indexWidget(grade->currentIndex()), nullptr) << "the open cell is closed";
+        }
+        std::vector<std::string> mostradas;
+        for (const ui::ShownDialog& d : a.Shown()) mostradas.push_back(d.text);
+        EXPECT_EQ(mostradas, c.mensagens);
+        EXPECT_EQ(q->RecordCount(), c.linhas);
+        if (c.texto && c.sim) {
+            EXPECT_EQ(q->FieldByName("nome").AsString(), c.texto);
+        }
+        q->Cancel();
+        q->CancelUpdates();
+    }
+    q->BeforePost = nullptr;
+    q->Edit();
+    EXPECT_FALSE(ui::RowsTyped(&form)) << "a row in edit with nothing changed";
+    q->FieldByName("nome").AsString("Outro nome");
+    EXPECT_TRUE(ui::RowsTyped(&form));
+    q->Cancel();
     grade->SetDataSource(nullptr);
 }
 
