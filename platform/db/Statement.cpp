@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 
@@ -56,11 +57,21 @@ std::string NameTag()
     return tag;
 }
 
+// The parameter types as the key spells them ("23,1043,"), appended.
+void AppendTypes(std::string& out, const Bind& bind)
+{
+    char digits[16];
+    for (int i = 0; i < bind.Count(); ++i) {
+        const auto end = std::to_chars(digits, digits + sizeof digits, bind.Types()[i]).ptr;
+        out.append(digits, end);
+        out += ',';
+    }
+}
+
 std::string TypesOf(const Bind& bind)
 {
     std::string types;
-    for (int i = 0; i < bind.Count(); ++i)
-        types += std::to_string(bind.Types()[i]) + ",";
+    AppendTypes(types, bind);
     return types;
 }
 
@@ -72,13 +83,16 @@ StatementRef Use(StatementCache& cache, TDatabase& db, const std::string& text, 
     const std::string types = TypesOf(bind);
     if (held && *held && (*held)->db == &db) {
         const std::string& key = (*held)->key;
-        if (key.size() == text.size() + 1 + types.size() && key.compare(0, text.size(), text) == 0 &&
-            key.compare(text.size() + 1, std::string::npos, types) == 0)
+        if (key.size() == text.size() + 1 + types.size() && key.compare(text.size() + 1, std::string::npos, types) == 0 &&
+            key.compare(0, text.size(), text) == 0)
             return *held;
     }
     if (held)
         Release(*held);
-    StatementRef s = cache.Find(text + '\0' + types);
+    std::string key;
+    key.reserve(text.size() + 1 + types.size());
+    key.append(text).append(1, '\0').append(types);
+    StatementRef s = cache.Find(key);
     if (held) {
         cache.Hold(s);
         *held = s;
@@ -625,7 +639,11 @@ void StatementCache::FreePending()
 
 std::string StatementKey(const std::string& text, const Bind& bind)
 {
-    return text + '\0' + TypesOf(bind);
+    std::string key;
+    key.reserve(text.size() + 1 + 4 * std::size_t(bind.Count()));
+    key.append(text).append(1, '\0');
+    AppendTypes(key, bind);
+    return key;
 }
 
 void Release(StatementRef& held)
