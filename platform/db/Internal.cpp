@@ -169,12 +169,13 @@ bool IsTransactionControl(const std::string& sql)
 
 namespace {
 
-ParsedSql Parse(const std::string& sql)
+// Parses sql from `from` on onto out (the parse of what comes before).
+void ParseFrom(const std::string& sql, std::size_t from, ParsedSql& out)
 {
-    ParsedSql out;
-    out.text.reserve(sql.size() + 8);
+    out.text.reserve(out.text.size() + sql.size() - from + 8);
+    out.open = false;
     const std::size_t n = sql.size();
-    std::size_t i = 0;
+    std::size_t i = from;
     auto copyTo = [&](std::size_t end) {
         out.text.append(sql, i, end - i);
         i = end;
@@ -195,6 +196,7 @@ ParsedSql Parse(const std::string& sql)
                 }
                 ++j;
             }
+            out.open = out.open || j >= n;
             copyTo(std::min(j + 1, n));
         } else if (c == '"') {
             std::size_t j = i + 1;
@@ -205,9 +207,11 @@ ParsedSql Parse(const std::string& sql)
                 }
                 ++j;
             }
+            out.open = out.open || j >= n;
             copyTo(std::min(j + 1, n));
         } else if (c == '-' && next == '-') {
             std::size_t j = sql.find('\n', i);
+            out.open = out.open || j == std::string::npos;
             copyTo(j == std::string::npos ? n : j);
         } else if (c == '/' && next == '*') {
             // Comments nest on this server.
@@ -222,6 +226,7 @@ ParsedSql Parse(const std::string& sql)
                 }
                 ++j;
             }
+            out.open = out.open || depth > 0;
             copyTo(std::min(j, n));
         } else if (c == '$' && (i == 0 || !IsIdentChar(static_cast<unsigned char>(sql[i - 1]))) &&
                    !(next >= '0' && next <= '9')) {
@@ -231,6 +236,7 @@ ParsedSql Parse(const std::string& sql)
             if (j < n && sql[j] == '$') {
                 std::string tag = sql.substr(i, j - i + 1);
                 std::size_t end = sql.find(tag, j + 1);
+                out.open = out.open || end == std::string::npos;
                 copyTo(end == std::string::npos ? n : end + tag.size());
             } else {
                 copyTo(i + 1);
@@ -267,10 +273,21 @@ ParsedSql Parse(const std::string& sql)
             ++i;
         }
     }
+}
+
+ParsedSql Parse(const std::string& sql)
+{
+    ParsedSql out;
+    ParseFrom(sql, 0, out);
     return out;
 }
 
 } // namespace
+
+void ParseSqlFrom(const std::string& sql, std::size_t from, ParsedSql& parsed)
+{
+    ParseFrom(sql, from, parsed);
+}
 
 ParsedSql ParseSql(const std::string& sql)
 {

@@ -47,8 +47,14 @@ bool IsTransactionControl(const std::string& sql);
 struct ParsedSql {
     std::string text;
     std::vector<std::string> names;
+    bool open = false;   // the text ends inside a quote, comment or dollar quote
 };
 ParsedSql ParseSql(const std::string& sql);
+// Parses sql from `from` on onto parsed, the parse of its first `from`
+// characters; they must end with a line break and leave nothing open. The
+// result is the parse of the whole: a statement built line by line is read
+// a line at a time.
+void ParseSqlFrom(const std::string& sql, std::size_t from, ParsedSql& parsed);
 // True when sql from `from` on holds nothing the parse treats apart (no
 // placeholder, quote, comment or dollar sign), so that the parse of sql is
 // the parse of its first `from` characters followed by the rest as it is.

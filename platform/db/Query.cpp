@@ -176,8 +176,34 @@ void TQuery::SqlChanged()
         pgText_.append(text, before, std::string::npos);
         parsedFrom_ = std::move(text);
         parsedText_ = pgText_;
-        if (before == 0)
+        if (before == 0) {
             parsedNames_.clear();   // none: the text parsed so far was empty
+            parsedOpen_ = false;
+        }
+        return;
+    }
+    // A line with parameters added to a text that left nothing open: only
+    // the line is parsed, its new parameters added after the others.
+    auto paramsAsNamed = [this] {
+        if (Params.Count() != int(paramNames_.size()))
+            return false;
+        for (int i = 0; i < Params.Count(); ++i)
+            if (Params[i].Name() != paramNames_[std::size_t(i)])
+                return false;
+        return true;
+    };
+    if (before > 0 && !parsedOpen_ && text.size() > before && text[before - 1] == '\n' &&
+        text.compare(0, before, parsedFrom_, 0, before) == 0 && paramsAsNamed()) {
+        detail::ParsedSql parsed{std::move(pgText_), std::move(paramNames_), false};
+        detail::ParseSqlFrom(text, before, parsed);
+        pgText_ = std::move(parsed.text);
+        paramNames_ = std::move(parsed.names);
+        parsedOpen_ = parsed.open;
+        parsedFrom_ = std::move(text);
+        parsedText_ = pgText_;
+        parsedNames_ = paramNames_;
+        for (std::size_t i = std::size_t(Params.Count()); i < paramNames_.size(); ++i)
+            Params.CreateParam(ftUnknown, paramNames_[i], ptInput);
         return;
     }
     // A query whose text is cleared and set again to the same text (once per
@@ -192,6 +218,7 @@ void TQuery::SqlChanged()
         detail::ParsedSql parsed = detail::ParseSql(text);
         parsedText_ = std::move(parsed.text);
         parsedNames_ = std::move(parsed.names);
+        parsedOpen_ = parsed.open;
         parsedFrom_ = std::move(text);
         pgText_ = parsedText_;
         paramNames_ = parsedNames_;

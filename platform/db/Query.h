@@ -371,6 +371,7 @@ private:
     std::string parsedFrom_;             // the last text parsed, and what it gave
     std::string parsedText_;
     std::vector<std::string> parsedNames_;
+    bool parsedOpen_ = false;            // parsedFrom_ ends inside a quote or comment
     // Each field's index by its name folded to lower-case letters (names
     // compare as SameText does), the first of equal names: a layout reads
     // a hundred-column document by name.

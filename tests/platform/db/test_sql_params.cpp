@@ -91,6 +91,37 @@ TEST(ParseSqlByLines, AnInertTailParsesAsItIs)
     EXPECT_GT(splits, 5);
 }
 
+// A line with parameters parsed onto the parse of the lines before it gives
+// the parse of the whole, wherever the lines before leave nothing open.
+TEST(ParseSqlByLines, ALineParsedOntoTheOnesBeforeParsesAsTheWhole)
+{
+    const char* const texts[] = {
+        "select :a,\n  :b || :A\n  from t where c = :c\n",
+        "select 'open\n  :no\n' || :a\n  , :b\n",
+        "select /* open\n  :no */ :a\n  , :a + :b\n",
+        "select $q$ open\n  :no\n $q$ || :a\n  , :b\n",
+        "select :\"open alias\n  go on\n  \" , :b\n  , :c\n",
+        "select 1 -- :no\n  , x::int + :a\n  , E'\\' :no' || :b\n",
+        "where a = :a\n  and b=:b\n  and c = :\"C d\"\n",
+    };
+    int splits = 0;
+    for (const std::string text : texts) {
+        const detail::ParsedSql whole = detail::ParseSql(text);
+        for (std::size_t at = text.find('\n'); at != std::string::npos && at + 1 < text.size();
+             at = text.find('\n', at + 1)) {
+            detail::ParsedSql parsed = detail::ParseSql(text.substr(0, at + 1));
+            if (parsed.open)
+                continue;
+            ++splits;
+            detail::ParseSqlFrom(text, at + 1, parsed);
+            EXPECT_EQ(parsed.text, whole.text) << text << " split after " << at;
+            EXPECT_EQ(parsed.names, whole.names) << text;
+            EXPECT_EQ(parsed.open, whole.open) << text;
+        }
+    }
+    EXPECT_GT(splits, 8);
+}
+
 TEST(ParseSqlByLines, WhatTheParseTreatsApartIsNeverInert)
 {
     const std::string head = "select 1\n";
