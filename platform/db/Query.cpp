@@ -244,8 +244,13 @@ detail::Bind BindByName(const TParams& params, const std::vector<std::string>& n
                         bool unboundAsNull = false)
 {
     detail::Bind b;
-    for (const auto& name : names) {
-        const TParam* p = params.FindParam(name);
+    // The parameters follow the text's names in their order (each name
+    // once): while they do, each is the one a search by name would find.
+    bool inOrder = true;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        inOrder = inOrder && int(i) < params.Count() && SameText(params[int(i)].Name(), name);
+        const TParam* p = inOrder ? &params[int(i)] : params.FindParam(name);
         if (!p)
             throw EDatabaseError("Parameter '" + name + "' not found");
         if (p->Bound())
