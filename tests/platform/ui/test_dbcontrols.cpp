@@ -54,6 +54,15 @@ protected:
         QApplication::setActiveWindow(&form);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
+    // A grid shown on the form over the fixture's query.
+    ui::TDBGrid* GradeNoForm()
+    {
+        auto* g = new ui::TDBGrid(&form);
+        form.layout()->addWidget(g);
+        g->show();
+        g->SetDataSource(ds.get());
+        return g;
+    }
     void TearDown() override
     {
         form.hide();
@@ -391,10 +400,7 @@ TEST_F(DBControlsTest, NumberFieldsRefuseLettersAtTheKeystroke)
 
 TEST_F(DBControlsTest, GridFollowsTheDatasetBothWaysAndReportsTitleClicks)
 {
-    auto* grade = new ui::TDBGrid(&form);
-    form.layout()->addWidget(grade);
-    grade->show();
-    grade->SetDataSource(ds.get());
+    ui::TDBGrid* grade = GradeNoForm();
     grade->AddColumn("nome", "Nome");
     grade->AddColumn("codigo", "Código");
     EXPECT_EQ(grade->ColumnCount(), 2);
@@ -427,10 +433,7 @@ TEST_F(DBControlsTest, GridFollowsTheDatasetBothWaysAndReportsTitleClicks)
 // title, however short the field; one given a width keeps it.
 TEST_F(DBControlsTest, AColumnWithoutAWidthShowsItsTextAndTitleWhole)
 {
-    auto* grade = new ui::TDBGrid(&form);
-    form.layout()->addWidget(grade);
-    grade->show();
-    grade->SetDataSource(ds.get());
+    ui::TDBGrid* grade = GradeNoForm();
     grade->AddColumn("nome", "Nome");
     grade->AddColumn("ativo", "Situação do cadastro");
     grade->AddColumn("data", "Data");
@@ -468,10 +471,7 @@ TEST_F(DBControlsTest, AReopenedGridLaysItsColumnsOutAsANewOne)
 {
     ui::TDBGrid* grade = nullptr;
     auto monta = [&] {
-        auto* g = new ui::TDBGrid(&form);
-        form.layout()->addWidget(g);
-        g->show();
-        g->SetDataSource(ds.get());
+        ui::TDBGrid* g = GradeNoForm();
         g->AddColumn("nome", "Nome");
         g->AddColumn("codigo", "Código", 90);
         g->AddColumn("valor");
@@ -513,10 +513,7 @@ TEST_F(DBControlsTest, AReopenedGridLaysItsColumnsOutAsANewOne)
 
 TEST_F(DBControlsTest, AnEditableGridTakesTypedCellsAndTellsTheColumnLeft)
 {
-    auto* grade = new ui::TDBGrid(&form);
-    form.layout()->addWidget(grade);
-    grade->show();
-    grade->SetDataSource(ds.get());
+    ui::TDBGrid* grade = GradeNoForm();
     grade->AddColumn("nome", "Nome");
     grade->AddColumn("valor", "Valor");
     QAbstractItemModel& m = *grade->model();
@@ -553,10 +550,7 @@ TEST_F(DBControlsTest, AnEditableGridTakesTypedCellsAndTellsTheColumnLeft)
 // refuses is told, whether the cell is left or the row posted.
 TEST_F(DBControlsTest, AnOpenCellIsPartOfThePostAndARefusedOneIsTold)
 {
-    auto* grade = new ui::TDBGrid(&form);
-    form.layout()->addWidget(grade);
-    grade->show();
-    grade->SetDataSource(ds.get());
+    ui::TDBGrid* grade = GradeNoForm();
     grade->AddColumn("nome", "Nome");
     grade->AddColumn("valor", "Valor");
     grade->SetEditable(true);
@@ -610,10 +604,7 @@ TEST_F(DBControlsTest, AnOpenCellIsPartOfThePostAndARefusedOneIsTold)
 // them with the open cell.
 TEST_F(DBControlsTest, RowsTypedInAFormsGridsArePostedOrDropped)
 {
-    auto* grade = new ui::TDBGrid(&form);
-    form.layout()->addWidget(grade);
-    grade->show();
-    grade->SetDataSource(ds.get());
+    ui::TDBGrid* grade = GradeNoForm();
     grade->AddColumn("nome", "Nome");
     grade->AddColumn("valor", "Valor");
     grade->SetEditable(true);
