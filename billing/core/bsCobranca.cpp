@@ -1,7 +1,6 @@
 #include "billing/core/bsCobranca.h"
 
 #include <QObject>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -221,67 +220,24 @@ bool TbsCedente::IgualA(const TbsCedente& Outro) const
 
 // --- Title ----------------------------------------------------------------------
 
-namespace {
-
-// The blocks of the titles this thread freed, each one title's size. They
-// are kept in an array rather than linked through themselves, so that
-// taking one reads no block that has left the caches.
-struct TBlocosLivres {
-    std::vector<void*> blocos;
-    ~TBlocosLivres();
-};
-
-constexpr std::size_t kMaxBlocosLivres = (16u << 20) / sizeof(TbsTitulo);
-
-thread_local TBlocosLivres blocosLivres;
-// Set once the thread's blocks are gone: a title freed after that (at exit)
-// goes straight back.
-thread_local bool semBlocosLivres = false;
-
-TBlocosLivres::~TBlocosLivres()
-{
-    semBlocosLivres = true;
-    for (void* b : blocos)
-        ::operator delete(b);
-}
-
-} // namespace
-
-void* TbsTitulo::operator new(std::size_t Tamanho)
-{
-    // A class derived from the title has a size of its own.
-    if (Tamanho == sizeof(TbsTitulo) && !semBlocosLivres && !blocosLivres.blocos.empty()) {
-        void* b = blocosLivres.blocos.back();
-        blocosLivres.blocos.pop_back();
-        return b;
-    }
-    return ::operator new(Tamanho);
-}
-
-void TbsTitulo::operator delete(void* Bloco, std::size_t Tamanho) noexcept
-{
-    if (Bloco && Tamanho == sizeof(TbsTitulo) && !semBlocosLivres) {
-        std::vector<void*>& v = blocosLivres.blocos;
-        if (v.capacity() == 0) {
-            try {
-                v.reserve(kMaxBlocosLivres);
-            } catch (const std::bad_alloc&) {
-            }
-        }
-        if (v.size() < v.capacity() && v.size() < kMaxBlocosLivres) {
-            v.push_back(Bloco);
-            return;
-        }
-    }
-    ::operator delete(Bloco);
-}
-
 TbsTitulo::TbsTitulo(QObject* AOwner)
     : TbsComponente(AOwner)
 {
 }
 
 TbsTitulo::~TbsTitulo() = default;
+
+void TbsTitulo::Reiniciar()
+{
+    DataJuliana.clear();
+    ChaveASBACE.clear();
+    TipoImpressaoBoleto = 0;
+    emissaoQrCode_.Reiniciar();
+    qrCodePix_.Reiniciar();
+    cedente_.Reiniciar();
+    sacado_.conta_.Reiniciar();
+    avalista_.Reiniciar();
+}
 
 void TbsTitulo::SetInstrucoes(const std::vector<std::string>& Linhas)
 {

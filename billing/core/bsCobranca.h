@@ -109,6 +109,8 @@ public:
             (*this)().Assign(Source());
     }
     bool IgualA(const TbsSobDemanda& Outra) const { return (!parte_ && !Outra.parte_) || (*this)().IgualA(Outra()); }
+    // Blank again, as before the first change.
+    void Reiniciar() { parte_.reset(); }
 
 private:
     std::unique_ptr<T> parte_;
@@ -153,6 +155,13 @@ public:
             comum_ = Source.Comum();
     }
     bool IgualA(const TbsPartilhada& Outra) const { return (*this)().IgualA(Outra()); }
+    // Blank again, sharing nothing yet.
+    void Reiniciar()
+    {
+        propria_.reset();
+        comum_.reset();
+        copia_.reset();
+    }
 
 private:
     // What Assign takes from this part, as an unchangeable copy: the last
@@ -314,6 +323,7 @@ public:
     bool IgualA(const TbsPessoa& Outra) const;
 
 private:
+    friend class TbsTitulo;
     template <class Eu, class F>
     static void Membros(Eu& eu, const TbsPessoa& o, F& f);
 
@@ -392,13 +402,6 @@ class TbsTitulo : public TbsComponente {
 public:
     explicit TbsTitulo(QObject* AOwner = nullptr);
     ~TbsTitulo() override;
-
-    // A title's memory is kept, when it is freed, for the thread's next
-    // titles (up to a bound): files of thousands of titles read and written
-    // one after another reuse it instead of fresh pages of the system, whose
-    // first touch costs more than filling the title.
-    static void* operator new(std::size_t Tamanho);
-    static void operator delete(void* Bloco, std::size_t Tamanho) noexcept;
 
     TTipoOcorrencia TipoOcorrencia = toRemessaRegistrar;
     std::string OcorrenciaOriginal;
@@ -489,6 +492,12 @@ public:
     void Assign(const TbsTitulo& Source);
 
 private:
+    friend class TbsTituloList;
+    // What Assign keeps back to a new title's values, and the parts made on
+    // demand blank again (their own kept members with them): a title the
+    // list takes back is then, once assigned, as a new one assigned.
+    void Reiniciar();
+
     TbsPartilhada<TbsCedente> cedente_;
     TbsPessoa sacado_;
     TbsSobDemanda<TbsPessoa> avalista_;
@@ -498,10 +507,12 @@ private:
 };
 
 // An ordered list that owns its titles: removing, replacing or clearing
-// destroys them, and so does destroying the list.
+// destroys them, and so does destroying the list (a plain title's object is
+// kept, blank, for the thread's next Add).
 class TbsTituloList {
 public:
     TbsTituloList() = default;
+    ~TbsTituloList();
     TbsTituloList(const TbsTituloList&) = delete;
     TbsTituloList& operator=(const TbsTituloList&) = delete;
 
@@ -544,6 +555,8 @@ public:
 
 private:
     std::unique_ptr<TbsTitulo> Tomar(std::unique_ptr<TbsTitulo> ATitulo);
+    // Destroys the title, or keeps it for this thread's next Add.
+    static void Descartar(std::unique_ptr<TbsTitulo> ATitulo) noexcept;
     std::vector<std::unique_ptr<TbsTitulo>> itens_;
 };
 

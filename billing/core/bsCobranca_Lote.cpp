@@ -1,9 +1,78 @@
 #include "billing/core/bsCobranca.h"
 
+#include <new>
+#include <typeinfo>
+
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
 
 // --- Title list -------------------------------------------------------------------
+
+namespace {
+
+// The titles this thread's lists let go of, kept whole, with the room of
+// their texts, for the thread's next Add (up to 16 MB of titles): a file of
+// thousands of titles read or written after another refills them instead
+// of asking the heap for every text again, whose free chunks after a large
+// file lie scattered outside the caches.
+struct TTitulosLivres {
+    std::vector<std::unique_ptr<TbsTitulo>> titulos;
+    ~TTitulosLivres();
+};
+
+constexpr std::size_t kMaxTitulosLivres = (16u << 20) / sizeof(TbsTitulo);
+
+thread_local TTitulosLivres titulosLivres;
+// Set once the thread's kept titles are gone: a list destroyed after that
+// (at exit) destroys its own.
+thread_local bool semTitulosLivres = false;
+
+TTitulosLivres::~TTitulosLivres()
+{
+    semTitulosLivres = true;
+}
+
+// Asks the caches for the next kept title, to be written by the next Add:
+// after a large file the kept titles have left them, and the reader's work
+// on the record in between hides the wait.
+void Anticipar(const TbsTitulo& Titulo)
+{
+    constexpr std::size_t kLinha = 64;
+    const char* bloco = reinterpret_cast<const char*>(&Titulo);
+    for (std::size_t i = 0; i < sizeof(TbsTitulo); i += kLinha) {
+#if defined(__x86_64__)
+        // At -O1 the compiler drops __builtin_prefetch once inlined.
+        asm volatile("prefetcht0 (%0)" : : "r"(bloco + i));
+#else
+        __builtin_prefetch(bloco + i, 1, 3);
+#endif
+    }
+}
+
+} // namespace
+
+TbsTituloList::~TbsTituloList()
+{
+    Clear();
+}
+
+void TbsTituloList::Descartar(std::unique_ptr<TbsTitulo> ATitulo) noexcept
+{
+    // A class derived from the title may do more when destroyed.
+    if (!ATitulo || semTitulosLivres || typeid(*ATitulo) != typeid(TbsTitulo))
+        return;
+    std::vector<std::unique_ptr<TbsTitulo>>& v = titulosLivres.titulos;
+    if (v.capacity() == 0) {
+        try {
+            v.reserve(kMaxTitulosLivres);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    if (v.size() < v.capacity()) {
+        ATitulo->Reiniciar();
+        v.push_back(std::move(ATitulo));
+    }
+}
 
 std::unique_ptr<TbsTitulo> TbsTituloList::Tomar(std::unique_ptr<TbsTitulo> ATitulo)
 {
@@ -16,7 +85,16 @@ std::unique_ptr<TbsTitulo> TbsTituloList::Tomar(std::unique_ptr<TbsTitulo> ATitu
 
 int TbsTituloList::Add(const TbsTitulo& ATitulo)
 {
-    auto copia = std::make_unique<TbsTitulo>();
+    std::unique_ptr<TbsTitulo> copia;
+    std::vector<std::unique_ptr<TbsTitulo>>& livres = titulosLivres.titulos;
+    if (!semTitulosLivres && !livres.empty()) {
+        copia = std::move(livres.back());
+        livres.pop_back();
+        if (!livres.empty())
+            Anticipar(*livres.back());
+    } else {
+        copia = std::make_unique<TbsTitulo>();
+    }
     copia->Assign(ATitulo);
     itens_.push_back(std::move(copia));
     return Count() - 1;
@@ -36,7 +114,9 @@ void TbsTituloList::SetItem(int Index, std::unique_ptr<TbsTitulo> ATitulo)
         static_cast<void>(ATitulo.release());
         return;
     }
-    lugar = Tomar(std::move(ATitulo));
+    std::unique_ptr<TbsTitulo> novo = Tomar(std::move(ATitulo));
+    std::swap(lugar, novo);
+    Descartar(std::move(novo));
 }
 
 TbsTitulo& TbsTituloList::GetItem(int Index) const
@@ -62,11 +142,18 @@ int TbsTituloList::Remove(const TbsTitulo* ATitulo)
 
 void TbsTituloList::Delete(int Index)
 {
-    itens_.erase(itens_.begin() + rtl::CheckListIndex(Index, Count()));
+    const auto lugar = itens_.begin() + rtl::CheckListIndex(Index, Count());
+    std::unique_ptr<TbsTitulo> t = std::move(*lugar);
+    itens_.erase(lugar);
+    Descartar(std::move(t));
 }
 
 void TbsTituloList::Clear()
 {
+    // From the last, so that the next Adds take them back in the list's
+    // order, which is mostly the order of their addresses.
+    for (auto t = itens_.rbegin(); t != itens_.rend(); ++t)
+        Descartar(std::move(*t));
     itens_.clear();
 }
 

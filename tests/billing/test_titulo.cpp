@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <algorithm>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "billing/core/bsCobranca.h"
 #include "platform/rtl/DateUtils.h"
@@ -538,6 +540,49 @@ TEST(Assign, UmTituloNovoNaoRecebeOsMembrosQueNaoSeCopiam)
             EXPECT_FALSE(g.marcado(*t)) << g.nome;
     for (const Membro& m : kCopiados)
         EXPECT_EQ(m.ler(copiaDaCopia), m.ler(origem)) << m.nome;
+}
+
+// A title a list lets go of comes back in the thread's next Add: as a new
+// title assigned, whatever was set on it before, and sharing its source's
+// beneficiary again.
+TEST(Assign, OTituloQueAListaLargaVoltaComoNovo)
+{
+    TbsTitulo origem;
+    PreencherTitulo(origem);
+    std::vector<const TbsTitulo*> largados;
+    {
+        TbsTituloList lista;
+        for (int i = 0; i < 4; ++i) {
+            lista.Add(origem);
+            TbsTitulo& t = lista[i];
+            for (const Guardado& g : kGuardados)
+                g.marcar(t);
+            t.Sacado().ContaBancaria().BancoCorrespondente = "meu";
+            t.SacadoAvalista().ContaBancaria().BancoCorrespondente = "meu";
+            largados.push_back(&t);
+        }
+        // Let go of by each way a list has.
+        lista.Delete(0);
+        lista.SetItem(0, std::make_unique<TbsTitulo>());
+        lista.Clear();
+        lista.Add(origem);
+        largados.push_back(&lista[0]);
+        for (const Guardado& g : kGuardados)
+            g.marcar(lista[0]);
+    }
+    TbsTituloList nova;
+    for (int i = 0; i < 4; ++i) {
+        nova.Add(origem);
+        const TbsTitulo& t = nova[i];
+        EXPECT_NE(std::find(largados.begin(), largados.end(), &t), largados.end()) << i << ": not one let go of";
+        for (const Guardado& g : kGuardados)
+            EXPECT_FALSE(g.marcado(t)) << i << ": " << g.nome;
+        EXPECT_EQ(t.Sacado().ContaBancaria().BancoCorrespondente, "") << i;
+        EXPECT_EQ(t.SacadoAvalista().ContaBancaria().BancoCorrespondente, "") << i;
+        for (const Membro& m : kCopiados)
+            EXPECT_EQ(m.ler(t), m.ler(origem)) << i << ": " << m.nome;
+    }
+    EXPECT_EQ(&std::as_const(nova[0]).Cedente().Nome, &std::as_const(nova[3]).Cedente().Nome);
 }
 
 TEST(Componente, ODonoLiberaOTitulo)
