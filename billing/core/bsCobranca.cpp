@@ -76,15 +76,12 @@ void TbsEndereco::Membros(Eu& eu, const TbsEndereco& o, F& f)
 
 void TbsEndereco::Assign(const TbsEndereco& Source)
 {
-    bsMembros::Copiar copiar;
-    Membros(*this, Source, copiar);
+    bsMembros::Par::Copia(*this, Source);
 }
 
 bool TbsEndereco::IgualA(const TbsEndereco& Outro) const
 {
-    bsMembros::Comparar comparar;
-    Membros(*this, Outro, comparar);
-    return comparar.igual;
+    return bsMembros::Par::Iguais(*this, Outro);
 }
 
 namespace {
@@ -154,15 +151,12 @@ void TbsContaBancaria::Membros(Eu& eu, const TbsContaBancaria& o, F& f)
 
 void TbsContaBancaria::Assign(const TbsContaBancaria& Source)
 {
-    bsMembros::Copiar copiar;
-    Membros(*this, Source, copiar);
+    bsMembros::Par::Copia(*this, Source);
 }
 
 bool TbsContaBancaria::IgualA(const TbsContaBancaria& Outra) const
 {
-    bsMembros::Comparar comparar;
-    Membros(*this, Outra, comparar);
-    return comparar.igual;
+    return bsMembros::Par::Iguais(*this, Outra);
 }
 
 TbsPessoa::TbsPessoa() = default;
@@ -183,15 +177,12 @@ void TbsPessoa::Membros(Eu& eu, const TbsPessoa& o, F& f)
 
 void TbsPessoa::Assign(const TbsPessoa& Source)
 {
-    bsMembros::Copiar copiar;
-    Membros(*this, Source, copiar);
+    bsMembros::Par::Copia(*this, Source);
 }
 
 bool TbsPessoa::IgualA(const TbsPessoa& Outra) const
 {
-    bsMembros::Comparar comparar;
-    Membros(*this, Outra, comparar);
-    return comparar.igual;
+    return bsMembros::Par::Iguais(*this, Outra);
 }
 
 template <class Eu, class F>
@@ -207,15 +198,12 @@ void TbsCedente::Membros(Eu& eu, const TbsCedente& o, F& f)
 void TbsCedente::Assign(const TbsCedente& Source)
 {
     TbsPessoa::Assign(Source);
-    bsMembros::Copiar copiar;
-    Membros(*this, Source, copiar);
+    bsMembros::Par::Copia(*this, Source);
 }
 
 bool TbsCedente::IgualA(const TbsCedente& Outro) const
 {
-    bsMembros::Comparar comparar;
-    Membros(*this, Outro, comparar);
-    return comparar.igual && TbsPessoa::IgualA(Outro);
+    return bsMembros::Par::Iguais(*this, Outro) && TbsPessoa::IgualA(Outro);
 }
 
 // --- Title ----------------------------------------------------------------------

@@ -209,6 +209,23 @@ struct Comparar {
             igual = igual && a == b;
     }
 };
+// A class's Assign and IgualA through its walk, a private static
+// Membros(eu, outro, f) of a class that names this a friend.
+struct Par {
+    template <class T>
+    static void Copia(T& eu, const T& outro)
+    {
+        Copiar f;
+        T::Membros(eu, outro, f);
+    }
+    template <class T>
+    static bool Iguais(const T& eu, const T& outro)
+    {
+        Comparar f;
+        T::Membros(eu, outro, f);
+        return f.igual;
+    }
+};
 } // namespace bsMembros
 
 class TbsEndereco {
@@ -231,6 +248,7 @@ public:
     bool IgualA(const TbsEndereco& Outro) const;
 
 private:
+    friend struct bsMembros::Par;
     template <class Eu, class F>
     static void Membros(Eu& eu, const TbsEndereco& o, F& f);
 
@@ -293,6 +311,7 @@ public:
     bool IgualA(const TbsContaBancaria& Outra) const;
 
 private:
+    friend struct bsMembros::Par;
     template <class Eu, class F>
     static void Membros(Eu& eu, const TbsContaBancaria& o, F& f);
 
@@ -324,6 +343,7 @@ public:
 
 private:
     friend class TbsTitulo;
+    friend struct bsMembros::Par;
     template <class Eu, class F>
     static void Membros(Eu& eu, const TbsPessoa& o, F& f);
 
@@ -347,6 +367,7 @@ public:
     bool IgualA(const TbsCedente& Outro) const;
 
 private:
+    friend struct bsMembros::Par;
     template <class Eu, class F>
     static void Membros(Eu& eu, const TbsCedente& o, F& f);
 };
