@@ -192,16 +192,20 @@ void TQuery::SqlChanged()
                 return false;
         return true;
     };
+    // The text just parsed, kept to be set again.
+    auto guarda = [this, &text](detail::ParsedSql parsed) {
+        parsedText_ = std::move(parsed.text);
+        parsedNames_ = std::move(parsed.names);
+        parsedOpen_ = parsed.open;
+        parsedFrom_ = std::move(text);
+        pgText_ = parsedText_;
+        paramNames_ = parsedNames_;
+    };
     if (before > 0 && !parsedOpen_ && text.size() > before && text[before - 1] == '\n' &&
         text.compare(0, before, parsedFrom_, 0, before) == 0 && paramsAsNamed()) {
         detail::ParsedSql parsed{std::move(pgText_), std::move(paramNames_), false};
         detail::ParseSqlFrom(text, before, parsed);
-        pgText_ = std::move(parsed.text);
-        paramNames_ = std::move(parsed.names);
-        parsedOpen_ = parsed.open;
-        parsedFrom_ = std::move(text);
-        parsedText_ = pgText_;
-        parsedNames_ = paramNames_;
+        guarda(std::move(parsed));
         for (std::size_t i = std::size_t(Params.Count()); i < paramNames_.size(); ++i)
             Params.CreateParam(ftUnknown, paramNames_[i], ptInput);
         return;
@@ -215,13 +219,7 @@ void TQuery::SqlChanged()
         pgText_ = parsedText_;
         paramNames_ = parsedNames_;
     } else {
-        detail::ParsedSql parsed = detail::ParseSql(text);
-        parsedText_ = std::move(parsed.text);
-        parsedNames_ = std::move(parsed.names);
-        parsedOpen_ = parsed.open;
-        parsedFrom_ = std::move(text);
-        pgText_ = parsedText_;
-        paramNames_ = parsedNames_;
+        guarda(detail::ParseSql(text));
     }
     detail::SyncParams(Params, paramNames_);
 }
