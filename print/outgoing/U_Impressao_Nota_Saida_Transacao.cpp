@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 #include <signal.h>
 #include <unistd.h>
@@ -49,6 +50,10 @@ std::string ParametrosDaConexao(PGconn* conexao)
     return conninfo;
 }
 
+// The journal connections opened so far: a statement prepared on one is
+// known to that one only.
+unsigned aberturasDoDiario = 0;
+
 // The journal's connection, kept for the next document: opening one costs
 // more than printing an invoice. Opened again when asked (novo), when the
 // host's connection parameters changed or when the one kept broke (a
@@ -79,6 +84,7 @@ db::TDatabase& Diario(PGconn* host, bool novo)
         novo->Open();
         diario = std::move(novo);
         conninfo = atual;
+        ++aberturasDoDiario;
     }
     return *diario;
 }
@@ -189,9 +195,28 @@ void TransacaoNumeracao::Envia()
     std::vector<const char*> ponteiros;
     for (const std::string& v : valores)
         ponteiros.push_back(v.c_str());
-    // Not sent: Entrega writes them as it writes those of a whole job.
-    if (PQsendQueryParams(diario.Handle(), texto.c_str(), int(ponteiros.size()), nullptr, ponteiros.data(), nullptr,
-                          nullptr, 0))
+    // Prepared once per connection and count of rows: the journal's server
+    // process, idle between documents, plans a new text far slower than the
+    // marks' round trip that is to hide its answer. Not prepared (the
+    // connection broke), not sent: Entrega writes them as it writes those
+    // of a whole job.
+    static unsigned preparadosNaAbertura = 0;
+    static std::set<std::size_t> preparados;
+    if (preparadosNaAbertura != aberturasDoDiario) {
+        preparados.clear();
+        preparadosNaAbertura = aberturasDoDiario;
+    }
+    const std::string nome = "quarion_diario_" + std::to_string(numeros_.size());
+    if (!preparados.count(numeros_.size())) {
+        PGresult* r = PQprepare(diario.Handle(), nome.c_str(), texto.c_str(), 0, nullptr);
+        const bool preparado = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        if (!preparado)
+            return;
+        preparados.insert(numeros_.size());
+    }
+    if (PQsendQueryPrepared(diario.Handle(), nome.c_str(), int(ponteiros.size()), ponteiros.data(), nullptr, nullptr,
+                            0))
         pendente_ = diario.Handle();
 }
 
