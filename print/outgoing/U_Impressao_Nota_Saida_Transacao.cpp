@@ -97,6 +97,30 @@ std::string Decimal(double v)
     return std::string(texto, fim);
 }
 
+// The journal's INSERT of n rows; marcadores(i, texto) appends the
+// placeholders of row i's six values.
+template <class F>
+std::string InsercaoNoDiario(std::size_t n, F marcadores)
+{
+    std::string texto = "INSERT INTO ZEPRA_MAT.DIARIO_NUMERACAO (ID_DIARIO_NUMERACAO, CONTADOR, CODIGO_EMPRESA,\n"
+                        "       NUMERO, DOCUMENTO, CHAVE, SITUACAO, DATA_ENTREGA)\n";
+    for (std::size_t i = 0; i < n; ++i) {
+        texto += i == 0 ? "VALUES (" : "     , (";
+        marcadores(i, texto);
+        texto += ", 'A', CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)))\n";
+    }
+    return texto;
+}
+
+// ":id_1, :id_2, ..." for a statement over n journal rows.
+std::string ParametrosDeId(std::size_t n)
+{
+    std::string lista;
+    for (std::size_t i = 1; i <= n; ++i)
+        lista += (i > 1 ? ", :id_" : ":id_") + std::to_string(i);
+    return lista;
+}
+
 // A test's fault point: the process dies as under kill -9 once its pages are
 // out and before its record commits.
 void PontoDeFalha()
@@ -179,16 +203,9 @@ void TransacaoNumeracao::Envia()
         return;
     chaves_ = Chaves();
     db::TDatabase& diario = Diario(banco_.Handle(), false);
-    std::string texto = "INSERT INTO ZEPRA_MAT.DIARIO_NUMERACAO (ID_DIARIO_NUMERACAO, CONTADOR, CODIGO_EMPRESA,\n"
-                        "       NUMERO, DOCUMENTO, CHAVE, SITUACAO, DATA_ENTREGA)\n";
     std::vector<std::string> valores;
     for (std::size_t i = 0; i < numeros_.size(); ++i) {
         const NumeroEntregue& e = numeros_[i];
-        std::string linha = i == 0 ? "VALUES (" : "     , (";
-        for (int c = 1; c <= 6; ++c)
-            linha += "$" + std::to_string(valores.size() + std::size_t(c)) + "::" + (c == 2 || c == 5 ? "VARCHAR" : "NUMERIC")
-                     + ", ";
-        texto += linha + "'A', CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)))\n";
         valores.insert(valores.end(), {Decimal(chaves_[i]), e.contador, Decimal(e.empresa), Decimal(e.numero),
                                        e.documento, Decimal(e.chave)});
     }
@@ -208,6 +225,10 @@ void TransacaoNumeracao::Envia()
     }
     const std::string nome = "quarion_diario_" + std::to_string(numeros_.size());
     if (!preparados.count(numeros_.size())) {
+        const std::string texto = InsercaoNoDiario(numeros_.size(), [](std::size_t i, std::string& t) {
+            for (std::size_t c = 1; c <= 6; ++c)
+                t += (c > 1 ? ", $" : "$") + std::to_string(6 * i + c) + (c == 2 || c == 5 ? "::VARCHAR" : "::NUMERIC");
+        });
         PGresult* r = PQprepare(diario.Handle(), nome.c_str(), texto.c_str(), 0, nullptr);
         const bool preparado = PQresultStatus(r) == PGRES_COMMAND_OK;
         PQclear(r);
@@ -256,11 +277,9 @@ void TransacaoNumeracao::Retira()
     if (!TomaResposta(erro))
         return;
     Diario(banco_.Handle(), false);
-    std::string lista;
-    for (std::size_t i = 1; i <= ids.size(); ++i)
-        lista += (i > 1 ? ", :id_" : ":id_") + std::to_string(i);
     db::TQuery q(kDiario);
-    q.SQL.SetText("DELETE FROM ZEPRA_MAT.DIARIO_NUMERACAO WHERE SITUACAO = 'A' AND ID_DIARIO_NUMERACAO IN (" + lista + ")");
+    q.SQL.SetText("DELETE FROM ZEPRA_MAT.DIARIO_NUMERACAO WHERE SITUACAO = 'A' AND ID_DIARIO_NUMERACAO IN ("
+                  + ParametrosDeId(ids.size()) + ")");
     for (std::size_t i = 0; i < ids.size(); ++i)
         q.Params[int(i)].AsFloat(ids[i]);
     q.ExecSQL();
@@ -294,14 +313,11 @@ void TransacaoNumeracao::Entrega()
                     const std::size_t n = std::min(numeros_.size() - escritos, kLinhasPorComando);
                     // One text, its parameters set in order: a job of
                     // hundreds of rows must not look each one up by name.
-                    std::string texto = "INSERT INTO ZEPRA_MAT.DIARIO_NUMERACAO (ID_DIARIO_NUMERACAO, CONTADOR, CODIGO_EMPRESA,\n"
-                                        "       NUMERO, DOCUMENTO, CHAVE, SITUACAO, DATA_ENTREGA)\n";
-                    for (std::size_t i = 1; i <= n; ++i) {
-                        const std::string k = std::to_string(i);
-                        texto += (i == 1 ? "VALUES " : "     , ") + ("(:id_" + k + ", :contador_" + k + ", :empresa_" + k
-                                 + ", :numero_" + k + ", :documento_" + k + ", :chave_" + k)
-                                 + ", 'A', CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(0)))\n";
-                    }
+                    const std::string texto = InsercaoNoDiario(n, [](std::size_t i, std::string& t) {
+                        const std::string k = std::to_string(i + 1);
+                        t += ":id_" + k + ", :contador_" + k + ", :empresa_" + k + ", :numero_" + k + ", :documento_" + k
+                             + ", :chave_" + k;
+                    });
                     db::TQuery q(kDiario);
                     q.SQL.SetText(texto);
                     for (std::size_t i = 0; i < n; ++i) {
@@ -329,11 +345,9 @@ void TransacaoNumeracao::Entrega()
     // Closed with the records: the COMMIT that stores them closes these too.
     for (std::size_t de = 0; de < ids.size(); de += kLinhasPorComando) {
         const std::size_t n = std::min(ids.size() - de, kLinhasPorComando);
-        std::string lista;
-        for (std::size_t i = 1; i <= n; ++i)
-            lista += (i > 1 ? ", :id_" : ":id_") + std::to_string(i);
         db::TQuery fecha(kBanco);
-        fecha.SQL.SetText("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'R' WHERE ID_DIARIO_NUMERACAO IN (" + lista + ")");
+        fecha.SQL.SetText("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'R' WHERE ID_DIARIO_NUMERACAO IN ("
+                          + ParametrosDeId(n) + ")");
         for (std::size_t i = 0; i < n; ++i)
             fecha.Params[int(i)].AsFloat(ids[de + i]);
         fecha.ExecSQL();
