@@ -402,6 +402,21 @@ void Mede(const Medida& m)
     Rastreia(m, 200, preparosPrimeira);
     const std::vector<Comando> cem = Rastreia(m, 100, preparos);
     const std::vector<Comando> duzentos = Rastreia(m, 200, preparos);
+    // The journal's rows the traced run wrote on a connection of its own,
+    // which the bare road has not: put back before each bare run as that
+    // connection leaves them, so the bare statements over them find and
+    // update the same rows as the run's.
+    Confere(PQexec(m.conexao, "drop table if exists bench_diario_rastreado;"
+                              "create table bench_diario_rastreado as select * from zepra_mat.diario_numeracao"),
+            "the journal's rows");
+    const auto repoeDiario = [&] {
+        Confere(PQexec(m.conexao, "delete from zepra_mat.diario_numeracao where id_diario_numeracao in"
+                                  " (select id_diario_numeracao from bench_diario_rastreado);"
+                                  "insert into zepra_mat.diario_numeracao select * from bench_diario_rastreado;"
+                                  "update zepra_mat.diario_numeracao set situacao = 'A' where id_diario_numeracao in"
+                                  " (select id_diario_numeracao from bench_diario_rastreado)"),
+                "the journal's rows");
+    };
     const double porNota = double(duzentos.size()) / 200;
     const double porNotaSegundoCento = double(duzentos.size() - cem.size()) / 100;
 
@@ -423,11 +438,13 @@ void Mede(const Medida& m)
         execucoes.push_back(m.executa());
         cpuExecucoes.push_back(Cpu() - c0);
         m.seleciona(200);
+        repoeDiario();
         preparos_.push_back(bare.Prepara());
         c0 = Cpu();
         bares.push_back(bare.Envia());
         cpuBares.push_back(Cpu() - c0);
         bare.Libera();
+        repoeDiario();
         bareSemSavepoints.Prepara();
         semSavepointsTempos.push_back(bareSemSavepoints.Envia());
         bareSemSavepoints.Libera();
