@@ -401,13 +401,18 @@ void Mede(const Medida& m)
     std::size_t preparosPrimeira = 0, preparos = 0;
     Rastreia(m, 200, preparosPrimeira);
     const std::vector<Comando> cem = Rastreia(m, 100, preparos);
+    Confere(PQexec(m.conexao, "drop table if exists bench_diario_antes;"
+                              "create table bench_diario_antes as select coalesce(max(id_diario_numeracao), 0) id"
+                              " from zepra_mat.diario_numeracao"),
+            "the journal's rows");
     const std::vector<Comando> duzentos = Rastreia(m, 200, preparos);
     // The journal's rows the traced run wrote on a connection of its own,
     // which the bare road has not: put back before each bare run as that
     // connection leaves them, so the bare statements over them find and
     // update the same rows as the run's.
     Confere(PQexec(m.conexao, "drop table if exists bench_diario_rastreado;"
-                              "create table bench_diario_rastreado as select * from zepra_mat.diario_numeracao"),
+                              "create table bench_diario_rastreado as select * from zepra_mat.diario_numeracao"
+                              " where id_diario_numeracao > (select id from bench_diario_antes)"),
             "the journal's rows");
     const auto repoeDiario = [&] {
         Confere(PQexec(m.conexao, "delete from zepra_mat.diario_numeracao where id_diario_numeracao in"
