@@ -588,10 +588,11 @@ struct NumeroEntregue {
 // 10 seconds.
 //
 // The numbers its documents take are journaled: Entrega, before the pages
-// go, writes and commits them on a connection of its own, then closes them
-// inside this transaction, so they are closed exactly when the records
-// commit. A number whose output failed stays as a gap; one whose run died
-// before its COMMIT stays open, and the next run names it (AvisaNaoRegistrados).
+// go, writes and commits them on a connection of its own; Confirma closes
+// them inside this transaction, in its COMMIT's round trip, so they are
+// closed exactly when the records commit. A number whose output failed
+// stays as a gap; one whose run died before its COMMIT stays open, and the
+// next run names it (AvisaNaoRegistrados).
 // The counters never give a journaled number again.
 class TransacaoNumeracao {
 public:
@@ -617,7 +618,8 @@ public:
     void Envia();
     // The numbers go to the journal, just before the pages go out.
     void Entrega();
-    // COMMIT; raises when a record was written and the connection lost it.
+    // COMMIT, with the journal's rows closed; raises when a record was
+    // written and the connection lost it.
     void Confirma();
     // The invoice is given up: its number, titles and record go back, and
     // the lock goes. A number already handed to the output stays taken.

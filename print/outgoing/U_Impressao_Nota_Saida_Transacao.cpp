@@ -342,16 +342,6 @@ void TransacaoNumeracao::Entrega()
         }
     }
     entregues_ = ids;
-    // Closed with the records: the COMMIT that stores them closes these too.
-    for (std::size_t de = 0; de < ids.size(); de += kLinhasPorComando) {
-        const std::size_t n = std::min(ids.size() - de, kLinhasPorComando);
-        db::TQuery fecha(kBanco);
-        fecha.SQL.SetText("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'R' WHERE ID_DIARIO_NUMERACAO IN ("
-                          + ParametrosDeId(n) + ")");
-        for (std::size_t i = 0; i < n; ++i)
-            fecha.Params[int(i)].AsFloat(ids[de + i]);
-        fecha.ExecSQL();
-    }
 }
 
 void TransacaoNumeracao::Confirma()
@@ -359,7 +349,21 @@ void TransacaoNumeracao::Confirma()
     Retira();
     if (!entregues_.empty())
         PontoDeFalha();
-    if (banco_.InTransaction())
+    if (banco_.InTransaction() && !entregues_.empty()) {
+        // Closed with the records, in the round trip of the COMMIT that
+        // stores them.
+        db::TBlock fecha(kBanco);
+        for (std::size_t de = 0; de < entregues_.size(); de += kLinhasPorComando) {
+            const std::size_t n = std::min(entregues_.size() - de, kLinhasPorComando);
+            db::TBlockStatement& linhas = fecha.Add(
+                "UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'R' WHERE ID_DIARIO_NUMERACAO IN ("
+                + ParametrosDeId(n) + ")");
+            for (std::size_t i = 0; i < n; ++i)
+                linhas.Params[int(i)].AsFloat(entregues_[de + i]);
+        }
+        fecha.EndsWithCommit = true;
+        fecha.Execute();
+    } else if (banco_.InTransaction())
         banco_.Commit();
     else if (registrada_)
         // The connection is gone, and the record with it.
