@@ -101,7 +101,9 @@ std::vector<std::string> LinhasDeclaracao(const std::string& declaracao)
     // The component does not break a line at a carriage return: each piece
     // goes on a line of its own.
     std::vector<std::string> linhas{rtl::Copy(declaracao, 1, 60)};
-    for (int de = 61; de <= rtl::Length(declaracao); de += 60)
+    // Its length counted once: each count decodes the whole text.
+    const int tamanho = rtl::Length(declaracao);
+    for (int de = 61; de <= tamanho; de += 60)
         linhas.push_back(" " + rtl::Copy(declaracao, de, 60));
     return linhas;
 }

@@ -332,7 +332,10 @@ void ImprimePelwick(Devolucao& d, db::TQuery& linhas, db::TQuery& referencias)
     });
     PrintBlock(grid, kRodape, folha);
     int linha = 53;
-    for (const std::string& pedaco : nota_saida::LinhasDeclaracao(nota_saida::DeclaracaoEmbalagem(kLocalDevolucao)))
+    // The same lines on every return: cut once.
+    static const std::vector<std::string> declaracao =
+        nota_saida::LinhasDeclaracao(nota_saida::DeclaracaoEmbalagem(kLocalDevolucao));
+    for (const std::string& pedaco : declaracao)
         grid.ImpF(linha++, 2, pedaco, printgrid::Cpi17);
 }
 

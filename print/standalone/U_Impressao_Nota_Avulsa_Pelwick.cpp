@@ -738,10 +738,12 @@ Roteiro RoteiroPlanta(const Consulta& consulta, bool numeraSempre)
 
 } // namespace
 
-std::vector<std::string> DeclaracaoEmbalagem()
+const std::vector<std::string>& DeclaracaoEmbalagem()
 {
-    return nota_saida::LinhasDeclaracao(nota_saida::DeclaracaoEmbalagem(
+    // The same lines on every invoice: cut once.
+    static const std::vector<std::string> linhas = nota_saida::LinhasDeclaracao(nota_saida::DeclaracaoEmbalagem(
         "RUA K, 318 - DIST. INDUSTRIAL - CASTRELANDIA XX - TELEFONE PARA AGENDAMENTO               (00) 0000 0000"));
+    return linhas;
 }
 
 void impressao_nota_avulsa_ombrel(QObject* Owner, TPrintGrid* Printer)

@@ -20,7 +20,7 @@ void impressao_nota_avulsa_ombrel(QObject* Owner, TPrintGrid* Printer);
 
 // The packaging declaration under an invoice with a lot-controlled item that
 // has an observation: its seven lines from line 54 at column 2.
-std::vector<std::string> DeclaracaoEmbalagem();
+const std::vector<std::string>& DeclaracaoEmbalagem();
 
 namespace larguras {
 // The layouts' blocks that run past a page of 166 columns.
