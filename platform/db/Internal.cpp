@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/rtl/DateUtils.h"
 
@@ -169,9 +170,40 @@ bool IsTransactionControl(const std::string& sql)
 
 namespace {
 
+// A name as SameText compares it: ASCII letters in lower case.
+std::string FoldedName(const std::string& name)
+{
+    std::string folded = name;
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c | 0x20);
+    return folded;
+}
+
 // Parses sql from `from` on onto out (the parse of what comes before).
 void ParseFrom(const std::string& sql, std::size_t from, ParsedSql& out)
 {
+    // A job's statement may name a thousand parameters: past a few, each is
+    // found in an index instead of among all those before it.
+    constexpr std::size_t kNamesSearched = 16;
+    std::unordered_map<std::string, std::size_t> positions;
+    auto position = [&](const std::string& name) {
+        if (out.names.size() < kNamesSearched) {
+            std::size_t k = 0;
+            while (k < out.names.size() && !SameText(out.names[k], name))
+                ++k;
+            if (k == out.names.size())
+                out.names.push_back(name);
+            return k;
+        }
+        if (positions.empty())
+            for (std::size_t k = out.names.size(); k-- > 0;)
+                positions[FoldedName(out.names[k])] = k;   // the first of equal names
+        const auto [at, added] = positions.emplace(FoldedName(name), out.names.size());
+        if (added)
+            out.names.push_back(name);
+        return at->second;
+    };
     out.text.reserve(out.text.size() + sql.size() - from + 8);
     out.open = false;
     const std::size_t n = sql.size();
@@ -258,11 +290,7 @@ void ParseFrom(const std::string& sql, std::size_t from, ParsedSql& out)
                     ++j;
                 name = sql.substr(i + 1, j - i - 1);
             }
-            std::size_t k = 0;
-            while (k < out.names.size() && !SameText(out.names[k], name))
-                ++k;
-            if (k == out.names.size())
-                out.names.push_back(name);
+            const std::size_t k = position(name);
             if (!out.text.empty() && IsIdentChar(static_cast<unsigned char>(out.text.back())))
                 out.text += ' ';
             out.text += '$';

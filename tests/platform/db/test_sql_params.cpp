@@ -2,6 +2,8 @@
 // and that the server gets them as the statement meant.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/db/Internal.h"
 #include "platform/db/Query.h"
 #include "tests/platform/db/DbFixture.h"
@@ -43,6 +45,12 @@ const ParseCase kParseCases[] = {
     {"unclosed_quote_is_no_parameter", "select :\"x", "select :\"x", {}},
     {"glued_to_identifier", "select a:b", "select a $1", {"b"}},
     {"lone_colon", "select ':' || : , 1", "select ':' || : , 1", {}},
+    {"many_names_each_once",
+     "select :p01, :p02, :p03, :p04, :p05, :p06, :p07, :p08, :p09, :p10, :p11, :p12, :p13, :p14, :p15, :p16,"
+     " :p17, :P02, :p17, :Ç18, :ç18, :P01",
+     "select $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $2, $17, $18, $19, $1",
+     {"p01", "p02", "p03", "p04", "p05", "p06", "p07", "p08", "p09", "p10", "p11", "p12", "p13", "p14", "p15",
+      "p16", "p17", "Ç18", "ç18"}},
 };
 
 class ParseSql : public ::testing::TestWithParam<ParseCase> {};
@@ -187,6 +195,47 @@ TEST_F(QueryParams, AStatementBuiltLineByLineRunsAsWrittenAndKeepsItsValues)
     EXPECT_EQ(q.Params.Count(), 0);
     q.Open();
     EXPECT_EQ(q.FieldByName("w").AsInteger(), 8);
+}
+
+// A line added after the lines were set some other way goes onto those.
+TEST_F(QueryParams, ALineAddedGoesOntoTheTextAsItWasLastSet)
+{
+    TQuery q("Data_Base");
+    TStringList outra;
+    outra.Add("select :x::int as v");
+    struct Passo {
+        std::function<void()> muda;
+        int parametros;
+    };
+    const Passo passos[] = {
+        {[&] { q.SQL.Add("select 1 as v"); }, 0},
+        {[&] { q.SQL.SetText("select :p::int as v"); }, 1},
+        {[&] { q.SQL.Add("  , 2 as w"); }, 1},
+        {[&] { q.SQL.Clear(); }, 0},
+        {[&] { q.SQL.Add("select 3 as v"); }, 0},
+        {[&] { q.SQL = outra; }, 1},
+        {[&] { q.SQL.Add("  , :y::int as w"); }, 2},
+        {[&] { q.SQL.SetLines({"select 4 as v", "  , 5 as w"}); }, 0},
+        {[&] { q.SQL.Add("  , 6 as z"); }, 0},
+    };
+    for (const Passo& passo : passos) {
+        passo.muda();
+        ASSERT_EQ(q.Params.Count(), passo.parametros) << q.SQL.Text();
+        for (int i = 0; i < q.Params.Count(); ++i)
+            q.Params[i].AsInteger(10 + i);
+        if (q.SQL.Count() == 0)
+            continue;
+        q.Open();
+        TQuery inteira("Data_Base");
+        inteira.SQL.SetText(q.SQL.Text());
+        for (int i = 0; i < inteira.Params.Count(); ++i)
+            inteira.Params[i].AsInteger(10 + i);
+        inteira.Open();
+        ASSERT_EQ(q.FieldCount(), inteira.FieldCount()) << q.SQL.Text();
+        for (int f = 0; f < q.FieldCount(); ++f)
+            EXPECT_EQ(q.Fields[f].AsInteger(), inteira.Fields[f].AsInteger()) << q.SQL.Text();
+        q.Close();
+    }
 }
 
 TEST_F(QueryParams, AParameterWithoutValueIsRefused)
