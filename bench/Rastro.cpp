@@ -475,6 +475,9 @@ void Mede(const Medida& m)
                 Mediana(cpuExecucoes) * 1e3 / 200, Mediana(cpuBares) * 1e3 / 200);
     std::printf("against the replay without the layer's savepoints: best %.3f ms per invoice, ratio %.2f (goal <= 1.15)\n",
                 Menor(semSavepointsTempos) * 1e3 / 200, Mediana(razoesSemSavepoints));
+    // How far the rounds' ratios lie apart: what one figure alone can say.
+    std::printf("the rounds' ratios without the savepoints: from %.2f to %.2f\n", Menor(razoesSemSavepoints),
+                *std::max_element(razoesSemSavepoints.begin(), razoesSemSavepoints.end()));
 }
 
 } // namespace bench
