@@ -6,6 +6,8 @@
 // that also writes the number into the order's stock-lot movements.
 #include "print/outgoing/U_Impressao_Nota_Saida_Pelwick.h"
 
+#include <vector>
+
 #include "frame/Rotinas.h"
 #include "frame/U_ZEPRA.h"
 #include "frame/U_ZEPRA_Texto.h"
@@ -154,11 +156,19 @@ const Block<Folha> kUltimaFolha{"última folha", {
 // piece's accents removed after the cut; the order's note on 54.
 void ImprimeRodape(TPrintGrid& grid, db::TQuery& cab)
 {
-    const std::string texto = pelwick::TextoFixo();
+    // The same pieces on every invoice: cut once.
+    static const std::vector<std::string> pedacos = [] {
+        const std::string texto = pelwick::TextoFixo();
+        std::vector<std::string> p;
+        for (int i = 0; i < 6; ++i)
+            p.push_back(RemoveAcentos(rtl::Copy(texto, 1 + 60 * i, 60)));
+        p.push_back(RemoveAcentos(rtl::Copy(texto, 361, 40)));
+        return p;
+    }();
     for (int i = 0; i < 6; ++i)
-        grid.ImpF(53 + i, 2, RemoveAcentos(rtl::Copy(texto, 1 + 60 * i, 60)), printgrid::Cpi17);
+        grid.ImpF(53 + i, 2, pedacos[std::size_t(i)], printgrid::Cpi17);
     grid.Imp(54, 10, JuntaLinhas(Texto(cab, "OBSERVACAO_NOTA")));
-    grid.ImpF(59, 2, RemoveAcentos(rtl::Copy(texto, 361, 40)), printgrid::Cpi17);
+    grid.ImpF(59, 2, pedacos[6], printgrid::Cpi17);
 }
 
 // The installments' factor: 1 for titles in "REAL" or in no index, else the
