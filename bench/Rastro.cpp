@@ -401,25 +401,23 @@ void Mede(const Medida& m)
     std::size_t preparosPrimeira = 0, preparos = 0;
     Rastreia(m, 200, preparosPrimeira);
     const std::vector<Comando> cem = Rastreia(m, 100, preparos);
-    Confere(PQexec(m.conexao, "drop table if exists bench_diario_antes;"
-                              "create table bench_diario_antes as select coalesce(max(id_diario_numeracao), 0) id"
-                              " from zepra_mat.diario_numeracao"),
-            "the journal's rows");
+    PGresult* antes = PQexec(m.conexao, "select coalesce(max(id_diario_numeracao), 0) from zepra_mat.diario_numeracao");
+    const std::string ultimaAntes = PQresultStatus(antes) == PGRES_TUPLES_OK ? PQgetvalue(antes, 0, 0) : "0";
+    PQclear(antes);
     const std::vector<Comando> duzentos = Rastreia(m, 200, preparos);
     // The journal's rows the traced run wrote on a connection of its own,
     // which the bare road has not: put back before each bare run as that
-    // connection leaves them, so the bare statements over them find and
-    // update the same rows as the run's.
-    Confere(PQexec(m.conexao, "drop table if exists bench_diario_rastreado;"
-                              "create table bench_diario_rastreado as select * from zepra_mat.diario_numeracao"
-                              " where id_diario_numeracao > (select id from bench_diario_antes)"),
+    // connection leaves them (open), so the bare statements over them find
+    // and update the same rows as the run's.
+    Confere(PQexec(m.conexao, ("drop table if exists bench_diario_rastreado;"
+                               "create table bench_diario_rastreado as select * from zepra_mat.diario_numeracao"
+                               " where id_diario_numeracao > " + ultimaAntes + ";"
+                               "update bench_diario_rastreado set situacao = 'A'").c_str()),
             "the journal's rows");
     const auto repoeDiario = [&] {
         Confere(PQexec(m.conexao, "delete from zepra_mat.diario_numeracao where id_diario_numeracao in"
                                   " (select id_diario_numeracao from bench_diario_rastreado);"
-                                  "insert into zepra_mat.diario_numeracao select * from bench_diario_rastreado;"
-                                  "update zepra_mat.diario_numeracao set situacao = 'A' where id_diario_numeracao in"
-                                  " (select id_diario_numeracao from bench_diario_rastreado)"),
+                                  "insert into zepra_mat.diario_numeracao select * from bench_diario_rastreado"),
                 "the journal's rows");
     };
     const double porNota = double(duzentos.size()) / 200;
