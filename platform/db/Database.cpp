@@ -111,6 +111,7 @@ void TDatabase::LeaveConnection()
         lists_.reset();
         cursors_ = 0;
         session_.clear();
+        whole_ = false;
         statements_->Clear(!owned_);
     }
     if (owned_ && conn_)
@@ -160,6 +161,14 @@ void TDatabase::Open()
 }
 
 namespace detail {
+
+bool Access::Savepoints(TDatabase& db)
+{
+    // A transaction that ended, however it ended, took its wholeness along.
+    if (db.whole_ && PQtransactionStatus(db.conn_) == PQTRANS_IDLE)
+        db.whole_ = false;
+    return !db.whole_;
+}
 
 TDatabase& Access::Lists(TDatabase& db)
 {
@@ -219,7 +228,19 @@ void TDatabase::StartTransaction()
     CheckConnected();
     if (InTransaction())
         throw EDatabaseError("A transaction is already active");
+    whole_ = false;
     detail::Simple(conn_, "BEGIN");
+}
+
+void TDatabase::WholeTransaction()
+{
+    CheckConnected();
+    if (PQtransactionStatus(conn_) != PQTRANS_INTRANS)
+        throw EDatabaseError("No transaction active");
+    // From here on a statement gone from the server could not be prepared
+    // again in place: the ones the server lost since are found first.
+    statements_->Revalidate();
+    whole_ = true;
 }
 
 void TDatabase::Commit()
@@ -227,6 +248,7 @@ void TDatabase::Commit()
     CheckConnected();
     if (!InTransaction())
         throw EDatabaseError("No transaction active");
+    whole_ = false;
     detail::Result r(PQexec(conn_, "COMMIT"));
     ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
     if (st != PGRES_COMMAND_OK)
@@ -242,6 +264,7 @@ void TDatabase::Rollback()
     CheckConnected();
     if (!InTransaction())
         throw EDatabaseError("No transaction active");
+    whole_ = false;
     detail::Simple(conn_, "ROLLBACK");
 }
 

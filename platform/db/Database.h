@@ -79,6 +79,11 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const;
+    // The open transaction is one its owner rolls back whole on any failure:
+    // its statements and blocks from here on run without a savepoint of
+    // their own, so a failure leaves it aborted until that rollback (a named
+    // savepoint still undoes to its point). It ends with the transaction.
+    void WholeTransaction();
     // A named point inside the open transaction: RollbackToSavepoint undoes
     // what ran after it and keeps the transaction and the point; both are
     // refused (EDatabaseError) without a transaction. Names are the code's own.
@@ -115,6 +120,7 @@ private:
     TStringList params_;
     PGconn* conn_ = nullptr;
     bool owned_ = false;
+    bool whole_ = false;   // WholeTransaction's, while its transaction lasts
     std::vector<TQuery*> dataSets_;
     std::map<unsigned, unsigned> baseTypes_;  // type oid -> the oid its values are read as
     std::map<std::string, bool> callIsProc_;  // function name -> a procedure (CALL)

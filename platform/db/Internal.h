@@ -117,6 +117,12 @@ public:
     void Clear(bool freeOnServer);
     // Frees what waits to be freed, when the connection's state allows.
     void FreePending();
+    // A statement was found gone from the server (the host freed its
+    // session's statements); Revalidate then asks the server which of the
+    // others are gone too, so none of them fails where a failure cannot be
+    // undone (a whole transaction). Outside a failed transaction only.
+    void MarkGone() { gone_ = true; }
+    void Revalidate();
     int Count() const { return int(byKey_.size()); }
 
 private:
@@ -128,6 +134,7 @@ private:
     std::unordered_map<std::string, StatementRef> byKey_;
     std::list<Statement*> idle_;            // most recently used first
     std::vector<std::string> pending_;      // names to free on the server
+    bool gone_ = false;                     // MarkGone's, until Revalidate
 };
 
 // Runs one statement on the database's connection, prepared on the server
@@ -216,6 +223,9 @@ struct Access {
     static TDatabase* ListsIfOpen(const TDatabase& db) { return db.lists_.get(); }
     static int& Cursors(TDatabase& db) { return db.cursors_; }
     static std::map<std::string, std::string>& Session(TDatabase& db) { return db.session_; }
+    // Whether the statements of the open transaction run under savepoints
+    // of their own: not in a whole transaction (see WholeTransaction).
+    static bool Savepoints(TDatabase& db);
 };
 
 } // namespace db::detail

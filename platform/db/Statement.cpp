@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <unordered_set>
 
 #include "platform/db/Internal.h"
 
@@ -188,6 +189,7 @@ Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRe
             return nullptr;
         Result r(PQexecParams(c, ToClient(encoding, text).c_str(), bind.Count(), bind.Types(), values.data(),
                               nullptr, nullptr, 0));
+        Access::Savepoints(db);   // a transaction it ended took its wholeness along
         if (!Succeeded(r.get()))
             throw ErrorOf(r.get(), c);
         return r;
@@ -199,8 +201,10 @@ Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRe
     cache.FreePending();
 
     // Inside a transaction the statement runs under a savepoint: savepoint,
-    // statement and release go in one round trip.
-    const bool guard = PQtransactionStatus(c) == PQTRANS_INTRANS;
+    // statement and release go in one round trip. A whole transaction has
+    // none, and a failure there cannot be undone to try again.
+    const bool guard = PQtransactionStatus(c) == PQTRANS_INTRANS && Access::Savepoints(db);
+    const bool retries = guard || PQtransactionStatus(c) == PQTRANS_IDLE;
     const char* open = guard ? "SAVEPOINT quarion_statement" : nullptr;
     int names = 0;
     bool replanned = false;
@@ -222,7 +226,7 @@ Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRe
             failed = r[std::size_t(prepared)].get();
             if (HasState(failed, "42P05") && ++names < kNameTries) {
                 cache.Renew(*s, false);
-                again = true;
+                again = retries;
             }
         } else {
             if (prepared >= 0)
@@ -234,8 +238,10 @@ Result Run(TDatabase& db, const std::string& text, const Bind& bind, StatementRe
             failed = r[std::size_t(executed)].get();
             if (!replanned && IsStale(failed)) {
                 replanned = true;
+                if (HasState(failed, "26000"))
+                    cache.MarkGone();
                 cache.Renew(*s, HasState(failed, "0A000"));
-                again = true;
+                again = retries;
             }
         }
         if (!again) {
@@ -272,9 +278,13 @@ void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& ru
     // A statement the server no longer accepts fails the unit; it then runs
     // again from its start, with that statement prepared anew (each may need
     // it once).
+    // In a whole transaction the unit has no savepoint: its failure leaves
+    // the transaction for its owner to roll back.
+    const bool guard = inTransaction && Access::Savepoints(db);
     for (std::size_t attempt = 0;; ++attempt) {
         Pipeline p(c);
-        p.Plain(inTransaction ? "SAVEPOINT quarion_block" : "BEGIN");
+        if (guard || !inTransaction)
+            p.Plain(inTransaction ? "SAVEPOINT quarion_block" : "BEGIN");
         std::vector<int> prepared(runs.size(), -1), executed(runs.size(), -1);
         // A statement the unit runs more than once is prepared before its
         // first run only.
@@ -293,7 +303,7 @@ void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& ru
             executed[i] = p.Execute(*statements[i], values[i]);
         }
         int ended = -1;
-        if (inTransaction)
+        if (guard)
             ended = p.Plain("RELEASE SAVEPOINT quarion_block");
         if (!inTransaction || commit)
             ended = p.Plain("COMMIT");
@@ -314,6 +324,8 @@ void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& ru
             }
             const PGresult* e = r[std::size_t(executed[i])].get();
             if (executed[i] == failed && statements[i] && IsStale(e)) {
+                if (HasState(e, "26000"))
+                    cache.MarkGone();
                 cache.Renew(*statements[i], HasState(e, "0A000"));
                 stale = true;
             }
@@ -321,13 +333,16 @@ void ExecUnit(TDatabase& db, const std::vector<std::pair<std::string, Bind>>& ru
                 rows[i] = RowsOf(e);
         }
         if (failed < 0) {
+            Access::Savepoints(db);   // a COMMIT of the unit took the wholeness along
             // The server answers COMMIT of a failed transaction with a rollback.
-            if (std::string(PQcmdStatus(r[std::size_t(ended)].get())) == "ROLLBACK")
+            if (ended >= 0 && std::string(PQcmdStatus(r[std::size_t(ended)].get())) == "ROLLBACK")
                 throw EDatabaseError("The transaction was rolled back: a statement in it had failed", "25P02");
             return;
         }
         EDatabaseError e = ErrorOf(r[std::size_t(failed)].get(), c);
         // Undo the unit; its own error is the one that counts.
+        if (inTransaction && !guard)
+            throw e;
         try {
             if (PQtransactionStatus(c) == PQTRANS_INERROR || PQtransactionStatus(c) == PQTRANS_INTRANS)
                 Simple(c, inTransaction ? "ROLLBACK TO SAVEPOINT quarion_block; RELEASE SAVEPOINT quarion_block"
@@ -547,6 +562,23 @@ void StatementCache::Release(const StatementRef& s)
         s->idle = idle_.begin();
         Trim();
     }
+}
+
+void StatementCache::Revalidate()
+{
+    if (!gone_ || !db_.Connected())
+        return;
+    Result r(PQexec(db_.Handle(), "SELECT name FROM pg_catalog.pg_prepared_statements"));
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw ErrorOf(r.get(), db_.Handle());
+    std::unordered_set<std::string> kept;
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        kept.insert(PQgetvalue(r.get(), i, 0));
+    for (auto& [key, s] : byKey_)
+        if (s->ready && !kept.count(s->name))
+            s->ready = false;
+    std::erase_if(pending_, [&kept](const std::string& name) { return !kept.count(name); });
+    gone_ = false;
 }
 
 void StatementCache::Renew(Statement& s, bool freeOld)

@@ -584,7 +584,8 @@ struct NumeroEntregue {
 // through the titles' renumbering and its record until its pages are out.
 // The host's blocks run inside it without their own COMMIT, so that no other
 // workstation can read the same number in between and nothing is recorded
-// of an invoice whose pages did not go out. No lock of it waits more than
+// of an invoice whose pages did not go out. One it began is given up whole
+// on any failure, so its statements run without savepoints of their own. No lock of it waits more than
 // 10 seconds.
 //
 // The numbers its documents take are journaled: Entrega, before the pages

@@ -143,6 +143,9 @@ TransacaoNumeracao::TransacaoNumeracao() : banco_(Banco())
         q.SQL.Add(" WHERE NAME = 'lock_timeout' AND (CAST(SETTING AS BIGINT) = 0 OR CAST(SETTING AS BIGINT) > 10000)");
         q.Open();
         q.Close();
+        // Any failure gives the whole invoice up: its statements need no
+        // savepoints of their own.
+        banco_.WholeTransaction();
     }
 }
 

@@ -2,9 +2,12 @@
 // given back, a connection of its own, and transactions.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fstream>
 
 #include "platform/db/Database.h"
+#include "platform/db/Block.h"
 #include "platform/db/Query.h"
 #include "tests/platform/db/DbFixture.h"
 
@@ -216,6 +219,57 @@ TEST_F(TransactionTest, AFailedStatementUndoesOnlyItself)
     Insert(2);  // the transaction goes on, as on the system's server
     database.Commit();
     EXPECT_EQ(Count(), "2");
+}
+
+// A transaction its owner gives up whole on any failure: a failed statement
+// or block leaves it aborted, a named savepoint still undoes to its point,
+// and the next transaction has the statements' savepoints again, however
+// the whole one ended.
+TEST_F(TransactionTest, AWholeTransactionHasNoSavepointsOfItsStatementsUntilItEnds)
+{
+    EXPECT_THROW(database.WholeTransaction(), EDatabaseError) << "outside a transaction";
+    TBlock bloco("Data_Base");
+    bloco.Add("INSERT INTO t_mov (id) VALUES (:id)");
+    bloco.Add("INSERT INTO t_mov (id) VALUES (:id + 1)");
+    const std::function<void()> falhas[] = {
+        [&] { Insert(1); },
+        [&] {
+            bloco.ParamByName("id").AsInteger(0);
+            bloco.Execute();
+        },
+    };
+    for (const auto& falha : falhas) {
+        Exec("DELETE FROM t_mov");
+        database.StartTransaction();
+        database.WholeTransaction();
+        Insert(1);
+        database.Savepoint("p");
+        EXPECT_THROW(falha(), EDatabaseError);
+        try {
+            Insert(5);
+            FAIL() << "the failure left the transaction aborted";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.SqlState(), "25P02");
+        }
+        database.RollbackToSavepoint("p");
+        Insert(3);
+        database.Commit();
+        EXPECT_EQ(Scalar("SELECT string_agg(id::text, ',' ORDER BY id) FROM t_mov"), "1,3");
+    }
+
+    // Ended by a block's own COMMIT: the next one, even one the host opens,
+    // undoes a failed statement only.
+    database.StartTransaction();
+    database.WholeTransaction();
+    bloco.EndsWithCommit = true;
+    bloco.ParamByName("id").AsInteger(10);
+    bloco.Execute();
+    EXPECT_FALSE(database.InTransaction());
+    PQclear(PQexec(host, "BEGIN"));
+    EXPECT_THROW(Insert(10), EDatabaseError);
+    Insert(20);
+    database.Commit();
+    EXPECT_EQ(Scalar("SELECT string_agg(id::text, ',' ORDER BY id) FROM t_mov"), "1,3,10,11,20");
 }
 
 TEST_F(TransactionTest, ATransactionTheHostOpenedIsSeen)

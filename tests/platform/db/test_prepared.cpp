@@ -291,6 +291,36 @@ TEST_F(PreparedTest, StatementsTheHostFreedArePreparedAgain)
               "1bloco,2bloco,50do host,101bloco,102bloco");
 }
 
+// A whole transaction cannot prepare a statement again in place: once a
+// statement was found gone, the others gone with it are found before one
+// begins. One found gone inside it fails it, and the next has it again.
+TEST_F(PreparedTest, AWholeTransactionFindsTheStatementsTheHostFreedFirst)
+{
+    TQuery a("Data_Base"), b("Data_Base");
+    a.SQL.Add("SELECT nome FROM t_prep WHERE id = :id");
+    b.SQL.Add("SELECT nome FROM t_prep WHERE id = :id + 1");
+    EXPECT_EQ(Nome(a, 1), "um");
+    EXPECT_EQ(Nome(b, 1), "dois");
+
+    OnHost("DEALLOCATE ALL");
+    database.StartTransaction();
+    EXPECT_EQ(Nome(a, 2), "dois") << "under its savepoint, prepared again";
+    database.WholeTransaction();
+    EXPECT_EQ(Nome(b, 2), "três");
+    database.Commit();
+
+    OnHost("DEALLOCATE ALL");
+    database.StartTransaction();
+    database.WholeTransaction();
+    EXPECT_THROW(Nome(a, 1), EDatabaseError);
+    database.Rollback();
+    database.StartTransaction();
+    database.WholeTransaction();
+    EXPECT_EQ(Nome(a, 3), "três");
+    EXPECT_EQ(Nome(b, 1), "dois");
+    database.Commit();
+}
+
 TEST_F(PreparedTest, ABlocksStatementsArePreparedOnce)
 {
     TBlock b("Data_Base");
