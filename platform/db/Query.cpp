@@ -53,8 +53,16 @@ void TParam::Value(const rtl::Variant& v)
     }
 }
 
+void TParams::Refresh() const
+{
+    stale_ = false;
+    if (owner_)
+        owner_->ParseText();
+}
+
 TParam* TParams::FindParam(const std::string& name)
 {
+    Fresh();
     for (auto& p : items_)
         if (SameText(p.Name(), name))
             return &p;
@@ -75,6 +83,7 @@ TParam& TParams::ParamByName(const std::string& name)
 
 TParam& TParams::CreateParam(TFieldType type, const std::string& name, TParamType paramType)
 {
+    Fresh();
     items_.emplace_back(name, type, paramType);
     return items_.back();
 }
@@ -144,7 +153,11 @@ void TField::Clear() { ds_->SetCurrentValue(index_, rtl::Variant()); }
 
 // --- TQuery: text and parameters -------------------------------------------------
 
-TQuery::TQuery() { SQL.OnChange = [this] { SqlChanged(); }; }
+TQuery::TQuery()
+{
+    Params.owner_ = this;
+    SQL.OnChange = [this] { SqlChanged(); };
+}
 
 TQuery::TQuery(std::string databaseName) : TQuery() { DatabaseName = std::move(databaseName); }
 
@@ -166,6 +179,18 @@ void TQuery::SqlChanged()
 {
     Close();
     detail::Release(statement_);
+    // A line added at the end keeps every name the text had: parsed when
+    // the parameters are next asked for. Any other change may drop names,
+    // and their values with them, at once.
+    if (SQL.Appended())
+        Params.stale_ = true;
+    else
+        ParseText();
+}
+
+void TQuery::ParseText()
+{
+    Params.stale_ = false;
     std::string text = SQL.Text();
     // A line added without parameters, quotes, comments or dollar signs (most
     // lines of a statement built line by line) leaves the parameters as they
@@ -272,6 +297,7 @@ void TQuery::Open()
     TDatabase& db = Database();
     if (!db.Connected())
         db.Open();
+    Params.Fresh();
     detail::Bind b = BindByName(Params, paramNames_);
     std::unique_ptr<detail::Cursor> cursor;
     detail::Result r;
@@ -371,6 +397,7 @@ void TQuery::Open()
 
 void TQuery::ExecSQL()
 {
+    Params.Fresh();
     TDatabase& db = Database();
     if (!db.Connected())
         db.Open();
@@ -381,6 +408,7 @@ void TQuery::ExecSQL()
 
 void TQuery::Prepare()
 {
+    Params.Fresh();
     TDatabase& db = Database();
     if (!db.Connected())
         db.Open();
@@ -396,6 +424,7 @@ void TQuery::Unprepare()
 
 bool TQuery::Prepared() const
 {
+    Params.Fresh();
     if (!statement_ || !statement_->ready || !statement_->db)
         return false;
     const TDatabase* db = openOn_ ? openOn_ : TDatabase::FindByAlias(DatabaseName);

@@ -89,7 +89,18 @@ private:
 // Parameters in order of first appearance; names without regard to case.
 class TParams {
 public:
-    int Count() const { return int(items_.size()); }
+    TParams() = default;
+    // A copy has the parameters only, never the query they belong to.
+    TParams(const TParams& o) : items_((o.Fresh(), o.items_)) {}
+    TParams& operator=(const TParams& o)
+    {
+        o.Fresh();
+        items_ = o.items_;
+        stale_ = false;
+        return *this;
+    }
+
+    int Count() const { return (Fresh(), int(items_.size())); }
     TParam& operator[](int i) { return items_[CheckIndex(i, Count())]; }
     const TParam& operator[](int i) const { return items_[CheckIndex(i, Count())]; }
     TParam* FindParam(const std::string& name);
@@ -97,10 +108,21 @@ public:
     // Raises "Parameter 'X' not found".
     TParam& ParamByName(const std::string& name);
     TParam& CreateParam(TFieldType type, const std::string& name, TParamType paramType = ptInput);
-    void Clear() { items_.clear(); }
+    void Clear() { Fresh(); items_.clear(); }
 
 private:
+    friend class TQuery;
+    // A query's text is parsed for its parameters when they are first
+    // asked for after it changed, not at every line added.
+    void Fresh() const
+    {
+        if (stale_)
+            Refresh();
+    }
+    void Refresh() const;
     std::vector<TParam> items_;
+    TQuery* owner_ = nullptr;
+    mutable bool stale_ = false;
 };
 
 class TField {
@@ -315,6 +337,7 @@ public:
 
 private:
     friend class TField;
+    friend class TParams;
     friend class TUpdateSQL;
     friend class TDatabase;
     friend struct detail::Access;
@@ -366,6 +389,8 @@ private:
     int NewExt(Ext e);
     void ApplyRecord(const Rec& r, TUpdateKind kind);
 
+    // The text as last changed, parsed (pgText_, paramNames_, Params).
+    void ParseText();
     std::string pgText_;                 // the SQL with $n placeholders
     std::vector<std::string> paramNames_; // name of each $n
     std::string parsedFrom_;             // the last text parsed, and what it gave

@@ -22,7 +22,7 @@ void TStringList::Clear()
 void TStringList::Add(const std::string& line)
 {
     lines_.push_back(line);
-    Changed();
+    Changed(true);
 }
 
 std::string JoinLines(const std::vector<std::string>& lines)
@@ -80,8 +80,9 @@ std::string TStringList::Values(const std::string& name) const
     return l.substr(l.find('=') + 1);
 }
 
-void TStringList::Changed()
+void TStringList::Changed(bool appended)
 {
+    appended_ = appended;
     if (OnChange)
         OnChange();
 }

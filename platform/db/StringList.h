@@ -41,10 +41,13 @@ public:
 
     // Called after every change of the lines (the owning query listens).
     std::function<void()> OnChange;
+    // The change OnChange was called for only added a line at the end.
+    bool Appended() const { return appended_; }
 
 private:
-    void Changed();
+    void Changed(bool appended = false);
     std::vector<std::string> lines_;
+    bool appended_ = false;
 };
 
 } // namespace db

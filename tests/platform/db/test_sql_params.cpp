@@ -238,6 +238,32 @@ TEST_F(QueryParams, ALineAddedGoesOntoTheTextAsItWasLastSet)
     }
 }
 
+// Lines added one after another with nobody asking for the parameters in
+// between: parsed once, they give what the text gives line by line.
+TEST_F(QueryParams, LinesAddedWithoutAskingInBetweenGiveTheParamsOfTheWholeText)
+{
+    TQuery q("Data_Base");
+    q.SQL.Add("select :a::int as a,");
+    q.ParamByName("a").AsInteger(1);
+    q.SQL.Add("  ':b' as quoted, /* :c");
+    q.SQL.Add("  */ :d::int as d, 'x");
+    q.SQL.Add("y' as t, :a::int + :e::int as s");
+    ASSERT_EQ(q.Params.Count(), 3);
+    EXPECT_EQ(q.Params[0].Name(), "a");
+    EXPECT_EQ(q.Params[0].AsInteger(), 1) << "kept across the lines added";
+    EXPECT_EQ(q.Params[1].Name(), "d");
+    EXPECT_EQ(q.Params[2].Name(), "e");
+    EXPECT_FALSE(q.Params[1].Bound());
+    q.ParamByName("d").AsInteger(4);
+    q.ParamByName("e").AsInteger(5);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("a").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("quoted").AsString(), ":b");
+    EXPECT_EQ(q.FieldByName("d").AsInteger(), 4);
+    EXPECT_EQ(q.FieldByName("t").AsString(), "x\ny");
+    EXPECT_EQ(q.FieldByName("s").AsInteger(), 6);
+}
+
 TEST_F(QueryParams, AParameterWithoutValueIsRefused)
 {
     TQuery q("Data_Base");
