@@ -137,10 +137,13 @@ TransacaoNumeracao::TransacaoNumeracao() : banco_(Banco())
         banco_.StartTransaction();
         propria_ = true;
         // No workstation waits on another without limit; a shorter limit of
-        // the session stays.
+        // the session stays. The setting read as itself: PG_SETTINGS builds
+        // every setting of the server at each call, half a millisecond of
+        // every invoice.
         db::TQuery q(kBanco);
-        q.SQL.Add("SELECT SET_CONFIG('lock_timeout', '10s', TRUE) FROM PG_SETTINGS");
-        q.SQL.Add(" WHERE NAME = 'lock_timeout' AND (CAST(SETTING AS BIGINT) = 0 OR CAST(SETTING AS BIGINT) > 10000)");
+        q.SQL.Add("SELECT SET_CONFIG('lock_timeout', '10s', TRUE)");
+        q.SQL.Add(" WHERE CAST(CURRENT_SETTING('lock_timeout') AS INTERVAL)");
+        q.SQL.Add("       NOT BETWEEN INTERVAL '1 millisecond' AND INTERVAL '10 seconds'");
         q.Open();
         q.Close();
         // Any failure gives the whole invoice up: its statements need no

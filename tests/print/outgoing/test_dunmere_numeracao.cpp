@@ -737,7 +737,8 @@ TEST_F(RegistroTest, NoLockOfTheRunIsWaitedOnForMoreThanTenSeconds)
         const char* sessao;   // the session's own limit
         const char* naRun;    // the limit inside the run's transaction
     };
-    for (const Caso& c : {Caso{"0", "10s"}, Caso{"1min", "10s"}, Caso{"300ms", "300ms"}}) {
+    for (const Caso& c : {Caso{"0", "10s"}, Caso{"1min", "10s"}, Caso{"2h", "10s"}, Caso{"10s", "10s"},
+                        Caso{"9999ms", "9999ms"}, Caso{"300ms", "300ms"}}) {
         SCOPED_TRACE(c.sessao);
         Exec(Conexao(), std::string("set lock_timeout = '") + c.sessao + "'");
         {
