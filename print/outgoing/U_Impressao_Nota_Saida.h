@@ -570,6 +570,9 @@ struct ItensExcedidos {
 // host's run had it.
 void ImprimeNotasNumeradas(TF_Nota_Faturada& Form, const RoteiroNumerado& roteiro);
 
+// The alias of the journal's connection of its own.
+inline constexpr const char* kDiario = "Quarion_Diario";
+
 // A number a document takes to its output, for the journal of numbers
 // handed to outputs (ZEPRA_MAT.DIARIO_NUMERACAO).
 struct NumeroEntregue {

@@ -24,7 +24,6 @@ namespace {
 // The advisory lock class of the journal's rows: a run holds the lock of
 // each row it wrote until its transaction ends.
 constexpr int kClasseDiario = 7272;
-constexpr const char* kDiario = "Quarion_Diario";
 // Journal rows per statement: their parameters stay well inside the
 // protocol's limit.
 constexpr std::size_t kLinhasPorComando = 1000;
