@@ -1,5 +1,8 @@
 #include "bench/Rastro.h"
 
+#include "platform/db/Database.h"
+#include "print/outgoing/U_Impressao_Nota_Saida.h"
+
 #include <time.h>
 #include <unistd.h>
 
@@ -250,38 +253,74 @@ void Confere(PGresult* r, const std::string& texto)
     PQclear(r);
 }
 
-// The statements of a traced run, each distinct one prepared once on the
-// connection under a name of the replay's own.
-class Replay {
-public:
-    Replay(PGconn* c, const std::vector<Comando>& comandos) : c_(c), comandos_(comandos)
+// The statement that takes the journal rows' keys, and the one that closes
+// the rows: a row is sent after the first and awaited before the second.
+bool TomaChaves(const Comando& cmd) { return cmd.texto.find("NEXTVAL('ZEPRA_MAT.SQ_DIARIO_NUMERACAO')") != std::string::npos; }
+bool FechaDiario(const Comando& cmd)
+{
+    return cmd.texto.rfind("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'R'", 0) == 0;
+}
+
+// Distinct statements, each under a name of the replay's own.
+struct Nomes {
+    std::vector<std::pair<std::string, const Comando*>> distintos;
+    std::vector<std::string> nomeDe;   // each statement's
+
+    Nomes(const std::vector<Comando>& comandos, const std::string& prefixo)
     {
         std::map<std::string, std::string> nomes;
-        for (const Comando& cmd : comandos_) {
+        for (const Comando& cmd : comandos) {
             std::string chave;
             if (!cmd.simples) {
                 chave = cmd.texto + '\0';
                 for (Oid t : cmd.tipos)
                     chave += std::to_string(t) + ",";
-                auto [it, novo] = nomes.emplace(chave, "bare_" + std::to_string(nomes.size() + 1));
+                auto [it, novo] = nomes.emplace(chave, prefixo + std::to_string(nomes.size() + 1));
                 if (novo)
-                    distintos_.push_back({it->second, &cmd});
-                nomeDe_.push_back(it->second);
+                    distintos.push_back({it->second, &cmd});
+                nomeDe.push_back(it->second);
             } else {
-                nomeDe_.emplace_back();
+                nomeDe.emplace_back();
             }
         }
     }
-    std::size_t Distintos() const { return distintos_.size(); }
+    void Prepara(PGconn* c) const
+    {
+        for (const auto& [nome, cmd] : distintos)
+            Confere(PQprepare(c, nome.c_str(), cmd->texto.c_str(), int(cmd->tipos.size()),
+                              cmd->tipos.empty() ? nullptr : cmd->tipos.data()),
+                    cmd->texto);
+    }
+    void Libera(PGconn* c) const
+    {
+        for (const auto& [nome, cmd] : distintos)
+            Confere(PQexec(c, ("deallocate " + nome).c_str()), "deallocate");
+    }
+};
+
+// The statements of a traced run, each distinct one prepared once on the
+// connection under a name of the replay's own; the journal's rows, when
+// given, on the journal's connection.
+class Replay {
+public:
+    Replay(PGconn* c, const std::vector<Comando>& comandos, PGconn* diario = nullptr,
+           const std::vector<Comando>* doDiario = nullptr)
+        : c_(c), comandos_(comandos), nomes_(comandos, "bare_"), diario_(diario),
+          doDiario_(doDiario ? *doDiario : nenhum_), nomesDiario_(doDiario_, "bare_diario_")
+    {
+        const auto chaves = std::count_if(comandos_.begin(), comandos_.end(), TomaChaves);
+        if (!doDiario_.empty() && (!diario_ || std::size_t(chaves) != doDiario_.size()))
+            throw std::runtime_error("the journal's rows do not match the statements that take their keys");
+    }
+    std::size_t Distintos() const { return nomes_.distintos.size() + nomesDiario_.distintos.size(); }
 
     // Prepares every distinct statement; its time.
     double Prepara()
     {
         const auto t0 = clock_type::now();
-        for (const auto& [nome, cmd] : distintos_)
-            Confere(PQprepare(c_, nome.c_str(), cmd->texto.c_str(), int(cmd->tipos.size()),
-                              cmd->tipos.empty() ? nullptr : cmd->tipos.data()),
-                    cmd->texto);
+        nomes_.Prepara(c_);
+        if (!doDiario_.empty())
+            nomesDiario_.Prepara(diario_);
         return Segundos(clock_type::now() - t0);
     }
     // Runs every statement of the trace in order, those the run sent in one
@@ -289,22 +328,34 @@ public:
     double Envia()
     {
         const auto t0 = clock_type::now();
+        std::size_t linha = 0;
+        bool pendente = false;
+        auto recebe = [&] {
+            if (!pendente)
+                return;
+            Confere(PQgetResult(diario_), doDiario_[linha - 1].texto);
+            while (PGresult* r = PQgetResult(diario_))
+                PQclear(r);
+            pendente = false;
+        };
         for (std::size_t i = 0; i < comandos_.size();) {
             std::size_t fim = i + 1;
             while (fim < comandos_.size() && comandos_[fim].grupo == comandos_[i].grupo)
                 ++fim;
+            if (std::any_of(comandos_.begin() + long(i), comandos_.begin() + long(fim), FechaDiario))
+                recebe();
             if (comandos_[i].simples) {
                 Confere(PQexec(c_, comandos_[i].texto.c_str()), comandos_[i].texto);
             } else if (fim == i + 1) {
                 Valores(comandos_[i]);
-                Confere(PQexecPrepared(c_, nomeDe_[i].c_str(), int(valores_.size()), valores_.data(), nullptr,
+                Confere(PQexecPrepared(c_, nomes_.nomeDe[i].c_str(), int(valores_.size()), valores_.data(), nullptr,
                                        nullptr, 0),
                         comandos_[i].texto);
             } else {
                 PQenterPipelineMode(c_);
                 for (std::size_t k = i; k < fim; ++k) {
                     Valores(comandos_[k]);
-                    PQsendQueryPrepared(c_, nomeDe_[k].c_str(), int(valores_.size()), valores_.data(), nullptr,
+                    PQsendQueryPrepared(c_, nomes_.nomeDe[k].c_str(), int(valores_.size()), valores_.data(), nullptr,
                                         nullptr, 0);
                 }
                 PQpipelineSync(c_);
@@ -315,14 +366,26 @@ public:
                 PQclear(PQgetResult(c_));   // the sync
                 PQexitPipelineMode(c_);
             }
+            if (linha < doDiario_.size()
+                && std::any_of(comandos_.begin() + long(i), comandos_.begin() + long(fim), TomaChaves)) {
+                recebe();
+                Valores(doDiario_[linha]);
+                if (!PQsendQueryPrepared(diario_, nomesDiario_.nomeDe[linha].c_str(), int(valores_.size()),
+                                         valores_.data(), nullptr, nullptr, 0))
+                    throw std::runtime_error(PQerrorMessage(diario_));
+                ++linha;
+                pendente = true;
+            }
             i = fim;
         }
+        recebe();
         return Segundos(clock_type::now() - t0);
     }
     void Libera()
     {
-        for (const auto& [nome, cmd] : distintos_)
-            Confere(PQexec(c_, ("deallocate " + nome).c_str()), "deallocate");
+        nomes_.Libera(c_);
+        if (!doDiario_.empty())
+            nomesDiario_.Libera(diario_);
     }
 
 private:
@@ -335,8 +398,11 @@ private:
 
     PGconn* c_;
     const std::vector<Comando>& comandos_;
-    std::vector<std::pair<std::string, const Comando*>> distintos_;
-    std::vector<std::string> nomeDe_;
+    Nomes nomes_;
+    PGconn* diario_;
+    inline static const std::vector<Comando> nenhum_;
+    const std::vector<Comando>& doDiario_;
+    Nomes nomesDiario_;
     std::vector<const char*> valores_;
 };
 
@@ -360,12 +426,26 @@ std::size_t Viagens(const std::vector<Comando>& comandos)
     return n;
 }
 
+// The journal's connection, where a run writes the numbers it hands to the
+// output, as the last run left it (nullptr when there is none).
+PGconn* ConexaoDoDiario()
+{
+    db::TDatabase* d = db::TDatabase::FindByAlias(nota_saida::kDiario);
+    return d && d->Connected() ? d->Handle() : nullptr;
+}
+
+// What one traced run sent: on the host's connection and on the journal's.
+struct Rastro {
+    std::vector<Comando> host, diario;
+};
+
 // The statements of one traced run of n invoices; preparos counts the
-// statements the run prepared.
-std::vector<Comando> Rastreia(const Medida& m, int n, std::size_t& preparos)
+// statements the run prepared on the host's connection.
+Rastro Rastreia(const Medida& m, int n, std::size_t& preparos)
 {
     PGconn* c = m.conexao;
     const std::string caminho = "/tmp/quarion_bench_print_" + std::to_string(::getpid()) + ".trace";
+    const std::string caminhoDiario = caminho + ".diario";
     FILE* f = std::fopen(caminho.c_str(), "w");
     if (!f)
         throw std::runtime_error("cannot write " + caminho);
@@ -373,13 +453,36 @@ std::vector<Comando> Rastreia(const Medida& m, int n, std::size_t& preparos)
     const std::map<std::string, Preparado> preparados = Preparados(c);
     PQtrace(c, f);
     PQsetTraceFlags(c, PQTRACE_SUPPRESS_TIMESTAMPS);
+    // The journal's connection is the one its last run left: a run that
+    // had to open another is found out by the count of its rows below.
+    PGconn* d = ConexaoDoDiario();
+    FILE* fd = nullptr;
+    std::map<std::string, Preparado> preparadosDiario;
+    if (d) {
+        fd = std::fopen(caminhoDiario.c_str(), "w");
+        if (!fd)
+            throw std::runtime_error("cannot write " + caminhoDiario);
+        preparadosDiario = Preparados(d);
+        PQtrace(d, fd);
+        PQsetTraceFlags(d, PQTRACE_SUPPRESS_TIMESTAMPS);
+    }
     m.executa();
     PQuntrace(c);
     std::fclose(f);
+    Rastro r;
+    if (d) {
+        if (ConexaoDoDiario() != d)
+            throw std::runtime_error("the journal's connection changed during the traced run");
+        PQuntrace(d);
+        std::fclose(fd);
+        std::size_t preparosDiario = 0;
+        r.diario = Comandos(ArquivoInterno(caminhoDiario), preparadosDiario, preparosDiario);
+        std::remove(caminhoDiario.c_str());
+    }
     preparos = 0;
-    std::vector<Comando> comandos = Comandos(ArquivoInterno(caminho), preparados, preparos);
+    r.host = Comandos(ArquivoInterno(caminho), preparados, preparos);
     std::remove(caminho.c_str());
-    return comandos;
+    return r;
 }
 
 } // namespace
@@ -400,40 +503,49 @@ void Mede(const Medida& m)
     // The first run, traced: its statements are prepared there once.
     std::size_t preparosPrimeira = 0, preparos = 0;
     Rastreia(m, 200, preparosPrimeira);
-    const std::vector<Comando> cem = Rastreia(m, 100, preparos);
+    const std::vector<Comando> cem = Rastreia(m, 100, preparos).host;
     PGresult* antes = PQexec(m.conexao, "select coalesce(max(id_diario_numeracao), 0) from zepra_mat.diario_numeracao");
     const std::string ultimaAntes = PQresultStatus(antes) == PGRES_TUPLES_OK ? PQgetvalue(antes, 0, 0) : "0";
     PQclear(antes);
-    const std::vector<Comando> duzentos = Rastreia(m, 200, preparos);
-    // The journal's rows the traced run wrote on a connection of its own,
-    // which the bare road has not: put back before each bare run as that
-    // connection leaves them (open), so the bare statements over them find
-    // and update the same rows as the run's.
+    const Rastro rastro = Rastreia(m, 200, preparos);
+    const std::vector<Comando>& duzentos = rastro.host;
+    PGconn* diario = ConexaoDoDiario();
+    // The journal's rows the traced run wrote: the bare road writes them
+    // again on the journal's connection, and the road of the host's
+    // statements alone finds them as that connection leaves them (open), so
+    // each road's statements update the same rows as the run's.
     Confere(PQexec(m.conexao, ("drop table if exists bench_diario_rastreado;"
                                "create table bench_diario_rastreado as select * from zepra_mat.diario_numeracao"
                                " where id_diario_numeracao > " + ultimaAntes + ";"
                                "update bench_diario_rastreado set situacao = 'A'").c_str()),
             "the journal's rows");
-    const auto repoeDiario = [&] {
+    const auto tiraDiario = [&] {
         Confere(PQexec(m.conexao, "delete from zepra_mat.diario_numeracao where id_diario_numeracao in"
-                                  " (select id_diario_numeracao from bench_diario_rastreado);"
-                                  "insert into zepra_mat.diario_numeracao select * from bench_diario_rastreado"),
+                                  " (select id_diario_numeracao from bench_diario_rastreado)"),
+                "the journal's rows");
+    };
+    const auto repoeDiario = [&] {
+        tiraDiario();
+        Confere(PQexec(m.conexao, "insert into zepra_mat.diario_numeracao select * from bench_diario_rastreado"),
                 "the journal's rows");
     };
     const double porNota = double(duzentos.size()) / 200;
     const double porNotaSegundoCento = double(duzentos.size() - cem.size()) / 100;
+    const bool comDiario = !rastro.diario.empty();
 
-    // Bare on the module's own connection: the server's session is the
+    // Bare on the module's own connections: the server's sessions are the
     // same for both roads, so only what lies between differs. The bare
     // statements are prepared once per round, outside its time, as the
     // run's own were prepared by the runs before it.
-    Replay bare(m.conexao, duzentos);
+    Replay bare(m.conexao, duzentos, diario, &rastro.diario);
     const std::vector<Comando> semSavepoints = SemSavepoints(duzentos);
-    Replay bareSemSavepoints(m.conexao, semSavepoints);
-    // Each round times the three one after the other; the ratios of a
-    // round are taken within it, so a machine whose speed drifts from
-    // round to round moves both sides of a ratio alike.
-    std::vector<double> execucoes, bares, semSavepointsTempos, preparos_, razoes, razoesSemSavepoints;
+    Replay bareSemSavepoints(m.conexao, semSavepoints, diario, &rastro.diario);
+    Replay soHost(m.conexao, semSavepoints);
+    // Each round times them one after the other; the ratios of a round are
+    // taken within it, so a machine whose speed drifts from round to round
+    // moves both sides of a ratio alike.
+    std::vector<double> execucoes, bares, semSavepointsTempos, soHostTempos, preparos_, razoes, razoesSemSavepoints,
+        razoesSoHost;
     std::vector<double> cpuExecucoes, cpuBares;
     for (int i = 0; i < kRodadas; ++i) {
         m.seleciona(200);
@@ -441,18 +553,25 @@ void Mede(const Medida& m)
         execucoes.push_back(m.executa());
         cpuExecucoes.push_back(Cpu() - c0);
         m.seleciona(200);
-        repoeDiario();
+        tiraDiario();
         preparos_.push_back(bare.Prepara());
         c0 = Cpu();
         bares.push_back(bare.Envia());
         cpuBares.push_back(Cpu() - c0);
         bare.Libera();
-        repoeDiario();
+        tiraDiario();
         bareSemSavepoints.Prepara();
         semSavepointsTempos.push_back(bareSemSavepoints.Envia());
         bareSemSavepoints.Libera();
         razoes.push_back(execucoes.back() / bares.back());
         razoesSemSavepoints.push_back(execucoes.back() / semSavepointsTempos.back());
+        if (comDiario) {
+            repoeDiario();
+            soHost.Prepara();
+            soHostTempos.push_back(soHost.Envia());
+            soHost.Libera();
+            razoesSoHost.push_back(execucoes.back() / soHostTempos.back());
+        }
     }
     const double melhorExecucao = Menor(execucoes), melhorBare = Menor(bares);
 
@@ -464,6 +583,7 @@ void Mede(const Medida& m)
                 porNotaSegundoCento, porNotaSegundoCento <= double(cem.size()) / 100 ? "does not grow" : "GROWS");
     std::printf("  of them the database layer's savepoints around a statement or block: %.2f\n",
                 double(duzentos.size() - semSavepoints.size()) / 200);
+    std::printf("  and on the journal's connection: %.2f\n", double(rastro.diario.size()) / 200);
     std::printf("round trips per invoice: %.2f\n", double(Viagens(duzentos)) / 200);
     std::printf("print run:             best %.3f s, %.3f ms per invoice\n", melhorExecucao, melhorExecucao * 1e3 / 200);
     std::printf("prepared bare replay:  best %.3f s, %.3f ms per invoice\n", melhorBare, melhorBare * 1e3 / 200);
@@ -476,6 +596,9 @@ void Mede(const Medida& m)
     // How far the rounds' ratios lie apart: what one figure alone can say.
     std::printf("the rounds' ratios without the savepoints: from %.2f to %.2f\n", Menor(razoesSemSavepoints),
                 *std::max_element(razoesSemSavepoints.begin(), razoesSemSavepoints.end()));
+    if (comDiario)
+        std::printf("the host's statements alone, without the journal's rows: best %.3f ms per invoice, ratio %.2f\n",
+                    Menor(soHostTempos) * 1e3 / 200, Mediana(razoesSoHost));
 }
 
 } // namespace bench

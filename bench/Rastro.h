@@ -6,9 +6,11 @@
 // one prepared once per bare run; the best times per invoice over
 // alternating rounds and the median of the rounds' ratios (goal 1.3), with
 // the bare statements without the database layer's savepoints beside. The
-// bench's rows are analysed first, so both roads plan on their statistics,
-// and the journal's rows the run writes on a connection of their own are
-// put back before each bare run, so both roads update the same rows.
+// journal's rows, which the run writes on a connection of their own while
+// its invoice goes on, are written bare on that connection too, sent after
+// the statement that takes their keys and awaited before the one that
+// closes them; the host's statements alone are timed beside. The bench's
+// rows are analysed first, so both roads plan on their statistics.
 #include <libpq-fe.h>
 
 #include <cstddef>
