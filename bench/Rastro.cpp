@@ -255,7 +255,10 @@ void Confere(PGresult* r, const std::string& texto)
 
 // The statement that takes the journal rows' keys, and the one that closes
 // the rows: a row is sent after the first and awaited before the second.
-bool TomaChaves(const Comando& cmd) { return cmd.texto.find("NEXTVAL('ZEPRA_MAT.SQ_DIARIO_NUMERACAO')") != std::string::npos; }
+bool TomaChaves(const Comando& cmd)
+{
+    return cmd.texto.find("NEXTVAL('ZEPRA_MAT.SQ_DIARIO_NUMERACAO')") != std::string::npos;
+}
 bool FechaDiario(const Comando& cmd)
 {
     return cmd.texto.rfind("UPDATE ZEPRA_MAT.DIARIO_NUMERACAO SET SITUACAO = 'R'", 0) == 0;
@@ -369,9 +372,11 @@ public:
             if (linha < doDiario_.size()
                 && std::any_of(comandos_.begin() + long(i), comandos_.begin() + long(fim), TomaChaves)) {
                 recebe();
-                Valores(doDiario_[linha]);
-                if (!PQsendQueryPrepared(diario_, nomesDiario_.nomeDe[linha].c_str(), int(valores_.size()),
-                                         valores_.data(), nullptr, nullptr, 0))
+                const Comando& cmd = doDiario_[linha];
+                Valores(cmd);
+                if (!(cmd.simples ? PQsendQuery(diario_, cmd.texto.c_str())
+                                  : PQsendQueryPrepared(diario_, nomesDiario_.nomeDe[linha].c_str(),
+                                                        int(valores_.size()), valores_.data(), nullptr, nullptr, 0)))
                     throw std::runtime_error(PQerrorMessage(diario_));
                 ++linha;
                 pendente = true;
