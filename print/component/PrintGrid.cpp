@@ -29,6 +29,13 @@ bool Aberto()
     return g_trabalho && !g_trabalho->abandonado;
 }
 
+// What Fechar's caller runs once the job is ready and before it goes.
+void AntesDeEnviar(const std::function<void()>& antes)
+{
+    if (antes)
+        antes();
+}
+
 int PassoPadrao(TFonteTamanho fonte)
 {
     switch (fonte) {
@@ -127,6 +134,11 @@ int TPrintGrid::NovaPagina()
 
 void TPrintGrid::Fechar()
 {
+    Fechar({});
+}
+
+void TPrintGrid::Fechar(const std::function<void()>& antes)
+{
     if (!g_trabalho) {
         Mensagem(2, "Erro #02 - (FECHAR) Relatório não foi aberto...");
         return;
@@ -134,11 +146,13 @@ void TPrintGrid::Fechar()
     // The job is closed before anything is sent, so that a port that fails
     // leaves no job behind to refuse the next Abrir.
     std::unique_ptr<Trabalho> trabalho = std::move(g_trabalho);
-    if (trabalho->abandonado)
+    if (trabalho->abandonado) {
+        AntesDeEnviar(antes);
         return;
+    }
     TPrintGrid& dono = *trabalho->dono;
     const Documento documento{dono.GeometriaAtual(), std::move(trabalho->paginas)};
-    dono.Entrega(documento);
+    dono.Entrega(documento, antes);
     ++dono.Entregues;
 }
 
@@ -204,33 +218,40 @@ Intervalo TPrintGrid::IntervaloAtual() const
     return {Copias, PaginaInicial, PaginaFinal};
 }
 
-void TPrintGrid::Entrega(const Documento& documento)
+void TPrintGrid::Entrega(const Documento& documento, const std::function<void()>& antes)
 {
     if (desvio_) {
-        desvio_->Envia(formatoDesvio_ == TFormatoSaida::Despejo ? DespejaDocumento(documento)
-                                                                 : CodificaEscP(documento, IntervaloAtual()));
+        const std::string bytes = formatoDesvio_ == TFormatoSaida::Despejo ? DespejaDocumento(documento)
+                                                                           : CodificaEscP(documento, IntervaloAtual());
+        AntesDeEnviar(antes);
+        desvio_->Envia(bytes);
         return;
     }
     if (imposta_ == TSaidaImposta::Gerenciador) {
+        AntesDeEnviar(antes);
         ImprimeNoGerenciador(documento);
         return;
     }
     if (OpcoesPreview.Preview || imposta_ == TSaidaImposta::Preview) {
+        AntesDeEnviar(antes);
         PrintDialogs::Atual().Preview({documento, OpcoesPreview.BotaoImprimir, [this, &documento] {
                                            Imprime(documento);
                                        }});
         return;
     }
-    Imprime(documento);
+    Imprime(documento, antes);
 }
 
-void TPrintGrid::Imprime(const Documento& documento)
+void TPrintGrid::Imprime(const Documento& documento, const std::function<void()>& antes)
 {
     if (UsaGerenciadorImpr) {
+        AntesDeEnviar(antes);
         ImprimeNoGerenciador(documento);
         return;
     }
-    FileConnector(PortaComunicacao).Envia(CodificaEscP(documento, IntervaloAtual()));
+    const std::string bytes = CodificaEscP(documento, IntervaloAtual());
+    AntesDeEnviar(antes);
+    FileConnector(PortaComunicacao).Envia(bytes);
 }
 
 void TPrintGrid::ImprimeNoGerenciador(const Documento& documento)

@@ -87,6 +87,11 @@ public:
     // the spooler or the port. A port or printer that fails raises
     // rtl::Exception; the job is closed all the same.
     void Fechar();
+    // The same, with antes run once the job is closed and before anything
+    // reaches its output: the bytes for a connector or the port are made
+    // first, so that what antes waits on runs meanwhile. When antes raises,
+    // nothing is sent.
+    void Fechar(const std::function<void()>& antes);
     // Drops the open job: none of its pages reaches any output. Nothing
     // happens when no job is open.
     void Descarta();
@@ -123,8 +128,8 @@ private:
     void Mensagem(int erro, const std::string& texto, bool caixa = true);
     Geometria GeometriaAtual() const;
     Intervalo IntervaloAtual() const;
-    void Entrega(const Documento& documento);
-    void Imprime(const Documento& documento);
+    void Entrega(const Documento& documento, const std::function<void()>& antes);
+    void Imprime(const Documento& documento, const std::function<void()>& antes = {});
     void ImprimeNoGerenciador(const Documento& documento);
 
     TFormatoSaida formatoDesvio_ = TFormatoSaida::Despejo;

@@ -123,8 +123,8 @@ void PercorreNotas(TF_Nota_Faturada& Form, const Geometria& g, const std::functi
         if (!transacao.Registrada())
             transacao.Confirma();
         try {
-            transacao.Entrega();
-            grid.Fechar();
+            // The pages are made while the journal's row is on its way.
+            grid.Fechar([&] { transacao.Entrega(); });
         } catch (...) {
             desiste(transacao, true);
             throw;
@@ -181,8 +181,8 @@ void PercorreNoTrabalho(TPrintGrid& grid, db::TQuery& documentos, bool setup, co
             return;
         }
         try {
-            transacao.Entrega();
-            grid.Fechar();
+            // The pages are made while the journal's row is on its way.
+            grid.Fechar([&] { transacao.Entrega(); });
         } catch (...) {
             transacao.Abandona();
             throw;

@@ -426,6 +426,58 @@ TEST_F(PrintGridTest, APortThatCannotBeWrittenRaisesAndLeavesNoJobOpen)
     EXPECT_TRUE(g.Abrir());
 }
 
+// What the caller runs before the pages go (the journal of their numbers)
+// runs once, with nothing sent yet; when it raises, nothing is sent and no
+// job stays open. To a connector and to the port alike.
+TEST_F(PrintGridTest, WhatRunsBeforeThePagesGoSeesNothingSentAndARaiseSendsNothing)
+{
+    const std::filesystem::path porta = dir / "lp0";
+    struct Caso {
+        const char* nome;
+        std::function<std::string(TPrintGrid&)> saida;   // sets the output up; reads what reached it
+    };
+    std::shared_ptr<MemoryConnector> memoria;
+    const Caso casos[] = {
+        {"connector", [&](TPrintGrid& g) {
+             if (!memoria)
+                 memoria = DumpTo(g);
+             return memoria->Bytes();
+         }},
+        {"port", [&](TPrintGrid& g) {
+             g.UsaGerenciadorImpr = false;
+             g.PortaComunicacao = porta.string();
+             return std::filesystem::exists(porta) ? ReadFile(porta) : std::string();
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TPrintGrid g;
+        c.saida(g);
+        ASSERT_TRUE(g.Abrir());
+        g.Imp(1, 1, "nota que falha");
+        EXPECT_THROW(g.Fechar([&] {
+                         EXPECT_EQ(c.saida(g), "");
+                         throw rtl::Exception("o diário falhou");
+                     }),
+                     rtl::Exception);
+        EXPECT_EQ(c.saida(g), "") << "nothing of a job whose step before raised";
+        EXPECT_FALSE(TPrintGrid::RelatorioAberto());
+        EXPECT_EQ(g.Entregues, 0);
+
+        ASSERT_TRUE(g.Abrir());
+        g.Imp(1, 1, "nota que vai");
+        int vezes = 0;
+        g.Fechar([&] {
+            ++vezes;
+            EXPECT_EQ(c.saida(g), "") << "the step runs before the pages go";
+        });
+        EXPECT_EQ(vezes, 1);
+        EXPECT_NE(c.saida(g).find("nota que vai"), std::string::npos);
+        EXPECT_EQ(c.saida(g).find("nota que falha"), std::string::npos);
+        EXPECT_EQ(g.Entregues, 1);
+    }
+}
+
 TEST_F(PrintGridTest, AFileConnectorStartingAfreshTruncatesOnceThenAppends)
 {
     const auto path = dir / "saida.prn";
