@@ -392,6 +392,14 @@ public:
         if (!doDiario_.empty())
             nomesDiario_.Libera(diario_);
     }
+    // One bare run, prepared before and freed after: its time.
+    double Rodada()
+    {
+        Prepara();
+        const double t = Envia();
+        Libera();
+        return t;
+    }
 
 private:
     void Valores(const Comando& cmd)
@@ -565,16 +573,12 @@ void Mede(const Medida& m)
         cpuBares.push_back(Cpu() - c0);
         bare.Libera();
         tiraDiario();
-        bareSemSavepoints.Prepara();
-        semSavepointsTempos.push_back(bareSemSavepoints.Envia());
-        bareSemSavepoints.Libera();
+        semSavepointsTempos.push_back(bareSemSavepoints.Rodada());
         razoes.push_back(execucoes.back() / bares.back());
         razoesSemSavepoints.push_back(execucoes.back() / semSavepointsTempos.back());
         if (comDiario) {
             repoeDiario();
-            soHost.Prepara();
-            soHostTempos.push_back(soHost.Envia());
-            soHost.Libera();
+            soHostTempos.push_back(soHost.Rodada());
             razoesSoHost.push_back(execucoes.back() / soHostTempos.back());
         }
     }

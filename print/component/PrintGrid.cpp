@@ -132,11 +132,6 @@ int TPrintGrid::NovaPagina()
     return int(g_trabalho->paginas.size());
 }
 
-void TPrintGrid::Fechar()
-{
-    Fechar({});
-}
-
 void TPrintGrid::Fechar(const std::function<void()>& antes)
 {
     if (!g_trabalho) {

@@ -85,13 +85,11 @@ public:
     int NovaPagina();   // the number of the new page; 0 when no job is open
     // Ends the job: the preview window when OpcoesPreview.Preview, otherwise
     // the spooler or the port. A port or printer that fails raises
-    // rtl::Exception; the job is closed all the same.
-    void Fechar();
-    // The same, with antes run once the job is closed and before anything
-    // reaches its output: the bytes for a connector or the port are made
-    // first, so that what antes waits on runs meanwhile. When antes raises,
-    // nothing is sent.
-    void Fechar(const std::function<void()>& antes);
+    // rtl::Exception; the job is closed all the same. antes, when given,
+    // runs once the job is closed and before anything reaches its output:
+    // the bytes for a connector or the port are made first, so that what
+    // antes waits on runs meanwhile. When antes raises, nothing is sent.
+    void Fechar(const std::function<void()>& antes = {});
     // Drops the open job: none of its pages reaches any output. Nothing
     // happens when no job is open.
     void Descarta();
