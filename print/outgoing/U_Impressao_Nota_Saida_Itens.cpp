@@ -28,8 +28,12 @@ void AbreItens(TF_Nota_Faturada& Form, double sequencialNotaSaida, const db::TQu
 {
     db::TQuery& q = Form.Q_Item_Nota;
     q.Close();
-    q.SQL.Clear();
-    q.SQL = modelo.SQL;
+    // The last document's text kept as it is keeps its parsed parameters and
+    // its prepared statement.
+    if (q.SQL.Lines() != modelo.SQL.Lines()) {
+        q.SQL.Clear();
+        q.SQL = modelo.SQL;
+    }
     q.ParamByName("sequencial_nota_saida").AsFloat(sequencialNotaSaida);
     q.Open();
     q.First();
