@@ -70,6 +70,12 @@ public:
     // Untyped text of the value: the server takes the type its place asks for.
     void AddUntyped(const rtl::Variant& v);
     void Add(const TParam& p) { Add(p.Value(), p.DataType()); }
+    void Reserve(std::size_t n)
+    {
+        text_.reserve(n);
+        null_.reserve(n);
+        types_.reserve(n);
+    }
     int Count() const { return int(types_.size()); }
     const unsigned* Types() const { return types_.data(); }
     std::vector<const char*> Values() const;
@@ -131,7 +137,13 @@ private:
     std::string NewName();
 
     TDatabase& db_;
-    std::unordered_map<std::string, StatementRef> byKey_;
+    // A key is a statement's whole text: hashed on its length and its ends
+    // only, which tell the texts of one program apart; equal keys are still
+    // compared whole.
+    struct KeyHash {
+        std::size_t operator()(const std::string& key) const noexcept;
+    };
+    std::unordered_map<std::string, StatementRef, KeyHash> byKey_;
     std::list<Statement*> idle_;            // most recently used first
     std::vector<std::string> pending_;      // names to free on the server
     bool gone_ = false;                     // MarkGone's, until Revalidate

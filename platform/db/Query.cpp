@@ -267,6 +267,7 @@ detail::Bind BindByName(const TParams& params, const std::vector<std::string>& n
                         bool unboundAsNull = false)
 {
     detail::Bind b;
+    b.Reserve(names.size());
     // The parameters follow the text's names in their order (each name
     // once): while they do, each is the one a search by name would find.
     bool inOrder = true;

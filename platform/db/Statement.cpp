@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <string_view>
 #include <unordered_set>
 
 #include "platform/db/Internal.h"
@@ -523,6 +524,16 @@ std::string StatementCache::NewName()
 {
     static unsigned long long counter = 0;
     return "quarion_" + NameTag() + "_" + std::to_string(++counter);
+}
+
+std::size_t StatementCache::KeyHash::operator()(const std::string& key) const noexcept
+{
+    constexpr std::size_t kEnd = 64;
+    const std::string_view k(key);
+    const std::hash<std::string_view> h;
+    if (k.size() <= 2 * kEnd)
+        return h(k);
+    return h(k.substr(0, kEnd)) ^ (h(k.substr(k.size() - kEnd)) * 31) ^ (k.size() * 0x9E3779B97F4A7C15ull);
 }
 
 StatementRef StatementCache::Find(const std::string& key)
