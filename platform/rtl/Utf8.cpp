@@ -82,11 +82,12 @@ bool IsAscii(const std::string& s)
     return (bits & kAltos) == 0;
 }
 
-std::u32string Utf8Decode(const std::string& s)
+void Utf8DecodeAppend(std::u32string& out, const std::string& s)
 {
     // Never more characters than bytes: written in place, then cut.
-    std::u32string r(s.size(), U'\0');
-    std::size_t k = 0;
+    std::size_t k = out.size();
+    out.resize(k + s.size());
+    char32_t* r = out.data();
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
@@ -104,7 +105,13 @@ std::u32string Utf8Decode(const std::string& s)
             i += n;
         }
     }
-    r.resize(k);
+    out.resize(k);
+}
+
+std::u32string Utf8Decode(const std::string& s)
+{
+    std::u32string r;
+    Utf8DecodeAppend(r, s);
     return r;
 }
 

@@ -14,6 +14,8 @@ namespace rtl {
 bool IsAscii(const std::string& s);
 
 std::u32string Utf8Decode(const std::string& s);
+// The same characters, added at the end of out.
+void Utf8DecodeAppend(std::u32string& out, const std::string& s);
 // The byte offset `chars` characters on from the byte offset `from`, as
 // Utf8Decode counts them (a malformed byte is one); at most the size.
 std::size_t Utf8Avanca(const std::string& s, std::size_t from, std::size_t chars);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/rtl/Utf8.h"
+
 namespace printgrid {
 
 int NormalizaEstilo(int estilo)
@@ -48,22 +50,41 @@ std::string NomeEstilo(int estilo)
     return nome;
 }
 
-void Page::Place(int linha, int coluna, std::u32string texto, int estilo)
+void Page::Place(int linha, int coluna, std::u32string_view texto, int estilo)
 {
-    for (char32_t& c : texto)
+    const std::size_t inicio = caracteres_.size();
+    caracteres_.append(texto);
+    Guarda(linha, coluna, inicio, estilo);
+}
+
+void Page::Place(int linha, int coluna, const std::string& utf8, int estilo)
+{
+    const std::size_t inicio = caracteres_.size();
+    rtl::Utf8DecodeAppend(caracteres_, utf8);
+    Guarda(linha, coluna, inicio, estilo);
+}
+
+void Page::Guarda(int linha, int coluna, std::size_t inicio, int estilo)
+{
+    for (std::size_t k = inicio; k < caracteres_.size(); ++k) {
+        const char32_t c = caracteres_[k];
         if (c < 0x20 || (c >= 0x7F && c < 0xA0))
-            c = U' ';
+            caracteres_[k] = U' ';
+    }
     // A form page takes a few hundred texts: grown once, not moved each doubling.
-    if (textos_.empty())
+    if (textos_.empty()) {
         textos_.reserve(256);
-    textos_.push_back({linha, coluna, std::move(texto), NormalizaEstilo(estilo), int(textos_.size())});
+        caracteres_.reserve(4096);
+    }
+    textos_.push_back({linha, coluna, inicio, caracteres_.size() - inicio, NormalizaEstilo(estilo),
+                       int(textos_.size())});
 }
 
 int Page::UltimaLinha() const
 {
     int ultima = 0;
     for (const Texto& t : textos_)
-        if (!t.texto.empty())
+        if (t.tamanho > 0)
             ultima = std::max(ultima, t.linha);
     return ultima;
 }
@@ -73,7 +94,7 @@ void Page::ResolvePorLinha(const std::function<void(int, const std::vector<Celul
     std::vector<const Texto*> ordem;
     ordem.reserve(textos_.size());
     for (const Texto& t : textos_)
-        if (!t.texto.empty())
+        if (t.tamanho > 0)
             ordem.push_back(&t);
     std::sort(ordem.begin(), ordem.end(), [](const Texto* a, const Texto* b) {
         if (a->linha != b->linha) return a->linha < b->linha;
@@ -88,10 +109,11 @@ void Page::ResolvePorLinha(const std::function<void(int, const std::vector<Celul
         for (; i < ordem.size() && ordem[i]->linha == numero; ++i) {
             const Texto& t = *ordem[i];
             const std::size_t inicio = std::size_t(t.coluna - 1);
-            if (celulas.size() < inicio + t.texto.size())
-                celulas.resize(inicio + t.texto.size());
-            for (std::size_t k = 0; k < t.texto.size(); ++k)
-                celulas[inicio + k] = {t.texto[k], t.estilo};
+            if (celulas.size() < inicio + t.tamanho)
+                celulas.resize(inicio + t.tamanho);
+            const char32_t* texto = caracteres_.data() + t.inicio;
+            for (std::size_t k = 0; k < t.tamanho; ++k)
+                celulas[inicio + k] = {texto[k], t.estilo};
         }
         linha(numero, celulas);
     }

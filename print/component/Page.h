@@ -4,6 +4,7 @@
 // lines of runs, in line and column order whatever the order of the calls.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace printgrid {
@@ -57,9 +58,10 @@ struct LinhaResolvida {
 
 class Page {
 public:
-    // Text as given (already decoded); control characters become blanks so
-    // that no data can reach the printer as a command.
-    void Place(int linha, int coluna, std::u32string texto, int estilo);
+    // Text as given (already decoded, or UTF-8); control characters become
+    // blanks so that no data can reach the printer as a command.
+    void Place(int linha, int coluna, std::u32string_view texto, int estilo);
+    void Place(int linha, int coluna, const std::string& utf8, int estilo);
 
     bool Vazia() const { return textos_.empty(); }
     int UltimaLinha() const;
@@ -73,14 +75,19 @@ public:
     void ResolvePorLinha(const std::function<void(int numero, const std::vector<Celula>& celulas)>& linha) const;
 
 private:
+    // Every text's characters in one buffer: a page's few hundred texts,
+    // most of a few characters, cost no allocation each.
     struct Texto {
         int linha;
         int coluna;
-        std::u32string texto;
+        std::size_t inicio;
+        std::size_t tamanho;
         int estilo;
         int ordem;
     };
+    void Guarda(int linha, int coluna, std::size_t inicio, int estilo);
     std::vector<Texto> textos_;
+    std::u32string caracteres_;
 };
 
 struct Geometria {

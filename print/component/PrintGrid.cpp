@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
 #include "print/component/Connector.h"
 #include "print/component/EscP.h"
 #include "print/component/PageDump.h"
@@ -118,7 +117,7 @@ bool TPrintGrid::ImpF(int Linha, int Coluna, const std::string& Texto, int Estil
         Mensagem(9, texto, false);
         return false;
     }
-    g_trabalho->paginas.back().Place(Linha, Coluna, rtl::Utf8Decode(Texto), EstiloEfetivo(Estilo));
+    g_trabalho->paginas.back().Place(Linha, Coluna, Texto, EstiloEfetivo(Estilo));
     return true;
 }
 
