@@ -246,11 +246,12 @@ void AbreItensAlvorin(TF_Nota_Faturada& Form, const rtl::Variant& calculo, const
 {
     db::TQuery& q = Form.Q_Item_Nota;
     q.Close();
-    q.SQL.Clear();
-    if (!calculo.IsNull() && calculo.AsString() == metodo)
-        q.SQL = Form.Q_Item_Nota_MetodoC.SQL;
-    else
+    if (!calculo.IsNull() && calculo.AsString() == metodo) {
+        TomaTexto(q, Form.Q_Item_Nota_MetodoC.SQL);
+    } else {
+        q.SQL.Clear();
         q.SQL.SetText(TF_Nota_Faturada::SqlItemNota());
+    }
     q.ParamByName("sequencial_nota_saida").AsFloat(sequencialNotaSaida);
     q.Open();
     q.First();

@@ -165,6 +165,10 @@ std::string DocumentoDosLotes(const std::string& tag, const std::string& paramet
 // the rest (discounts, seal number) are text rows.
 enum class TipoLinha { Produto, Observacao, Texto };
 TipoLinha TipoDaLinha(db::TQuery& itens);
+// q's text cleared and set to modelo's, as each document's query takes its
+// template's; a text already the same stays as it is, with its parsed
+// parameters and its prepared statement.
+void TomaTexto(db::TQuery& q, const db::TStringList& modelo);
 // Q_Item_Nota with the SQL of Q_Item_Nota_Frig, opened on the invoice, first row.
 void AbreItens(TF_Nota_Faturada& Form, double sequencialNotaSaida);
 // The same with the SQL of another item template of the form.

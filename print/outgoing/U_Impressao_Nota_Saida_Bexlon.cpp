@@ -299,12 +299,13 @@ void AbreItensBexlon(TF_Nota_Faturada& Form, const rtl::Variant& calculo, double
 {
     db::TQuery& q = Form.Q_Item_Nota;
     q.Close();
-    q.SQL.Clear();
     const std::string metodo = calculo.IsNull() ? std::string() : calculo.AsString();
-    if (metodo == "METODO_C" || metodo == "METODO_F")
-        q.SQL = Form.Q_Item_Nota_MetodoC.SQL;
-    else
+    if (metodo == "METODO_C" || metodo == "METODO_F") {
+        TomaTexto(q, Form.Q_Item_Nota_MetodoC.SQL);
+    } else {
+        q.SQL.Clear();
         q.SQL.SetText(TF_Nota_Faturada::SqlItemNota());
+    }
     q.ParamByName("sequencial_nota_saida").AsFloat(sequencialNotaSaida);
     q.Open();
     q.First();

@@ -209,10 +209,9 @@ void AbreObservacoes(TF_Nota_Faturada& Form, double sequencialNotaSaida)
 {
     db::TQuery& q = Form.Q_Observacao;
     q.Close();
-    q.SQL.Clear();
     const bool marchant = Numero(Form.Q_VerificaMarchant, "QUANTIDADE") > 0
                           || Numero(Form.Q_VerificaDistribuicao, "Quantidade") > 0;
-    q.SQL = marchant ? Form.Q_ObservacaoMarchant.SQL : Form.Q_Observacao_MetodoC.SQL;
+    TomaTexto(q, marchant ? Form.Q_ObservacaoMarchant.SQL : Form.Q_Observacao_MetodoC.SQL);
     q.ParamByName("sequencial_nota_saida").AsFloat(sequencialNotaSaida);
     q.Open();
 }

@@ -19,6 +19,14 @@ TipoLinha TipoDaLinha(db::TQuery& itens)
     return TipoLinha::Texto;
 }
 
+void TomaTexto(db::TQuery& q, const db::TStringList& modelo)
+{
+    if (q.SQL.Lines() == modelo.Lines())
+        return;
+    q.SQL.Clear();
+    q.SQL = modelo;
+}
+
 void AbreItens(TF_Nota_Faturada& Form, double sequencialNotaSaida)
 {
     AbreItens(Form, sequencialNotaSaida, Form.Q_Item_Nota_Frig);
@@ -28,12 +36,7 @@ void AbreItens(TF_Nota_Faturada& Form, double sequencialNotaSaida, const db::TQu
 {
     db::TQuery& q = Form.Q_Item_Nota;
     q.Close();
-    // The last document's text kept as it is keeps its parsed parameters and
-    // its prepared statement.
-    if (q.SQL.Lines() != modelo.SQL.Lines()) {
-        q.SQL.Clear();
-        q.SQL = modelo.SQL;
-    }
+    TomaTexto(q, modelo.SQL);
     q.ParamByName("sequencial_nota_saida").AsFloat(sequencialNotaSaida);
     q.Open();
     q.First();

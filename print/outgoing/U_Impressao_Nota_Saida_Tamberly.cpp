@@ -190,8 +190,7 @@ void ImprimeRodape(Nota& nota)
     int linha = 37;
     db::TQuery& obs = Form.Q_Observacao;
     obs.Close();
-    obs.SQL.Clear();
-    obs.SQL = Form.Q_Observacao_MetodoC.SQL;
+    TomaTexto(obs, Form.Q_Observacao_MetodoC.SQL);
     obs.ParamByName("sequencial_nota_saida").AsFloat(seq);
     obs.Open();
     if (Numero(cab, "TOTAL_PRODUTOS") != Numero(cab, "BASE_ICMS"))

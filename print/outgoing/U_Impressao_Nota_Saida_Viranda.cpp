@@ -230,8 +230,7 @@ void ImprimeObservacoes(Nota& nota, int& linha)
     TF_Nota_Faturada& Form = nota.form;
     ImprimeLinhaIcms(Form.PrintGrid, nota.cab);
     Form.Q_Observacao.Close();
-    Form.Q_Observacao.SQL.Clear();
-    Form.Q_Observacao.SQL = Form.Q_Observacao_MetodoC.SQL;
+    TomaTexto(Form.Q_Observacao, Form.Q_Observacao_MetodoC.SQL);
     Form.Q_Observacao.ParamByName("sequencial_nota_saida").AsFloat(Numero(nota.cab, "SEQUENCIAL_NOTA_SAIDA"));
     Form.Q_Observacao.Open();
     if (Numero(nota.cab, "TOTAL_PRODUTOS") != Numero(nota.cab, "BASE_ICMS"))
