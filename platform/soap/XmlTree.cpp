@@ -62,11 +62,15 @@ private:
         QString name;
     };
 
+    // The length and the last few characters, where names that share a
+    // prefix part (and namespace URIs, long and few) differ; a rare
+    // collision only costs a comparison more.
     static std::size_t Hash(QStringView text)
     {
-        std::size_t h = 14695981039346656037ull;
-        for (const QChar c : text)
-            h = (h ^ c.unicode()) * 1099511628211ull;
+        constexpr qsizetype kEnd = 12;
+        std::size_t h = 14695981039346656037ull ^ std::size_t(text.size());
+        for (qsizetype i = std::max<qsizetype>(0, text.size() - kEnd); i < text.size(); ++i)
+            h = (h ^ text[i].unicode()) * 1099511628211ull;
         return h ^ (h >> 29);
     }
 
