@@ -2,6 +2,7 @@
 
 #include "platform/soap/SoapError.h"
 
+#include <QHashFunctions>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -32,9 +33,8 @@ QString UriOf(const std::vector<TBinding>& bindings, QStringView prefix)
 }
 
 // Names and namespaces repeat all through a message: each distinct one is
-// kept once and shared by every node that has it. An open table with a
-// short hash: most names are a few characters, and a general-purpose hash
-// of them costs more than the rest of reading an element.
+// kept once and shared by every node that has it, in an open table: a
+// QHash of them cost more than the rest of reading an element.
 class TNames {
 public:
     TNames() : slots_(64) {}
@@ -62,17 +62,9 @@ private:
         QString name;
     };
 
-    // The length and the last few characters, where names that share a
-    // prefix part (and namespace URIs, long and few) differ; a rare
-    // collision only costs a comparison more.
-    static std::size_t Hash(QStringView text)
-    {
-        constexpr qsizetype kEnd = 12;
-        std::size_t h = 14695981039346656037ull ^ std::size_t(text.size());
-        for (qsizetype i = std::max<qsizetype>(0, text.size() - kEnd); i < text.size(); ++i)
-            h = (h ^ text[i].unicode()) * 1099511628211ull;
-        return h ^ (h >> 29);
-    }
+    // Qt's seeded hash: fast over long namespace URIs, and no peer can
+    // choose names that all fall on one slot.
+    static std::size_t Hash(QStringView text) { return qHash(text, QHashSeed::globalSeed()); }
 
     void Grow()
     {
@@ -118,6 +110,7 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
         Refuse("more than " + std::to_string(limits.maxBytes) + " bytes");
     TXmlTree tree;
     TNames names;
+    QString lastNs; // a copy: the table's own move when it grows
     std::vector<int> open;      // the open elements, innermost last
     std::vector<int> lastChild; // of each open element
     std::vector<TBinding> bindings;
@@ -143,7 +136,11 @@ TXmlTree TXmlTree::Parse(const QByteArray& xml, const TXmlLimits& limits)
                 bindings.push_back({d.prefix().toString(), d.namespaceUri().toString()});
             TXmlNode& node = tree.Add();
             const int index = node.index;
-            node.ns = names.Of(r.namespaceUri());
+            // Elements mostly share their parent's or sibling's namespace.
+            const QStringView ns = r.namespaceUri();
+            if (lastNs.isNull() || QStringView(lastNs) != ns)
+                lastNs = names.Of(ns);
+            node.ns = lastNs;
             node.name = names.Of(r.name());
             const QXmlStreamAttributes attributes = r.attributes();
             for (const QXmlStreamAttribute& a : attributes) {
